@@ -1,0 +1,27 @@
+# One interface target carries the language level, warnings and Qt strictness for every target.
+add_library(tavrix_options INTERFACE)
+target_compile_features(tavrix_options INTERFACE cxx_std_20)
+target_compile_options(tavrix_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+target_compile_definitions(tavrix_options INTERFACE
+    QT_NO_CAST_FROM_BYTEARRAY
+    QT_NO_CAST_TO_ASCII
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    QT_NO_FOREACH
+    QT_NO_URL_CAST_FROM_STRING
+    QT_STRICT_ITERATORS
+)
+target_include_directories(tavrix_options INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+
+if(TAVRIX_SANITIZE)
+    target_compile_options(tavrix_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(tavrix_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# The program version, compiled in from the project version.
+configure_file(${PROJECT_SOURCE_DIR}/cmake/ProgramVersion.h.in ${PROJECT_BINARY_DIR}/generated/ProgramVersion.h @ONLY)
+
+# A static library per folder, linked to the shared options.
+function(tavrix_add_library name)
+    add_library(${name} STATIC ${ARGN})
+    target_link_libraries(${name} PUBLIC tavrix_options)
+endfunction()

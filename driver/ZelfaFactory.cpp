@@ -1,0 +1,89 @@
+#include "ZelfaFactory.h"
+
+#include "driver/Exceptions.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+#include <QMutex>
+
+namespace {
+
+struct FactoryState
+{
+    QMutex mutex;
+    ZelfaFactory::ControlMaker builtInMaker;
+    QString libraryPath;
+};
+
+FactoryState &state()
+{
+    static FactoryState instance;
+    return instance;
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ZelfaFactory", text);
+}
+
+} // namespace
+
+namespace ZelfaFactory {
+
+void setBuiltInControlMaker(ControlMaker maker)
+{
+    QMutexLocker lock(&state().mutex);
+    state().builtInMaker = std::move(maker);
+}
+
+void setLibraryPath(const QString &path)
+{
+    QMutexLocker lock(&state().mutex);
+    state().libraryPath = path;
+}
+
+QString configuredLibraryPath()
+{
+    const QString fromEnvironment = qEnvironmentVariable(LibraryVariable);
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    QMutexLocker lock(&state().mutex);
+    return state().libraryPath;
+}
+
+std::shared_ptr<IZelfa50> createLibraryControl(const QString &path)
+{
+    // A loaded driver stays loaded for the life of the process, as an in-process server does.
+    auto *library = new QLibrary(path);
+    if (!library->load()) {
+        const QString error = library->errorString();
+        delete library;
+        throw Exception(tr("не удалось загрузить библиотеку драйвера «%1»: %2").arg(path, error));
+    }
+    auto create = reinterpret_cast<ZelfaCreateControlFunction>(library->resolve(ZelfaCreateControlSymbol));
+    if (!create)
+        throw Exception(tr("библиотека «%1» не является драйвером: нет точки входа %2")
+                            .arg(path, QLatin1String(ZelfaCreateControlSymbol)));
+    IZelfa50 *control = create(ZelfaInterfaceVersion);
+    if (!control)
+        throw Exception(tr("библиотека «%1» не поддерживает версию интерфейса %2").arg(path).arg(ZelfaInterfaceVersion));
+    return std::shared_ptr<IZelfa50>(control);
+}
+
+std::shared_ptr<IZelfa50> createControl()
+{
+    const QString libraryPath = configuredLibraryPath();
+    if (!libraryPath.isEmpty())
+        return createLibraryControl(libraryPath);
+
+    ControlMaker maker;
+    {
+        QMutexLocker lock(&state().mutex);
+        maker = state().builtInMaker;
+    }
+    if (!maker)
+        throw Exception(tr("класс драйвера не зарегистрирован"));
+    return maker();
+}
+
+} // namespace ZelfaFactory

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "driver/IZelfa50.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// Creates driver controls: a driver shared library when one is configured, else the built-in control
+// (the emulated register, installed by each program at start-up).
+namespace ZelfaFactory {
+
+using ControlMaker = std::function<std::shared_ptr<IZelfa50>()>;
+
+// The environment variable that names a driver library; it wins over the setting.
+inline constexpr const char *LibraryVariable = "ZELFA_DRIVER_LIBRARY";
+
+void setBuiltInControlMaker(ControlMaker maker);
+// The driver library chosen in the program's settings; empty for the built-in control.
+void setLibraryPath(const QString &path);
+QString configuredLibraryPath();
+
+// Throws Exception when the control cannot be created.
+std::shared_ptr<IZelfa50> createControl();
+std::shared_ptr<IZelfa50> createLibraryControl(const QString &path);
+
+} // namespace ZelfaFactory

@@ -1,0 +1,354 @@
+#include "EmulatedRegister.h"
+
+#include "driver/Exceptions.h"
+#include "driver/ZelfaFactory.h"
+#include "driver/emulator/EmulatorOperations.h"
+#include "driver/emulator/ResultCodes.h"
+#include "driver/emulator/fmuEmulatorProperties.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace {
+
+constexpr DispId AssignedPropertyBase = 300000;
+constexpr DispId OperationBase = 400000;
+constexpr DispId ArgumentOperationBase = 500000;
+constexpr uint8_t Stx = 0x02;
+
+constexpr int32_t SysAdminOperator = 30;
+
+// Driver settings kept across objects and program runs, as an installed driver keeps its own.
+constexpr ZelfaProperty PersistentSettings[] = {
+    ZelfaProperty::ConnectionType, ZelfaProperty::ComNumber,   ZelfaProperty::BaudRate,
+    ZelfaProperty::ComputerName,   ZelfaProperty::IPAddress,   ZelfaProperty::TCPPort,
+    ZelfaProperty::Timeout,        ZelfaProperty::Password,    ZelfaProperty::SysAdminPassword,
+    ZelfaProperty::ProtocolType,   ZelfaProperty::UseIPAddress, ZelfaProperty::ConnectionTimeout,
+};
+
+QString settingName(ZelfaProperty property)
+{
+    return QString::fromLatin1(ZelfaCatalogue::info(property).name);
+}
+
+QVariant fromStored(ZelfaType type, const QVariant &stored)
+{
+    switch (type) {
+    case ZelfaType::Integer:
+    case ZelfaType::TOleEnum: return QVariant::fromValue(static_cast<int32_t>(stored.toInt()));
+    case ZelfaType::WordBool: return QVariant::fromValue(stored.toBool());
+    case ZelfaType::WideString: return QVariant::fromValue(stored.toString());
+    default: return {};
+    }
+}
+
+uint8_t lrc(const QByteArray &body)
+{
+    uint8_t sum = 0;
+    for (char c : body)
+        sum ^= static_cast<uint8_t>(c);
+    return sum;
+}
+
+QByteArray frame(const QByteArray &body)
+{
+    QByteArray result;
+    result.append(char(Stx));
+    result.append(char(body.size() & 0xFF));
+    result.append(body);
+    result.append(char(lrc(QByteArray(1, char(body.size() & 0xFF)) + body)));
+    return result;
+}
+
+QByteArray commandBytes(uint16_t command)
+{
+    QByteArray bytes;
+    if (command > 0xFF)
+        bytes.append(char(command >> 8));
+    bytes.append(char(command & 0xFF));
+    return bytes;
+}
+
+QString hexText(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toHex(' ').toUpper());
+}
+
+EmulatedRegister::PropertiesDialog &propertiesDialog()
+{
+    static EmulatedRegister::PropertiesDialog dialog;
+    return dialog;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+
+OperationContext::OperationContext(EmulatedRegister &device, PropertyStore &properties)
+    : device(device), props(properties)
+{
+}
+
+int32_t OperationContext::sendCommand(uint16_t command, const QByteArray &parameters, PasswordKind password)
+{
+    const int32_t passwordValue = password == PasswordKind::SysAdmin
+                                      ? props.get<ZelfaProperty::SysAdminPassword>()
+                                      : props.get<ZelfaProperty::Password>();
+    FExchanged = true;
+    FCommand = command;
+    FAnswerData.clear();
+    FRequestBody = commandBytes(command);
+    for (int shift = 0; shift < 32; shift += 8)
+        FRequestBody.append(char((static_cast<uint32_t>(passwordValue) >> shift) & 0xFF));
+    FRequestBody.append(parameters);
+
+    props.set<ZelfaProperty::Connected>(true);
+    const int32_t operatorNumber = password == PasswordKind::SysAdmin
+                                       ? (passwordValue == device.sysAdminPassword() ? SysAdminOperator : 0)
+                                       : device.operatorOfPassword(passwordValue);
+    if (operatorNumber == 0)
+        return ResultCodes::WrongPassword;
+    props.set<ZelfaProperty::OperatorNumber>(operatorNumber);
+    return ResultCodes::Ok;
+}
+
+QByteArray OperationContext::requestFrame() const
+{
+    return FExchanged ? frame(FRequestBody) : QByteArray();
+}
+
+QByteArray OperationContext::answerFrame(int32_t resultCode) const
+{
+    if (!FExchanged)
+        return {};
+    QByteArray body = commandBytes(FCommand);
+    body.append(char(resultCode & 0xFF));
+    if (resultCode == ResultCodes::Ok)
+        body.append(FAnswerData);
+    return frame(body);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+void OperationTable::add(ZelfaOperation operation, OperationHandler handler)
+{
+    FHandlers.insert(static_cast<int>(operation), std::move(handler));
+}
+
+const OperationHandler *OperationTable::find(ZelfaOperation operation) const
+{
+    const auto it = FHandlers.constFind(static_cast<int>(operation));
+    return it == FHandlers.cend() ? nullptr : &it.value();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+EmulatedRegister::EmulatedRegister(EmulatorOptions options)
+    : FDatabase(std::make_unique<EmulatorDatabase>(options.databasePath.isEmpty() ? EmulatorDatabase::defaultPath()
+                                                                                   : options.databasePath)),
+      FClock(std::move(options.clock)),
+      FRandom(options.seed ? QRandomGenerator(*options.seed) : QRandomGenerator(QRandomGenerator::system()->generate()))
+{
+    const auto properties = ZelfaCatalogue::properties();
+    for (std::size_t i = 0; i < properties.size(); ++i) {
+        const DispId id = properties[i].fixedDispId != 0 ? properties[i].fixedDispId
+                                                         : AssignedPropertyBase + static_cast<DispId>(i);
+        FPropertyByDispId.insert(id, static_cast<int>(i));
+    }
+
+    // Defaults of an installed driver that was never set up: serial, COM1, 115200 baud.
+    FProps.set<ZelfaProperty::ConnectionType>(0);
+    FProps.set<ZelfaProperty::ComNumber>(1);
+    FProps.set<ZelfaProperty::BaudRate>(6);
+    FProps.set<ZelfaProperty::Timeout>(100);
+    FProps.set<ZelfaProperty::TCPPort>(7778);
+    FProps.set<ZelfaProperty::IPAddress>(QStringLiteral("192.168.137.111"));
+    FProps.set<ZelfaProperty::ComputerName>(QStringLiteral("localhost"));
+    FProps.set<ZelfaProperty::ConnectionTimeout>(1000);
+    FProps.set<ZelfaProperty::Password>(SysAdminOperator);
+    FProps.set<ZelfaProperty::SysAdminPassword>(SysAdminOperator);
+    FProps.set<ZelfaProperty::ResultCodeDescription>(ResultCodes::description(ResultCodes::Ok));
+    FProps.set<ZelfaProperty::DriverMajorVersion>(4);
+    FProps.set<ZelfaProperty::DriverMinorVersion>(15);
+    FProps.set<ZelfaProperty::DriverRelease>(0);
+    FProps.set<ZelfaProperty::DriverBuild>(700);
+    FProps.set<ZelfaProperty::DriverVersion>(QStringLiteral("4.15.0.700"));
+    loadSettings();
+
+    registerEmulatorOperations(FOperations);
+}
+
+EmulatedRegister::~EmulatedRegister() = default;
+
+void EmulatedRegister::loadSettings()
+{
+    for (ZelfaProperty property : PersistentSettings) {
+        const QVariant stored = FDatabase->setting(settingName(property));
+        if (stored.isValid() && !stored.isNull())
+            FProps.setValue(property, fromStored(ZelfaCatalogue::info(property).type, stored));
+    }
+    FProfile = &ModelProfile::byKey(FDatabase->setting(QStringLiteral("Profile")).toString());
+    FProps.set<ZelfaProperty::UModel>(FProfile->uModel);
+    FProps.set<ZelfaProperty::UDescription>(FProfile->uDescription);
+}
+
+bool EmulatedRegister::isPersistentSetting(ZelfaProperty property)
+{
+    return std::find(std::begin(PersistentSettings), std::end(PersistentSettings), property)
+           != std::end(PersistentSettings);
+}
+
+void EmulatedRegister::saveSetting(ZelfaProperty property, const QVariant &value)
+{
+    FDatabase->setSetting(settingName(property), value);
+}
+
+void EmulatedRegister::setProfile(const ModelProfile &profile)
+{
+    std::lock_guard lock(FMutex);
+    FProfile = &profile;
+    FDatabase->setSetting(QStringLiteral("Profile"), profile.key);
+    FProps.set<ZelfaProperty::UModel>(profile.uModel);
+    FProps.set<ZelfaProperty::UDescription>(profile.uDescription);
+}
+
+QDateTime EmulatedRegister::now() const
+{
+    return FClock ? FClock() : QDateTime::currentDateTime();
+}
+
+int32_t EmulatedRegister::operatorOfPassword(int32_t password) const
+{
+    // Operators 1 to 28 use their own number as password; the administrator has 29 and 30.
+    if (password >= 1 && password <= 28)
+        return password;
+    if (password == 29 || password == sysAdminPassword())
+        return SysAdminOperator;
+    return 0;
+}
+
+int32_t EmulatedRegister::sysAdminPassword() const
+{
+    return SysAdminOperator;
+}
+
+ZelfaProperty EmulatedRegister::propertyOfId(DispId id) const
+{
+    const auto it = FPropertyByDispId.constFind(id);
+    if (it == FPropertyByDispId.cend())
+        throw EDispatchError(DispatchResult::MemberNotFound, QStringLiteral("Unknown property id %1").arg(id));
+    return static_cast<ZelfaProperty>(it.value());
+}
+
+DispId EmulatedRegister::GetIDOfName(const QString &name)
+{
+    if (const int index = ZelfaCatalogue::propertyIndex(name); index >= 0) {
+        const DispId fixed = ZelfaCatalogue::properties()[static_cast<std::size_t>(index)].fixedDispId;
+        return fixed != 0 ? fixed : AssignedPropertyBase + index;
+    }
+    if (const int index = ZelfaCatalogue::operationIndex(name); index >= 0)
+        return OperationBase + index;
+    if (const int index = ZelfaCatalogue::argumentOperationIndex(name); index >= 0)
+        return ArgumentOperationBase + index;
+    throw EDispatchError(DispatchResult::UnknownName, QStringLiteral("Unknown name %1").arg(name));
+}
+
+QVariant EmulatedRegister::GetProperty(DispId id)
+{
+    std::lock_guard lock(FMutex);
+    return FProps.value(propertyOfId(id));
+}
+
+void EmulatedRegister::PutProperty(DispId id, const QVariant &value)
+{
+    std::lock_guard lock(FMutex);
+    const ZelfaProperty property = propertyOfId(id);
+    const ZelfaPropertyInfo &info = ZelfaCatalogue::info(property);
+    if (info.access == ZelfaAccess::ReadOnly)
+        throw EDispatchError(DispatchResult::SetNotSupported,
+                             QStringLiteral("Property %1 is read-only").arg(QLatin1String(info.name)));
+    if (!ZelfaValue::matches(info.type, value))
+        throw EDispatchError(DispatchResult::TypeMismatch,
+                             QStringLiteral("Property %1 takes a %2 value")
+                                 .arg(QLatin1String(info.name), ZelfaCatalogue::typeName(info.type)));
+    FProps.setValue(property, value);
+    if (isPersistentSetting(property))
+        saveSetting(property, value);
+}
+
+int32_t EmulatedRegister::Invoke(DispId operation)
+{
+    const int index = operation - OperationBase;
+    if (index < 0 || index >= static_cast<int>(ZelfaCatalogue::operations().size()))
+        throw EDispatchError(DispatchResult::MemberNotFound, QStringLiteral("Unknown operation id %1").arg(operation));
+    std::lock_guard lock(FMutex);
+    return run(static_cast<ZelfaOperation>(index));
+}
+
+int32_t EmulatedRegister::run(ZelfaOperation operation)
+{
+    OperationContext context(*this, FProps);
+    int32_t result = ResultCodes::NotSupported;
+
+    auto scripted = FScripted.find(static_cast<int>(operation));
+    if (scripted != FScripted.end() && !scripted->isEmpty()) {
+        result = scripted->takeFirst();
+        if (result == ResultCodes::Ok) {
+            if (const OperationHandler *handler = FOperations.find(operation))
+                result = (*handler)(context);
+        }
+    } else if (const OperationHandler *handler = FOperations.find(operation)) {
+        try {
+            result = (*handler)(context);
+        } catch (const EDispatchError &) {
+            throw;
+        } catch (const std::exception &e) {
+            throw EDispatchError(DispatchResult::Fail, QString::fromUtf8(e.what()));
+        }
+    }
+
+    FProps.set<ZelfaProperty::ResultCode>(result);
+    FProps.set<ZelfaProperty::ResultCodeDescription>(ResultCodes::description(result));
+    FProps.set<ZelfaProperty::ECRInput>(hexText(context.requestFrame()));
+    FProps.set<ZelfaProperty::ECROutput>(hexText(context.answerFrame(result)));
+    return result;
+}
+
+QVariant EmulatedRegister::InvokeWithArgument(DispId operation, const QVariant &)
+{
+    const int index = operation - ArgumentOperationBase;
+    if (index < 0 || index >= static_cast<int>(ZelfaCatalogue::argumentOperations().size()))
+        throw EDispatchError(DispatchResult::MemberNotFound, QStringLiteral("Unknown operation id %1").arg(operation));
+    std::lock_guard lock(FMutex);
+    // No program calls these; the text operation answers with no ports, the others change nothing.
+    if (ZelfaCatalogue::argumentOperations()[static_cast<std::size_t>(index)].returnsText)
+        return QVariant::fromValue(QString());
+    return {};
+}
+
+void EmulatedRegister::scriptResults(ZelfaOperation operation, QList<int32_t> results)
+{
+    std::lock_guard lock(FMutex);
+    FScripted[static_cast<int>(operation)] = std::move(results);
+}
+
+void EmulatedRegister::setPropertiesDialog(PropertiesDialog dialog)
+{
+    propertiesDialog() = std::move(dialog);
+}
+
+bool EmulatedRegister::showPropertiesDialog(EmulatedRegister &device)
+{
+    // The dialog needs the user-interface thread of a widget application.
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!propertiesDialog() || !app || QThread::currentThread() != app->thread())
+        return false;
+    propertiesDialog()(device);
+    return true;
+}
+
+void installEmulatedRegister()
+{
+    EmulatedRegister::setPropertiesDialog(showEmulatorProperties);
+    ZelfaFactory::setBuiltInControlMaker([] { return std::make_shared<EmulatedRegister>(); });
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "driver/IZelfa50.h"
+#include "driver/emulator/EmulatorDatabase.h"
+#include "driver/emulator/ModelProfile.h"
+#include "driver/emulator/PropertyStore.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QRandomGenerator>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+class EmulatedRegister;
+
+struct EmulatorOptions
+{
+    QString databasePath;              // empty: EmulatorDatabase::defaultPath()
+    std::function<QDateTime()> clock;  // empty: the system clock
+    std::optional<quint32> seed;       // fixed for repeatable fiscal signs and serial numbers
+};
+
+enum class PasswordKind { Operator, SysAdmin };
+
+// What an operation handler works with: the properties, the device and the exchange of one call.
+class OperationContext final
+{
+public:
+    OperationContext(EmulatedRegister &device, PropertyStore &properties);
+
+    EmulatedRegister &device;
+    PropertyStore &props;
+
+    // One command exchanged with the register: checks the password that the command carries and records
+    // the frames for ECRInput and ECROutput. Returns the register's answer code (0 when accepted).
+    int32_t sendCommand(uint16_t command, const QByteArray &parameters = {},
+                        PasswordKind password = PasswordKind::Operator);
+    // Data that follows the error code in the answer frame of the last command.
+    void setAnswerData(const QByteArray &data) { FAnswerData = data; }
+
+    bool exchanged() const { return FExchanged; }
+    // The frames, finished with the call's result code.
+    QByteArray requestFrame() const;
+    QByteArray answerFrame(int32_t resultCode) const;
+
+private:
+    bool FExchanged = false;
+    uint16_t FCommand = 0;
+    QByteArray FRequestBody;
+    QByteArray FAnswerData;
+};
+
+using OperationHandler = std::function<int32_t(OperationContext &)>;
+
+class OperationTable final
+{
+public:
+    void add(ZelfaOperation operation, OperationHandler handler);
+    const OperationHandler *find(ZelfaOperation operation) const;
+
+private:
+    QHash<int, OperationHandler> FHandlers;
+};
+
+// The built-in driver control: a stateful model of a register. Every call is serialised under one lock.
+class EmulatedRegister final : public IZelfa50
+{
+public:
+    explicit EmulatedRegister(EmulatorOptions options = {});
+    ~EmulatedRegister() override;
+
+    DispId GetIDOfName(const QString &name) override;
+    QVariant GetProperty(DispId id) override;
+    void PutProperty(DispId id, const QVariant &value) override;
+    int32_t Invoke(DispId operation) override;
+    QVariant InvokeWithArgument(DispId operation, const QVariant &argument) override;
+
+    // Test hooks, outside the control interface: the next calls of an operation return these codes in turn
+    // (a non-zero code leaves the device untouched).
+    void scriptResults(ZelfaOperation operation, QList<int32_t> results);
+
+    // For operation handlers and the settings dialog.
+    EmulatorDatabase &database() { return *FDatabase; }
+    const ModelProfile &profile() const { return *FProfile; }
+    void setProfile(const ModelProfile &profile);
+    QDateTime now() const;
+    QRandomGenerator &random() { return FRandom; }
+    // The password of an operator number (1 to 28 operators, 29 or 30 the system administrator).
+    int32_t operatorOfPassword(int32_t password) const;
+    int32_t sysAdminPassword() const;
+    // Driver settings that persist across objects and runs (connection, passwords).
+    static bool isPersistentSetting(ZelfaProperty property);
+    void saveSetting(ZelfaProperty property, const QVariant &value);
+    std::recursive_mutex &lock() { return FMutex; }
+
+    // Shows the register's own settings dialog; installed by the dialog's unit when widgets are linked.
+    using PropertiesDialog = std::function<void(EmulatedRegister &)>;
+    static void setPropertiesDialog(PropertiesDialog dialog);
+    static bool showPropertiesDialog(EmulatedRegister &device);
+
+    PropertyStore &properties() { return FProps; }
+
+private:
+    void loadSettings();
+    ZelfaProperty propertyOfId(DispId id) const;
+    int32_t run(ZelfaOperation operation);
+
+    mutable std::recursive_mutex FMutex;
+    PropertyStore FProps;
+    std::unique_ptr<EmulatorDatabase> FDatabase;
+    const ModelProfile *FProfile = &ModelProfile::current();
+    std::function<QDateTime()> FClock;
+    QRandomGenerator FRandom;
+    OperationTable FOperations;
+    QHash<int, QList<int32_t>> FScripted;
+    QHash<DispId, int> FPropertyByDispId;
+};
+
+// Makes the emulated register the built-in control of ZelfaFactory.
+void installEmulatedRegister();

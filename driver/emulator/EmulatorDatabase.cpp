@@ -1,0 +1,118 @@
+#include "EmulatorDatabase.h"
+
+#include "driver/Exceptions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<int> NextInstance{1};
+
+void ensure(bool ok, const QSqlQuery &query)
+{
+    if (!ok)
+        throw Exception(QStringLiteral("База данных эмулятора ККТ: %1").arg(query.lastError().text()));
+}
+
+} // namespace
+
+QString EmulatorDatabase::defaultPath()
+{
+    const QString fromEnvironment = qEnvironmentVariable("ZELFA_EMULATOR_DATABASE");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                           + QStringLiteral("/VELMAR-M/Zelfa");
+    return folder + QStringLiteral("/EmulatedRegister.sqlite");
+}
+
+EmulatorDatabase::EmulatorDatabase(QString path)
+    : FPath(std::move(path)),
+      FConnectionPrefix(QStringLiteral("emulator-%1-").arg(NextInstance.fetch_add(1)))
+{
+    QDir().mkpath(QFileInfo(FPath).absolutePath());
+    const bool existed = QFile::exists(FPath);
+    createSchema();
+    if (!existed)
+        QFile::setPermissions(FPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+EmulatorDatabase::~EmulatorDatabase()
+{
+    const QStringList names = QSqlDatabase::connectionNames();
+    for (const QString &name : names) {
+        if (!name.startsWith(FConnectionPrefix))
+            continue;
+        QSqlDatabase::database(name, false).close();
+        QSqlDatabase::removeDatabase(name);
+    }
+}
+
+QSqlDatabase EmulatorDatabase::connection() const
+{
+    const QString name = FConnectionPrefix + QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId()));
+    if (QSqlDatabase::contains(name))
+        return QSqlDatabase::database(name);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(FPath);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db.open())
+        throw Exception(QStringLiteral("Не удалось открыть базу данных эмулятора ККТ «%1»: %2")
+                            .arg(FPath, db.lastError().text()));
+    QSqlQuery pragma(db);
+    pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    return db;
+}
+
+void EmulatorDatabase::createSchema()
+{
+    QSqlDatabase db = connection();
+    QSqlQuery query(db);
+    ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value)")), query);
+}
+
+QVariant EmulatorDatabase::setting(const QString &name, const QVariant &fallback) const
+{
+    QSqlQuery query(connection());
+    query.prepare(QStringLiteral("SELECT value FROM settings WHERE name = ?"));
+    query.addBindValue(name);
+    ensure(query.exec(), query);
+    return query.next() ? query.value(0) : fallback;
+}
+
+void EmulatorDatabase::setSetting(const QString &name, const QVariant &value)
+{
+    QSqlQuery query(connection());
+    query.prepare(QStringLiteral("INSERT INTO settings (name, value) VALUES (?, ?) "
+                                 "ON CONFLICT(name) DO UPDATE SET value = excluded.value"));
+    query.addBindValue(name);
+    query.addBindValue(value);
+    ensure(query.exec(), query);
+}
+
+void EmulatorDatabase::transaction(const std::function<void(QSqlDatabase &)> &work)
+{
+    QSqlDatabase db = connection();
+    if (!db.transaction())
+        throw Exception(QStringLiteral("База данных эмулятора ККТ: %1").arg(db.lastError().text()));
+    try {
+        work(db);
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+    if (!db.commit()) {
+        const QString error = db.lastError().text();
+        db.rollback();
+        throw Exception(QStringLiteral("База данных эмулятора ККТ: %1").arg(error));
+    }
+}

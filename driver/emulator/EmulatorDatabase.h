@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+// The emulated register's persistent state: an SQLite file, so that every program that creates the
+// register sees the same device across runs. Each thread gets its own connection, as Qt Sql requires.
+class EmulatorDatabase final
+{
+public:
+    // The file in the user's data folder, or the one named by ZELFA_EMULATOR_DATABASE.
+    static QString defaultPath();
+
+    explicit EmulatorDatabase(QString path);
+    ~EmulatorDatabase();
+    EmulatorDatabase(const EmulatorDatabase &) = delete;
+    EmulatorDatabase &operator=(const EmulatorDatabase &) = delete;
+
+    const QString &path() const { return FPath; }
+    QSqlDatabase connection() const;
+
+    QVariant setting(const QString &name, const QVariant &fallback = {}) const;
+    void setSetting(const QString &name, const QVariant &value);
+
+    // Runs work inside one transaction; rolls back and rethrows when it throws.
+    void transaction(const std::function<void(QSqlDatabase &)> &work);
+
+private:
+    void createSchema();
+
+    QString FPath;
+    QString FConnectionPrefix;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+
+// What the emulated register answers about its model: identity and model parameters.
+struct ModelParameter
+{
+    QVariant value;
+    QString description;
+};
+
+struct ModelProfile
+{
+    QString key;          // stored in the settings
+    QString title;        // shown in the settings dialog
+    int32_t uModel = 0;   // UModel
+    QString uDescription; // UDescription
+    QMap<int32_t, ModelParameter> parameters;
+
+    // A current register with a fiscal storage (the default), and a legacy one with fiscal memory and EKLZ.
+    static const ModelProfile &current();
+    static const ModelProfile &legacy();
+    static const ModelProfile &byKey(const QString &key);
+    static QList<const ModelProfile *> all();
+};

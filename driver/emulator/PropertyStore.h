@@ -1,0 +1,36 @@
+#pragma once
+
+#include "driver/ZelfaValue.h"
+
+#include <QVariant>
+
+#include <vector>
+
+// The value of every catalogue property held by the emulated register, each of its catalogue type.
+class PropertyStore final
+{
+public:
+    PropertyStore();
+
+    const QVariant &value(ZelfaProperty property) const { return FValues[static_cast<std::size_t>(property)]; }
+    // The caller has checked the type (ZelfaValue::matches).
+    void setValue(ZelfaProperty property, const QVariant &value) { FValues[static_cast<std::size_t>(property)] = value; }
+
+    template <ZelfaProperty P>
+    ZelfaCpp<propertyType(P)> get() const
+    {
+        if constexpr (propertyType(P) == ZelfaType::OleVariant)
+            return value(P);
+        else
+            return value(P).template value<ZelfaCpp<propertyType(P)>>();
+    }
+
+    template <ZelfaProperty P>
+    void set(const ZelfaCpp<propertyType(P)> &newValue)
+    {
+        setValue(P, ZelfaValue::toVariant(newValue));
+    }
+
+private:
+    std::vector<QVariant> FValues;
+};

@@ -1,0 +1,139 @@
+#include "fmuEmulatorProperties.h"
+
+#include "driver/emulator/EmulatedRegister.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// Connection types as the driver numbers them; the others are not offered by the emulator.
+const QList<QPair<int, const char *>> ConnectionTypes = {
+    {0, QT_TRANSLATE_NOOP("TfmEmulatorProperties", "Локально (COM-порт)")},
+    {1, QT_TRANSLATE_NOOP("TfmEmulatorProperties", "Через сервер ККТ")},
+    {6, QT_TRANSLATE_NOOP("TfmEmulatorProperties", "TCP сокет")},
+};
+
+const char *const BaudRates[] = {"2400", "4800", "9600", "19200", "38400", "57600", "115200", "230400", "460800", "921600"};
+
+QSpinBox *spinBox(int minimum, int maximum, int value)
+{
+    auto *box = new QSpinBox;
+    box->setRange(minimum, maximum);
+    box->setValue(value);
+    return box;
+}
+
+} // namespace
+
+TfmEmulatorProperties::TfmEmulatorProperties(EmulatedRegister &device, QWidget *parent)
+    : QDialog(parent), FDevice(device)
+{
+    setObjectName(QStringLiteral("fmEmulatorProperties"));
+    setWindowTitle(tr("Свойства эмулятора ККТ"));
+
+    auto *tabs = new QTabWidget;
+    tabs->addTab(createConnectionTab(), tr("Подключение"));
+    tabs->addTab(createPasswordsTab(), tr("Пароли"));
+    tabs->addTab(createModelTab(), tr("Модель"));
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tabs);
+    layout->addWidget(buttons);
+}
+
+QWidget *TfmEmulatorProperties::createConnectionTab()
+{
+    const PropertyStore &props = FDevice.properties();
+    auto *page = new QWidget;
+    auto *form = new QFormLayout(page);
+
+    cbConnectionType = new QComboBox;
+    for (const auto &[value, text] : ConnectionTypes)
+        cbConnectionType->addItem(tr(text), value);
+    cbConnectionType->setCurrentIndex(std::max(0, cbConnectionType->findData(props.get<ZelfaProperty::ConnectionType>())));
+    form->addRow(tr("Тип подключения:"), cbConnectionType);
+
+    seComNumber = spinBox(1, 256, props.get<ZelfaProperty::ComNumber>());
+    form->addRow(tr("COM-порт:"), seComNumber);
+
+    cbBaudRate = new QComboBox;
+    for (const char *rate : BaudRates)
+        cbBaudRate->addItem(QString::fromLatin1(rate));
+    cbBaudRate->setCurrentIndex(std::clamp(props.get<ZelfaProperty::BaudRate>(), 0, cbBaudRate->count() - 1));
+    form->addRow(tr("Скорость:"), cbBaudRate);
+
+    edtComputerName = new QLineEdit(props.get<ZelfaProperty::ComputerName>());
+    form->addRow(tr("Имя компьютера:"), edtComputerName);
+
+    edtIPAddress = new QLineEdit(props.get<ZelfaProperty::IPAddress>());
+    edtIPAddress->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral(R"(^((25[0-5]|2[0-4]\d|1?\d?\d)\.){3}(25[0-5]|2[0-4]\d|1?\d?\d)$)")), edtIPAddress));
+    form->addRow(tr("IP адрес:"), edtIPAddress);
+
+    seTCPPort = spinBox(1, 65535, props.get<ZelfaProperty::TCPPort>());
+    form->addRow(tr("TCP порт:"), seTCPPort);
+
+    seTimeout = spinBox(1, 60000, props.get<ZelfaProperty::Timeout>());
+    form->addRow(tr("Таймаут, мс:"), seTimeout);
+    return page;
+}
+
+QWidget *TfmEmulatorProperties::createPasswordsTab()
+{
+    const PropertyStore &props = FDevice.properties();
+    auto *page = new QWidget;
+    auto *form = new QFormLayout(page);
+    sePassword = spinBox(0, 99999999, props.get<ZelfaProperty::Password>());
+    form->addRow(tr("Пароль оператора:"), sePassword);
+    seSysAdminPassword = spinBox(0, 99999999, props.get<ZelfaProperty::SysAdminPassword>());
+    form->addRow(tr("Пароль администратора:"), seSysAdminPassword);
+    return page;
+}
+
+QWidget *TfmEmulatorProperties::createModelTab()
+{
+    auto *page = new QWidget;
+    auto *form = new QFormLayout(page);
+    cbProfile = new QComboBox;
+    for (const ModelProfile *profile : ModelProfile::all())
+        cbProfile->addItem(profile->title, profile->key);
+    cbProfile->setCurrentIndex(std::max(0, cbProfile->findData(FDevice.profile().key)));
+    form->addRow(tr("Модель:"), cbProfile);
+    return page;
+}
+
+void TfmEmulatorProperties::apply()
+{
+    const auto put = [this](ZelfaProperty property, const QVariant &value) {
+        FDevice.properties().setValue(property, value);
+        FDevice.saveSetting(property, value);
+    };
+    put(ZelfaProperty::ConnectionType, QVariant::fromValue(int32_t(cbConnectionType->currentData().toInt())));
+    put(ZelfaProperty::ComNumber, QVariant::fromValue(int32_t(seComNumber->value())));
+    put(ZelfaProperty::BaudRate, QVariant::fromValue(int32_t(cbBaudRate->currentIndex())));
+    put(ZelfaProperty::ComputerName, QVariant::fromValue(edtComputerName->text()));
+    put(ZelfaProperty::IPAddress, QVariant::fromValue(edtIPAddress->text()));
+    put(ZelfaProperty::TCPPort, QVariant::fromValue(int32_t(seTCPPort->value())));
+    put(ZelfaProperty::Timeout, QVariant::fromValue(int32_t(seTimeout->value())));
+    put(ZelfaProperty::Password, QVariant::fromValue(int32_t(sePassword->value())));
+    put(ZelfaProperty::SysAdminPassword, QVariant::fromValue(int32_t(seSysAdminPassword->value())));
+    FDevice.setProfile(ModelProfile::byKey(cbProfile->currentData().toString()));
+}
+
+void showEmulatorProperties(EmulatedRegister &device)
+{
+    TfmEmulatorProperties dialog(device);
+    if (dialog.exec() == QDialog::Accepted)
+        dialog.apply();
+}

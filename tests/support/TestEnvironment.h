@@ -1,0 +1,23 @@
+#pragma once
+
+#include "driver/emulator/EmulatedRegister.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+// An emulated register on a temporary database with a fixed clock and seed, for repeatable tests.
+class EmulatorFixture
+{
+public:
+    EmulatorFixture();
+    EmulatorOptions options() const;
+    // A new register object on the same database, as a second program or a restart would see it.
+    std::shared_ptr<EmulatedRegister> createRegister() const;
+    QString databasePath() const;
+
+    QDateTime clock = QDateTime(QDate(2026, 12, 1), QTime(10, 0));
+
+private:
+    QTemporaryDir FFolder;
+};
