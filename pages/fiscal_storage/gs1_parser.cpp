@@ -124,15 +124,16 @@ int gs1_process_ai(std::string_view code, unsigned ai, size_t &index, TMarkingDe
     while (index < limit && code[index] != GroupSeparator)
         ++index;
     const size_t valueLength = index - start;
+    // Sized before any error, so the record never pairs this offset with an earlier value's size.
+    if (ai == 21)
+        desc.serial_size = static_cast<uint16_t>(valueLength);
+    else if (ai == 8005)
+        desc.up_size = static_cast<uint16_t>(valueLength);
     if (index < code.size() && code[index] == GroupSeparator) {
         if (valueLength == 0)
             return GS1_PARSE_EMPTY_VALUE;
         ++index;
     }
-    if (ai == 21)
-        desc.serial_size = static_cast<uint16_t>(valueLength);
-    else if (ai == 8005)
-        desc.up_size = static_cast<uint16_t>(valueLength);
     return -1;
 }
 
