@@ -8,7 +8,7 @@ QString GetUserVelmarPath()
     QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     for (const QString &level : {QStringLiteral("VELMAR-M"), QStringLiteral("Zelfa")}) {
         path += QLatin1Char('/') + level;
-        QDir().mkdir(path);
+        QDir().mkpath(path);
     }
     return path;
 }
