@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QSettings;
+class QWidget;
+
+// Keeps the values of a form's controls in the settings, one value per control named by the dotted path
+// of object names below the prefix ("fmMain.pnlMain.pnlInfo.edtPassword"). The caller opens the group.
+// Qt's own child widgets (names starting "qt_") and containers marked transparent add no segment; a
+// control with tag 1000 is skipped with everything inside it. A stored value of the wrong type is skipped.
+
+// The value name of a child below a prefix; a control without a name gives an empty segment.
+QString ControlValueName(const QString &prefix, const QString &objectName);
+// A container that is not a control of the form (a splitter that only arranges its neighbours).
+void MarkTransparentContainer(QWidget *container);
+
+void LoadControlParams(const QString &prefix, QWidget *control, QSettings &settings);
+void SaveControlParams(const QString &prefix, QWidget *control, QSettings &settings);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The language chosen in the language menu, kept in locale.ini of the user folder. It only ticks the menu:
+// the texts follow the translation chosen by the environment at start.
+QString GetLanguageParamsFileName();
+// "RU" or "EN"; read once per run, later calls return the first answer.
+QString GetLanguage();
+// Writes the language file; the cached answer of GetLanguage is not changed. Throws Exception when the
+// file cannot be written.
+void SetLanguage(const QString &lang);
+
+// A resource text (marked with QT_TRANSLATE_NOOP("TavrixRes", ...)) as the translation returns it.
+QString GetRes(const char *sourceText);
+
+namespace LangUtils {
+inline constexpr const char *ResourceContext = "TavrixRes";
+// For tests: forget the cached language.
+void resetLanguageCache();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+#include <memory>
+
+// The one place that opens the program's settings: an INI file readable by its owner only, in the user's
+// config folder. Tests point it at a temporary file.
+namespace SettingsStore {
+
+// The registry key of the original program, as a group path with the same value names.
+inline constexpr const char *ParamGroup = "SOFTWARE/ZV/Tests/Tavrix/A4/Param";
+
+QString defaultFileName();
+// Empty: back to the default file.
+void setFileName(const QString &fileName);
+QString fileName();
+
+std::unique_ptr<QSettings> open();
+// Writes the settings out and keeps the file's mode at 0600; true when the file was written.
+bool save(QSettings &settings);
+
+} // namespace SettingsStore

@@ -1,0 +1,23 @@
+#include "TavrixPages.h"
+
+#include <QCoreApplication>
+
+// A page is added by one line in its group: CreatePage<TfmSomePage>.
+TPageGroups TavrixPageGroups()
+{
+    const auto res = [](const char *name) { return QCoreApplication::translate("TavrixRes", name); };
+    return {
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "Состояние")), {}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "ФН сервис")), {}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "ФН чеки (ФФД 1.05-1.2)")), {}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "Чеки (ФФД 1.0)")), {}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "Отчеты")), {}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "Печать текста")), {}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "Печать графики")), {}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "Параметры устройства")), {}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "Сервис")), {}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "БД чеков")), {}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "Прочее")), {}},
+        {QStringLiteral("Norbix Manager"), {}},
+    };
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class QLabel;
+
+// The About box. A dialog rather than a TBaseForm: nothing calls EnableButtons on it, and QDialog gives the
+// modal loop and the default and cancel button.
+class TfmAbout final : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfmAbout(QWidget *ownerWindow = nullptr);
+
+    QLabel *lblVersionDrv2;
+    QLabel *lblVersionTest2;
+};
+
+// The maker's web address that the About box shows and opens.
+QString MakerWebAddress();
+// Shows the About box modally over the owner window; the title and lines are not shown by the box.
+void ShowAboutBox(QWidget *ownerWindow, const QString &title, const QStringList &lines);

@@ -1,0 +1,482 @@
+#include "fmuMain.h"
+
+#include "driver/untDriver.h"
+#include "shell/ControlParams.h"
+#include "shell/Guarded.h"
+#include "shell/LangUtils.h"
+#include "shell/MainWindowLogic.h"
+#include "shell/PasswordEdit.h"
+#include "shell/SettingsStore.h"
+#include "shell/VersionInfo.h"
+#include "shell/fmuAbout.h"
+#include "shell/fmuTabbedPage.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString FormPrefix = QStringLiteral("fmMain");
+constexpr int ListMinWidth = 14;
+constexpr int GroupPageMinWidth = 0;
+
+QPixmap bannerPicture()
+{
+    QPixmap picture(128, 28);
+    picture.fill(QColor(0, 124, 176));
+    QPainter painter(&picture);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("ZV Tavrix"));
+    return picture;
+}
+
+QLineEdit *statusBox(QWidget *parent, const QString &name, const QString &hint = {})
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setToolTip(hint);
+    box->setBackgroundRole(QPalette::Button);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    box->setPalette(palette);
+    return box;
+}
+
+} // namespace
+
+TfmMain::TfmMain(const TPageGroups &groups, QWidget *parent)
+    : TBaseForm(parent)
+{
+    setObjectName(FormPrefix);
+    setWindowTitle(tr("Тест драйвера"));
+    resize(745, 510);
+    BuildControls();
+    FormCreate(groups);
+}
+
+TfmMain::~TfmMain()
+{
+    try {
+        SaveParams();
+    } catch (...) {
+        qWarning("The window settings could not be saved");
+    }
+    PageNotifier().setOnChange(nullptr);
+    FPage = nullptr;
+    FPages.reset();
+    FreeDriver();
+}
+
+void TfmMain::BuildControls()
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto *menu = new QMenuBar(this);
+    menu->setObjectName(QStringLiteral("MainMenu"));
+    QMenu *fileMenu = menu->addMenu(tr("Файл"));
+    QAction *miShowProperties = fileMenu->addAction(tr("Свойства драйвера..."));
+    miShowProperties->setObjectName(QStringLiteral("miShowProperties"));
+    fileMenu->addSeparator();
+    QAction *miExit = fileMenu->addAction(tr("В&ыход"));
+    miExit->setObjectName(QStringLiteral("miExit"));
+    QMenu *languageMenu = menu->addMenu(tr("Язык"));
+    miRussian = languageMenu->addAction(QStringLiteral("Русский"));
+    miRussian->setObjectName(QStringLiteral("miRussian"));
+    miRussian->setCheckable(true);
+    miRussian->setChecked(true);
+    miEnglish = languageMenu->addAction(QStringLiteral("English"));
+    miEnglish->setObjectName(QStringLiteral("miEnglish"));
+    miEnglish->setCheckable(true);
+    QMenu *helpMenu = menu->addMenu(tr("Справка"));
+    QAction *miAbout = helpMenu->addAction(tr("О программе..."));
+    miAbout->setObjectName(QStringLiteral("miAbout"));
+    layout->setMenuBar(menu);
+
+    auto *banner = new QFrame(this);
+    banner->setObjectName(QStringLiteral("Panel1"));
+    banner->setFixedHeight(41);
+    banner->setAutoFillBackground(true);
+    QPalette bannerPalette = banner->palette();
+    bannerPalette.setColor(QPalette::Window, QColor(0, 124, 176));
+    banner->setPalette(bannerPalette);
+    auto *bannerLayout = new QHBoxLayout(banner);
+    bannerLayout->setContentsMargins(0, 0, 0, 0);
+    bannerLayout->addStretch();
+    auto *image = new QLabel(banner);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setFixedSize(129, 39);
+    image->setPixmap(bannerPicture());
+    bannerLayout->addWidget(image);
+    layout->addWidget(banner);
+
+    auto *pnlMain = new QWidget(this);
+    pnlMain->setObjectName(QStringLiteral("pnlMain"));
+    auto *mainLayout = new QVBoxLayout(pnlMain);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pnlMain, 1);
+
+    // The splitter only arranges the list and the page site: it adds no segment to their settings paths.
+    FSplitter = new QSplitter(Qt::Horizontal, pnlMain);
+    FSplitter->setObjectName(QStringLiteral("Splitter"));
+    FSplitter->setChildrenCollapsible(false);
+    FSplitter->setOpaqueResize(true);
+    MarkTransparentContainer(FSplitter);
+    FListBox = new QListWidget(FSplitter);
+    FListBox->setObjectName(QStringLiteral("ListBox"));
+    FListBox->setMinimumWidth(ListMinWidth);
+    FListBox->setMaximumWidth(165);
+    FSite = new QWidget(FSplitter);
+    FSite->setObjectName(QStringLiteral("pnlSite"));
+    FSite->setMinimumWidth(60);
+    auto *siteLayout = new QVBoxLayout(FSite);
+    siteLayout->setContentsMargins(0, 0, 0, 0);
+    FSplitter->addWidget(FListBox);
+    FSplitter->addWidget(FSite);
+    FSplitter->setStretchFactor(1, 1);
+    FSplitter->setSizes({165, 580});
+    mainLayout->addWidget(FSplitter, 1);
+
+    auto *pnlInfo = new QWidget(pnlMain);
+    pnlInfo->setObjectName(QStringLiteral("pnlInfo"));
+    pnlInfo->setFixedHeight(86);
+    auto *info = new QGridLayout(pnlInfo);
+    edtResult = statusBox(pnlInfo, QStringLiteral("edtResult"));
+    edtInput = statusBox(pnlInfo, QStringLiteral("edtInput"), tr("Передано"));
+    edtOutput = statusBox(pnlInfo, QStringLiteral("edtOutput"), tr("Принято"));
+    edtTime = statusBox(pnlInfo, QStringLiteral("edtTime"));
+    edtOperator = statusBox(pnlInfo, QStringLiteral("edtOperator"));
+    edtPassword = new TPasswordEdit(pnlInfo);
+    edtPassword->setObjectName(QStringLiteral("edtPassword"));
+    edtPassword->setMaxLength(100);
+    btnProperties = new QPushButton(tr("Настройка свойств"), pnlInfo);
+    btnProperties->setObjectName(QStringLiteral("btnProperties"));
+    btnClose = new QPushButton(tr("Закрыть"), pnlInfo);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    info->addWidget(new QLabel(tr("Результат:"), pnlInfo), 0, 0);
+    info->addWidget(edtResult, 0, 1);
+    info->addWidget(new QLabel(tr("Передано:"), pnlInfo), 1, 0);
+    info->addWidget(edtInput, 1, 1);
+    info->addWidget(new QLabel(tr("Принято:"), pnlInfo), 2, 0);
+    info->addWidget(edtOutput, 2, 1);
+    info->addWidget(new QLabel(tr("Пароль:"), pnlInfo), 0, 2);
+    info->addWidget(edtPassword, 0, 3);
+    info->addWidget(new QLabel(tr("Время:"), pnlInfo), 1, 2);
+    info->addWidget(edtTime, 1, 3);
+    info->addWidget(new QLabel(tr("Оператор:"), pnlInfo), 2, 2);
+    info->addWidget(edtOperator, 2, 3);
+    info->addWidget(btnProperties, 0, 4);
+    info->addWidget(btnClose, 1, 4);
+    info->setColumnStretch(1, 1);
+    mainLayout->addWidget(pnlInfo);
+
+    connect(FListBox, &QListWidget::currentRowChanged, this, [this](int row) {
+        runGuarded([this, row] { ShowPage(row >= 0 && row < FGroups.size() ? FGroups.at(row) : nullptr); }, this);
+    });
+    connect(btnProperties, &QPushButton::clicked, this, [this] {
+        runGuarded(
+            [this] {
+                Driver().ShowProperties();
+                ShowDriverPassword();
+                if (FPage)
+                    FPage->UpdatePage();
+            },
+            this);
+    });
+    connect(miShowProperties, &QAction::triggered, this, [this] { runGuarded([] { Driver().ShowProperties(); }, this); });
+    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(miExit, &QAction::triggered, this, &QWidget::close);
+    connect(miRussian, &QAction::triggered, this, [this] { ChooseLanguage(QStringLiteral("RU")); });
+    connect(miEnglish, &QAction::triggered, this, [this] { ChooseLanguage(QStringLiteral("EN")); });
+    connect(miAbout, &QAction::triggered, this, [this] {
+        runGuarded(
+            [this] {
+                ShowAboutBox(this, ApplicationTitle(),
+                             {tr("Версия теста: ") + GetModuleVersion() + QStringLiteral(" (64-bit)")});
+            },
+            this);
+    });
+    connect(edtPassword, &QLineEdit::textChanged, this,
+            [this](const QString &text) { runGuarded([this, &text] { PasswordChanged(text); }, this); });
+    connect(edtPassword, &TPasswordEdit::left, this, [this] { runGuarded([this] { ShowDriverPassword(); }, this); });
+}
+
+void TfmMain::FormCreate(const TPageGroups &groups)
+{
+    // A failing step is shown once; the window then opens with what was built so far.
+    runGuarded(
+        [this, &groups] {
+            FPages = std::make_unique<TPages>();
+            PageNotifier().setOnChange([this](TPageNotifier *, TChangeType changeType) { PagesChanged(changeType); });
+            CreatePages(groups);
+            InitializePages();
+            LoadParams();
+            edtPassword->setPasteCheck([this](const QString &text) {
+                return runGuarded([&text] { CheckPastedPassword(text); }, this);
+            });
+            SetApplicationTitle(windowTitle() + QLatin1Char(' ') + tr("кассовой техники"));
+            UpdateCaption();
+            UpdateLanguage();
+            ShowDriverPassword();
+        },
+        this);
+}
+
+void TfmMain::CreatePages(const TPageGroups &groups)
+{
+    for (const TPageGroup &group : groups) {
+        TfmTabbedPage *tabbedPage = AddTabbedPage(group.Name);
+        for (TPageClass pageClass : group.Pages)
+            AddTabItem(tabbedPage, pageClass);
+    }
+}
+
+QString TfmMain::NextComponentName(const QString &designName) const
+{
+    QStringList used;
+    for (int i = 0; i < FPages->Count(); ++i)
+        used.append(FPages->GetItem(i)->objectName());
+    return UniqueComponentName(designName, used);
+}
+
+TfmTabbedPage *TfmMain::AddTabbedPage(const QString &name)
+{
+    auto *group = new TfmTabbedPage(FSite);
+    group->setObjectName(NextComponentName(group->objectName()));
+    group->SetOwner(FPages.get());
+    group->hide();
+    FSite->layout()->addWidget(group);
+    FGroups.append(group);
+    FListBox->addItem(GroupListText(FListBox->count() + 1, name));
+    return group;
+}
+
+void TfmMain::AddTabItem(TfmTabbedPage *group, TPageClass pageClass)
+{
+    if (!group)
+        return;
+    TPage *page = pageClass(this);
+    page->setObjectName(NextComponentName(page->objectName()));
+    page->SetOwner(FPages.get());
+    group->AddTab(page);
+}
+
+void TfmMain::InitializePages()
+{
+    for (int i = 0; i < FPages->Count(); ++i)
+        FPages->GetItem(i)->Initialize();
+}
+
+void TfmMain::LoadParams()
+{
+    // Every plain combo box starts on its first item, whatever is stored.
+    const QList<QComboBox *> combos = findChildren<QComboBox *>();
+    for (QComboBox *combo : combos) {
+        if (combo->metaObject() == &QComboBox::staticMetaObject) {
+            const QSignalBlocker blocker(combo);
+            combo->setCurrentIndex(0);
+        }
+    }
+
+    int pageIndex = 0;
+    int tabIndex = 0;
+    const std::unique_ptr<QSettings> settings = SettingsStore::open();
+    settings->beginGroup(QLatin1String(SettingsStore::ParamGroup));
+    if (!settings->childKeys().isEmpty()) {
+        LoadControlParams(FormPrefix, this, *settings);
+        const auto readInt = [&settings](const char *name) -> std::optional<int> {
+            bool ok = false;
+            const int value = settings->value(QLatin1String(name)).toInt(&ok);
+            return settings->contains(QLatin1String(name)) && ok ? std::optional<int>(value) : std::nullopt;
+        };
+        pageIndex = readInt("PageIndex").value_or(0);
+        if (pageIndex < 0 || pageIndex >= FListBox->count())
+            pageIndex = 0;
+        tabIndex = readInt("TabIndex").value_or(0);
+        const auto width = readInt("MPWidth");
+        const auto height = readInt("MPHeigth");
+        if (width || height)
+            resize(width.value_or(this->width()), height.value_or(this->height()));
+        const auto top = readInt("MPTop");
+        const auto left = readInt("MPLeft");
+        if (top && left)
+            FRestoredTopLeft = QPoint(*left, *top);
+    }
+    if (FListBox->count() > 0) {
+        const QSignalBlocker blocker(FListBox);
+        FListBox->setCurrentRow(pageIndex);
+        ShowPage(FGroups.value(pageIndex));
+    }
+    SetTab(tabIndex);
+}
+
+void TfmMain::SaveParams()
+{
+    if (!FPages)
+        return;
+    const std::unique_ptr<QSettings> settings = SettingsStore::open();
+    if (!settings->isWritable())
+        return;
+    settings->beginGroup(QLatin1String(SettingsStore::ParamGroup));
+    SaveControlParams(FormPrefix, this, *settings);
+    settings->setValue(QStringLiteral("PageIndex"), FListBox->currentRow());
+    settings->setValue(QStringLiteral("TabIndex"), GetTabIndex());
+    settings->setValue(QStringLiteral("MPWidth"), width());
+    settings->setValue(QStringLiteral("MPHeigth"), height());
+    settings->setValue(QStringLiteral("MPTop"), y());
+    settings->setValue(QStringLiteral("MPLeft"), x());
+    settings->endGroup();
+    if (!SettingsStore::save(*settings))
+        qWarning("The settings file %s could not be written", qPrintable(settings->fileName()));
+}
+
+void TfmMain::PagesChanged(TChangeType changeType)
+{
+    // A failure here (a driver that cannot be created) leaves the boxes as they are and shows nothing.
+    try {
+        if (changeType == TChangeType::ctStart) {
+            FTickCount.start();
+            for (QLineEdit *box : {edtInput, edtOutput, edtResult, edtTime, edtOperator})
+                box->clear();
+            QCoreApplication::processEvents();
+        } else if (changeType == TChangeType::ctStop) {
+            TStatusValues values;
+            {
+                DriverTransaction transaction;
+                values = ReadStatusValues(transaction.driver());
+            }
+            edtInput->setText(values.ECRInput);
+            edtOutput->setText(values.ECROutput);
+            edtResult->setText(ResultText(values.ResultCode, values.ResultCodeDescription));
+            edtTime->setText(ElapsedText(uint32_t(FTickCount.isValid() ? FTickCount.elapsed() : 0)));
+            edtOperator->setText(QString::number(values.OperatorNumber));
+            UpdateCaption();
+        }
+    } catch (...) {
+    }
+}
+
+void TfmMain::UpdateCaption()
+{
+    setWindowTitle(ConnectionCaption(GetDefCaption(), ReadConnectionInfo(Driver())));
+}
+
+void TfmMain::ShowPage(TPage *page)
+{
+    if (page == FPage)
+        return;
+    if (FPage)
+        FPage->UpdateObject();
+    if (page) {
+        page->setVisible(true);
+        page->UpdatePage();
+    }
+    if (FPage)
+        FPage->hide();
+    FPage = page;
+    UpdateListBox();
+}
+
+void TfmMain::UpdateListBox()
+{
+    if (FPage)
+        FListBox->setMaximumWidth(ListBoxMaxWidth(width(), ListMinWidth, GroupPageMinWidth));
+}
+
+TfmTabbedPage *TfmMain::SelectedGroup() const
+{
+    const int row = FListBox->currentRow();
+    return row >= 0 && row < FGroups.size() ? FGroups.at(row) : nullptr;
+}
+
+int TfmMain::GetTabIndex() const
+{
+    const TfmTabbedPage *group = SelectedGroup();
+    return group ? std::max(group->TabIndex(), 0) : 0;
+}
+
+void TfmMain::SetTab(int index)
+{
+    if (TfmTabbedPage *group = SelectedGroup())
+        group->SetTab(index);
+}
+
+void TfmMain::PasswordChanged(const QString &text)
+{
+    Driver().put_Password(PasswordFromText(text));
+}
+
+void TfmMain::ShowDriverPassword()
+{
+    edtPassword->setText(QString::number(Driver().get_Password()));
+}
+
+void TfmMain::UpdateLanguage()
+{
+    TickLanguage(GetLanguage() == QLatin1String("EN"));
+}
+
+void TfmMain::TickLanguage(bool english)
+{
+    FEnglishTicked = english;
+    miEnglish->setChecked(english);
+    miRussian->setChecked(!english);
+}
+
+void TfmMain::ChooseLanguage(const QString &lang)
+{
+    // A language file that cannot be written leaves the ticks as they were.
+    if (!runGuarded([&lang] { SetLanguage(lang); }, this)) {
+        TickLanguage(FEnglishTicked);
+        return;
+    }
+    TickLanguage(lang == QLatin1String("EN"));
+    ShowRestartMessage();
+}
+
+void TfmMain::ShowRestartMessage()
+{
+    QMessageBox::information(this, GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Внимание")),
+                             GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Для измения языка необходимо перезапустить приложение")));
+}
+
+void TfmMain::resizeEvent(QResizeEvent *event)
+{
+    TBaseForm::resizeEvent(event);
+    UpdateListBox();
+}
+
+void TfmMain::showEvent(QShowEvent *event)
+{
+    TBaseForm::showEvent(event);
+    if (FPlaced)
+        return;
+    FPlaced = true;
+    // Centred on the monitor where the window was last placed.
+    QScreen *target = FRestoredTopLeft ? QGuiApplication::screenAt(*FRestoredTopLeft) : nullptr;
+    if (!target)
+        target = screen();
+    if (target) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(target->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "shell/BaseForm.h"
+#include "shell/PageGroups.h"
+#include "shell/untPages.h"
+
+#include <QElapsedTimer>
+#include <QPoint>
+
+#include <memory>
+#include <optional>
+
+class QAction;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSplitter;
+class TfmTabbedPage;
+class TPasswordEdit;
+
+// The test program's window: the group list, the shown group's tabbed pages, and the status line that
+// shows what the driver exchanged during the last page operation.
+class TfmMain final : public TBaseForm
+{
+    Q_OBJECT
+public:
+    explicit TfmMain(const TPageGroups &groups, QWidget *parent = nullptr);
+    ~TfmMain() override;
+
+    TPages &Pages() const { return *FPages; }
+    TPage *ShownPage() const { return FPage; }
+    QList<TfmTabbedPage *> Groups() const { return FGroups; }
+    QListWidget *ListBox() const { return FListBox; }
+
+    void ShowPage(TPage *page);
+    int GetTabIndex() const;
+    void SetTab(int index);
+    void UpdateCaption();
+    void UpdateLanguage();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void BuildControls();
+    void FormCreate(const TPageGroups &groups);
+    void CreatePages(const TPageGroups &groups);
+    TfmTabbedPage *AddTabbedPage(const QString &name);
+    void AddTabItem(TfmTabbedPage *group, TPageClass pageClass);
+    QString NextComponentName(const QString &designName) const;
+    void InitializePages();
+    void LoadParams();
+    void SaveParams();
+    void PagesChanged(TChangeType changeType);
+    void UpdateListBox();
+    TfmTabbedPage *SelectedGroup() const;
+    void PasswordChanged(const QString &text);
+    void ShowDriverPassword();
+    void ChooseLanguage(const QString &lang);
+    void TickLanguage(bool english);
+    void ShowRestartMessage();
+
+    std::unique_ptr<TPages> FPages;
+    QList<TfmTabbedPage *> FGroups;
+    TPage *FPage = nullptr;
+    QElapsedTimer FTickCount;
+    std::optional<QPoint> FRestoredTopLeft;
+    bool FPlaced = false;
+    bool FEnglishTicked = false;
+
+    QListWidget *FListBox = nullptr;
+    QSplitter *FSplitter = nullptr;
+    QWidget *FSite = nullptr;
+    QLineEdit *edtResult = nullptr;
+    QLineEdit *edtInput = nullptr;
+    QLineEdit *edtOutput = nullptr;
+    TPasswordEdit *edtPassword = nullptr;
+    QLineEdit *edtTime = nullptr;
+    QLineEdit *edtOperator = nullptr;
+    QPushButton *btnProperties = nullptr;
+    QPushButton *btnClose = nullptr;
+    QAction *miRussian = nullptr;
+    QAction *miEnglish = nullptr;
+};

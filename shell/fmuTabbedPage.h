@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shell/untPages.h"
+
+class QTabWidget;
+
+// A group of pages shown as tabs. Leaving a tab calls UpdateObject on its page, and the newly selected
+// tab's page gets UpdatePage; a tab selected from code (SetTab) gets neither.
+class TfmTabbedPage final : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmTabbedPage(QWidget *owner = nullptr);
+
+    void UpdatePage() override;
+    void UpdateObject() override;
+
+    QTabWidget *PageControl() const { return FPageControl; }
+    // Adds a tab sheet holding the page, docked to fill it; the tab text is the page's caption.
+    void AddTab(TPage *page);
+    // Selects a tab without the tab-change hooks; an index outside the tabs changes nothing.
+    void SetTab(int index);
+    int TabIndex() const;
+    TPage *PageAt(int index) const;
+
+private:
+    void PageControlChange(int index);
+
+    QTabWidget *FPageControl;
+    int FShownIndex = -1;
+};

@@ -1,0 +1,133 @@
+#include "untPages.h"
+
+#include "driver/untDriver.h"
+#include "shell/Guarded.h"
+
+#include <QPushButton>
+
+void TPageNotifier::DoChange(TChangeType changeType)
+{
+    if (FOnChange)
+        FOnChange(this, changeType);
+}
+
+TPageNotifier &PageNotifier()
+{
+    static TPageNotifier notifier;
+    return notifier;
+}
+
+namespace {
+
+bool gHandlerRunning = false;
+
+// Marks the page busy for one handler; the final step runs whatever ends the body.
+class BusyScope final
+{
+public:
+    explicit BusyScope(TPage &page)
+        : FPage(page)
+    {
+        gHandlerRunning = true;
+        FPage.EnableButtons(false);
+    }
+    ~BusyScope()
+    {
+        try {
+            FPage.EnableButtons(true);
+        } catch (...) {
+            // The status line swallows its own failures; nothing else here throws.
+        }
+        gHandlerRunning = false;
+    }
+    BusyScope(const BusyScope &) = delete;
+    BusyScope &operator=(const BusyScope &) = delete;
+
+private:
+    TPage &FPage;
+};
+
+} // namespace
+
+TPage::TPage(QWidget *owner)
+    : TBaseForm(owner)
+{
+}
+
+TPage::~TPage()
+{
+    SetOwner(nullptr);
+}
+
+void TPage::EnableButtons(bool value)
+{
+    PageNotifier().DoChange(value ? TChangeType::ctStop : TChangeType::ctStart);
+    const QList<QPushButton *> buttons = FormButtons(this);
+    for (QPushButton *button : buttons) {
+        if (!value) {
+            if (button->hasFocus())
+                FButton = button;
+            button->setEnabled(false);
+        } else {
+            button->setEnabled(true);
+            if (button == FButton)
+                button->setFocus();
+        }
+    }
+}
+
+void TPage::Check(int32_t resultCode)
+{
+    TDriver::Check(resultCode);
+}
+
+void TPage::SetOwner(TPages *owner)
+{
+    if (FOwner)
+        FOwner->RemoveItem(this);
+    if (owner)
+        owner->InsertItem(this);
+}
+
+bool TPage::handlerRunning()
+{
+    return gHandlerRunning;
+}
+
+bool TPage::runHandler(const std::function<void(TDriver &driver)> &body)
+{
+    if (gHandlerRunning)
+        return false;
+    return runGuarded(
+        [this, &body] {
+            BusyScope busy(*this);
+            DriverTransaction transaction;
+            body(transaction.driver());
+        },
+        this);
+}
+
+TPages::~TPages()
+{
+    // Each page leaves the list through its destructor; a group page takes its tab pages with it.
+    while (!FList.isEmpty())
+        delete FList.first();
+}
+
+int TPages::GetItemIndex(const TPage *page) const
+{
+    return FList.indexOf(page);
+}
+
+TPage *TPages::InsertItem(TPage *page)
+{
+    FList.append(page);
+    page->FOwner = this;
+    return page;
+}
+
+void TPages::RemoveItem(TPage *page)
+{
+    page->FOwner = nullptr;
+    FList.removeOne(page);
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "shell/BaseForm.h"
+
+#include <QList>
+#include <QPointer>
+
+#include <functional>
+
+class QPushButton;
+class TDriver;
+class TPages;
+
+enum class TChangeType { ctStart = 0, ctStop = 1 };
+
+// Tells the main window that a page operation starts and ends. One notifier per program.
+class TPageNotifier final
+{
+public:
+    using TPageNotifyEvent = std::function<void(TPageNotifier *sender, TChangeType changeType)>;
+
+    void setOnChange(TPageNotifyEvent handler) { FOnChange = std::move(handler); }
+    void DoChange(TChangeType changeType);
+
+private:
+    TPageNotifyEvent FOnChange;
+};
+
+TPageNotifier &PageNotifier();
+
+// Base of every test page. A page builds its controls in its constructor (objectName = its design name,
+// windowTitle = its tab text) and runs each driver operation through runHandler().
+class TPage : public TBaseForm
+{
+    Q_OBJECT
+public:
+    explicit TPage(QWidget *owner = nullptr);
+    ~TPage() override;
+
+    // False: ctStart, then every button disabled; True: ctStop, then every button enabled.
+    void EnableButtons(bool value) override;
+    // Once, after every page exists and before the settings are restored.
+    virtual void Initialize() {}
+    // From driver state to controls: the page becomes the visible page or tab.
+    virtual void UpdatePage() {}
+    // From controls to driver state: the page stops being the visible page or tab.
+    virtual void UpdateObject() {}
+    virtual int LoadDefaults() { return 0; }
+
+    // 0 does nothing; any other result ends the running handler silently.
+    static void Check(int32_t resultCode);
+    void SetOwner(TPages *owner);
+    TPages *Owner() const { return FOwner; }
+
+    // The page-handler protocol: EnableButtons(false); the body under the driver's transaction lock;
+    // EnableButtons(true) whatever happened; then an error of the program's own is shown once.
+    // A handler started while another one runs (a click queued during ctStart) is ignored.
+    // Returns true when the body ran to its end.
+    bool runHandler(const std::function<void(TDriver &driver)> &body);
+    static bool handlerRunning();
+
+private:
+    friend class TPages;
+    QPointer<QPushButton> FButton;
+    TPages *FOwner = nullptr;
+};
+
+// Creates a page with the main window as its owner; the main window's page table lists these.
+using TPageClass = TPage *(*)(QWidget *owner);
+
+template <class TPageType>
+TPage *CreatePage(QWidget *owner)
+{
+    return new TPageType(owner);
+}
+
+// Every page of the main window, in creation order; owns its pages.
+class TPages final
+{
+public:
+    TPages() = default;
+    ~TPages();
+    TPages(const TPages &) = delete;
+    TPages &operator=(const TPages &) = delete;
+
+    int Count() const { return FList.size(); }
+    TPage *GetItem(int index) const { return FList.at(index); }
+    int GetItemIndex(const TPage *page) const;
+    TPage *InsertItem(TPage *page);
+    void RemoveItem(TPage *page);
+
+    // The first page, in list order, of this class or of a class derived from it; nullptr when none.
+    template <class TPageType>
+    TPageType *PageByClass() const
+    {
+        for (TPage *page : FList)
+            if (auto *found = dynamic_cast<TPageType *>(page))
+                return found;
+        return nullptr;
+    }
+
+private:
+    QList<TPage *> FList;
+};

@@ -1,0 +1,214 @@
+#include "driver/ZelfaFactory.h"
+#include "driver/untDriver.h"
+#include "shell/ComPort.h"
+#include "shell/Guarded.h"
+#include "shell/MainWindowLogic.h"
+#include "shell/PasswordEdit.h"
+#include "shell/SettingsStore.h"
+#include "shell/fmuMain.h"
+#include "shell/fmuTabbedPage.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TStatusPage final : public TPage
+{
+public:
+    explicit TStatusPage(QWidget *owner)
+        : TPage(owner)
+    {
+        setObjectName(QStringLiteral("fmStatus"));
+        setWindowTitle(QStringLiteral("Запросы"));
+        seValue = new QSpinBox(this);
+        seValue->setObjectName(QStringLiteral("seValue"));
+        seValue->setRange(0, 100);
+    }
+    QSpinBox *seValue;
+};
+
+TPageGroups testGroups()
+{
+    return {{QStringLiteral("Состояние"), {CreatePage<TStatusPage>, CreatePage<TStatusPage>}},
+            {QStringLiteral("ФН сервис"), {CreatePage<TStatusPage>}},
+            {QStringLiteral("Norbix Manager"), {}}};
+}
+
+class MainWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FreeDriver();
+        SettingsStore::setFileName(folder.filePath(QStringLiteral("settings.ini")));
+        ZelfaFactory::setBuiltInControlMaker([this] { return fixture.createRegister(); });
+        SetErrorPresenter([this](QWidget *, const QString &message) { messages.append(message); });
+    }
+    void TearDown() override
+    {
+        SetErrorPresenter(nullptr);
+        SettingsStore::setFileName({});
+        FreeDriver();
+        ZelfaFactory::setBuiltInControlMaker({});
+    }
+    QLineEdit *box(TfmMain &window, const char *name)
+    {
+        return window.findChild<QLineEdit *>(QString::fromLatin1(name));
+    }
+    static void type(QWidget *target, Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers = {})
+    {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(target, &press);
+    }
+
+    QTemporaryDir folder;
+    EmulatorFixture fixture;
+    QStringList messages;
+};
+
+} // namespace
+
+TEST_F(MainWindow, BuildsGroupsAndNamesEveryPage)
+{
+    TfmMain window(testGroups());
+    EXPECT_EQ(window.objectName(), QStringLiteral("fmMain"));
+    ASSERT_EQ(window.ListBox()->count(), 3);
+    EXPECT_EQ(window.ListBox()->item(0)->text(), QStringLiteral("  01. Состояние"));
+    EXPECT_EQ(window.ListBox()->item(2)->text(), QStringLiteral("  03. Norbix Manager"));
+    EXPECT_EQ(window.Pages().Count(), 6);
+    QStringList names;
+    for (int i = 0; i < window.Pages().Count(); ++i)
+        names.append(window.Pages().GetItem(i)->objectName());
+    EXPECT_EQ(names, (QStringList{QStringLiteral("fmTabbedPage"), QStringLiteral("fmStatus"),
+                                  QStringLiteral("fmStatus_1"), QStringLiteral("fmTabbedPage_1"),
+                                  QStringLiteral("fmStatus_2"), QStringLiteral("fmTabbedPage_2")}));
+    EXPECT_EQ(window.ShownPage(), window.Groups().first()) << "first start shows group 01";
+    EXPECT_EQ(window.Groups().first()->PageControl()->tabText(0), QStringLiteral("Запросы"));
+    const TConnectionInfo connection{0, Driver().get_ComNumber(), Driver().get_BaudRate(), {}, {}, 0};
+    EXPECT_EQ(window.windowTitle(), ConnectionCaption(GetDefCaption(), connection));
+    EXPECT_EQ(box(window, "edtPassword")->text(), QString::number(Driver().get_Password()));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(MainWindow, StatusLineAfterSuccessAndFailure)
+{
+    TfmMain window(testGroups());
+    TPage *page = window.Pages().GetItem(1);
+    QStringList seenAtStart;
+    EXPECT_TRUE(page->runHandler([&](TDriver &driver) {
+        seenAtStart = {box(window, "edtResult")->text(), box(window, "edtTime")->text()};
+        TPage::Check(driver.Connect());
+    }));
+    EXPECT_EQ(seenAtStart, (QStringList{QString(), QString()})) << "ctStart clears the boxes";
+    EXPECT_EQ(box(window, "edtResult")->text(), QStringLiteral("(0) Ошибок нет"));
+    EXPECT_FALSE(box(window, "edtInput")->text().isEmpty());
+    EXPECT_FALSE(box(window, "edtOutput")->text().isEmpty());
+    EXPECT_TRUE(box(window, "edtTime")->text().endsWith(QStringLiteral(" мс")));
+    EXPECT_EQ(box(window, "edtOperator")->text(), QString::number(Driver().get_OperatorNumber()));
+
+    EXPECT_FALSE(page->runHandler([](TDriver &driver) {
+        driver.put_Password(12345);
+        TPage::Check(driver.Connect());
+    }));
+    const int code = Driver().get_ResultCode();
+    EXPECT_NE(code, 0);
+    EXPECT_EQ(box(window, "edtResult")->text(),
+              QStringLiteral("(%1) %2").arg(code).arg(Driver().get_ResultCodeDescription()));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(MainWindow, PasswordBoxTypingAndLeaving)
+{
+    TfmMain window(testGroups());
+    auto *password = window.findChild<TPasswordEdit *>(QStringLiteral("edtPassword"));
+    ASSERT_NE(password, nullptr);
+    password->selectAll();
+    type(password, Qt::Key_5, QStringLiteral("5"));
+    EXPECT_EQ(password->text(), QStringLiteral("5"));
+    EXPECT_EQ(Driver().get_Password(), 5);
+    type(password, Qt::Key_A, QStringLiteral("a"));
+    EXPECT_EQ(password->text(), QStringLiteral("5")) << "letters are discarded";
+    type(password, Qt::Key_Period, QStringLiteral("."));
+    EXPECT_EQ(password->text(), QStringLiteral("5."));
+    EXPECT_EQ(Driver().get_Password(), 5);
+    EXPECT_EQ(messages.size(), 1) << "the conversion message is shown once";
+    emit password->left();
+    EXPECT_EQ(password->text(), QStringLiteral("5"));
+    EXPECT_EQ(messages.size(), 1);
+}
+
+TEST_F(MainWindow, PasswordBoxPasteChecks)
+{
+    TfmMain window(testGroups());
+    auto *password = window.findChild<TPasswordEdit *>(QStringLiteral("edtPassword"));
+    const QString before = password->text();
+    QGuiApplication::clipboard()->setText(QString(1025, QLatin1Char('7')));
+    password->setFocus();
+    type(password, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    EXPECT_EQ(password->text(), before);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Некорректное значение в поле \"Password\"")});
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("1.5"));
+    password->checkedPaste();
+    EXPECT_EQ(password->text(), before);
+    EXPECT_EQ(messages.size(), 2);
+
+    password->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("17"));
+    password->checkedPaste();
+    EXPECT_EQ(password->text(), QStringLiteral("17"));
+    EXPECT_EQ(Driver().get_Password(), 17);
+    EXPECT_EQ(messages.size(), 2);
+}
+
+TEST_F(MainWindow, SettingsRoundTrip)
+{
+    {
+        TfmMain window(testGroups());
+        window.ListBox()->setCurrentRow(0);
+        window.Groups().first()->PageControl()->setCurrentIndex(1);
+        static_cast<TStatusPage *>(window.Pages().GetItem(2))->seValue->setValue(42);
+        window.resize(800, 600);
+        window.findChild<QLineEdit *>(QStringLiteral("edtPassword"))->setText(QStringLiteral("29"));
+    }
+    QSettings stored(SettingsStore::fileName(), QSettings::IniFormat);
+    stored.beginGroup(QLatin1String(SettingsStore::ParamGroup));
+    for (const char *name : {"PageIndex", "TabIndex", "MPWidth", "MPHeigth", "MPTop", "MPLeft"})
+        EXPECT_TRUE(stored.contains(QLatin1String(name))) << name;
+    EXPECT_EQ(stored.value(QStringLiteral("TabIndex")).toInt(), 1);
+    EXPECT_EQ(stored.value(QStringLiteral("MPWidth")).toInt(), 800);
+    EXPECT_EQ(stored.value(QStringLiteral("fmMain.pnlMain.pnlInfo.edtPassword")).toString(), QStringLiteral("29"));
+    EXPECT_EQ(stored.value(QStringLiteral("fmMain.pnlMain.pnlSite.fmTabbedPage.PageControl..fmStatus_1.seValue")).toInt(), 42);
+    EXPECT_FALSE(stored.contains(QStringLiteral("fmMain.pnlMain.pnlInfo.edtResult")));
+
+    Driver().put_Password(30);
+    TfmMain restored(testGroups());
+    EXPECT_EQ(restored.ShownPage(), restored.Groups().first());
+    EXPECT_EQ(restored.GetTabIndex(), 1);
+    EXPECT_EQ(restored.height(), 600);
+    EXPECT_EQ(static_cast<TStatusPage *>(restored.Pages().GetItem(2))->seValue->value(), 42);
+    EXPECT_EQ(Driver().get_Password(), 29) << "the stored password reaches the driver";
+}
+
+TEST_F(MainWindow, StoredPageIndexOutsideTheListShowsTheFirstGroup)
+{
+    for (int stored : {3, 12, -1, 1}) {
+        {
+            QSettings settings(SettingsStore::fileName(), QSettings::IniFormat);
+            settings.setValue(QStringLiteral("%1/PageIndex").arg(QLatin1String(SettingsStore::ParamGroup)), stored);
+        }
+        TfmMain window(testGroups());
+        EXPECT_EQ(window.ShownPage(), window.Groups().at(stored == 1 ? 1 : 0)) << stored;
+        EXPECT_EQ(window.ListBox()->currentRow(), stored == 1 ? 1 : 0);
+    }
+}
