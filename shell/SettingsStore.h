@@ -9,7 +9,7 @@
 // config folder. Tests point it at a temporary file.
 namespace SettingsStore {
 
-// The registry key of the original program, as a group path with the same value names.
+// The group that holds the main window's values and every page control's value.
 inline constexpr const char *ParamGroup = "SOFTWARE/ZV/Tests/Tavrix/A4/Param";
 
 QString defaultFileName();

@@ -1,5 +1,6 @@
 #include "fmuAbout.h"
 
+#include "shell/SettingsStore.h"
 #include "shell/VersionInfo.h"
 
 #include <QDialogButtonBox>
@@ -29,7 +30,8 @@ QPixmap aboutPicture()
 
 QString MakerWebAddress()
 {
-    return QStringLiteral("https://www.example.com/");
+    // The maker's address is deployment data, not ours to invent: it comes from the settings file.
+    return SettingsStore::open()->value(QStringLiteral("Program/WebAddress")).toString();
 }
 
 TfmAbout::TfmAbout(QWidget *ownerWindow)
@@ -69,7 +71,8 @@ TfmAbout::TfmAbout(QWidget *ownerWindow)
     lblURL->setObjectName(QStringLiteral("lblURL"));
     lblURL->setText(QStringLiteral("<a href=\"%1\" style=\"color: blue;\">%1</a>").arg(MakerWebAddress().toHtmlEscaped()));
     lblURL->setOpenExternalLinks(true);
-    form->addRow(tr("Web-сайт: "), lblURL);
+    if (!MakerWebAddress().isEmpty())
+        form->addRow(tr("Web-сайт: "), lblURL);
     layout->addLayout(form);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
