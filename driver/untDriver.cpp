@@ -117,16 +117,23 @@ void TDriver::selectTableField(int32_t table, int32_t row, int32_t field)
     put_FieldNumber(field);
 }
 
+void TDriver::selectCorrectedTableField(int32_t table, int32_t row, int32_t field)
+{
+    put_RowNumber(row);
+    put_TableNumber(CorrectTableNumber(table));
+    put_FieldNumber(field);
+}
+
 int32_t TDriver::ReadTableInt(int32_t table, int32_t row, int32_t field)
 {
-    selectTableField(CorrectTableNumber(table), row, field);
+    selectCorrectedTableField(table, row, field);
     Check(ReadTable());
     return get_ValueOfFieldInteger();
 }
 
 QString TDriver::ReadTableStr(int32_t table, int32_t row, int32_t field)
 {
-    selectTableField(CorrectTableNumber(table), row, field);
+    selectCorrectedTableField(table, row, field);
     Check(ReadTable());
     return get_ValueOfFieldString();
 }

@@ -136,7 +136,9 @@ public:
     int32_t SendCommand(const QByteArray &command, QByteArray &answer);
 
 private:
+    // Row first; the corrected form asks for the table's number after the row is set.
     void selectTableField(int32_t table, int32_t row, int32_t field);
+    void selectCorrectedTableField(int32_t table, int32_t row, int32_t field);
     void readModelParam(int32_t paramID);
     void putTag(int32_t tag, int32_t tagType);
     void printPiece(const QString &piece, int32_t font);

@@ -33,7 +33,7 @@ QString quoted(const QString &fieldName)
 // infinities, no NaN, no group separators.
 std::optional<double> parseDecimal(const QString &text)
 {
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
     if (!number.match(text).hasMatch())
         return std::nullopt;
     QByteArray latin = text.toLatin1();
@@ -78,22 +78,19 @@ QStringEncoder makeEncoder(const char *codePage)
 }
 
 // Each 866 byte to the 1251 byte of the same character; "?" where 1251 has no such character
-// (checked by decoding the 1251 byte back, so no best-fit substitute slips through).
+// (checked by decoding the 1251 byte back, so no best-fit substitute slips through). Fresh converters
+// per byte: an ICU encoder keeps its error flag across resetState().
 std::array<uint8_t, 256> build866To1251()
 {
-    QStringDecoder from866 = makeDecoder("IBM866");
-    QStringEncoder to1251 = makeEncoder("windows-1251");
-    QStringDecoder back1251 = makeDecoder("windows-1251");
     std::array<uint8_t, 256> table{};
     for (int byte = 0; byte < 256; ++byte) {
         const char in = static_cast<char>(byte);
-        const QString character = from866.decode(QByteArrayView(&in, 1));
+        const QString character = makeDecoder("IBM866").decode(QByteArrayView(&in, 1));
+        QStringEncoder to1251 = makeEncoder("windows-1251");
         const QByteArray encoded = to1251.encode(character);
-        const bool exact = encoded.size() == 1 && !to1251.hasError() && back1251.decode(encoded) == character;
+        const bool exact = encoded.size() == 1 && !to1251.hasError()
+                           && QString(makeDecoder("windows-1251").decode(encoded)) == character;
         table[static_cast<std::size_t>(byte)] = exact ? static_cast<uint8_t>(encoded[0]) : uint8_t('?');
-        to1251.resetState();
-        from866.resetState();
-        back1251.resetState();
     }
     return table;
 }
