@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// "[да]" or "[нет]", translated.
+QString BoolToYesNo(bool value);
