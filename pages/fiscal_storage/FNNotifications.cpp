@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QtEndian>
 
+#include <algorithm>
+
 QByteArray Int2ValueTLV(uint64_t value, int length)
 {
     if (length < 1 || length > 8)
