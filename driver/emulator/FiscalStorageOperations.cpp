@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QSet>
 
 using namespace Emulator;
 
@@ -344,13 +345,10 @@ int32_t readDocumentTlv(OperationContext &ctx)
 
 QString entryText(const Tlv::Entry &entry)
 {
-    switch (entry.tag) {
-    case Tag::User: case Tag::Inn: case Tag::Address: case Tag::Rnm: case Tag::KktSerial: case Tag::FnSerial:
-    case Tag::OfdInn: case 1021: case 1030:
-        return Tlv::decodeText(entry.value);
-    default:
-        return QString::number(Tlv::number(entry.value));
-    }
+    // Tags of the fiscal data format whose values are text.
+    static const QSet<uint16_t> textTags = {1008, 1009, 1013, 1016, 1017, 1018, 1021, 1026, 1030, 1037, 1041, 1044,
+                                            1046, 1048, 1060, 1117, 1187, 1191, 1192, 1203, 1222, 1226};
+    return textTags.contains(entry.tag) ? Tlv::decodeText(entry.value) : QString::number(Tlv::number(entry.value));
 }
 
 void appendEntries(QStringList &lines, const std::vector<Tlv::Entry> &entries, bool showTag, int depth)
