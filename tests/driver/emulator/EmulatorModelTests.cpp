@@ -1,7 +1,10 @@
 #include "driver/TavrixLib_TLB.h"
 #include "driver/emulator/ResultCodes.h"
+#include "driver/emulator/fmuEmulatorProperties.h"
 #include "driver/emulator/Tlv.h"
 #include "tests/support/TestEnvironment.h"
+
+#include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -417,4 +420,17 @@ TEST(EmulatorModel, ExchangeBytesAnswersInHex)
     driver.put_TransferBytes(QStringLiteral("FE E1 1E 00 00 00"));
     EXPECT_EQ(driver.ExchangeBytes(), ResultCodes::NotSupported);
     EXPECT_EQ(driver.get_TransferBytes(), QStringLiteral("FE E1 37"));
+}
+
+TEST(EmulatorModel, SettingsDialogShowsTheTape)
+{
+    EmulatorFixture fixture;
+    auto device = fixture.createRegister();
+    TZelfa driver(device);
+    driver.put_StringForPrinting(QStringLiteral("Напечатано"));
+    ASSERT_EQ(driver.PrintString(), 0);
+    TfmEmulatorProperties dialog(*device);
+    const auto *tape = dialog.findChild<QPlainTextEdit *>(QStringLiteral("memTape"));
+    ASSERT_NE(tape, nullptr);
+    EXPECT_EQ(tape->toPlainText(), QStringLiteral("[1] Напечатано"));
 }
