@@ -43,6 +43,31 @@ int32_t readModelParamValue(OperationContext &context)
     return ResultCodes::Ok;
 }
 
+// The raw exchange: TransferBytes holds the command (code first) as hex text and, after the call, the
+// answer (code, error byte, data) the same way.
+int32_t exchangeBytes(OperationContext &context)
+{
+    const QByteArray request = QByteArray::fromHex(context.props.get<ZelfaProperty::TransferBytes>().toLatin1());
+    if (request.isEmpty())
+        return ResultCodes::InvalidParameters;
+    const bool twoByteCode = static_cast<uint8_t>(request[0]) == 0xFF || static_cast<uint8_t>(request[0]) == 0xFE;
+    const int codeLength = twoByteCode && request.size() > 1 ? 2 : 1;
+    const uint16_t code = codeLength == 2 ? static_cast<uint16_t>((uint8_t(request[0]) << 8) | uint8_t(request[1]))
+                                          : static_cast<uint8_t>(request[0]);
+    int32_t result = context.sendCommand(code, request.mid(codeLength + 4));
+    if (result == ResultCodes::Ok && code != Command::ShortStatus)
+        result = ResultCodes::NotSupported;
+    QByteArray answer = request.left(codeLength);
+    answer.append(char(result & 0xFF));
+    if (result == ResultCodes::Ok) {
+        const QByteArray status(2, 0);
+        context.setAnswerData(status);
+        answer.append(status);
+    }
+    context.props.set<ZelfaProperty::TransferBytes>(QString::fromLatin1(answer.toHex(' ').toUpper()));
+    return result;
+}
+
 } // namespace
 
 void registerConnectionOperations(OperationTable &table)
@@ -51,4 +76,5 @@ void registerConnectionOperations(OperationTable &table)
     table.add(ZelfaOperation::Disconnect, disconnect);
     table.add(ZelfaOperation::ShowProperties, showProperties);
     table.add(ZelfaOperation::ReadModelParamValue, readModelParamValue);
+    table.add(ZelfaOperation::ExchangeBytes, exchangeBytes);
 }

@@ -174,6 +174,7 @@ EmulatedRegister::EmulatedRegister(EmulatorOptions options)
     FProps.set<ZelfaProperty::DriverBuild>(700);
     FProps.set<ZelfaProperty::DriverVersion>(QStringLiteral("4.15.0.700"));
     loadSettings();
+    FModel = std::make_unique<DeviceModel>(*FDatabase, *FProfile, FRandom);
 
     registerEmulatorOperations(FOperations);
 }
@@ -208,8 +209,22 @@ void EmulatedRegister::setProfile(const ModelProfile &profile)
     std::lock_guard lock(FMutex);
     FProfile = &profile;
     FDatabase->setSetting(QStringLiteral("Profile"), profile.key);
+    // The tables' structure follows the model.
+    FModel = std::make_unique<DeviceModel>(*FDatabase, profile, FRandom);
     FProps.set<ZelfaProperty::UModel>(profile.uModel);
     FProps.set<ZelfaProperty::UDescription>(profile.uDescription);
+}
+
+std::vector<TapeEntry> EmulatedRegister::tapeEntries()
+{
+    std::lock_guard lock(FMutex);
+    return FModel->tape.entries(*FDatabase);
+}
+
+void EmulatedRegister::resetToFactory()
+{
+    std::lock_guard lock(FMutex);
+    FModel->resetToFactory();
 }
 
 QDateTime EmulatedRegister::now() const
@@ -291,19 +306,28 @@ int32_t EmulatedRegister::run(ZelfaOperation operation)
     int32_t result = ResultCodes::NotSupported;
 
     auto scripted = FScripted.find(static_cast<int>(operation));
-    if (scripted != FScripted.end() && !scripted->isEmpty()) {
+    const bool scriptedFailure = scripted != FScripted.end() && !scripted->isEmpty() && scripted->first() != ResultCodes::Ok;
+    if (scripted != FScripted.end() && !scripted->isEmpty())
         result = scripted->takeFirst();
-        if (result == ResultCodes::Ok) {
-            if (const OperationHandler *handler = FOperations.find(operation))
+    if (!scriptedFailure) {
+        if (const OperationHandler *handler = FOperations.find(operation)) {
+            try {
+                FModel->refreshIfChanged();
                 result = (*handler)(context);
-        }
-    } else if (const OperationHandler *handler = FOperations.find(operation)) {
-        try {
-            result = (*handler)(context);
-        } catch (const EDispatchError &) {
-            throw;
-        } catch (const std::exception &e) {
-            throw EDispatchError(DispatchResult::Fail, QString::fromUtf8(e.what()));
+                // Handlers check before they change anything, so what changed is the call's effect.
+                FModel->save();
+            } catch (const EDispatchError &) {
+                FModel->reload();
+                throw;
+            } catch (const std::exception &e) {
+                const QString message = QString::fromUtf8(e.what());
+                try {
+                    FModel->reload();
+                } catch (const std::exception &) {
+                    // The first error is the one to report.
+                }
+                throw EDispatchError(DispatchResult::Fail, message);
+            }
         }
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/IZelfa50.h"
+#include "driver/emulator/DeviceModel.h"
 #include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/ModelProfile.h"
 #include "driver/emulator/PropertyStore.h"
@@ -87,6 +88,11 @@ public:
 
     // For operation handlers and the settings dialog.
     EmulatorDatabase &database() { return *FDatabase; }
+    DeviceModel &model() { return *FModel; }
+    // The paper tape as printed so far, for the settings dialog and tests.
+    std::vector<TapeEntry> tapeEntries();
+    // Back to a new register's state (settings and profile are kept).
+    void resetToFactory();
     const ModelProfile &profile() const { return *FProfile; }
     void setProfile(const ModelProfile &profile);
     QDateTime now() const;
@@ -117,6 +123,7 @@ private:
     const ModelProfile *FProfile = &ModelProfile::current();
     std::function<QDateTime()> FClock;
     QRandomGenerator FRandom;
+    std::unique_ptr<DeviceModel> FModel;
     OperationTable FOperations;
     QHash<int, QList<int32_t>> FScripted;
     QHash<DispId, int> FPropertyByDispId;

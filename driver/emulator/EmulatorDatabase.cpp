@@ -99,6 +99,13 @@ void EmulatorDatabase::setSetting(const QString &name, const QVariant &value)
     ensure(query.exec(), query);
 }
 
+qint64 EmulatorDatabase::dataVersion() const
+{
+    QSqlQuery query(connection());
+    ensure(query.exec(QStringLiteral("PRAGMA data_version")), query);
+    return query.next() ? query.value(0).toLongLong() : -1;
+}
+
 void EmulatorDatabase::transaction(const std::function<void(QSqlDatabase &)> &work)
 {
     QSqlDatabase db = connection();

@@ -25,6 +25,9 @@ public:
     QVariant setting(const QString &name, const QVariant &fallback = {}) const;
     void setSetting(const QString &name, const QVariant &value);
 
+    // Changes whenever another connection commits to the file (SQLite's data_version).
+    qint64 dataVersion() const;
+
     // Runs work inside one transaction; rolls back and rethrows when it throws.
     void transaction(const std::function<void(QSqlDatabase &)> &work);
 

@@ -4,8 +4,22 @@ class OperationTable;
 
 // Each group of operations of the emulated register registers its handlers here.
 void registerConnectionOperations(OperationTable &table);
+void registerStatusOperations(OperationTable &table);
+void registerTableOperations(OperationTable &table);
+void registerRegisterOperations(OperationTable &table);
+void registerReceiptOperations(OperationTable &table);
+void registerFiscalStorageOperations(OperationTable &table);
+void registerTagOperations(OperationTable &table);
+void registerPrintOperations(OperationTable &table);
 
 inline void registerEmulatorOperations(OperationTable &table)
 {
     registerConnectionOperations(table);
+    registerStatusOperations(table);
+    registerTableOperations(table);
+    registerRegisterOperations(table);
+    registerReceiptOperations(table);
+    registerFiscalStorageOperations(table);
+    registerTagOperations(table);
+    registerPrintOperations(table);
 }

@@ -2,14 +2,89 @@
 
 namespace {
 
-ModelParameter flag(bool value, const char *description)
+struct Capability
 {
-    return {QVariant(value), QString::fromUtf8(description)};
+    int32_t number;
+    const char *description;
+    bool isFlag;
+    QVariant current;
+    QVariant legacy;
+};
+
+// The capability table the driver answers for each model: parameter, meaning, value on each profile.
+const QList<Capability> &capabilities()
+{
+    static const QList<Capability> table = {
+        {1, "Датчик контрольной ленты", true, false, true},
+        {2, "Оптический датчик контрольной ленты", true, false, true},
+        {3, "Рычаг контрольной ленты", true, false, true},
+        {4, "Датчик чековой ленты", true, true, true},
+        {5, "Оптический датчик чековой ленты", true, true, true},
+        {6, "Рычаг чековой ленты", true, true, true},
+        {7, "Верхний датчик подкладного документа", true, false, true},
+        {8, "Нижний датчик подкладного документа", true, false, true},
+        {9, "Датчик крышки", true, true, true},
+        {10, "Датчик переполнения ЭКЛЗ", true, false, true},
+        {11, "Расчет налогов", true, true, true},
+        {12, "Поле расчета налогов", false, 1, 1},
+        {13, "Денежный ящик как презентер", true, false, false},
+        {14, "Датчик денежного ящика", true, true, true},
+        {15, "Датчик бумаги на входе презентера", true, false, false},
+        {16, "Датчик бумаги на выходе презентера", true, false, false},
+        {17, "Презентер", true, false, false},
+        {18, "Команды презентера", true, false, false},
+        {19, "Купюроприемник", true, false, false},
+        {20, "Подкладной документ", true, false, true},
+        {21, "Нефискальный документ", true, true, true},
+        {22, "Контрольная лента", true, false, true},
+        {23, "Налоговая клавиатура", true, false, true},
+        {24, "Ширина шрифта 1", false, 48, 36},
+        {25, "Ширина шрифта 2", false, 24, 18},
+        {26, "Перестановка байтов линии", true, false, true},
+        {27, "Первая линия графики", false, 1, 1},
+        {28, "Ядро ККТ (новый порядок таблиц)", true, false, false},
+        {29, "Количество цифр ИНН", false, 12, 12},
+        {30, "Количество цифр РНМ", false, 10, 10},
+        {32, "Идентификатор модели", false, 45, 6},
+        {34, "Электронный журнал", true, false, true},
+        {35, "Отрезчик", true, true, true},
+        {36, "Пароль налогового инспектора по умолчанию", false, 0, 0},
+        {37, "Пароль администратора по умолчанию", false, 30, 30},
+        {38, "Количество цифр длинного РНМ", false, 16, 16},
+        {39, "Количество цифр длинного заводского номера", false, 16, 10},
+        {40, "Блокировка по паролю налогового инспектора", true, false, true},
+        {41, "Ведущие нули ИНН", true, true, true},
+        {42, "Ведущие нули РНМ", true, true, true},
+        {44, "Альтернативный протокол", true, false, false},
+        {45, "Перенос строк нефискального документа", true, true, true},
+        {46, "Перенос строк со шрифтом в нефискальном документе", true, true, false},
+        {47, "Перенос строк фискального документа", true, true, true},
+        {48, "Перенос строк со шрифтом в фискальном документе", true, true, false},
+        {49, "Старший кассир", true, false, false},
+        {50, "Результат последней печати", true, true, false},
+        {51, "Загрузка графики блоками", true, true, false},
+        {52, "Описание ошибок", true, true, false},
+        {53, "Максимальная длина команды", false, 255, 255},
+        {54, "Флаги печати графики", true, true, false},
+        {55, "Максимальная ширина строки", false, 576, 432},
+        {57, "СКНО", true, false, false},
+        {71, "Фискальный накопитель", true, true, false},
+        {72, "Номер таблицы настроек ФН", false, 18, 14},
+        {73, "Номер таблицы параметров ОФД", false, 19, 15},
+        {75, "Номер таблицы встраиваемой техники", false, 24, 24},
+    };
+    return table;
 }
 
-ModelParameter number(int32_t value, const char *description)
+QMap<int32_t, ModelParameter> parametersOf(bool legacy)
 {
-    return {QVariant(value), QString::fromUtf8(description)};
+    QMap<int32_t, ModelParameter> parameters;
+    for (const Capability &c : capabilities()) {
+        const QVariant &value = legacy ? c.legacy : c.current;
+        parameters.insert(c.number, {c.isFlag ? QVariant(value.toBool()) : QVariant(value.toInt()),
+                                     QString::fromUtf8(c.description)});
+    }
+    return parameters;
 }
 
 ModelProfile makeCurrent()
@@ -19,16 +94,9 @@ ModelProfile makeCurrent()
     profile.title = QStringLiteral("ККТ с ФН (эмулятор)");
     profile.uModel = 45;
     profile.uDescription = QStringLiteral("ВЕЛМАР-Ф ЭМУЛЯТОР");
-    profile.parameters = {
-        {4, flag(true, "Датчик чековой ленты")},
-        {20, flag(false, "Подкладной документ")},
-        {21, flag(true, "Нефискальный документ")},
-        {22, flag(false, "Контрольная лента")},
-        {32, number(45, "Идентификатор модели")},
-        {35, flag(true, "Отрезчик")},
-        {72, number(18, "Номер таблицы настроек ФН")},
-        {73, number(19, "Номер таблицы параметров ОФД")},
-    };
+    profile.parameters = parametersOf(false);
+    // Font 7 is a proportional font: it has no fixed character width.
+    profile.fonts = {{576, 12, 24}, {576, 24, 45}, {576, 12, 20}, {576, 16, 24}, {576, 8, 16}, {576, 10, 20}, {576, 0, 24}};
     return profile;
 }
 
@@ -39,17 +107,8 @@ ModelProfile makeLegacy()
     profile.title = QStringLiteral("ККТ с ФП и ЭКЛЗ (эмулятор)");
     profile.uModel = 6;
     profile.uDescription = QStringLiteral("ВЕЛМАР-К ЭМУЛЯТОР");
-    profile.parameters = {
-        {4, flag(true, "Датчик чековой ленты")},
-        {10, flag(true, "Датчик переполнения ЭКЛЗ")},
-        {20, flag(true, "Подкладной документ")},
-        {21, flag(true, "Нефискальный документ")},
-        {22, flag(true, "Контрольная лента")},
-        {32, number(6, "Идентификатор модели")},
-        {35, flag(true, "Отрезчик")},
-        {72, number(14, "Номер таблицы настроек ФН")},
-        {73, number(15, "Номер таблицы параметров ОФД")},
-    };
+    profile.parameters = parametersOf(true);
+    profile.fonts = {{432, 12, 24}, {432, 24, 45}, {432, 12, 20}, {432, 0, 24}};
     return profile;
 }
 

@@ -13,6 +13,13 @@ struct ModelParameter
     QString description;
 };
 
+struct FontMetrics
+{
+    int32_t printWidth = 576; // dots
+    int32_t charWidth = 12;   // dots; 0 for a font without a fixed width
+    int32_t charHeight = 24;
+};
+
 struct ModelProfile
 {
     QString key;          // stored in the settings
@@ -20,6 +27,9 @@ struct ModelProfile
     int32_t uModel = 0;   // UModel
     QString uDescription; // UDescription
     QMap<int32_t, ModelParameter> parameters;
+    QList<FontMetrics> fonts; // font 1 is fonts[0]
+
+    bool hasFiscalStorage() const { return parameters.value(71).value.toBool(); }
 
     // A current register with a fiscal storage (the default), and a legacy one with fiscal memory and EKLZ.
     static const ModelProfile &current();

@@ -6,4 +6,5 @@ PropertyStore::PropertyStore()
     FValues.reserve(properties.size());
     for (const auto &property : properties)
         FValues.push_back(ZelfaValue::defaultValue(property.type));
+    FStamps.assign(FValues.size(), 0);
 }

@@ -14,7 +14,16 @@ public:
 
     const QVariant &value(ZelfaProperty property) const { return FValues[static_cast<std::size_t>(property)]; }
     // The caller has checked the type (ZelfaValue::matches).
-    void setValue(ZelfaProperty property, const QVariant &value) { FValues[static_cast<std::size_t>(property)] = value; }
+    void setValue(ZelfaProperty property, const QVariant &value)
+    {
+        FValues[static_cast<std::size_t>(property)] = value;
+        FStamps[static_cast<std::size_t>(property)] = ++FLastStamp;
+    }
+    // Which of two properties was written last (the register takes a table value from the newer one).
+    bool writtenAfter(ZelfaProperty property, ZelfaProperty other) const
+    {
+        return FStamps[static_cast<std::size_t>(property)] > FStamps[static_cast<std::size_t>(other)];
+    }
 
     template <ZelfaProperty P>
     ZelfaCpp<propertyType(P)> get() const
@@ -33,4 +42,6 @@ public:
 
 private:
     std::vector<QVariant> FValues;
+    std::vector<uint64_t> FStamps;
+    uint64_t FLastStamp = 0;
 };

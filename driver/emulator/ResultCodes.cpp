@@ -17,11 +17,25 @@ struct Description
 constexpr Description Descriptions[] = {
     {NoConnection, "Нет связи"},
     {Ok, "Ошибок нет"},
+    {FNWrongState, "Другое состояние ФН"},
+    {FNNoData, "Нет запрошенных данных"},
+    {ShiftOpen, "Смена открыта – операция невозможна"},
     {InvalidParameters, "Некорректные параметры в команде"},
     {NotSupported, "Команда не поддерживается в данной реализации ККТ"},
+    {PaymentsBelowTotal, "Сумма всех типов оплаты меньше итога чека"},
+    {NotEnoughCash, "Не хватает наличности в кассе"},
+    {NonCashAboveTotal, "Сумма безналичной оплаты больше итога чека"},
+    {ReceiptOpen, "Открыт чек – операция невозможна"},
     {CommandBufferOverflow, "Буфер команд переполнен, повторите команду"},
+    {ShiftOver24Hours, "Смена превысила 24 часа"},
     {WrongPassword, "Неверный пароль"},
     {PrintingPrevious, "Идет печать предыдущей команды"},
+    {TableNotDefined, "Таблица не определена"},
+    {WrongOperation, "Некорректная операция"},
+    {ShiftClosed, "Смена закрыта – операция невозможна"},
+    {NotInSubmode, "Команда не поддерживается в данном подрежиме"},
+    {NotInMode, "Команда не поддерживается в данном режиме"},
+    {ZeroReceiptTotal, "Нулевой итог чека"},
 };
 
 } // namespace

@@ -6,6 +6,9 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -42,6 +45,7 @@ TfmEmulatorProperties::TfmEmulatorProperties(EmulatedRegister &device, QWidget *
     tabs->addTab(createConnectionTab(), tr("Подключение"));
     tabs->addTab(createPasswordsTab(), tr("Пароли"));
     tabs->addTab(createModelTab(), tr("Модель"));
+    tabs->addTab(createTapeTab(), tr("Лента"));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -111,6 +115,53 @@ QWidget *TfmEmulatorProperties::createModelTab()
     cbProfile->setCurrentIndex(std::max(0, cbProfile->findData(FDevice.profile().key)));
     form->addRow(tr("Модель:"), cbProfile);
     return page;
+}
+
+QWidget *TfmEmulatorProperties::createTapeTab()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    memTape = new QPlainTextEdit;
+    memTape->setObjectName(QStringLiteral("memTape"));
+    memTape->setReadOnly(true);
+    memTape->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memTape->setFont(QFont(QStringLiteral("Monospace")));
+    layout->addWidget(memTape);
+    auto *btnReset = new QPushButton(tr("Сбросить в заводское состояние"));
+    btnReset->setObjectName(QStringLiteral("btnReset"));
+    connect(btnReset, &QPushButton::clicked, this, &TfmEmulatorProperties::btnResetClick);
+    layout->addWidget(btnReset);
+    showTape();
+    return page;
+}
+
+void TfmEmulatorProperties::showTape()
+{
+    try {
+        QStringList lines;
+        for (const TapeEntry &entry : FDevice.tapeEntries())
+            lines << entry.display();
+        memTape->setPlainText(lines.join(QLatin1Char('\n')));
+        memTape->moveCursor(QTextCursor::End);
+    } catch (const std::exception &e) {
+        memTape->setPlainText(QString::fromUtf8(e.what()));
+    }
+}
+
+void TfmEmulatorProperties::btnResetClick()
+{
+    const auto answer = QMessageBox::warning(this, tr("Внимание!"),
+                                             tr("Сбросить ККТ в заводское состояние? Регистрация, смены, документы ФН, "
+                                                "счетчики, таблицы и лента будут удалены."),
+                                             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer != QMessageBox::Ok)
+        return;
+    try {
+        FDevice.resetToFactory();
+    } catch (const std::exception &e) {
+        QMessageBox::critical(this, tr("Ошибка"), QString::fromUtf8(e.what()));
+    }
+    showTape();
 }
 
 void TfmEmulatorProperties::apply()

@@ -5,9 +5,10 @@
 class EmulatedRegister;
 class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QSpinBox;
 
-// The emulated register's own settings dialog: connection, passwords and model profile.
+// The emulated register's own settings dialog: connection, passwords, model profile, paper tape and reset.
 class TfmEmulatorProperties final : public QDialog
 {
     Q_OBJECT
@@ -22,6 +23,9 @@ private:
     QWidget *createConnectionTab();
     QWidget *createPasswordsTab();
     QWidget *createModelTab();
+    QWidget *createTapeTab();
+    void showTape();
+    void btnResetClick();
 
     EmulatedRegister &FDevice;
     QComboBox *cbConnectionType = nullptr;
@@ -34,6 +38,7 @@ private:
     QSpinBox *sePassword = nullptr;
     QSpinBox *seSysAdminPassword = nullptr;
     QComboBox *cbProfile = nullptr;
+    QPlainTextEdit *memTape = nullptr;
 };
 
 // Opens the dialog modally for the register.

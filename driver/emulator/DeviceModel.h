@@ -1,0 +1,55 @@
+#pragma once
+
+#include "driver/emulator/DeviceTables.h"
+#include "driver/emulator/FiscalStorage.h"
+#include "driver/emulator/PaperTape.h"
+#include "driver/emulator/ReceiptModel.h"
+#include "driver/emulator/Registers.h"
+#include "driver/emulator/ShiftModel.h"
+#include "driver/emulator/Tlv.h"
+
+#include <QHash>
+#include <QRandomGenerator>
+
+class EmulatorDatabase;
+struct ModelProfile;
+
+// The whole device behind the emulated register. It is read from the database when created and when
+// another program has changed the database, and written after each call in one transaction.
+class DeviceModel final
+{
+public:
+    DeviceModel(EmulatorDatabase &database, const ModelProfile &profile, QRandomGenerator &random);
+
+    ShiftModel shift;
+    ReceiptModel receipt;
+    Registers registers;
+    DeviceTables tables;
+    FiscalStorage fiscal;
+    PaperTape tape;
+    // The document whose tags the TLV reads walk through, one tag per read; not kept across runs.
+    std::vector<Tlv::Entry> documentReading;
+    std::size_t documentReadingNext = 0;
+
+    EmulatorDatabase &database() { return FDatabase; }
+
+    // Re-reads the state when another connection has committed since the last read or write.
+    void refreshIfChanged();
+    // Writes what changed (state parts, new documents, new tape entries) in one transaction.
+    void save();
+    // Drops unsaved changes and reads the saved state again (after a failed call).
+    void reload();
+    // A new register: closed shift, unregistered fiscal storage, empty registers, tape and archive.
+    void resetToFactory();
+
+private:
+    void createSchema();
+    void load();
+    QHash<QString, QJsonObject> serialise() const;
+    void applyFactoryState();
+
+    EmulatorDatabase &FDatabase;
+    QRandomGenerator &FRandom;
+    QHash<QString, QString> FSaved; // the JSON text of each part as last read or written
+    qint64 FDataVersion = -1;
+};

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "driver/Currency.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class EmulatorDatabase;
+class QSqlDatabase;
+
+// FFD document types as the document search reports them.
+namespace FiscalDocumentType {
+inline constexpr int Registration = 1;
+inline constexpr int OpenShift = 2;
+inline constexpr int Receipt = 3;
+inline constexpr int CloseShift = 5;
+inline constexpr int CloseFiscalMode = 6;
+inline constexpr int Reregistration = 11;
+}
+
+struct FiscalDocument
+{
+    int number = 0;
+    int type = 0;
+    QDateTime date;
+    uint32_t fiscalSign = 0;
+    int session = 0;
+    int operationType = 0; // receipts: 1 sale, 2 sale return, 3 purchase, 4 purchase return
+    Currency amount;
+    QByteArray tlv;        // the document's tags, its number and fiscal sign included
+};
+
+struct Registration
+{
+    int documentNumber = 0;
+    QDateTime date;
+    uint32_t fiscalSign = 0;
+    QString inn;
+    QString rnm;
+    int taxType = 0;
+    int workMode = 0;
+    int workModeEx = 0;
+    int reasonCode = 0;
+    int reasonCodeEx = 0;
+};
+
+// The fiscal storage: life state, registrations, the document being built, and the stored documents
+// (new ones wait here until the device state is saved with them).
+class FiscalStorage final
+{
+public:
+    enum LifeState { ReadyForFiscalization = 1, FiscalMode = 3, PostFiscalMode = 7 };
+    // The open document as the status reports it.
+    enum OpenDocument { NoDocument = 0, RegistrationReport = 1, OpenShiftReport = 2, ReceiptDocument = 4,
+                        CloseShiftReport = 8, CloseFiscalModeReport = 16, ReregistrationReport = 19 };
+
+    int lifeState() const { return FLifeState; }
+    void setLifeState(int state) { FLifeState = state; }
+    const QString &serial() const { return FSerial; }
+    void setSerial(const QString &serial) { FSerial = serial; }
+    int lastDocumentNumber() const { return FLastDocument; }
+    int firstUnsentDocument() const { return FLastDocument >= FFirstUnsent ? FFirstUnsent : 0; }
+    int unsentCount() const { return FLastDocument >= FFirstUnsent ? FLastDocument - FFirstUnsent + 1 : 0; }
+
+    const std::vector<Registration> &registrations() const { return FRegistrations; }
+    void addRegistration(const Registration &registration) { FRegistrations.push_back(registration); }
+
+    int openDocument() const { return FOpenDocument; }
+    void beginDocument(int openDocument) { FOpenDocument = openDocument; }
+    void cancelDocument();
+
+    // Tags sent for the document being built, in order; taken by the next stored document.
+    void addDocumentTags(const QByteArray &tlv) { FDocumentTags.append(tlv); }
+    QByteArray takeDocumentTags();
+    // A composite tag being built (FNBeginSTLVTag, FNAddTag, then a send of the same tag).
+    void beginComposite(int tag);
+    bool addToComposite(const QByteArray &tlv);
+    std::optional<QByteArray> takeComposite(int tag);
+
+    // Numbers the document, signs it and keeps it; returns the stored document.
+    const FiscalDocument &storeDocument(FiscalDocument document, uint32_t fiscalSign);
+
+    std::optional<FiscalDocument> find(const EmulatorDatabase &database, int number) const;
+    const std::vector<FiscalDocument> &pending() const { return FPending; }
+    void discardPending() { FPending.clear(); }
+    void appendPending(QSqlDatabase &db);
+    static void createSchema(QSqlDatabase &db);
+    static void clear(QSqlDatabase &db);
+
+    QJsonObject toJson() const;
+    void fromJson(const QJsonObject &json);
+
+private:
+    int FLifeState = ReadyForFiscalization;
+    QString FSerial;
+    int FLastDocument = 0;
+    int FFirstUnsent = 1;
+    int FOpenDocument = NoDocument;
+    std::vector<Registration> FRegistrations;
+    QByteArray FDocumentTags;
+    int FCompositeTag = 0;
+    QByteArray FComposite;
+    std::vector<FiscalDocument> FPending;
+};

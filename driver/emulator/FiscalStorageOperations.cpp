@@ -1,0 +1,430 @@
+#include "driver/emulator/EmulatorOperations.h"
+#include "driver/emulator/OperationHelpers.h"
+#include "driver/emulator/Tlv.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QSet>
+
+using namespace Emulator;
+
+namespace {
+
+namespace Command {
+constexpr uint16_t Status = 0xFF01;
+constexpr uint16_t Serial = 0xFF02;
+constexpr uint16_t BeginRegistration = 0xFF05;
+constexpr uint16_t Registration = 0xFF06;
+constexpr uint16_t CancelDocument = 0xFF08;
+constexpr uint16_t FiscalizationResult = 0xFF09;
+constexpr uint16_t FindDocument = 0xFF0A;
+constexpr uint16_t BeginCloseFiscalMode = 0xFF3C;
+constexpr uint16_t CloseFiscalMode = 0xFF3D;
+constexpr uint16_t ExchangeStatus = 0xFF39;
+constexpr uint16_t RequestDocumentTlv = 0xFF3A;
+constexpr uint16_t ReadDocumentTlv = 0xFF3B;
+constexpr uint16_t Reregistration = 0xFF34;
+constexpr uint16_t UnconfirmedCount = 0xFF3F;
+}
+
+namespace Tag {
+constexpr uint16_t Address = 1009;
+constexpr uint16_t KktSerial = 1013;
+constexpr uint16_t OfdInn = 1017;
+constexpr uint16_t Inn = 1018;
+constexpr uint16_t Rnm = 1037;
+constexpr uint16_t FnSerial = 1041;
+constexpr uint16_t User = 1048;
+constexpr uint16_t TaxSystems = 1062;
+constexpr uint16_t ReasonCode = 1101;
+constexpr uint16_t ReasonCodeEx = 1205;
+constexpr uint16_t ShiftNumber = 1038;
+constexpr uint16_t OperationType = 1054;
+constexpr uint16_t Total = 1020;
+// Work-mode bits 0-5 as their own flags.
+constexpr uint16_t WorkModeFlags[] = {1056, 1002, 1001, 1109, 1110, 1108};
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Emulator", text);
+}
+
+int fnTable(OperationContext &ctx)
+{
+    return ctx.device.profile().parameters.value(72).value.toInt();
+}
+
+QVariant fnField(OperationContext &ctx, int field)
+{
+    return model(ctx).tables.value(fnTable(ctx), 1, field);
+}
+
+void setDate(OperationContext &ctx, const QDateTime &date)
+{
+    ctx.props.set<ZelfaProperty::Date>(TDateTime::fromDate(date.date()));
+    ctx.props.set<ZelfaProperty::Time>(TDateTime::fromDateTime(QDateTime(QDate(1899, 12, 30), date.time())));
+}
+
+int32_t fnGetStatus(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::Status))
+        return result;
+    DeviceModel &m = model(ctx);
+    ctx.props.set<ZelfaProperty::FNLifeState>(m.fiscal.lifeState());
+    ctx.props.set<ZelfaProperty::FNCurrentDocument>(m.fiscal.openDocument());
+    ctx.props.set<ZelfaProperty::FNDocumentData>(0);
+    ctx.props.set<ZelfaProperty::FNSessionState>(m.shift.isOpen() ? 1 : 0);
+    ctx.props.set<ZelfaProperty::FNWarningFlags>(0);
+    setDate(ctx, ctx.device.now());
+    ctx.props.set<ZelfaProperty::SerialNumber>(m.fiscal.serial());
+    ctx.props.set<ZelfaProperty::DocumentNumber>(m.fiscal.lastDocumentNumber());
+    return ResultCodes::Ok;
+}
+
+int32_t fnGetSerial(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::Serial))
+        return result;
+    ctx.props.set<ZelfaProperty::SerialNumber>(model(ctx).fiscal.serial());
+    return ResultCodes::Ok;
+}
+
+bool isDigits(const QString &text, int minimum, int maximum)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    return text.size() >= minimum && text.size() <= maximum && digits.match(text).hasMatch();
+}
+
+// The registration data from the properties, checked as the fiscal storage checks them.
+std::optional<Registration> registrationFromProperties(OperationContext &ctx)
+{
+    Registration r;
+    r.inn = ctx.props.get<ZelfaProperty::INN>().trimmed();
+    r.rnm = ctx.props.get<ZelfaProperty::KKTRegistrationNumber>().trimmed();
+    r.taxType = ctx.props.get<ZelfaProperty::TaxType>();
+    r.workMode = ctx.props.get<ZelfaProperty::WorkMode>();
+    r.workModeEx = static_cast<int>(fnField(ctx, 21).toLongLong());
+    r.reasonCodeEx = static_cast<int>(static_cast<uint32_t>(fnField(ctx, 22).toLongLong()));
+    if (!(isDigits(r.inn, 10, 10) || isDigits(r.inn, 12, 12)) || !isDigits(r.rnm, 1, 20))
+        return std::nullopt;
+    if (r.taxType <= 0 || r.taxType > 63 || r.workMode < 0 || r.workMode > 255)
+        return std::nullopt;
+    return r;
+}
+
+int32_t buildRegistration(OperationContext &ctx, bool reregistration)
+{
+    if (const int32_t result = ctx.sendCommand(reregistration ? Command::Reregistration : Command::Registration, {},
+                                               PasswordKind::SysAdmin))
+        return result;
+    if (!hasFiscalStorage(ctx))
+        return ResultCodes::NotSupported;
+    DeviceModel &m = model(ctx);
+    const int expectedState = reregistration ? FiscalStorage::FiscalMode : FiscalStorage::ReadyForFiscalization;
+    if (m.fiscal.lifeState() != expectedState)
+        return ResultCodes::FNWrongState;
+    if (m.receipt.document() != ReceiptModel::Document::None)
+        return ResultCodes::ReceiptOpen;
+    if (m.shift.isOpen())
+        return ResultCodes::ShiftOpen;
+    std::optional<Registration> registration = registrationFromProperties(ctx);
+    if (!registration)
+        return ResultCodes::InvalidParameters;
+    if (reregistration) {
+        registration->reasonCode = ctx.props.get<ZelfaProperty::RegistrationReasonCode>();
+        if (registration->reasonCode < 0 || registration->reasonCode > 255)
+            return ResultCodes::InvalidParameters;
+    }
+
+    const int table = fnTable(ctx);
+    m.tables.store(table, 1, 2, registration->inn);
+    m.tables.store(table, 1, 3, registration->rnm);
+    m.tables.store(table, 1, 4, registration->taxType);
+    m.tables.store(table, 1, 5, registration->workMode);
+
+    QByteArray tlv = Tlv::text(Tag::User, fnField(ctx, 7).toString()) + Tlv::text(Tag::Inn, registration->inn)
+                     + Tlv::text(Tag::Address, fnField(ctx, 9).toString()) + Tlv::text(Tag::Rnm, registration->rnm)
+                     + Tlv::text(Tag::KktSerial, fnField(ctx, 1).toString()) + Tlv::text(Tag::FnSerial, m.fiscal.serial())
+                     + Tlv::text(Tag::OfdInn, fnField(ctx, 12).toString())
+                     + Tlv::byte(Tag::TaxSystems, static_cast<uint8_t>(registration->taxType));
+    for (int bit = 0; bit < 6; ++bit)
+        tlv += Tlv::byte(Tag::WorkModeFlags[bit], (registration->workMode >> bit) & 1);
+    if (reregistration)
+        tlv += Tlv::byte(Tag::ReasonCode, static_cast<uint8_t>(registration->reasonCode))
+               + Tlv::uint32(Tag::ReasonCodeEx, static_cast<uint32_t>(registration->reasonCodeEx));
+
+    print(ctx, reregistration ? tr("ОТЧЕТ ОБ ИЗМЕНЕНИИ ПАРАМЕТРОВ РЕГИСТРАЦИИ") : tr("ОТЧЕТ О РЕГИСТРАЦИИ"));
+    printPair(ctx, tr("ИНН"), registration->inn);
+    printPair(ctx, tr("РН ККТ"), registration->rnm);
+    FiscalDocument document;
+    document.type = reregistration ? FiscalDocumentType::Reregistration : FiscalDocumentType::Registration;
+    document.tlv = tlv;
+    storeFiscalDocument(ctx, std::move(document));
+    const FiscalDocument &stored = m.fiscal.pending().back();
+    registration->documentNumber = stored.number;
+    registration->date = stored.date;
+    registration->fiscalSign = stored.fiscalSign;
+    m.fiscal.addRegistration(*registration);
+    m.fiscal.setLifeState(FiscalStorage::FiscalMode);
+    m.tape.cut(false);
+    return ResultCodes::Ok;
+}
+
+int32_t beginRegistration(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::BeginRegistration, {}, PasswordKind::SysAdmin))
+        return result;
+    if (!hasFiscalStorage(ctx))
+        return ResultCodes::NotSupported;
+    DeviceModel &m = model(ctx);
+    const int life = m.fiscal.lifeState();
+    if (life != FiscalStorage::ReadyForFiscalization && life != FiscalStorage::FiscalMode)
+        return ResultCodes::FNWrongState;
+    if (m.shift.isOpen())
+        return ResultCodes::ShiftOpen;
+    m.fiscal.beginDocument(life == FiscalStorage::FiscalMode ? FiscalStorage::ReregistrationReport
+                                                             : FiscalStorage::RegistrationReport);
+    return ResultCodes::Ok;
+}
+
+void setRegistrationProperties(OperationContext &ctx, const Registration &r)
+{
+    ctx.props.set<ZelfaProperty::INN>(r.inn);
+    ctx.props.set<ZelfaProperty::INNOFD>(fnField(ctx, 12).toString());
+    ctx.props.set<ZelfaProperty::KKTRegistrationNumber>(r.rnm);
+    ctx.props.set<ZelfaProperty::TaxType>(r.taxType);
+    ctx.props.set<ZelfaProperty::WorkMode>(r.workMode);
+    ctx.props.set<ZelfaProperty::WorkModeEx>(r.workModeEx);
+    ctx.props.set<ZelfaProperty::RegistrationReasonCode>(r.reasonCode);
+    ctx.props.set<ZelfaProperty::RegistrationReasonCodeEx>(r.reasonCodeEx);
+    setDate(ctx, r.date);
+    ctx.props.set<ZelfaProperty::DocumentNumber>(r.documentNumber);
+    ctx.props.set<ZelfaProperty::FiscalSign>(static_cast<int32_t>(r.fiscalSign));
+}
+
+int32_t fiscalizationResult(OperationContext &ctx, bool byNumber)
+{
+    if (const int32_t result = ctx.sendCommand(Command::FiscalizationResult))
+        return result;
+    const auto &registrations = model(ctx).fiscal.registrations();
+    const int number = byNumber ? ctx.props.get<ZelfaProperty::RegistrationNumber>() : static_cast<int>(registrations.size());
+    if (number < 1 || number > static_cast<int>(registrations.size()))
+        return ResultCodes::FNNoData;
+    setRegistrationProperties(ctx, registrations[static_cast<std::size_t>(number - 1)]);
+    return ResultCodes::Ok;
+}
+
+int32_t closeFiscalMode(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::CloseFiscalMode, {}, PasswordKind::SysAdmin))
+        return result;
+    DeviceModel &m = model(ctx);
+    if (!hasFiscalStorage(ctx))
+        return ResultCodes::NotSupported;
+    if (m.fiscal.lifeState() != FiscalStorage::FiscalMode)
+        return ResultCodes::FNWrongState;
+    if (m.receipt.document() != ReceiptModel::Document::None)
+        return ResultCodes::ReceiptOpen;
+    if (m.shift.isOpen())
+        return ResultCodes::ShiftOpen;
+    print(ctx, tr("ОТЧЕТ О ЗАКРЫТИИ ФН"));
+    FiscalDocument document;
+    document.type = FiscalDocumentType::CloseFiscalMode;
+    const Registration &last = m.fiscal.registrations().back();
+    document.tlv = Tlv::text(Tag::Inn, last.inn) + Tlv::text(Tag::Rnm, last.rnm);
+    storeFiscalDocument(ctx, std::move(document));
+    m.fiscal.setLifeState(FiscalStorage::PostFiscalMode);
+    m.tape.cut(false);
+    return ResultCodes::Ok;
+}
+
+int32_t beginCloseFiscalMode(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::BeginCloseFiscalMode, {}, PasswordKind::SysAdmin))
+        return result;
+    if (const int32_t result = checkFiscalMode(ctx))
+        return result;
+    if (model(ctx).shift.isOpen())
+        return ResultCodes::ShiftOpen;
+    model(ctx).fiscal.beginDocument(FiscalStorage::CloseFiscalModeReport);
+    return ResultCodes::Ok;
+}
+
+int32_t cancelDocument(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::CancelDocument, {}, PasswordKind::SysAdmin))
+        return result;
+    model(ctx).fiscal.cancelDocument();
+    return ResultCodes::Ok;
+}
+
+const Tlv::Entry *findTag(const std::vector<Tlv::Entry> &entries, uint16_t tag)
+{
+    const auto it = std::find_if(entries.begin(), entries.end(), [tag](const Tlv::Entry &e) { return e.tag == tag; });
+    return it == entries.end() ? nullptr : &*it;
+}
+
+int32_t findDocument(OperationContext &ctx)
+{
+    const int32_t number = ctx.props.get<ZelfaProperty::DocumentNumber>();
+    if (const int32_t result = ctx.sendCommand(Command::FindDocument, Tlv::littleEndian(static_cast<uint32_t>(number), 4)))
+        return result;
+    const std::optional<FiscalDocument> document = model(ctx).fiscal.find(model(ctx).database(), number);
+    if (!document)
+        return ResultCodes::FNNoData;
+    ctx.props.set<ZelfaProperty::DocumentType>(document->type);
+    ctx.props.set<ZelfaProperty::OFDTicketReceived>(false);
+    setDate(ctx, document->date);
+    ctx.props.set<ZelfaProperty::FiscalSign>(static_cast<int32_t>(document->fiscalSign));
+    ctx.props.set<ZelfaProperty::SessionNumber>(document->session);
+    ctx.props.set<ZelfaProperty::OperationType>(document->operationType);
+    ctx.props.set<ZelfaProperty::Summ1>(document->amount);
+    const std::vector<Tlv::Entry> entries = Tlv::parse(document->tlv);
+    if (const Tlv::Entry *inn = findTag(entries, Tag::Inn))
+        ctx.props.set<ZelfaProperty::INN>(Tlv::decodeText(inn->value));
+    if (const Tlv::Entry *rnm = findTag(entries, Tag::Rnm))
+        ctx.props.set<ZelfaProperty::KKTRegistrationNumber>(Tlv::decodeText(rnm->value));
+    if (const Tlv::Entry *tax = findTag(entries, Tag::TaxSystems))
+        ctx.props.set<ZelfaProperty::TaxType>(static_cast<int32_t>(Tlv::number(tax->value)));
+    if (const Tlv::Entry *reason = findTag(entries, Tag::ReasonCode))
+        ctx.props.set<ZelfaProperty::RegistrationReasonCode>(static_cast<int32_t>(Tlv::number(reason->value)));
+    return ResultCodes::Ok;
+}
+
+int32_t infoExchangeStatus(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::ExchangeStatus))
+        return result;
+    const FiscalStorage &fiscal = model(ctx).fiscal;
+    ctx.props.set<ZelfaProperty::InfoExchangeStatus>(0);
+    ctx.props.set<ZelfaProperty::MessageState>(0);
+    ctx.props.set<ZelfaProperty::MessageCount>(fiscal.unsentCount());
+    ctx.props.set<ZelfaProperty::DocumentNumber>(fiscal.firstUnsentDocument());
+    if (const auto first = fiscal.find(model(ctx).database(), fiscal.firstUnsentDocument()))
+        setDate(ctx, first->date);
+    return ResultCodes::Ok;
+}
+
+int32_t unconfirmedCount(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::UnconfirmedCount))
+        return result;
+    ctx.props.set<ZelfaProperty::DocumentCount>(model(ctx).fiscal.unsentCount());
+    return ResultCodes::Ok;
+}
+
+int32_t requestDocumentTlv(OperationContext &ctx)
+{
+    const int32_t number = ctx.props.get<ZelfaProperty::DocumentNumber>();
+    if (const int32_t result = ctx.sendCommand(Command::RequestDocumentTlv, Tlv::littleEndian(static_cast<uint32_t>(number), 4)))
+        return result;
+    const std::optional<FiscalDocument> document = model(ctx).fiscal.find(model(ctx).database(), number);
+    if (!document)
+        return ResultCodes::FNNoData;
+    model(ctx).documentReading = Tlv::parse(document->tlv);
+    model(ctx).documentReadingNext = 0;
+    ctx.props.set<ZelfaProperty::DocumentType>(document->type);
+    ctx.props.set<ZelfaProperty::DataLength>(static_cast<int32_t>(document->tlv.size()));
+    return ResultCodes::Ok;
+}
+
+int32_t readDocumentTlv(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::ReadDocumentTlv))
+        return result;
+    DeviceModel &m = model(ctx);
+    if (m.documentReadingNext >= m.documentReading.size()) {
+        ctx.props.set<ZelfaProperty::TLVData>(QString());
+        return ResultCodes::FNNoData;
+    }
+    const Tlv::Entry &entry = m.documentReading[m.documentReadingNext++];
+    ctx.props.set<ZelfaProperty::TLVData>(QString::fromLatin1(Tlv::encode(entry.tag, entry.value)));
+    return ResultCodes::Ok;
+}
+
+QString entryText(const Tlv::Entry &entry)
+{
+    // Tags of the fiscal data format whose values are text.
+    static const QSet<uint16_t> textTags = {1008, 1009, 1013, 1016, 1017, 1018, 1021, 1026, 1030, 1037, 1041, 1044,
+                                            1046, 1048, 1060, 1117, 1187, 1191, 1192, 1203, 1222, 1226};
+    return textTags.contains(entry.tag) ? Tlv::decodeText(entry.value) : QString::number(Tlv::number(entry.value));
+}
+
+void appendEntries(QStringList &lines, const std::vector<Tlv::Entry> &entries, bool showTag, int depth)
+{
+    for (const Tlv::Entry &entry : entries) {
+        const QString indent(depth * 2, QLatin1Char(' '));
+        const QString prefix = showTag ? QStringLiteral("%1(%2)").arg(indent).arg(entry.tag) : indent + QString::number(entry.tag);
+        if (entry.tag == 1059) {
+            lines << prefix + QStringLiteral(":");
+            appendEntries(lines, Tlv::parse(entry.value), showTag, depth + 1);
+        } else {
+            lines << prefix + QStringLiteral(": ") + entryText(entry);
+        }
+    }
+}
+
+int32_t documentAsString(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::RequestDocumentTlv))
+        return result;
+    DeviceModel &m = model(ctx);
+    int number = ctx.props.get<ZelfaProperty::DocumentNumber>();
+    if (ctx.props.get<ZelfaProperty::RequestDocumentType>() == 1) {
+        const int registration = ctx.props.get<ZelfaProperty::RegistrationNumber>();
+        const auto &registrations = m.fiscal.registrations();
+        if (registration < 1 || registration > static_cast<int>(registrations.size()))
+            return ResultCodes::FNNoData;
+        number = registrations[static_cast<std::size_t>(registration - 1)].documentNumber;
+    }
+    const std::optional<FiscalDocument> document = m.fiscal.find(m.database(), number);
+    if (!document)
+        return ResultCodes::FNNoData;
+    QStringList lines;
+    lines << tr("Документ №%1, тип %2").arg(document->number).arg(document->type);
+    appendEntries(lines, Tlv::parse(document->tlv), ctx.props.get<ZelfaProperty::ShowTagNumber>(), 0);
+    ctx.props.set<ZelfaProperty::StringForPrinting>(lines.join(QStringLiteral("\r\n")));
+    return ResultCodes::Ok;
+}
+
+int32_t registrationTlv(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::RequestDocumentTlv))
+        return result;
+    DeviceModel &m = model(ctx);
+    const int registration = ctx.props.get<ZelfaProperty::RegistrationNumber>();
+    const auto &registrations = m.fiscal.registrations();
+    if (registration < 1 || registration > static_cast<int>(registrations.size()))
+        return ResultCodes::FNNoData;
+    const auto document = m.fiscal.find(m.database(), registrations[static_cast<std::size_t>(registration - 1)].documentNumber);
+    const std::vector<Tlv::Entry> entries = document ? Tlv::parse(document->tlv) : std::vector<Tlv::Entry>{};
+    const Tlv::Entry *entry = findTag(entries, static_cast<uint16_t>(ctx.props.get<ZelfaProperty::TagNumber>()));
+    if (!entry)
+        return ResultCodes::FNNoData;
+    ctx.props.set<ZelfaProperty::TLVData>(QString::fromLatin1(Tlv::encode(entry->tag, entry->value)));
+    return ResultCodes::Ok;
+}
+
+} // namespace
+
+void registerFiscalStorageOperations(OperationTable &table)
+{
+    table.add(ZelfaOperation::FNGetStatus, fnGetStatus);
+    table.add(ZelfaOperation::FNGetSerial, fnGetSerial);
+    table.add(ZelfaOperation::FNBeginRegistrationReport, beginRegistration);
+    table.add(ZelfaOperation::FNBuildRegistrationReport, [](OperationContext &ctx) { return buildRegistration(ctx, false); });
+    table.add(ZelfaOperation::FNBuildReregistrationReport, [](OperationContext &ctx) { return buildRegistration(ctx, true); });
+    table.add(ZelfaOperation::FNGetFiscalizationResult, [](OperationContext &ctx) { return fiscalizationResult(ctx, false); });
+    table.add(ZelfaOperation::FNGetFiscalizationResultByNumber, [](OperationContext &ctx) { return fiscalizationResult(ctx, true); });
+    table.add(ZelfaOperation::FNBeginCloseFiscalMode, beginCloseFiscalMode);
+    table.add(ZelfaOperation::FNCloseFiscalMode, closeFiscalMode);
+    table.add(ZelfaOperation::FNCancelDocument, cancelDocument);
+    table.add(ZelfaOperation::FNFindDocument, findDocument);
+    table.add(ZelfaOperation::FNGetInfoExchangeStatus, infoExchangeStatus);
+    table.add(ZelfaOperation::FNGetUnconfirmedDocCount, unconfirmedCount);
+    table.add(ZelfaOperation::FNRequestFiscalDocumentTLV, requestDocumentTlv);
+    table.add(ZelfaOperation::FNReadFiscalDocumentTLV, readDocumentTlv);
+    table.add(ZelfaOperation::FNGetDocumentAsString, documentAsString);
+    table.add(ZelfaOperation::FNRequestRegistrationTLV, registrationTlv);
+}

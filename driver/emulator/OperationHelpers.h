@@ -1,0 +1,29 @@
+#pragma once
+
+#include "driver/emulator/EmulatedRegister.h"
+#include "driver/emulator/ResultCodes.h"
+
+// Steps that several groups of operations share.
+namespace Emulator {
+
+inline DeviceModel &model(OperationContext &ctx) { return ctx.device.model(); }
+inline bool hasFiscalStorage(OperationContext &ctx) { return ctx.device.profile().hasFiscalStorage(); }
+
+// Prints a text line on the receipt tape in the given font.
+void print(OperationContext &ctx, const QString &text, int font = 1);
+// "name.......value" across the width of font 1.
+void printPair(OperationContext &ctx, const QString &name, const QString &value);
+QString money(Currency amount);
+
+// The state a fiscal document needs: a registered storage (on a model that has one) and no open document.
+int32_t checkFiscalMode(OperationContext &ctx);
+// A receipt needs an open shift within its 24 hours; a closed shift is opened on the way, as registers do.
+int32_t ensureShiftForReceipt(OperationContext &ctx);
+// Opens the shift (with its fiscal document); the caller has checked the state.
+void openShift(OperationContext &ctx);
+
+// Stores a fiscal document (when the model has a fiscal storage) with the document tags sent for it, and
+// answers its number and fiscal sign in DocumentNumber and FiscalSign.
+void storeFiscalDocument(OperationContext &ctx, FiscalDocument document);
+
+} // namespace Emulator

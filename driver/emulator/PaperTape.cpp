@@ -1,0 +1,99 @@
+#include "PaperTape.h"
+
+#include "driver/Exceptions.h"
+#include "driver/emulator/EmulatorDatabase.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+void ensure(bool ok, const QSqlQuery &query)
+{
+    if (!ok)
+        throw Exception(QStringLiteral("Лента эмулятора ККТ: %1").arg(query.lastError().text()));
+}
+
+} // namespace
+
+QString TapeEntry::display() const
+{
+    switch (kind) {
+    case Kind::Text: return QStringLiteral("[%1] %2").arg(font).arg(text);
+    case Kind::Feed: return QCoreApplication::translate("PaperTape", "<подача %1>").arg(count);
+    case Kind::Cut:
+        return count ? QCoreApplication::translate("PaperTape", "<неполная отрезка>")
+                     : QCoreApplication::translate("PaperTape", "<отрезка>");
+    case Kind::Graphics: return QCoreApplication::translate("PaperTape", "<графика: %1>").arg(text);
+    case Kind::Barcode: return QCoreApplication::translate("PaperTape", "<штрих-код: %1>").arg(text);
+    }
+    return text;
+}
+
+void PaperTape::printLine(const QString &text, int font)
+{
+    FPending.push_back({TapeEntry::Kind::Text, font, 1, text});
+}
+
+void PaperTape::feed(int lines)
+{
+    FPending.push_back({TapeEntry::Kind::Feed, 0, lines, {}});
+}
+
+void PaperTape::cut(bool partial)
+{
+    FPending.push_back({TapeEntry::Kind::Cut, 0, partial ? 1 : 0, {}});
+}
+
+void PaperTape::graphics(const QString &description)
+{
+    FPending.push_back({TapeEntry::Kind::Graphics, 0, 1, description});
+}
+
+void PaperTape::barcode(const QString &data)
+{
+    FPending.push_back({TapeEntry::Kind::Barcode, 0, 1, data});
+}
+
+void PaperTape::createSchema(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tape (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                     "kind INTEGER NOT NULL, font INTEGER, count INTEGER, text TEXT)")),
+           query);
+}
+
+void PaperTape::clear(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    ensure(query.exec(QStringLiteral("DELETE FROM tape")), query);
+}
+
+void PaperTape::appendPending(QSqlDatabase &db)
+{
+    if (FPending.empty())
+        return;
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("INSERT INTO tape (kind, font, count, text) VALUES (?, ?, ?, ?)"));
+    for (const TapeEntry &entry : FPending) {
+        query.addBindValue(static_cast<int>(entry.kind));
+        query.addBindValue(entry.font);
+        query.addBindValue(entry.count);
+        query.addBindValue(entry.text);
+        ensure(query.exec(), query);
+    }
+    FPending.clear();
+}
+
+std::vector<TapeEntry> PaperTape::entries(const EmulatorDatabase &database) const
+{
+    std::vector<TapeEntry> result;
+    QSqlQuery query(database.connection());
+    ensure(query.exec(QStringLiteral("SELECT kind, font, count, text FROM tape ORDER BY id")), query);
+    while (query.next())
+        result.push_back({static_cast<TapeEntry::Kind>(query.value(0).toInt()), query.value(1).toInt(),
+                          query.value(2).toInt(), query.value(3).toString()});
+    result.insert(result.end(), FPending.begin(), FPending.end());
+    return result;
+}

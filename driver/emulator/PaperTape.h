@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include <vector>
+
+class EmulatorDatabase;
+class QSqlDatabase;
+
+// One thing the printer did, in the order it did it.
+struct TapeEntry
+{
+    enum class Kind { Text, Feed, Cut, Graphics, Barcode };
+    Kind kind = Kind::Text;
+    int font = 1;      // Text: the font number
+    int count = 1;     // Feed: lines fed; Cut: 0 full, 1 partial
+    QString text;      // Text: the line; Barcode: the data; Graphics: a short description
+
+    bool operator==(const TapeEntry &) const = default;
+    // One line for the settings dialog: "[1] text", "<подача 3>", "<отрезка>", ...
+    QString display() const;
+};
+
+// The receipt paper: new entries wait here until the device state is saved with them.
+class PaperTape final
+{
+public:
+    void printLine(const QString &text, int font = 1);
+    void feed(int lines);
+    void cut(bool partial);
+    void graphics(const QString &description);
+    void barcode(const QString &data);
+
+    const std::vector<TapeEntry> &pending() const { return FPending; }
+    void discardPending() { FPending.clear(); }
+    void appendPending(QSqlDatabase &db);
+
+    // Everything printed so far, oldest first (what is saved, then what is still pending).
+    std::vector<TapeEntry> entries(const EmulatorDatabase &database) const;
+    static void createSchema(QSqlDatabase &db);
+    static void clear(QSqlDatabase &db);
+
+private:
+    std::vector<TapeEntry> FPending;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "driver/Currency.h"
+#include "driver/emulator/Registers.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <vector>
+
+struct ReceiptItem
+{
+    QString name;
+    Currency price;
+    double quantity = 1.0;
+    Currency amount;     // negative for a storno
+    int department = 1;  // 1 to 16
+    int tax = 0;         // the first tax group given, 0 for none
+    int paymentTypeSign = 4;
+    int paymentItemSign = 1;
+    QByteArray tags;     // TLV sent for this item (FNSendTagOperation)
+};
+
+// The document open on the register: none, a receipt of one type with its lines, or a non-fiscal document.
+class ReceiptModel final
+{
+public:
+    enum class Document { None, Receipt, NonFiscal };
+
+    Document document() const { return FDocument; }
+    bool isReceiptOpen() const { return FDocument == Document::Receipt; }
+    ReceiptType type() const { return FType; }
+
+    void open(ReceiptType type);
+    void openNonFiscal();
+    void close();
+
+    void addItem(ReceiptItem item) { FItems.push_back(std::move(item)); }
+    void addDiscount(Currency amount) { FDiscounts += amount; }
+    void addCharge(Currency amount) { FCharges += amount; }
+    // Item tags go to the last item; false when the receipt has none.
+    bool addItemTags(const QByteArray &tlv);
+
+    const std::vector<ReceiptItem> &items() const { return FItems; }
+    Currency itemsTotal() const;
+    Currency discounts() const { return FDiscounts; }
+    Currency charges() const { return FCharges; }
+    Currency total() const { return itemsTotal() - FDiscounts + FCharges; }
+    int operationCount() const { return static_cast<int>(FItems.size()); }
+    std::array<Currency, 16> totalsByDepartment() const;
+
+    QJsonObject toJson() const;
+    void fromJson(const QJsonObject &json);
+
+private:
+    Document FDocument = Document::None;
+    ReceiptType FType = ReceiptType::Sale;
+    std::vector<ReceiptItem> FItems;
+    Currency FDiscounts;
+    Currency FCharges;
+};
+
+// An amount of price x quantity, rounded to kopecks half away from zero.
+Currency itemAmount(Currency price, double quantity);

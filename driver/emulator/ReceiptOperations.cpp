@@ -1,0 +1,500 @@
+#include "driver/emulator/EmulatorOperations.h"
+#include "driver/emulator/OperationHelpers.h"
+#include "driver/emulator/Tlv.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+using namespace Emulator;
+
+namespace {
+
+namespace Command {
+constexpr uint16_t Sale = 0x80;
+constexpr uint16_t Buy = 0x81;
+constexpr uint16_t ReturnSale = 0x82;
+constexpr uint16_t ReturnBuy = 0x83;
+constexpr uint16_t Storno = 0x84;
+constexpr uint16_t CloseCheck = 0x85;
+constexpr uint16_t Discount = 0x86;
+constexpr uint16_t Charge = 0x87;
+constexpr uint16_t CancelCheck = 0x88;
+constexpr uint16_t SubTotal = 0x89;
+constexpr uint16_t OpenCheck = 0x8D;
+constexpr uint16_t CashIncome = 0x50;
+constexpr uint16_t CashOutcome = 0x51;
+constexpr uint16_t OpenSession = 0xE0;
+constexpr uint16_t XReport = 0x40;
+constexpr uint16_t ZReport = 0x41;
+constexpr uint16_t FNOperation = 0xFF46;
+constexpr uint16_t FNCloseCheck = 0xFF45;
+}
+
+namespace Tag {
+constexpr uint16_t Item = 1059;
+constexpr uint16_t ItemName = 1030;
+constexpr uint16_t ItemPrice = 1079;
+constexpr uint16_t ItemQuantity = 1023;
+constexpr uint16_t ItemAmount = 1043;
+constexpr uint16_t PaymentTypeSign = 1214;
+constexpr uint16_t PaymentItemSign = 1212;
+constexpr uint16_t Tax = 1199;
+constexpr uint16_t OperationType = 1054;
+constexpr uint16_t Total = 1020;
+constexpr uint16_t Cash = 1031;
+constexpr uint16_t Electronic = 1081;
+constexpr uint16_t ShiftNumber = 1038;
+constexpr uint16_t TaxSystem = 1055;
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Emulator", text);
+}
+
+// The FFD operation type of a receipt: 1 sale, 2 sale return, 3 purchase, 4 purchase return.
+int operationType(ReceiptType type)
+{
+    switch (type) {
+    case ReceiptType::Sale: return 1;
+    case ReceiptType::ReturnSale: return 2;
+    case ReceiptType::Buy: return 3;
+    case ReceiptType::ReturnBuy: return 4;
+    }
+    return 1;
+}
+
+std::optional<ReceiptType> receiptTypeOfOperation(int operation)
+{
+    switch (operation) {
+    case 1: return ReceiptType::Sale;
+    case 2: return ReceiptType::ReturnSale;
+    case 3: return ReceiptType::Buy;
+    case 4: return ReceiptType::ReturnBuy;
+    default: return std::nullopt;
+    }
+}
+
+QString receiptTitle(ReceiptType type)
+{
+    switch (type) {
+    case ReceiptType::Sale: return tr("КАССОВЫЙ ЧЕК ПРИХОД");
+    case ReceiptType::Buy: return tr("КАССОВЫЙ ЧЕК РАСХОД");
+    case ReceiptType::ReturnSale: return tr("КАССОВЫЙ ЧЕК ВОЗВРАТ ПРИХОДА");
+    case ReceiptType::ReturnBuy: return tr("КАССОВЫЙ ЧЕК ВОЗВРАТ РАСХОДА");
+    }
+    return {};
+}
+
+QByteArray amountBytes(Currency amount)
+{
+    return QByteArray::number(static_cast<qlonglong>(amount.scaled()));
+}
+
+int firstTax(OperationContext &ctx)
+{
+    for (int32_t tax : {ctx.props.get<ZelfaProperty::Tax1>(), ctx.props.get<ZelfaProperty::Tax2>(),
+                        ctx.props.get<ZelfaProperty::Tax3>(), ctx.props.get<ZelfaProperty::Tax4>()})
+        if (tax != 0)
+            return tax;
+    return 0;
+}
+
+// Opens a receipt of the type when none is open; refuses another document or a receipt of another type.
+int32_t prepareReceipt(OperationContext &ctx, ReceiptType type)
+{
+    DeviceModel &m = model(ctx);
+    if (m.receipt.document() == ReceiptModel::Document::NonFiscal)
+        return ResultCodes::NotInSubmode;
+    if (m.receipt.isReceiptOpen())
+        return m.receipt.type() == type ? ResultCodes::Ok : ResultCodes::ReceiptOpen;
+    if (const int32_t result = ensureShiftForReceipt(ctx))
+        return result;
+    m.receipt.open(type);
+    print(ctx, receiptTitle(type));
+    return ResultCodes::Ok;
+}
+
+bool validItem(Currency price, double quantity, int department)
+{
+    return price >= Currency() && std::isfinite(quantity) && quantity > 0.0 && quantity <= 9999999.0
+           && department >= 1 && department <= 16;
+}
+
+int32_t addItem(OperationContext &ctx, ReceiptType type, uint16_t command, ReceiptItem item)
+{
+    if (const int32_t result = ctx.sendCommand(command, amountBytes(item.price)))
+        return result;
+    if (!validItem(item.price, item.quantity, item.department))
+        return ResultCodes::InvalidParameters;
+    if (const int32_t result = prepareReceipt(ctx, type))
+        return result;
+    print(ctx, item.name);
+    printPair(ctx, QStringLiteral("%1 x %2").arg(QString::number(item.quantity, 'g', 10), money(item.price)),
+              QStringLiteral("=") + money(item.amount));
+    model(ctx).receipt.addItem(std::move(item));
+    return ResultCodes::Ok;
+}
+
+ReceiptItem itemFromProperties(OperationContext &ctx)
+{
+    ReceiptItem item;
+    item.name = ctx.props.get<ZelfaProperty::StringForPrinting>();
+    item.price = ctx.props.get<ZelfaProperty::Price>();
+    item.quantity = ctx.props.get<ZelfaProperty::Quantity>();
+    item.department = ctx.props.get<ZelfaProperty::Department>();
+    item.tax = firstTax(ctx);
+    item.amount = itemAmount(item.price, item.quantity);
+    return item;
+}
+
+OperationHandler legacyItem(ReceiptType type, uint16_t command)
+{
+    return [type, command](OperationContext &ctx) { return addItem(ctx, type, command, itemFromProperties(ctx)); };
+}
+
+int32_t fnOperation(OperationContext &ctx)
+{
+    const std::optional<ReceiptType> type = receiptTypeOfOperation(ctx.props.get<ZelfaProperty::CheckType>());
+    ReceiptItem item = itemFromProperties(ctx);
+    if (item.department == 0)
+        item.department = 1;
+    item.paymentTypeSign = ctx.props.get<ZelfaProperty::PaymentTypeSign>();
+    item.paymentItemSign = ctx.props.get<ZelfaProperty::PaymentItemSign>();
+    if (ctx.props.get<ZelfaProperty::Summ1Enabled>())
+        item.amount = ctx.props.get<ZelfaProperty::Summ1>();
+    if (!type) {
+        if (const int32_t result = ctx.sendCommand(Command::FNOperation))
+            return result;
+        return ResultCodes::InvalidParameters;
+    }
+    return addItem(ctx, *type, Command::FNOperation, std::move(item));
+}
+
+int32_t openCheck(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::OpenCheck))
+        return result;
+    const int32_t checkType = ctx.props.get<ZelfaProperty::CheckType>();
+    if (checkType < 0 || checkType > 3)
+        return ResultCodes::InvalidParameters;
+    if (model(ctx).receipt.document() != ReceiptModel::Document::None)
+        return ResultCodes::ReceiptOpen;
+    return prepareReceipt(ctx, static_cast<ReceiptType>(checkType));
+}
+
+int32_t requireReceipt(OperationContext &ctx, uint16_t command)
+{
+    if (const int32_t result = ctx.sendCommand(command))
+        return result;
+    return model(ctx).receipt.isReceiptOpen() ? ResultCodes::Ok : ResultCodes::NotInMode;
+}
+
+int32_t storno(OperationContext &ctx)
+{
+    if (const int32_t result = requireReceipt(ctx, Command::Storno))
+        return result;
+    ReceiptItem item = itemFromProperties(ctx);
+    if (!validItem(item.price, item.quantity, item.department))
+        return ResultCodes::InvalidParameters;
+    if (item.amount > model(ctx).receipt.totalsByDepartment()[static_cast<std::size_t>(item.department - 1)])
+        return ResultCodes::WrongOperation;
+    print(ctx, tr("СТОРНО ") + item.name);
+    printPair(ctx, QString(), QStringLiteral("=-") + money(item.amount));
+    item.amount = -item.amount;
+    model(ctx).receipt.addItem(std::move(item));
+    return ResultCodes::Ok;
+}
+
+int32_t discountOrCharge(OperationContext &ctx, bool isDiscount)
+{
+    if (const int32_t result = requireReceipt(ctx, isDiscount ? Command::Discount : Command::Charge))
+        return result;
+    const Currency amount = ctx.props.get<ZelfaProperty::Summ1>();
+    if (amount <= Currency())
+        return ResultCodes::InvalidParameters;
+    ReceiptModel &receipt = model(ctx).receipt;
+    if (isDiscount && amount > receipt.total())
+        return ResultCodes::WrongOperation;
+    print(ctx, isDiscount ? tr("СКИДКА") : tr("НАДБАВКА"));
+    printPair(ctx, ctx.props.get<ZelfaProperty::StringForPrinting>(), QStringLiteral("=") + money(amount));
+    if (isDiscount)
+        receipt.addDiscount(amount);
+    else
+        receipt.addCharge(amount);
+    return ResultCodes::Ok;
+}
+
+int32_t checkSubTotal(OperationContext &ctx)
+{
+    if (const int32_t result = requireReceipt(ctx, Command::SubTotal))
+        return result;
+    ctx.props.set<ZelfaProperty::Summ1>(model(ctx).receipt.total());
+    return ResultCodes::Ok;
+}
+
+std::array<Currency, 16> paymentsFromProperties(OperationContext &ctx)
+{
+    const PropertyStore &p = ctx.props;
+    return {p.get<ZelfaProperty::Summ1>(),  p.get<ZelfaProperty::Summ2>(),  p.get<ZelfaProperty::Summ3>(),
+            p.get<ZelfaProperty::Summ4>(),  p.get<ZelfaProperty::Summ5>(),  p.get<ZelfaProperty::Summ6>(),
+            p.get<ZelfaProperty::Summ7>(),  p.get<ZelfaProperty::Summ8>(),  p.get<ZelfaProperty::Summ9>(),
+            p.get<ZelfaProperty::Summ10>(), p.get<ZelfaProperty::Summ11>(), p.get<ZelfaProperty::Summ12>(),
+            p.get<ZelfaProperty::Summ13>(), p.get<ZelfaProperty::Summ14>(), p.get<ZelfaProperty::Summ15>(),
+            p.get<ZelfaProperty::Summ16>()};
+}
+
+QByteArray receiptTags(const ReceiptModel &receipt, const Registers::ClosedReceipt &closed, int shift, int taxType)
+{
+    QByteArray tlv = Tlv::byte(Tag::OperationType, static_cast<uint8_t>(operationType(receipt.type())));
+    tlv += Tlv::uint32(Tag::ShiftNumber, static_cast<uint32_t>(shift));
+    if (taxType != 0)
+        tlv += Tlv::byte(Tag::TaxSystem, static_cast<uint8_t>(taxType));
+    for (const ReceiptItem &item : receipt.items()) {
+        const auto kopecks = [](Currency c) { return static_cast<uint64_t>(std::llabs(c.scaled() / 100)); };
+        QByteArray members = Tlv::text(Tag::ItemName, item.name) + Tlv::vln(Tag::ItemPrice, kopecks(item.price))
+                             + Tlv::fvln(Tag::ItemQuantity, static_cast<uint64_t>(std::llround(item.quantity * 1000.0)), 3)
+                             + Tlv::vln(Tag::ItemAmount, kopecks(item.amount))
+                             + Tlv::byte(Tag::PaymentTypeSign, static_cast<uint8_t>(item.paymentTypeSign))
+                             + Tlv::byte(Tag::PaymentItemSign, static_cast<uint8_t>(item.paymentItemSign))
+                             + Tlv::byte(Tag::Tax, static_cast<uint8_t>(item.tax)) + item.tags;
+        tlv += Tlv::encode(Tag::Item, members);
+    }
+    Currency electronic;
+    for (std::size_t i = 1; i < closed.payments.size(); ++i)
+        electronic += closed.payments[i];
+    tlv += Tlv::vln(Tag::Total, static_cast<uint64_t>(closed.total.scaled() / 100));
+    tlv += Tlv::vln(Tag::Cash, static_cast<uint64_t>((closed.payments[0] - closed.change).scaled() / 100));
+    tlv += Tlv::vln(Tag::Electronic, static_cast<uint64_t>(electronic.scaled() / 100));
+    return tlv;
+}
+
+int32_t closeReceipt(OperationContext &ctx, uint16_t command, Currency discountOnCheck, Currency rounding)
+{
+    if (const int32_t result = requireReceipt(ctx, command))
+        return result;
+    DeviceModel &m = model(ctx);
+    ReceiptModel &receipt = m.receipt;
+    if (receipt.items().empty())
+        return ResultCodes::ZeroReceiptTotal;
+    const Currency total = receipt.total() - discountOnCheck - rounding;
+    if (total < Currency())
+        return ResultCodes::WrongOperation;
+
+    Registers::ClosedReceipt closed;
+    closed.type = receipt.type();
+    closed.payments = paymentsFromProperties(ctx);
+    Currency paid;
+    Currency nonCash;
+    for (std::size_t i = 0; i < closed.payments.size(); ++i) {
+        if (closed.payments[i] < Currency())
+            return ResultCodes::InvalidParameters;
+        paid += closed.payments[i];
+        if (i > 0)
+            nonCash += closed.payments[i];
+    }
+    if (nonCash > total)
+        return ResultCodes::NonCashAboveTotal;
+    if (paid < total)
+        return ResultCodes::PaymentsBelowTotal;
+    closed.change = paid - total;
+    const bool cashGoesOut = closed.type == ReceiptType::Buy || closed.type == ReceiptType::ReturnSale;
+    if (cashGoesOut && closed.payments[0] - closed.change > m.registers.drawer())
+        return ResultCodes::NotEnoughCash;
+    closed.byDepartment = receipt.totalsByDepartment();
+    closed.discounts = receipt.discounts() + discountOnCheck + rounding;
+    closed.charges = receipt.charges();
+    closed.total = total;
+
+    printPair(ctx, tr("ИТОГ"), QStringLiteral("=") + money(total));
+    for (std::size_t i = 0; i < closed.payments.size(); ++i)
+        if (closed.payments[i] > Currency())
+            printPair(ctx, i == 0 ? tr("НАЛИЧНЫМИ") : tr("ОПЛАТА %1").arg(i + 1), QStringLiteral("=") + money(closed.payments[i]));
+    if (closed.change > Currency())
+        printPair(ctx, tr("СДАЧА"), QStringLiteral("=") + money(closed.change));
+
+    FiscalDocument document;
+    document.type = FiscalDocumentType::Receipt;
+    document.session = m.shift.number();
+    document.operationType = operationType(closed.type);
+    document.amount = total;
+    document.tlv = receiptTags(receipt, closed, m.shift.number(), ctx.props.get<ZelfaProperty::TaxType>());
+    storeFiscalDocument(ctx, std::move(document));
+    m.registers.addReceipt(closed);
+    receipt.close();
+    m.tape.cut(true);
+    ctx.props.set<ZelfaProperty::Change>(closed.change);
+    return ResultCodes::Ok;
+}
+
+int32_t closeCheck(OperationContext &ctx)
+{
+    const double percent = ctx.props.get<ZelfaProperty::DiscountOnCheck>();
+    if (!(percent >= 0.0 && percent < 100.0))
+        return ResultCodes::InvalidParameters;
+    const Currency base = model(ctx).receipt.total();
+    const Currency discount = itemAmount(base, percent / 100.0);
+    return closeReceipt(ctx, Command::CloseCheck, model(ctx).receipt.isReceiptOpen() ? discount : Currency(), Currency());
+}
+
+int32_t fnCloseCheckEx(OperationContext &ctx)
+{
+    const int32_t roundingKopecks = ctx.props.get<ZelfaProperty::RoundingSumm>();
+    if (roundingKopecks < 0 || roundingKopecks > 99)
+        return ResultCodes::InvalidParameters;
+    return closeReceipt(ctx, Command::FNCloseCheck, Currency(), Currency::fromScaled(int64_t(roundingKopecks) * 100));
+}
+
+int32_t cancelCheck(OperationContext &ctx, PasswordKind password)
+{
+    if (const int32_t result = ctx.sendCommand(Command::CancelCheck, {}, password))
+        return result;
+    DeviceModel &m = model(ctx);
+    if (m.receipt.document() == ReceiptModel::Document::None)
+        return ResultCodes::NotInMode;
+    if (m.receipt.isReceiptOpen())
+        m.registers.addCancelledReceipt();
+    m.receipt.close();
+    m.fiscal.takeDocumentTags();
+    print(ctx, tr("ЧЕК АННУЛИРОВАН"));
+    m.tape.cut(true);
+    return ResultCodes::Ok;
+}
+
+int32_t cashInOut(OperationContext &ctx, bool income)
+{
+    if (const int32_t result = ctx.sendCommand(income ? Command::CashIncome : Command::CashOutcome))
+        return result;
+    DeviceModel &m = model(ctx);
+    const Currency amount = ctx.props.get<ZelfaProperty::Summ1>();
+    if (amount <= Currency())
+        return ResultCodes::InvalidParameters;
+    if (m.receipt.document() != ReceiptModel::Document::None)
+        return ResultCodes::ReceiptOpen;
+    if (m.shift.isOver24Hours(ctx.device.now()))
+        return ResultCodes::ShiftOver24Hours;
+    if (!income && amount > m.registers.drawer())
+        return ResultCodes::NotEnoughCash;
+    print(ctx, income ? tr("ВНЕСЕНИЕ") : tr("ВЫПЛАТА"));
+    printPair(ctx, QString(), QStringLiteral("=") + money(amount));
+    if (income)
+        m.registers.addCashIn(amount);
+    else
+        m.registers.addCashOut(amount);
+    m.tape.cut(true);
+    return ResultCodes::Ok;
+}
+
+int32_t openSession(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::OpenSession))
+        return result;
+    DeviceModel &m = model(ctx);
+    if (m.receipt.document() != ReceiptModel::Document::None)
+        return ResultCodes::ReceiptOpen;
+    if (m.shift.isOpen())
+        return ResultCodes::ShiftOpen;
+    if (const int32_t result = checkFiscalMode(ctx))
+        return result;
+    const int openDocument = m.fiscal.openDocument();
+    if (openDocument != FiscalStorage::NoDocument && openDocument != FiscalStorage::OpenShiftReport)
+        return ResultCodes::FNWrongState;
+    openShift(ctx);
+    m.tape.cut(true);
+    return ResultCodes::Ok;
+}
+
+void printReport(OperationContext &ctx, const QString &title)
+{
+    const Registers &r = model(ctx).registers;
+    print(ctx, title);
+    printPair(ctx, tr("Смена"), QString::number(model(ctx).shift.number()));
+    const char *names[] = {QT_TRANSLATE_NOOP("Emulator", "ПРИХОД"), QT_TRANSLATE_NOOP("Emulator", "РАСХОД"),
+                           QT_TRANSLATE_NOOP("Emulator", "ВОЗВРАТ ПРИХОДА"), QT_TRANSLATE_NOOP("Emulator", "ВОЗВРАТ РАСХОДА")};
+    for (int type = 0; type < 4; ++type)
+        printPair(ctx, tr(names[type]), money(*r.cash(88 + type)));
+    printPair(ctx, tr("ВНЕСЕНИЯ"), money(*r.cash(96)));
+    printPair(ctx, tr("ВЫПЛАТЫ"), money(*r.cash(97)));
+    printPair(ctx, tr("НАЛИЧНОСТЬ"), money(r.drawer()));
+}
+
+int32_t xReport(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::XReport, {}, PasswordKind::SysAdmin))
+        return result;
+    if (model(ctx).receipt.document() != ReceiptModel::Document::None)
+        return ResultCodes::ReceiptOpen;
+    printReport(ctx, tr("ОТЧЕТ БЕЗ ГАШЕНИЯ"));
+    model(ctx).tape.cut(true);
+    return ResultCodes::Ok;
+}
+
+int32_t zReport(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::ZReport, {}, PasswordKind::SysAdmin))
+        return result;
+    DeviceModel &m = model(ctx);
+    if (m.receipt.document() != ReceiptModel::Document::None)
+        return ResultCodes::ReceiptOpen;
+    if (!m.shift.isOpen())
+        return ResultCodes::ShiftClosed;
+    const int openDocument = m.fiscal.openDocument();
+    if (openDocument != FiscalStorage::NoDocument && openDocument != FiscalStorage::CloseShiftReport)
+        return ResultCodes::FNWrongState;
+    printReport(ctx, tr("ОТЧЕТ О ЗАКРЫТИИ СМЕНЫ"));
+    FiscalDocument document;
+    document.type = FiscalDocumentType::CloseShift;
+    document.session = m.shift.number();
+    document.tlv = Tlv::uint32(Tag::ShiftNumber, static_cast<uint32_t>(m.shift.number()));
+    storeFiscalDocument(ctx, std::move(document));
+    m.registers.closeShift();
+    m.shift.close();
+    m.tape.cut(false);
+    ctx.props.set<ZelfaProperty::SessionNumber>(m.shift.number());
+    return ResultCodes::Ok;
+}
+
+int32_t beginShiftDocument(OperationContext &ctx, bool opening)
+{
+    if (const int32_t result = ctx.sendCommand(opening ? Command::OpenSession : Command::ZReport, {}, PasswordKind::SysAdmin))
+        return result;
+    DeviceModel &m = model(ctx);
+    if (const int32_t result = checkFiscalMode(ctx))
+        return result;
+    if (m.receipt.document() != ReceiptModel::Document::None)
+        return ResultCodes::ReceiptOpen;
+    if (m.shift.isOpen() == opening)
+        return opening ? ResultCodes::ShiftOpen : ResultCodes::ShiftClosed;
+    m.fiscal.beginDocument(opening ? FiscalStorage::OpenShiftReport : FiscalStorage::CloseShiftReport);
+    return ResultCodes::Ok;
+}
+
+} // namespace
+
+void registerReceiptOperations(OperationTable &table)
+{
+    table.add(ZelfaOperation::Sale, legacyItem(ReceiptType::Sale, Command::Sale));
+    table.add(ZelfaOperation::Buy, legacyItem(ReceiptType::Buy, Command::Buy));
+    table.add(ZelfaOperation::ReturnSale, legacyItem(ReceiptType::ReturnSale, Command::ReturnSale));
+    table.add(ZelfaOperation::ReturnBuy, legacyItem(ReceiptType::ReturnBuy, Command::ReturnBuy));
+    table.add(ZelfaOperation::FNOperation, fnOperation);
+    table.add(ZelfaOperation::OpenCheck, openCheck);
+    table.add(ZelfaOperation::Storno, storno);
+    table.add(ZelfaOperation::Discount, [](OperationContext &ctx) { return discountOrCharge(ctx, true); });
+    table.add(ZelfaOperation::Charge, [](OperationContext &ctx) { return discountOrCharge(ctx, false); });
+    table.add(ZelfaOperation::CheckSubTotal, checkSubTotal);
+    table.add(ZelfaOperation::CloseCheck, closeCheck);
+    table.add(ZelfaOperation::FNCloseCheckEx, fnCloseCheckEx);
+    table.add(ZelfaOperation::CancelCheck, [](OperationContext &ctx) { return cancelCheck(ctx, PasswordKind::Operator); });
+    table.add(ZelfaOperation::SysAdminCancelCheck, [](OperationContext &ctx) { return cancelCheck(ctx, PasswordKind::SysAdmin); });
+    table.add(ZelfaOperation::CashIncome, [](OperationContext &ctx) { return cashInOut(ctx, true); });
+    table.add(ZelfaOperation::CashOutcome, [](OperationContext &ctx) { return cashInOut(ctx, false); });
+    table.add(ZelfaOperation::OpenSession, openSession);
+    table.add(ZelfaOperation::FNOpenSession, openSession);
+    table.add(ZelfaOperation::FNBeginOpenSession, [](OperationContext &ctx) { return beginShiftDocument(ctx, true); });
+    table.add(ZelfaOperation::FNBeginCloseSession, [](OperationContext &ctx) { return beginShiftDocument(ctx, false); });
+    table.add(ZelfaOperation::PrintReportWithoutCleaning, xReport);
+    table.add(ZelfaOperation::PrintReportWithCleaning, zReport);
+    table.add(ZelfaOperation::FNCloseSession, zReport);
+}

@@ -1,0 +1,56 @@
+#include "driver/emulator/EmulatorOperations.h"
+#include "driver/emulator/OperationHelpers.h"
+
+using namespace Emulator;
+
+namespace {
+
+namespace Command {
+constexpr uint16_t CashRegister = 0x1A;
+constexpr uint16_t OperationRegister = 0x1B;
+constexpr uint16_t CashRegisterEx = 0xFF40;
+}
+
+QByteArray registerNumber(OperationContext &ctx)
+{
+    const int32_t number = ctx.props.get<ZelfaProperty::RegisterNumber>();
+    return QByteArray(1, char(number & 0xFF)).append(char((number >> 8) & 0xFF));
+}
+
+int32_t readCashRegister(OperationContext &ctx, uint16_t command, bool extended)
+{
+    if (const int32_t result = ctx.sendCommand(command, registerNumber(ctx)))
+        return result;
+    const int32_t number = ctx.props.get<ZelfaProperty::RegisterNumber>();
+    const std::optional<Currency> value = model(ctx).registers.cash(number);
+    if (!value)
+        return ResultCodes::InvalidParameters;
+    ctx.props.set<ZelfaProperty::ContentsOfCashRegister>(*value);
+    if (extended)
+        ctx.props.set<ZelfaProperty::NameCashRegEx>(Registers::cashName(number));
+    else
+        ctx.props.set<ZelfaProperty::NameCashReg>(Registers::cashName(number));
+    return ResultCodes::Ok;
+}
+
+int32_t getOperationReg(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::OperationRegister, registerNumber(ctx)))
+        return result;
+    const int32_t number = ctx.props.get<ZelfaProperty::RegisterNumber>();
+    const std::optional<int32_t> value = model(ctx).registers.operations(number);
+    if (!value)
+        return ResultCodes::InvalidParameters;
+    ctx.props.set<ZelfaProperty::ContentsOfOperationRegister>(*value);
+    ctx.props.set<ZelfaProperty::NameOperationReg>(Registers::operationName(number));
+    return ResultCodes::Ok;
+}
+
+} // namespace
+
+void registerRegisterOperations(OperationTable &table)
+{
+    table.add(ZelfaOperation::GetCashReg, [](OperationContext &ctx) { return readCashRegister(ctx, Command::CashRegister, false); });
+    table.add(ZelfaOperation::GetCashRegEx, [](OperationContext &ctx) { return readCashRegister(ctx, Command::CashRegisterEx, true); });
+    table.add(ZelfaOperation::GetOperationReg, getOperationReg);
+}

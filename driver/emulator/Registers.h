@@ -1,0 +1,57 @@
+#pragma once
+
+#include "driver/Currency.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// The four receipt types of the register: sale (приход), purchase (расход) and their returns.
+enum class ReceiptType { Sale = 0, Buy = 1, ReturnSale = 2, ReturnBuy = 3 };
+
+// Cash registers (money) and operation registers (counts), with their names.
+// Cash registers: 0-63 receipt type x department 1-16; 64-67 discounts and 68-71 charges per type;
+// 72-87 payment types 1-16 per shift (sales); 88-91 shift totals per type; 92-95 grand totals per type
+// (never cleared); 96 cash in, 97 cash out (shift); 98 cash in the drawer.
+// Operation registers: 0-3 receipts per type (shift), 4 cash-ins, 5 cash-outs, 6 cancelled receipts,
+// 7 shift-closing reports (never cleared).
+class Registers final
+{
+public:
+    static constexpr int CashCount = 99;
+    static constexpr int OperationCount = 8;
+    static constexpr int DrawerCash = 98;
+
+    std::optional<Currency> cash(int number) const;
+    std::optional<int32_t> operations(int number) const;
+    static QString cashName(int number);
+    static QString operationName(int number);
+
+    Currency drawer() const { return FCash[DrawerCash]; }
+
+    struct ClosedReceipt
+    {
+        ReceiptType type = ReceiptType::Sale;
+        std::array<Currency, 16> byDepartment{};
+        Currency discounts;
+        Currency charges;
+        Currency total;
+        std::array<Currency, 16> payments{};
+        Currency change;
+    };
+    void addReceipt(const ClosedReceipt &receipt);
+    void addCancelledReceipt() { ++FOperations[6]; }
+    void addCashIn(Currency amount);
+    void addCashOut(Currency amount);
+    // The shift-closing report clears the shift registers.
+    void closeShift();
+
+    QJsonObject toJson() const;
+    void fromJson(const QJsonObject &json);
+
+private:
+    std::array<Currency, CashCount> FCash{};
+    std::array<int32_t, OperationCount> FOperations{};
+};

@@ -1,0 +1,145 @@
+#include "driver/emulator/EmulatorOperations.h"
+#include "driver/emulator/OperationHelpers.h"
+
+using namespace Emulator;
+
+namespace {
+
+namespace Command {
+constexpr uint16_t TableStructure = 0x2D;
+constexpr uint16_t FieldStructure = 0x2E;
+constexpr uint16_t ReadTable = 0x1F;
+constexpr uint16_t WriteTable = 0x1E;
+constexpr uint16_t InitTables = 0x24;
+}
+
+QByteArray address(OperationContext &ctx, bool withRow)
+{
+    QByteArray bytes(1, char(ctx.props.get<ZelfaProperty::TableNumber>() & 0xFF));
+    if (withRow) {
+        const int32_t row = ctx.props.get<ZelfaProperty::RowNumber>();
+        bytes.append(char(row & 0xFF)).append(char((row >> 8) & 0xFF));
+    }
+    bytes.append(char(ctx.props.get<ZelfaProperty::FieldNumber>() & 0xFF));
+    return bytes;
+}
+
+void setFieldStructure(OperationContext &ctx, const TableField &field)
+{
+    ctx.props.set<ZelfaProperty::FieldName>(field.name);
+    ctx.props.set<ZelfaProperty::FieldType>(field.isText);
+    ctx.props.set<ZelfaProperty::FieldSize>(field.size);
+    // Limits travel as unsigned 32-bit values in the signed properties.
+    ctx.props.set<ZelfaProperty::MINValueOfField>(static_cast<int32_t>(static_cast<uint32_t>(field.minimum)));
+    ctx.props.set<ZelfaProperty::MAXValueOfField>(static_cast<int32_t>(static_cast<uint32_t>(field.maximum)));
+}
+
+void setFieldValue(OperationContext &ctx, const TableField &field, const QVariant &value)
+{
+    if (field.isText) {
+        bool numeric = false;
+        const int32_t asNumber = value.toString().trimmed().toInt(&numeric);
+        ctx.props.set<ZelfaProperty::ValueOfFieldInteger>(numeric ? asNumber : 0);
+        ctx.props.set<ZelfaProperty::ValueOfFieldString>(value.toString());
+    } else {
+        const qlonglong number = value.toLongLong();
+        ctx.props.set<ZelfaProperty::ValueOfFieldInteger>(static_cast<int32_t>(static_cast<uint32_t>(number)));
+        ctx.props.set<ZelfaProperty::ValueOfFieldString>(QString::number(number));
+    }
+}
+
+const TableField *addressedField(OperationContext &ctx, bool withRow)
+{
+    const int table = ctx.props.get<ZelfaProperty::TableNumber>();
+    const TableField *field = model(ctx).tables.field(table, ctx.props.get<ZelfaProperty::FieldNumber>());
+    if (!field || (withRow && !model(ctx).tables.hasRow(table, ctx.props.get<ZelfaProperty::RowNumber>())))
+        return nullptr;
+    return field;
+}
+
+int32_t getTableStruct(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::TableStructure, address(ctx, false).left(1), PasswordKind::SysAdmin))
+        return result;
+    const TableDefinition *table = model(ctx).tables.table(ctx.props.get<ZelfaProperty::TableNumber>());
+    if (!table)
+        return ResultCodes::TableNotDefined;
+    // The only query that writes the counts: a walk over the tables reads its rows and fields from here.
+    ctx.props.set<ZelfaProperty::TableName>(table->name);
+    ctx.props.set<ZelfaProperty::RowNumber>(table->rows);
+    ctx.props.set<ZelfaProperty::FieldNumber>(static_cast<int32_t>(table->fields.size()));
+    return ResultCodes::Ok;
+}
+
+int32_t getFieldStruct(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::FieldStructure, address(ctx, false), PasswordKind::SysAdmin))
+        return result;
+    const TableField *field = addressedField(ctx, false);
+    if (!field)
+        return ResultCodes::TableNotDefined;
+    setFieldStructure(ctx, *field);
+    return ResultCodes::Ok;
+}
+
+int32_t readTable(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::ReadTable, address(ctx, true), PasswordKind::SysAdmin))
+        return result;
+    const TableField *field = addressedField(ctx, true);
+    if (!field)
+        return ResultCodes::TableNotDefined;
+    setFieldStructure(ctx, *field);
+    setFieldValue(ctx, *field,
+                  model(ctx).tables.value(ctx.props.get<ZelfaProperty::TableNumber>(), ctx.props.get<ZelfaProperty::RowNumber>(),
+                                          ctx.props.get<ZelfaProperty::FieldNumber>()));
+    return ResultCodes::Ok;
+}
+
+int32_t writeTable(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::WriteTable, address(ctx, true), PasswordKind::SysAdmin))
+        return result;
+    const TableField *field = addressedField(ctx, true);
+    if (!field)
+        return ResultCodes::TableNotDefined;
+    // A number field takes whichever of the two values the caller wrote last; a text field its text.
+    QVariant value;
+    if (field->isText)
+        value = ctx.props.get<ZelfaProperty::ValueOfFieldString>();
+    else if (ctx.props.writtenAfter(ZelfaProperty::ValueOfFieldString, ZelfaProperty::ValueOfFieldInteger))
+        value = ctx.props.get<ZelfaProperty::ValueOfFieldString>().trimmed();
+    else if (field->maximum > INT32_MAX)
+        value = QVariant::fromValue<qlonglong>(static_cast<uint32_t>(ctx.props.get<ZelfaProperty::ValueOfFieldInteger>()));
+    else
+        value = QVariant::fromValue<qlonglong>(ctx.props.get<ZelfaProperty::ValueOfFieldInteger>());
+    const int table = ctx.props.get<ZelfaProperty::TableNumber>();
+    const int row = ctx.props.get<ZelfaProperty::RowNumber>();
+    const int fieldNumber = ctx.props.get<ZelfaProperty::FieldNumber>();
+    if (!model(ctx).tables.setValue(table, row, fieldNumber, value))
+        return ResultCodes::InvalidParameters;
+    setFieldStructure(ctx, *field);
+    setFieldValue(ctx, *field, model(ctx).tables.value(table, row, fieldNumber));
+    return ResultCodes::Ok;
+}
+
+int32_t initTable(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::InitTables, {}, PasswordKind::SysAdmin))
+        return result;
+    if (model(ctx).receipt.document() != ReceiptModel::Document::None || model(ctx).shift.isOpen())
+        return ResultCodes::NotInMode;
+    model(ctx).tables.resetToDefaults();
+    return ResultCodes::Ok;
+}
+
+} // namespace
+
+void registerTableOperations(OperationTable &table)
+{
+    table.add(ZelfaOperation::GetTableStruct, getTableStruct);
+    table.add(ZelfaOperation::GetFieldStruct, getFieldStruct);
+    table.add(ZelfaOperation::ReadTable, readTable);
+    table.add(ZelfaOperation::WriteTable, writeTable);
+    table.add(ZelfaOperation::InitTable, initTable);
+}

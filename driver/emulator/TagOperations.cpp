@@ -1,0 +1,139 @@
+#include "driver/emulator/EmulatorOperations.h"
+#include "driver/emulator/OperationHelpers.h"
+#include "driver/emulator/Tlv.h"
+
+#include <cmath>
+
+using namespace Emulator;
+
+namespace {
+
+namespace Command {
+constexpr uint16_t SendTlv = 0xFF0C;
+constexpr uint16_t SendTlvOperation = 0xFF4D;
+}
+
+// The tag that TagNumber, TagType and the TagValue properties describe; nullopt for a bad type or value.
+std::optional<QByteArray> tagFromProperties(OperationContext &ctx)
+{
+    const PropertyStore &p = ctx.props;
+    const int32_t number = p.get<ZelfaProperty::TagNumber>();
+    if (number < 1 || number > 0xFFFF)
+        return std::nullopt;
+    const auto tag = static_cast<uint16_t>(number);
+    const int32_t integer = p.get<ZelfaProperty::TagValueInt>();
+    switch (p.get<ZelfaProperty::TagType>()) {
+    case 0:
+        if (integer < 0 || integer > 0xFF)
+            return std::nullopt;
+        return Tlv::byte(tag, static_cast<uint8_t>(integer));
+    case 1:
+        if (integer < 0 || integer > 0xFFFF)
+            return std::nullopt;
+        return Tlv::encode(tag, Tlv::littleEndian(static_cast<uint32_t>(integer), 2));
+    case 2:
+    case 5:
+        return Tlv::uint32(tag, static_cast<uint32_t>(integer));
+    case 3: {
+        bool ok = false;
+        const qulonglong value = p.get<ZelfaProperty::TagValueVLN>().trimmed().toULongLong(&ok);
+        if (!ok)
+            return std::nullopt;
+        return Tlv::vln(tag, value);
+    }
+    case 4:
+    case 11: {
+        const double value = p.get<ZelfaProperty::TagValueFVLND>();
+        if (!std::isfinite(value) || value < 0)
+            return std::nullopt;
+        return Tlv::fvln(tag, static_cast<uint64_t>(std::llround(value * 1000.0)), 3);
+    }
+    case 6: return Tlv::unixTime(tag, p.get<ZelfaProperty::TagValueDateTime>().toDateTime());
+    case 7: return Tlv::text(tag, p.get<ZelfaProperty::TagValueStr>());
+    case 9: return Tlv::encode(tag, QByteArray::fromHex(p.get<ZelfaProperty::TagValueBinHex>().toLatin1()));
+    default: return std::nullopt;
+    }
+}
+
+int32_t sendToDocument(OperationContext &ctx, const std::optional<QByteArray> &tlv)
+{
+    if (const int32_t result = ctx.sendCommand(Command::SendTlv, tlv.value_or(QByteArray())))
+        return result;
+    if (!tlv)
+        return ResultCodes::InvalidParameters;
+    if (hasFiscalStorage(ctx) && model(ctx).fiscal.lifeState() == FiscalStorage::PostFiscalMode)
+        return ResultCodes::FNWrongState;
+    model(ctx).fiscal.addDocumentTags(*tlv);
+    return ResultCodes::Ok;
+}
+
+int32_t sendToItem(OperationContext &ctx, const std::optional<QByteArray> &tlv)
+{
+    if (const int32_t result = ctx.sendCommand(Command::SendTlvOperation, tlv.value_or(QByteArray())))
+        return result;
+    if (!tlv)
+        return ResultCodes::InvalidParameters;
+    if (!model(ctx).receipt.isReceiptOpen())
+        return ResultCodes::NotInMode;
+    return model(ctx).receipt.addItemTags(*tlv) ? ResultCodes::Ok : ResultCodes::WrongOperation;
+}
+
+std::optional<QByteArray> rawTlv(OperationContext &ctx)
+{
+    const QByteArray bytes = ctx.props.get<ZelfaProperty::TLVData>().toLatin1();
+    if (bytes.isEmpty() || Tlv::parse(bytes).empty())
+        return std::nullopt;
+    return bytes;
+}
+
+int32_t beginComposite(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::SendTlv))
+        return result;
+    const int32_t tag = ctx.props.get<ZelfaProperty::TagNumber>();
+    if (tag < 1 || tag > 0xFFFF)
+        return ResultCodes::InvalidParameters;
+    model(ctx).fiscal.beginComposite(tag);
+    return ResultCodes::Ok;
+}
+
+int32_t addToComposite(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::SendTlv))
+        return result;
+    const std::optional<QByteArray> tlv = tagFromProperties(ctx);
+    if (!tlv)
+        return ResultCodes::InvalidParameters;
+    return model(ctx).fiscal.addToComposite(*tlv) ? ResultCodes::Ok : ResultCodes::WrongOperation;
+}
+
+int32_t sendComposite(OperationContext &ctx, bool toItem)
+{
+    // The composite is taken only when it can be sent, so a refused send can be repeated.
+    if (toItem && !model(ctx).receipt.isReceiptOpen()) {
+        if (const int32_t result = ctx.sendCommand(Command::SendTlvOperation))
+            return result;
+        return ResultCodes::NotInMode;
+    }
+    const std::optional<QByteArray> tlv = model(ctx).fiscal.takeComposite(ctx.props.get<ZelfaProperty::TagNumber>());
+    if (!tlv) {
+        if (const int32_t result = ctx.sendCommand(Command::SendTlv))
+            return result;
+        return ResultCodes::WrongOperation;
+    }
+    return toItem ? sendToItem(ctx, tlv) : sendToDocument(ctx, tlv);
+}
+
+} // namespace
+
+void registerTagOperations(OperationTable &table)
+{
+    table.add(ZelfaOperation::FNSendTag, [](OperationContext &ctx) { return sendToDocument(ctx, tagFromProperties(ctx)); });
+    table.add(ZelfaOperation::FNSendTagOperation, [](OperationContext &ctx) { return sendToItem(ctx, tagFromProperties(ctx)); });
+    table.add(ZelfaOperation::FNSendTLV, [](OperationContext &ctx) { return sendToDocument(ctx, rawTlv(ctx)); });
+    table.add(ZelfaOperation::FNSendTLVOperation, [](OperationContext &ctx) { return sendToItem(ctx, rawTlv(ctx)); });
+    table.add(ZelfaOperation::FNBeginSTLVTag, beginComposite);
+    table.add(ZelfaOperation::FNAddTag, addToComposite);
+    table.add(ZelfaOperation::FNSendSTLVTag, [](OperationContext &ctx) { return sendComposite(ctx, false); });
+    table.add(ZelfaOperation::FNSendSTLVTagOperation, [](OperationContext &ctx) { return sendComposite(ctx, true); });
+}
