@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class EmulatedRegister;
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QSpinBox;
@@ -34,6 +35,7 @@ private:
     QSpinBox *sePassword = nullptr;
     QSpinBox *seSysAdminPassword = nullptr;
     QComboBox *cbProfile = nullptr;
+    QCheckBox *chbLegacyDriverVersion = nullptr;
 };
 
 // Opens the dialog modally for the register.
