@@ -11,6 +11,7 @@
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -269,6 +270,26 @@ TEST_F(WizardWindow, RefusedNextKeepsThePageAndReportsTheError)
     EXPECT_TRUE(errors.front().contains(QStringLiteral("не является целым числом"))) << qPrintable(errors.front());
 }
 
+TEST_F(WizardWindow, ClicksAndCloseWaitForTheRunningStep)
+{
+    TfmMain &main = open();
+    showPage(PageClasses::SelectPortType);
+    child<QLineEdit>("edtSysAdminPassword")->setText(QStringLiteral("x"));
+    bool closedDuringStep = true;
+    // The error box runs while the step still runs, as a busy pause does.
+    SetErrorReporter([&](QWidget *, const QString &) {
+        child<QLineEdit>("edtSysAdminPassword")->setText(QStringLiteral("30"));
+        child<QPushButton>("btnNext")->click();
+        closedDuringStep = main.close();
+    });
+    child<QPushButton>("btnNext")->click();
+    EXPECT_EQ(main.PageIndex(), indexOf(PageClasses::SelectPortType)) << "the click inside the step is ignored";
+    EXPECT_FALSE(closedDuringStep);
+    EXPECT_TRUE(main.isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(main.isVisible()) << "the window closes once the step has ended";
+}
+
 TEST_F(WizardWindow, WorkTypesFollowTheOFDTableAndEndDisconnected)
 {
     open();
@@ -328,6 +349,12 @@ TEST_F(WizardWindow, DriverVersionCheckOnTheEmulatedRegister)
             EXPECT_EQ(child<QLabel>("lblInfo")->text(), DriverTooOldMessage());
         }
         EXPECT_EQ(Driver().get_OFDExchangeSuspended(), true);
+        if (!legacy) {
+            showPage(PageClasses::SelectWorkType);
+            EXPECT_EQ(child<QListWidget>("listBox", page(PageClasses::SelectWorkType))->count(), 6);
+            EXPECT_FALSE(Driver().get_Connected());
+        }
+        EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(QLatin1Char('\n')));
         window.reset();
     }
     EXPECT_TRUE(DriverTooOldMessage().endsWith(QStringLiteral("необходима версия не ниже 4.13.0.594")));
