@@ -1,14 +1,14 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "driver/emulator/EmulatedRegister.h"
+#include "wizard/fmuMain.h"
 
-// The wizard's window; its pages are added as they are built.
+#include <QApplication>
+
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("fmMain"));
-    window.setWindowTitle(QStringLiteral("Orvena"));
-    window.resize(640, 480);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvena"));
+    installEmulatedRegister();
+    wizard::TfmMain window;
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

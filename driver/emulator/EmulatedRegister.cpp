@@ -168,11 +168,6 @@ EmulatedRegister::EmulatedRegister(EmulatorOptions options)
     FProps.set<ZelfaProperty::Password>(SysAdminOperator);
     FProps.set<ZelfaProperty::SysAdminPassword>(SysAdminOperator);
     FProps.set<ZelfaProperty::ResultCodeDescription>(ResultCodes::description(ResultCodes::Ok));
-    FProps.set<ZelfaProperty::DriverMajorVersion>(4);
-    FProps.set<ZelfaProperty::DriverMinorVersion>(15);
-    FProps.set<ZelfaProperty::DriverRelease>(0);
-    FProps.set<ZelfaProperty::DriverBuild>(700);
-    FProps.set<ZelfaProperty::DriverVersion>(QStringLiteral("4.15.0.700"));
     loadSettings();
     FModel = std::make_unique<DeviceModel>(*FDatabase, *FProfile, FRandom);
 
@@ -181,8 +176,32 @@ EmulatedRegister::EmulatedRegister(EmulatorOptions options)
 
 EmulatedRegister::~EmulatedRegister() = default;
 
+void EmulatedRegister::setDriverVersion(bool legacy)
+{
+    const int32_t minor = legacy ? 13 : 15;
+    const int32_t build = legacy ? 593 : 700;
+    FProps.set<ZelfaProperty::DriverMajorVersion>(4);
+    FProps.set<ZelfaProperty::DriverMinorVersion>(minor);
+    FProps.set<ZelfaProperty::DriverRelease>(0);
+    FProps.set<ZelfaProperty::DriverBuild>(build);
+    FProps.set<ZelfaProperty::DriverVersion>(QStringLiteral("4.%1.0.%2").arg(minor).arg(build));
+}
+
+bool EmulatedRegister::reportsLegacyDriverVersion() const
+{
+    return FDatabase->setting(QLatin1String(ReportLegacyDriverVersionSetting), false).toBool();
+}
+
+void EmulatedRegister::setReportLegacyDriverVersion(bool legacy)
+{
+    std::lock_guard lock(FMutex);
+    FDatabase->setSetting(QLatin1String(ReportLegacyDriverVersionSetting), legacy);
+    setDriverVersion(legacy);
+}
+
 void EmulatedRegister::loadSettings()
 {
+    setDriverVersion(reportsLegacyDriverVersion());
     for (ZelfaProperty property : PersistentSettings) {
         const QVariant stored = FDatabase->setting(settingName(property));
         if (stored.isValid() && !stored.isNull())

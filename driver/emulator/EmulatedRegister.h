@@ -104,6 +104,10 @@ public:
     static bool isPersistentSetting(ZelfaProperty property);
     void saveSetting(ZelfaProperty property, const QVariant &value);
     std::recursive_mutex &lock() { return FMutex; }
+    // Reports driver version 4.13.0.593 in place of the current one, so a too-old driver can be tried.
+    static constexpr const char *ReportLegacyDriverVersionSetting = "ReportLegacyDriverVersion";
+    bool reportsLegacyDriverVersion() const;
+    void setReportLegacyDriverVersion(bool legacy);
 
     // Shows the register's own settings dialog; installed by the dialog's unit when widgets are linked.
     using PropertiesDialog = std::function<void(EmulatedRegister &)>;
@@ -114,6 +118,7 @@ public:
 
 private:
     void loadSettings();
+    void setDriverVersion(bool legacy);
     ZelfaProperty propertyOfId(DispId id) const;
     int32_t run(ZelfaOperation operation);
 

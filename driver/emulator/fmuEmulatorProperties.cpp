@@ -2,6 +2,7 @@
 
 #include "driver/emulator/EmulatedRegister.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -114,6 +115,10 @@ QWidget *TfmEmulatorProperties::createModelTab()
         cbProfile->addItem(profile->title, profile->key);
     cbProfile->setCurrentIndex(std::max(0, cbProfile->findData(FDevice.profile().key)));
     form->addRow(tr("Модель:"), cbProfile);
+    chbLegacyDriverVersion = new QCheckBox(tr("Сообщать старую версию драйвера (4.13.0.593)"));
+    chbLegacyDriverVersion->setObjectName(QStringLiteral("chbLegacyDriverVersion"));
+    chbLegacyDriverVersion->setChecked(FDevice.reportsLegacyDriverVersion());
+    form->addRow(chbLegacyDriverVersion);
     return page;
 }
 
@@ -180,6 +185,7 @@ void TfmEmulatorProperties::apply()
     put(ZelfaProperty::Password, QVariant::fromValue(int32_t(sePassword->value())));
     put(ZelfaProperty::SysAdminPassword, QVariant::fromValue(int32_t(seSysAdminPassword->value())));
     FDevice.setProfile(ModelProfile::byKey(cbProfile->currentData().toString()));
+    FDevice.setReportLegacyDriverVersion(chbLegacyDriverVersion->isChecked());
 }
 
 void showEmulatorProperties(EmulatedRegister &device)

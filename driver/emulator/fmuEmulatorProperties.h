@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class EmulatedRegister;
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -39,6 +40,7 @@ private:
     QSpinBox *seSysAdminPassword = nullptr;
     QComboBox *cbProfile = nullptr;
     QPlainTextEdit *memTape = nullptr;
+    QCheckBox *chbLegacyDriverVersion = nullptr;
 };
 
 // Opens the dialog modally for the register.

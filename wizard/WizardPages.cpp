@@ -1,0 +1,44 @@
+#include "wizard/WizardPages.h"
+
+#include "wizard/fmuConnectDevice.h"
+#include "wizard/fmuFinalMessage.h"
+#include "wizard/fmuSelectClientType.h"
+#include "wizard/fmuSelectPortType.h"
+#include "wizard/fmuSelectWorkType.h"
+
+#include <array>
+
+namespace wizard {
+
+namespace {
+
+template <class Page>
+TParamPage *makePage()
+{
+    return new Page;
+}
+
+// One line per page, in the wizard's order; the comments hold the places of the pages still to come.
+constexpr std::array Pages = {
+    &makePage<TfmConnectDevice>,
+    // TfmSearchDevice
+    &makePage<TfmSelectWorkType>,
+    &makePage<TfmSelectClientType>,
+    // TfmEnterSerial, TfmOFDParams, TfmUserParams, TfmWorkMode, TfmINN, TfmFiscalizationBefore,
+    // TfmFiscalizationInfo, TfmSelectNetType, TfmEthernetParams, TfmRNDISParams, TfmWiFiParams,
+    // TfmCheckRNDIS, TfmOFDExchangeState
+    &makePage<TfmFinalMessage>,
+    &makePage<TfmSelectPortType>,
+    // TfmTCPParams, TfmCheckEthernet, TfmBeforeCloseFN, TfmFFD, TfmCloseFN, TfmKKTParamsX5,
+    // TfmOpenRegParamsX5, TFmCheckStatusBeforeCloseFN, TfmRegParamsX5, TfmCalculationStateReport,
+    // TFmCheckStatusBeforeRegistration, TFmCheckStatusBeforeReRegistration
+};
+
+} // namespace
+
+std::span<const PageMaker> WizardPageMakers()
+{
+    return Pages;
+}
+
+} // namespace wizard
