@@ -1,4 +1,5 @@
 #include "driver/emulator/EmulatedRegister.h"
+#include "pages/fiscal_storage/fmuReasonCodes.h"
 #include "shell/Guarded.h"
 #include "shell/TavrixPages.h"
 #include "shell/fmuMain.h"
@@ -32,6 +33,7 @@ int main(int argc, char **argv)
     TfmMain fmMain(TavrixPageGroups());
     // The start-up dialogs TfmReasonCodes, TfmExPayments2 and TfmExPayments are created here, in this
     // order, once they exist.
+    TfmReasonCodes reasonCodes;
     fmMain.show();
     return app.exec();
 }

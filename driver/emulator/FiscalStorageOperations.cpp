@@ -1,4 +1,5 @@
 #include "driver/emulator/EmulatorOperations.h"
+#include "driver/RNMUtils.h"
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/Tlv.h"
 
@@ -41,6 +42,8 @@ constexpr uint16_t ReasonCodeEx = 1205;
 constexpr uint16_t ShiftNumber = 1038;
 constexpr uint16_t OperationType = 1054;
 constexpr uint16_t Total = 1020;
+constexpr uint16_t UnsentCount = 1097;
+constexpr uint16_t FirstUnsentDate = 1098;
 // Work-mode bits 0-5 as their own flags.
 constexpr uint16_t WorkModeFlags[] = {1056, 1002, 1001, 1109, 1110, 1108};
 }
@@ -106,7 +109,10 @@ std::optional<Registration> registrationFromProperties(OperationContext &ctx)
     r.workMode = ctx.props.get<ZelfaProperty::WorkMode>();
     r.workModeEx = static_cast<int>(fnField(ctx, 21).toLongLong());
     r.reasonCodeEx = static_cast<int>(static_cast<uint32_t>(fnField(ctx, 22).toLongLong()));
-    if (!(isDigits(r.inn, 10, 10) || isDigits(r.inn, 12, 12)) || !isDigits(r.rnm, 1, 20))
+    if (!(isDigits(r.inn, 10, 10) || isDigits(r.inn, 12, 12)) || !isDigits(r.rnm, 16, 16))
+        return std::nullopt;
+    // The storage refuses a registration number whose check digits do not fit this INN and register.
+    if (GenerateRNM(r.rnm.left(RNMWidth::Number), r.inn, fnField(ctx, 1).toString()) != r.rnm)
         return std::nullopt;
     if (r.taxType <= 0 || r.taxType > 63 || r.workMode < 0 || r.workMode > 255)
         return std::nullopt;
@@ -275,6 +281,10 @@ int32_t findDocument(OperationContext &ctx)
         return ResultCodes::FNNoData;
     ctx.props.set<ZelfaProperty::DocumentType>(document->type);
     ctx.props.set<ZelfaProperty::OFDTicketReceived>(false);
+    ctx.props.set<ZelfaProperty::DocumentNumber>(document->number);
+    for (const Registration &registration : model(ctx).fiscal.registrations())
+        if (registration.documentNumber == document->number)
+            setRegistrationProperties(ctx, registration);
     setDate(ctx, document->date);
     ctx.props.set<ZelfaProperty::FiscalSign>(static_cast<int32_t>(document->fiscalSign));
     ctx.props.set<ZelfaProperty::SessionNumber>(document->session);
@@ -289,6 +299,14 @@ int32_t findDocument(OperationContext &ctx)
         ctx.props.set<ZelfaProperty::TaxType>(static_cast<int32_t>(Tlv::number(tax->value)));
     if (const Tlv::Entry *reason = findTag(entries, Tag::ReasonCode))
         ctx.props.set<ZelfaProperty::RegistrationReasonCode>(static_cast<int32_t>(Tlv::number(reason->value)));
+    if (const Tlv::Entry *unsent = findTag(entries, Tag::UnsentCount))
+        ctx.props.set<ZelfaProperty::DocumentCount>(static_cast<int32_t>(Tlv::number(unsent->value)));
+    if (const Tlv::Entry *first = findTag(entries, Tag::FirstUnsentDate)) {
+        // Stored as if the wall-clock time were UTC.
+        const QDateTime utc = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(Tlv::number(first->value)), Qt::UTC);
+        ctx.props.set<ZelfaProperty::Date2>(TDateTime::fromDate(utc.date()));
+        ctx.props.set<ZelfaProperty::Time2>(TDateTime::fromDateTime(QDateTime(QDate(1899, 12, 30), utc.time())));
+    }
     return ResultCodes::Ok;
 }
 

@@ -1,7 +1,7 @@
 #include "pages/fiscal_storage/FNNotifications.h"
 
 #include "driver/Exceptions.h"
-#include "pages/fiscal_storage/CRCUtils.h"
+#include "driver/CRCUtils.h"
 
 #include <QCoreApplication>
 #include <QtEndian>

@@ -1,3 +1,4 @@
+#include "driver/RNMUtils.h"
 #include "driver/TavrixLib_TLB.h"
 #include "driver/emulator/ResultCodes.h"
 #include "driver/emulator/fmuEmulatorProperties.h"
@@ -10,6 +11,12 @@
 
 namespace {
 
+// The storage checks the registration number's check digits against the INN and the register's serial.
+QString validRnm()
+{
+    return GenerateRNM(QStringLiteral("1"), QStringLiteral("7701234567"), QStringLiteral("0000000000012345"));
+}
+
 Currency rub(int64_t units, int64_t kopecks = 0)
 {
     return Currency::fromScaled(units * 10000 + kopecks * 100);
@@ -18,7 +25,7 @@ Currency rub(int64_t units, int64_t kopecks = 0)
 int32_t registerStorage(TZelfa &driver)
 {
     driver.put_INN(QStringLiteral("7701234567"));
-    driver.put_KKTRegistrationNumber(QStringLiteral("0000000001012345"));
+    driver.put_KKTRegistrationNumber(validRnm());
     driver.put_TaxType(1);
     driver.put_WorkMode(0);
     return driver.FNBuildRegistrationReport();
@@ -174,7 +181,7 @@ TEST(EmulatorModel, WholeStoryAgreesAtEveryStepAndSurvivesARestart)
 
         driver.put_RegistrationReasonCode(2);
         driver.put_INN(QStringLiteral("7701234567"));
-        driver.put_KKTRegistrationNumber(QStringLiteral("0000000001012345"));
+        driver.put_KKTRegistrationNumber(validRnm());
         driver.put_TaxType(2);
         ASSERT_EQ(driver.FNBuildReregistrationReport(), 0);
         EXPECT_EQ(driver.get_DocumentNumber(), 5);

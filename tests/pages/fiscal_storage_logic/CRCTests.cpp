@@ -1,4 +1,4 @@
-#include "pages/fiscal_storage/CRCUtils.h"
+#include "driver/CRCUtils.h"
 
 #include <QByteArray>
 

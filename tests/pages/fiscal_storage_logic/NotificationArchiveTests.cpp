@@ -1,7 +1,7 @@
 #include "pages/fiscal_storage/FNNotificationArchive.h"
 
 #include "driver/Exceptions.h"
-#include "pages/fiscal_storage/CRCUtils.h"
+#include "driver/CRCUtils.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "pages/service/RNMUtils.h"
+#include "driver/RNMUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "pages/service/RNMUtils.h"
+#include "driver/RNMUtils.h"
 
-#include "pages/fiscal_storage/CRCUtils.h"
+#include "driver/CRCUtils.h"
 
 #include <QByteArray>
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "pages/fiscal_storage/MemoReport.h"
+#include "shell/untPages.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+// "Состояние ФН": one button per query or command on the fiscal storage, answers as a report in the memo.
+class TfmFN final : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmFN(QWidget *owner = nullptr);
+
+    QPlainTextEdit *Memo = nullptr;
+    QLineEdit *edtRequestType = nullptr;
+    QLineEdit *edtDocumentNumber = nullptr;
+
+    void btnFNGetStatusClick();
+    void btnFNGetSerialClick();
+    void btnFNGetExpirationTimeClick();
+    void btnFNGetVersionClick();
+    void btnFNGetImplementationClick();
+    void btnFNGetDocumentSizeClick();
+    void btnFNGetOSUSupportStatusClick();
+    void btnFNGetFreeMemoryResourceClick();
+    void btnFNCountersSyncClick();
+    void btnFNBeginOpenSessionClick();
+    void btnFNOpenSessionClick();
+    void btnFNBeginCloseSessionClick();
+    void btnFNCloseSessionClick();
+    void btnBeginCalculationStateReportClick();
+    void btnBuildCalculationStateReportClick();
+    void btnFNResetStateClick();
+    void btnFNCancelDocumentClick();
+    void btnFNGetCurrentSessionParamsClick();
+    void btnFNBeginCloseFiscalModeClick();
+    void btnFNCloseFiscalModeClick();
+    void btnFNFindDocumentClick();
+    void btnFNReadFiscalBarcodeClick();
+    void btnFNUpdateOKPKeysClick();
+    void btnSaveAsClick();
+
+private:
+    // Clears the memo and gives the report that writes into it.
+    TMemoReport StartReport();
+    TMemoReport Report();
+    // A handler that only calls the operation and checks its result.
+    void RunCommand(int32_t (TDriver::*operation)());
+};

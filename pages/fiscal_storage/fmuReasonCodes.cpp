@@ -1,0 +1,153 @@
+#include "pages/fiscal_storage/fmuReasonCodes.h"
+
+#include "pages/fiscal_storage/RegistrationReasonCodes.h"
+#include "shell/ControlParams.h"
+#include "shell/SettingsStore.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+namespace {
+
+TfmReasonCodes *gReasonCodes = nullptr;
+const QString FormName = QStringLiteral("fmReasonCodes");
+
+} // namespace
+
+TfmReasonCodes *fmReasonCodes()
+{
+    return gReasonCodes;
+}
+
+TfmReasonCodes::TfmReasonCodes(QWidget *parent)
+    : TBaseForm(parent, Qt::Tool)
+{
+    setObjectName(FormName);
+    setWindowTitle(tr("Коды причин изменения сведений о ККТ"));
+    resize(730, 519);
+    setMinimumWidth(736);
+
+    scrlbx = new QScrollArea(this);
+    scrlbx->setObjectName(QStringLiteral("scrlbx"));
+    scrlbx->setWidgetResizable(true);
+    auto *content = new QWidget(scrlbx);
+    MarkTransparentContainer(content);
+    auto *boxes = new QVBoxLayout(content);
+    int index = 0;
+    for (const TReasonCodeEntry &entry : ReasonCodeTable()) {
+        auto *box = new QCheckBox(content);
+        box->setObjectName(QStringLiteral("chk%1").arg(index++));
+        ControlTag::set(box, entry.Bit);
+        // A check box does not wrap its caption: the long ones scroll sideways (Shift and the wheel).
+        box->setText(ReasonCodeExCaption(entry.Bit));
+        boxes->addWidget(box);
+        FCheckBoxes.append(box);
+    }
+    boxes->addStretch();
+    scrlbx->setWidget(content);
+    scrlbx->viewport()->installEventFilter(this);
+
+    auto *btnOk = new QPushButton(tr("OK"), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->setDefault(true);
+    connect(btnOk, &QPushButton::clicked, this, &TfmReasonCodes::btnOkClick);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(btnOk);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(scrlbx, 1);
+    layout->addLayout(bottom);
+
+    const std::unique_ptr<QSettings> settings = SettingsStore::open();
+    settings->beginGroup(QLatin1String(SettingsStore::ParamGroup));
+    if (!settings->childKeys().isEmpty())
+        LoadControlParams(FormName, this, *settings);
+    gReasonCodes = this;
+}
+
+TfmReasonCodes::~TfmReasonCodes()
+{
+    if (gReasonCodes == this)
+        gReasonCodes = nullptr;
+    const std::unique_ptr<QSettings> settings = SettingsStore::open();
+    if (!settings->isWritable())
+        return;
+    settings->beginGroup(QLatin1String(SettingsStore::ParamGroup));
+    SaveControlParams(FormName, this, *settings);
+    settings->endGroup();
+    if (!SettingsStore::save(*settings))
+        qWarning("The settings file %s could not be written", qPrintable(settings->fileName()));
+}
+
+QCheckBox *TfmReasonCodes::FindCheckBox(int bit) const
+{
+    for (QCheckBox *box : FCheckBoxes)
+        if (ControlTag::get(box) == bit)
+            return box;
+    return nullptr;
+}
+
+void TfmReasonCodes::SetCode(uint32_t value)
+{
+    for (int bit = 0; bit < 32; ++bit)
+        if (QCheckBox *box = FindCheckBox(bit))
+            box->setChecked((value >> bit) & 1u);
+}
+
+uint32_t TfmReasonCodes::GetCode() const
+{
+    uint32_t code = 0;
+    for (const QCheckBox *box : FCheckBoxes)
+        if (box->isChecked())
+            code |= 1u << ControlTag::get(box);
+    return code;
+}
+
+bool TfmReasonCodes::ShowModal()
+{
+    if (FLoop)
+        return false;
+    FAccepted = false;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    QEventLoop loop;
+    FLoop = &loop;
+    loop.exec();
+    FLoop = nullptr;
+    hide();
+    return FAccepted;
+}
+
+void TfmReasonCodes::btnOkClick()
+{
+    FAccepted = true;
+    close();
+}
+
+void TfmReasonCodes::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (FLoop)
+        FLoop->quit();
+}
+
+bool TfmReasonCodes::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == scrlbx->viewport() && event->type() == QEvent::Wheel) {
+        const auto *wheel = static_cast<QWheelEvent *>(event);
+        const int delta = wheel->angleDelta().y() != 0 ? wheel->angleDelta().y() : wheel->angleDelta().x();
+        QScrollBar *bar = wheel->modifiers() & Qt::ShiftModifier ? scrlbx->horizontalScrollBar()
+                                                                  : scrlbx->verticalScrollBar();
+        bar->setValue(bar->value() - delta);
+        return true;
+    }
+    return TBaseForm::eventFilter(watched, event);
+}

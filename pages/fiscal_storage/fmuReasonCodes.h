@@ -1,0 +1,43 @@
+#pragma once
+
+#include "shell/BaseForm.h"
+
+#include <QList>
+
+#include <cstdint>
+
+class QCheckBox;
+class QEventLoop;
+class QScrollArea;
+
+// The dialog that edits the mask of reasons for changing the registration data, one box per reason.
+// Created once at start; its boxes keep their states in the settings under "fmReasonCodes".
+class TfmReasonCodes final : public TBaseForm
+{
+    Q_OBJECT
+public:
+    explicit TfmReasonCodes(QWidget *parent = nullptr);
+    ~TfmReasonCodes() override;
+
+    void SetCode(uint32_t value);
+    uint32_t GetCode() const;
+    // Shows the dialog modally; true when it was closed with OK.
+    bool ShowModal();
+    QScrollArea *ScrollBox() const { return scrlbx; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QCheckBox *FindCheckBox(int bit) const;
+    void btnOkClick();
+
+    QScrollArea *scrlbx = nullptr;
+    QList<QCheckBox *> FCheckBoxes;
+    QEventLoop *FLoop = nullptr;
+    bool FAccepted = false;
+};
+
+// The dialog created at start; nullptr before it exists and after it is gone.
+TfmReasonCodes *fmReasonCodes();

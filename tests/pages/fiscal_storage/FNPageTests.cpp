@@ -1,0 +1,187 @@
+#include "tests/pages/fiscal_storage/QStringPrinter.h"
+#include "driver/RNMUtils.h"
+#include "driver/ZelfaFactory.h"
+#include "driver/untDriver.h"
+#include "pages/fiscal_storage/PageQuestion.h"
+#include "pages/fiscal_storage/fmuFN.h"
+#include "pages/fiscal_storage/fmuFNFiscalization.h"
+#include "pages/fiscal_storage/fmuReasonCodes.h"
+#include "shell/Guarded.h"
+#include "shell/SettingsStore.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FNPagesOnEmulator : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SettingsStore::setFileName(settingsDir.filePath(QStringLiteral("settings.ini")));
+        FreeDriver();
+        ZelfaFactory::setBuiltInControlMaker([this] { return fixture.createRegister(); });
+        SetErrorPresenter([this](QWidget *, const QString &message) { errors << message; });
+        SetQuestionPresenter([this](QWidget *, const TOkCancelQuestion &question) {
+            questions << question.Title;
+            return answer;
+        });
+    }
+    void TearDown() override
+    {
+        SetQuestionPresenter(nullptr);
+        SetErrorPresenter(nullptr);
+        FreeDriver();
+        ZelfaFactory::setBuiltInControlMaker({});
+        SettingsStore::setFileName({});
+    }
+    QString statusMemo()
+    {
+        fn.btnFNGetStatusClick();
+        return fn.Memo->toPlainText();
+    }
+    QString findDocument(int number)
+    {
+        fn.edtDocumentNumber->setText(QString::number(number));
+        fn.btnFNFindDocumentClick();
+        return fn.Memo->toPlainText();
+    }
+
+    QTemporaryDir settingsDir;
+    EmulatorFixture fixture;
+    QStringList errors;
+    QStringList questions;
+    bool answer = true;
+    TfmFN fn;
+    TfmFNFiscalization registration;
+};
+
+} // namespace
+
+TEST_F(FNPagesOnEmulator, RegisterReadBackReregisterAndCloseFiscalMode)
+{
+    EXPECT_TRUE(statusMemo().contains(QStringLiteral("Состояние фазы жизни    : 01h, 1")));
+
+    const QString inn = QStringLiteral("123456789012");
+    const QString serial = Driver().ReadTableStr(18, 1, 1);
+    registration.edtKKTRegistrationNumber->setText(QStringLiteral("0000000001000000"));
+    registration.btnFNFiscalizationClick();
+    EXPECT_FALSE(registration.Memo->toPlainText().contains(QStringLiteral("Номер ФД")))
+        << "a registration number with wrong check digits is refused";
+
+    registration.edtKKTRegistrationNumber->setText(GenerateRNM(QStringLiteral("1"), inn, serial));
+    registration.TaxBoxes[0]->setChecked(true);
+    registration.WorkModeBoxes[3]->setChecked(true);
+    registration.btnFNFiscalizationClick();
+    EXPECT_TRUE(registration.Memo->toPlainText().contains(QStringLiteral("Номер ФД                : 1")))
+        << registration.Memo->toPlainText().toStdString();
+    EXPECT_TRUE(statusMemo().contains(QStringLiteral("Состояние фазы жизни    : 03h, 3")));
+
+    registration.edtINN->clear();
+    registration.btnFNGetFiscalizationResultClick();
+    EXPECT_EQ(registration.edtINN->text(), inn);
+    EXPECT_EQ(registration.edtTaxType->text(), QStringLiteral("1"));
+    EXPECT_EQ(registration.edtWorkMode->text(), QStringLiteral("8"));
+    EXPECT_TRUE(registration.Memo->toPlainText().contains(QStringLiteral("Запрос итогов фискализации ФН")));
+
+    // This model takes the reason-code mask from its FN table (as the device tables page writes it).
+    Driver().WriteTableInt(18, 1, 22, static_cast<int32_t>(0x80000001u));
+    registration.cbReasonCode->setCurrentIndex(0);
+    registration.btnFNBuildReregistrationReportClick();
+    EXPECT_TRUE(registration.Memo->toPlainText().contains(QStringLiteral("Номер ФД                : 2")));
+    const QString reregistration = findDocument(2);
+    EXPECT_TRUE(reregistration.contains(QStringLiteral("Код причины перерегистрации: 1")));
+    EXPECT_TRUE(reregistration.contains(QStringLiteral("Код причины изменения сведений о ККТ: 2147483649")));
+    EXPECT_TRUE(reregistration.contains(QStringLiteral("  Замена фискального накопителя")));
+    EXPECT_TRUE(reregistration.contains(QStringLiteral("  Иные причины")));
+
+    registration.edtRegistrationNumber->setText(QStringLiteral("1"));
+    registration.btnFNGetFiscalizationResultByNumberClick();
+    EXPECT_TRUE(registration.Memo->toPlainText().contains(QStringLiteral("Запрос итогов фискализации ФН по номеру")));
+    registration.edtTagNumber->setText(QStringLiteral("1018"));
+    registration.btnReadRegistrationTagClick();
+    EXPECT_EQ(registration.Memo->toPlainText(), QStringLiteral("FA 03 0C 00 31 32 33 34 35 36 37 38 39 30 31 32"));
+
+    answer = false;
+    fn.btnFNCloseFiscalModeClick();
+    EXPECT_TRUE(statusMemo().contains(QStringLiteral("03h, 3")));
+    answer = true;
+    fn.btnFNCloseFiscalModeClick();
+    EXPECT_EQ(questions, QStringList({QStringLiteral("Закрытие фискального режима?"),
+                                      QStringLiteral("Закрытие фискального режима?")}));
+    EXPECT_TRUE(fn.Memo->toPlainText().contains(QStringLiteral("Номер ФД                : 3")));
+    EXPECT_TRUE(statusMemo().contains(QStringLiteral("Состояние фазы жизни    : 07h, 7")));
+    EXPECT_TRUE(findDocument(3).contains(QStringLiteral("Рег. номер ККТ")));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(FNPagesOnEmulator, ServiceQueriesAnswerFromTheStorage)
+{
+    fn.btnFNGetVersionClick();
+    EXPECT_TRUE(fn.Memo->toPlainText().contains(QStringLiteral("Тип ПО ФН               : 00h, Отладочная версия")));
+    fn.btnFNGetExpirationTimeClick();
+    EXPECT_TRUE(fn.Memo->toPlainText().contains(QStringLiteral("Выполнено отчетов о перерегистрации: 0")));
+    fn.btnFNGetOSUSupportStatusClick();
+    EXPECT_TRUE(fn.Memo->toPlainText().contains(QStringLiteral("0, ФН поддерживает ОСУ, функция не активна")));
+    fn.btnFNGetFreeMemoryResourceClick();
+    EXPECT_TRUE(fn.Memo->toPlainText().contains(QStringLiteral("Кб")));
+    fn.btnFNGetImplementationClick();
+    EXPECT_TRUE(fn.Memo->toPlainText().contains(QStringLiteral("Исполнение ФН:")));
+    fn.btnFNGetDocumentSizeClick();
+    EXPECT_TRUE(fn.Memo->toPlainText().contains(QStringLiteral("байт")));
+    // Not registered yet: the calculation report is refused and leaves the memo empty.
+    fn.btnBuildCalculationStateReportClick();
+    EXPECT_TRUE(fn.Memo->toPlainText().isEmpty());
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(FNPagesOnEmulator, WrongINNLengthIsShownAndNothingIsSent)
+{
+    registration.cbINNType->setCurrentIndex(1);
+    EXPECT_EQ(registration.edtINN->maxLength(), 10);
+    registration.edtINN->setText(QStringLiteral("123"));
+    registration.btnFNFiscalizationClick();
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Длина ИНН должна быть 10 символов")});
+    EXPECT_TRUE(registration.Memo->toPlainText().isEmpty());
+}
+
+TEST_F(FNPagesOnEmulator, ReasonCodeDialogRoundTrip)
+{
+    TfmReasonCodes dialog;
+    ASSERT_EQ(fmReasonCodes(), &dialog);
+    dialog.SetCode(0xFFFFFFFFu);
+    EXPECT_EQ(dialog.GetCode(), 0x803FFFFFu);
+    EXPECT_EQ(dialog.ScrollBox()->findChildren<QCheckBox *>().size(), 23);
+    dialog.SetCode(0);
+    EXPECT_EQ(dialog.GetCode(), 0u);
+
+    registration.edtReasonCodeEx->setText(QStringLiteral("4294967295"));
+    QTimer::singleShot(0, &dialog, [&] { dialog.findChild<QPushButton *>(QStringLiteral("btnOk"))->click(); });
+    registration.btn1Click();
+    EXPECT_EQ(registration.edtReasonCodeEx->text(), QStringLiteral("2151677951"));
+
+    registration.edtReasonCodeEx->setText(QStringLiteral("1"));
+    QTimer::singleShot(0, &dialog, [&] { dialog.close(); });
+    registration.btn1Click();
+    EXPECT_EQ(registration.edtReasonCodeEx->text(), QStringLiteral("1"));
+}
+
+TEST_F(FNPagesOnEmulator, ReasonCodeDialogKeepsItsBoxesAcrossRuns)
+{
+    {
+        TfmReasonCodes dialog;
+        dialog.SetCode(0x80000004u);
+    }
+    TfmReasonCodes restored;
+    EXPECT_EQ(restored.GetCode(), 0x80000004u);
+}
