@@ -1,5 +1,12 @@
 #include "TavrixPages.h"
 
+#include "pages/fiscal_storage/fmuFNArchive.h"
+#include "pages/service/fmuAuthKey.h"
+#include "pages/service/fmuDateTime.h"
+#include "pages/service/fmuReboot.h"
+#include "pages/service/fmuResetSettings.h"
+#include "pages/service/fmuRNM.h"
+
 #include <QCoreApplication>
 
 // A page is added by one line in its group: CreatePage<TfmSomePage>.
@@ -8,14 +15,24 @@ TPageGroups TavrixPageGroups()
     const auto res = [](const char *name) { return QCoreApplication::translate("TavrixRes", name); };
     return {
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Состояние")), {}},
-        {res(QT_TRANSLATE_NOOP("TavrixRes", "ФН сервис")), {}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "ФН сервис")),
+         {
+             CreatePage<TfmFNArchive>,
+             CreatePage<TfmRNM>,
+         }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "ФН чеки (ФФД 1.05-1.2)")), {}},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Чеки (ФФД 1.0)")), {}},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Отчеты")), {}},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Печать текста")), {}},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Печать графики")), {}},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Параметры устройства")), {}},
-        {res(QT_TRANSLATE_NOOP("TavrixRes", "Сервис")), {}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "Сервис")),
+         {
+             CreatePage<TfmDateTime>,
+             CreatePage<TfmResetSettings>,
+             CreatePage<TfmAuthKey>,
+             CreatePage<TfmReboot>,
+         }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "БД чеков")), {}},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Прочее")), {}},
         {QStringLiteral("Norbix Manager"), {}},

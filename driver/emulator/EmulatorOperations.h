@@ -11,6 +11,8 @@ void registerReceiptOperations(OperationTable &table);
 void registerFiscalStorageOperations(OperationTable &table);
 void registerTagOperations(OperationTable &table);
 void registerPrintOperations(OperationTable &table);
+void registerArchiveOperations(OperationTable &table);
+void registerServiceOperations(OperationTable &table);
 
 inline void registerEmulatorOperations(OperationTable &table)
 {
@@ -22,4 +24,6 @@ inline void registerEmulatorOperations(OperationTable &table)
     registerFiscalStorageOperations(table);
     registerTagOperations(table);
     registerPrintOperations(table);
+    registerArchiveOperations(table);
+    registerServiceOperations(table);
 }
