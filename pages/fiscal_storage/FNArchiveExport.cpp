@@ -193,7 +193,8 @@ TNotificationExport::TOutcome TNotificationExport::Run(int32_t first, int32_t co
 {
     const TNotificationArchiveHeader header = ReadNotificationArchiveHeader(FDriver);
     TFNNotificationArchive archive(header.ProgName, header.RNM, header.FNSerial, header.FFDVersion);
-    if (Read(archive, first, count, all) == 0 && archive.Notifications().Count() == 0)
+    Read(archive, first, count, all);
+    if (archive.Notifications().Count() == 0)
         return TOutcome::NothingRead;
     const QString fileName = chooseFile ? chooseFile(archive.DefaultFileName()) : QString();
     if (fileName.isEmpty())
