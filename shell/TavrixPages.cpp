@@ -2,6 +2,12 @@
 
 #include "pages/fiscal_storage/fmuFN.h"
 #include "pages/fiscal_storage/fmuFNFiscalization.h"
+#include "pages/fiscal_storage/fmuFNArchive.h"
+#include "pages/service/fmuAuthKey.h"
+#include "pages/service/fmuDateTime.h"
+#include "pages/service/fmuReboot.h"
+#include "pages/service/fmuResetSettings.h"
+#include "pages/service/fmuRNM.h"
 
 #include <QCoreApplication>
 
@@ -11,14 +17,26 @@ TPageGroups TavrixPageGroups()
     const auto res = [](const char *name) { return QCoreApplication::translate("TavrixRes", name); };
     return {
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Состояние")), {}},
-        {res(QT_TRANSLATE_NOOP("TavrixRes", "ФН сервис")), {CreatePage<TfmFN>, CreatePage<TfmFNFiscalization>}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "ФН сервис")),
+         {
+             CreatePage<TfmFN>,
+             CreatePage<TfmFNFiscalization>,
+             CreatePage<TfmFNArchive>,
+             CreatePage<TfmRNM>,
+         }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "ФН чеки (ФФД 1.05-1.2)")), {}},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Чеки (ФФД 1.0)")), {}},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Отчеты")), {}},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Печать текста")), {}},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Печать графики")), {}},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Параметры устройства")), {}},
-        {res(QT_TRANSLATE_NOOP("TavrixRes", "Сервис")), {}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "Сервис")),
+         {
+             CreatePage<TfmDateTime>,
+             CreatePage<TfmResetSettings>,
+             CreatePage<TfmAuthKey>,
+             CreatePage<TfmReboot>,
+         }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "БД чеков")), {}},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Прочее")), {}},
         {QStringLiteral("Norbix Manager"), {}},

@@ -1,6 +1,6 @@
 #include "wizard/RNMUtil.h"
 
-#include "pages/service/RNMUtils.h"
+#include "driver/RNMUtils.h"
 
 QString PadZeros(const QString &text, int length)
 {

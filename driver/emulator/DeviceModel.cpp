@@ -46,7 +46,9 @@ QHash<QString, QJsonObject> DeviceModel::serialise() const
             {QStringLiteral("receipt"), receipt.toJson()},
             {QStringLiteral("registers"), registers.toJson()},
             {QStringLiteral("tables"), tables.toJson()},
-            {QStringLiteral("fiscal"), fiscal.toJson()}};
+            {QStringLiteral("fiscal"), fiscal.toJson()},
+            {QStringLiteral("notifications"), notifications.toJson()},
+            {QStringLiteral("service"), service.toJson()}};
 }
 
 void DeviceModel::applyFactoryState()
@@ -56,6 +58,8 @@ void DeviceModel::applyFactoryState()
     registers = Registers();
     tables.resetToDefaults();
     fiscal = FiscalStorage();
+    notifications = NotificationStore();
+    service = ServiceState();
     tape.discardPending();
     // A fiscal storage of the register's own series with a seeded serial number.
     fiscal.setSerial(QStringLiteral("99990789%1").arg(FRandom.bounded(100000000), 8, 10, QLatin1Char('0')));
@@ -84,6 +88,8 @@ void DeviceModel::load()
     registers.fromJson(parts.value(QStringLiteral("registers")));
     tables.fromJson(parts.value(QStringLiteral("tables")));
     fiscal.fromJson(parts.value(QStringLiteral("fiscal")));
+    notifications.fromJson(parts.value(QStringLiteral("notifications")));
+    service.fromJson(parts.value(QStringLiteral("service")));
     FDataVersion = FDatabase.dataVersion();
 }
 

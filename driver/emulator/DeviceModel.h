@@ -2,8 +2,10 @@
 
 #include "driver/emulator/DeviceTables.h"
 #include "driver/emulator/FiscalStorage.h"
+#include "driver/emulator/NotificationStore.h"
 #include "driver/emulator/PaperTape.h"
 #include "driver/emulator/ReceiptModel.h"
+#include "driver/emulator/ServiceState.h"
 #include "driver/emulator/Registers.h"
 #include "driver/emulator/ShiftModel.h"
 #include "driver/emulator/Tlv.h"
@@ -27,6 +29,8 @@ public:
     DeviceTables tables;
     FiscalStorage fiscal;
     PaperTape tape;
+    NotificationStore notifications;
+    ServiceState service;
     // The document whose tags the TLV reads walk through, one tag per read; not kept across runs.
     std::vector<Tlv::Entry> documentReading;
     std::size_t documentReadingNext = 0;

@@ -248,7 +248,8 @@ void EmulatedRegister::resetToFactory()
 
 QDateTime EmulatedRegister::now() const
 {
-    return FClock ? FClock() : QDateTime::currentDateTime();
+    const QDateTime host = FClock ? FClock() : QDateTime::currentDateTime();
+    return FModel ? host.addSecs(FModel->service.clockOffset()) : host;
 }
 
 int32_t EmulatedRegister::operatorOfPassword(int32_t password) const

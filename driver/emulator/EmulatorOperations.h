@@ -12,6 +12,8 @@ void registerFiscalStorageOperations(OperationTable &table);
 void registerTagOperations(OperationTable &table);
 void registerPrintOperations(OperationTable &table);
 void registerFNServiceOperations(OperationTable &table);
+void registerArchiveOperations(OperationTable &table);
+void registerServiceOperations(OperationTable &table);
 
 inline void registerEmulatorOperations(OperationTable &table)
 {
@@ -24,4 +26,6 @@ inline void registerEmulatorOperations(OperationTable &table)
     registerTagOperations(table);
     registerPrintOperations(table);
     registerFNServiceOperations(table);
+    registerArchiveOperations(table);
+    registerServiceOperations(table);
 }

@@ -82,6 +82,7 @@ void storeFiscalDocument(OperationContext &ctx, FiscalDocument document)
     document.date = ctx.device.now();
     document.tlv.append(m.fiscal.takeDocumentTags());
     const FiscalDocument &stored = m.fiscal.storeDocument(std::move(document), ctx.device.random().generate());
+    m.notifications.noteDocument(stored);
     ctx.props.set<ZelfaProperty::DocumentNumber>(stored.number);
     ctx.props.set<ZelfaProperty::FiscalSign>(static_cast<int32_t>(stored.fiscalSign));
     ctx.props.set<ZelfaProperty::FiscalSignAsString>(QString::number(stored.fiscalSign));

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct FiscalDocument;
+
+// A sale notification as the fiscal storage keeps it until the marking server's copy is confirmed.
+struct StoredNotification
+{
+    int32_t number = 0;
+    QByteArray data; // bytes 1-2 the body length, 3-4 the checksum, then the body
+};
+
+// One block of a notification as FNReadNotificationBlock hands it out.
+struct NotificationBlock
+{
+    int32_t number = 0;
+    int32_t size = 0;
+    int32_t offset = 0;
+    QByteArray bytes;
+};
+
+// The unconfirmed sale notifications of the fiscal storage, the read cursor over them, and the range of
+// documents being read for an FN archive.
+class NotificationStore final
+{
+public:
+    static constexpr int BlockSize = 100;
+
+    // Numbers the body and keeps it as a notification with its checksum; returns the stored notification.
+    const StoredNotification &add(const QByteArray &body);
+    // A receipt with marked goods (tag 1162) makes a notification of its marking tags.
+    void noteDocument(const FiscalDocument &document);
+
+    const std::vector<StoredNotification> &unconfirmed() const { return FItems; }
+    int32_t firstNumber() const { return FItems.empty() ? 0 : FItems.front().number; }
+
+    void beginReading();
+    // The next block, or nothing when every notification has been handed out.
+    std::optional<NotificationBlock> nextBlock();
+
+    enum class ConfirmResult { Confirmed, NotFound, ChecksumMismatch };
+    ConfirmResult confirm(int32_t number, uint16_t checksum);
+
+    // FN archive reading: the documents read since FNBeginReadArchive, in order.
+    void beginArchive() { FArchiveDocuments.clear(); FArchiveOpen = true; }
+    bool archiveOpen() const { return FArchiveOpen; }
+    void addArchiveDocument(int number) { FArchiveDocuments.push_back(number); }
+    const std::vector<int> &archiveDocuments() const { return FArchiveDocuments; }
+
+    QJsonObject toJson() const;
+    void fromJson(const QJsonObject &json);
+
+private:
+    std::vector<StoredNotification> FItems;
+    int32_t FLastNumber = 0;
+    std::size_t FReadIndex = 0;
+    int32_t FReadOffset = 0;
+    bool FArchiveOpen = false;
+    std::vector<int> FArchiveDocuments;
+};
+
+// The checksum of a notification: over its bytes without bytes 3-4.
+uint16_t notificationChecksum(const QByteArray &data);

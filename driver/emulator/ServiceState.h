@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QJsonObject>
+
+// The register's service settings: its clock against the host's, the date waiting for confirmation, and
+// the authorization key (kept only as a digest: the register never hands it back).
+class ServiceState final
+{
+public:
+    qint64 clockOffset() const { return FClockOffset; }
+    void setClockOffset(qint64 seconds) { FClockOffset = seconds; }
+
+    QDate pendingDate() const { return FPendingDate; }
+    void setPendingDate(const QDate &date) { FPendingDate = date; }
+
+    bool hasAuthKey() const { return !FAuthKeyDigest.isEmpty(); }
+    void setAuthKey(const QByteArray &key);
+    void clearAuthKey() { FAuthKeyDigest.clear(); }
+
+    QJsonObject toJson() const;
+    void fromJson(const QJsonObject &json);
+
+private:
+    qint64 FClockOffset = 0;
+    QDate FPendingDate;
+    QByteArray FAuthKeyDigest;
+};

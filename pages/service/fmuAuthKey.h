@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shell/untPages.h"
+
+class QLineEdit;
+
+// "Авторизация": writes, rewrites and resets the register's authorization key.
+class TfmAuthKey final : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmAuthKey(QWidget *owner = nullptr);
+
+private:
+    // The key goes to the driver as typed; it leaves the field once the register has taken it.
+    void WriteKey(int32_t (TDriver::*operation)());
+
+    QLineEdit *edtAuthKey;
+};

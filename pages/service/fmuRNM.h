@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shell/untPages.h"
+
+class QLineEdit;
+
+// "РНМ": computes the registration number of the register from its number, the user's INN and its serial.
+class TfmRNM final : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmRNM(QWidget *owner = nullptr);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QLineEdit *edtINN;
+    QLineEdit *edtSerial;
+    QLineEdit *edtNumber;
+    QLineEdit *edtRNM;
+};
+
+// The key filter of the number fields: Backspace, Tab, "." and the digits pass.
+bool IsNumKey(QChar key);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "shell/untPages.h"
+
+// "Перезагрузка": restarts the register.
+class TfmReboot final : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmReboot(QWidget *owner = nullptr);
+};

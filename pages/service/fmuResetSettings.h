@@ -1,0 +1,11 @@
+#pragma once
+
+#include "shell/untPages.h"
+
+// "Обнуление": general clearing, technological reset and EEPROM initialisation.
+class TfmResetSettings final : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmResetSettings(QWidget *owner = nullptr);
+};
