@@ -1,6 +1,7 @@
 #include "DeviceModel.h"
 
 #include "driver/Exceptions.h"
+#include "driver/emulator/ModelProfile.h"
 #include "driver/emulator/EmulatorDatabase.h"
 
 #include <QJsonDocument>
@@ -23,7 +24,7 @@ QString compact(const QJsonObject &json)
 } // namespace
 
 DeviceModel::DeviceModel(EmulatorDatabase &database, const ModelProfile &profile, QRandomGenerator &random)
-    : tables(profile), FDatabase(database), FRandom(random)
+    : tables(profile), FDatabase(database), FRandom(random), FFnTable(profile.parameters.value(72).value.toInt())
 {
     createSchema();
     load();
@@ -63,6 +64,7 @@ void DeviceModel::applyFactoryState()
     tape.discardPending();
     // A fiscal storage of the register's own series with a seeded serial number.
     fiscal.setSerial(QStringLiteral("99990789%1").arg(FRandom.bounded(100000000), 8, 10, QLatin1Char('0')));
+    tables.store(FFnTable, 1, 4, fiscal.serial());
 }
 
 void DeviceModel::load()

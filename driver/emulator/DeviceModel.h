@@ -54,6 +54,7 @@ private:
 
     EmulatorDatabase &FDatabase;
     QRandomGenerator &FRandom;
+    int FFnTable; // the table that model parameter 72 names
     QHash<QString, QString> FSaved; // the JSON text of each part as last read or written
     qint64 FDataVersion = -1;
 };

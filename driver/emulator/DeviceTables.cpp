@@ -38,9 +38,9 @@ TableDefinition fnTable(int tableNumber)
     setField(f, 1, text("Заводской номер ККТ", 20, "0000000000012345"));
     setField(f, 2, text("ИНН", 12));
     setField(f, 3, text("РНМ", 20));
-    setField(f, 4, number("Система налогообложения", 1, 63));
-    setField(f, 5, number("Режим работы", 1, 255));
-    setField(f, 6, number("Номер ФН в ККТ", 1, 255));
+    setField(f, 4, text("Заводской номер ФН", 16));
+    setField(f, 5, number("Система налогообложения", 1, 63));
+    setField(f, 6, number("Режим работы", 1, 255));
     setField(f, 7, text("Пользователь", 256));
     setField(f, 8, text("Кассир", 64, "Администратор"));
     setField(f, 9, text("Адрес расчетов", 256));

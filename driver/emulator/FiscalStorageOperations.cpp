@@ -146,8 +146,8 @@ int32_t buildRegistration(OperationContext &ctx, bool reregistration)
     const int table = fnTable(ctx);
     m.tables.store(table, 1, 2, registration->inn);
     m.tables.store(table, 1, 3, registration->rnm);
-    m.tables.store(table, 1, 4, registration->taxType);
-    m.tables.store(table, 1, 5, registration->workMode);
+    m.tables.store(table, 1, 5, registration->taxType);
+    m.tables.store(table, 1, 6, registration->workMode);
 
     QByteArray tlv = Tlv::text(Tag::User, fnField(ctx, 7).toString()) + Tlv::text(Tag::Inn, registration->inn)
                      + Tlv::text(Tag::Address, fnField(ctx, 9).toString()) + Tlv::text(Tag::Rnm, registration->rnm)

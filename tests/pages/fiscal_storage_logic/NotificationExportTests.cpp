@@ -259,3 +259,17 @@ TEST(FNArchiveReaderTests, PercentTextRounds)
 }
 
 } // namespace
+
+TEST_F(NotificationExportStory, TheHeaderCarriesTheRegistersFNSerial)
+{
+    ASSERT_EQ(driver->FNGetStatus(), 0);
+    driver->put_TableNumber(18);
+    driver->put_RowNumber(1);
+    driver->put_FieldNumber(4);
+    ASSERT_EQ(driver->ReadTable(), 0);
+    const QString tableSerial = driver->get_ValueOfFieldString();
+
+    const TNotificationArchiveHeader header = ReadNotificationArchiveHeader(*driver);
+    EXPECT_EQ(header.FNSerial, tableSerial);
+    EXPECT_EQ(header.FNSerial, device->model().fiscal.serial());
+}
