@@ -1,5 +1,7 @@
 #include "TavrixPages.h"
 
+#include "pages/receipts/fmuReceipt.h"
+
 #include <QCoreApplication>
 
 // A page is added by one line in its group: CreatePage<TfmSomePage>.
@@ -10,7 +12,7 @@ TPageGroups TavrixPageGroups()
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Состояние")), {}},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "ФН сервис")), {}},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "ФН чеки (ФФД 1.05-1.2)")), {}},
-        {res(QT_TRANSLATE_NOOP("TavrixRes", "Чеки (ФФД 1.0)")), {}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "Чеки (ФФД 1.0)")), {CreatePage<TfmReceipt>}},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Отчеты")), {}},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Печать текста")), {}},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Печать графики")), {}},

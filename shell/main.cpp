@@ -1,4 +1,6 @@
 #include "driver/emulator/EmulatedRegister.h"
+#include "pages/receipts/fmuExpayments.h"
+#include "pages/receipts/fmuExpayments2.h"
 #include "shell/Guarded.h"
 #include "shell/TavrixPages.h"
 #include "shell/fmuMain.h"
@@ -32,6 +34,8 @@ int main(int argc, char **argv)
     TfmMain fmMain(TavrixPageGroups());
     // The start-up dialogs TfmReasonCodes, TfmExPayments2 and TfmExPayments are created here, in this
     // order, once they exist.
+    TfmExPayments2 fmExPayments2;
+    TfmExPayments fmExPayments;
     fmMain.show();
     return app.exec();
 }

@@ -11,6 +11,7 @@ void registerReceiptOperations(OperationTable &table);
 void registerFiscalStorageOperations(OperationTable &table);
 void registerTagOperations(OperationTable &table);
 void registerPrintOperations(OperationTable &table);
+void registerLegacyReceiptOperations(OperationTable &table);
 
 inline void registerEmulatorOperations(OperationTable &table)
 {
@@ -22,4 +23,5 @@ inline void registerEmulatorOperations(OperationTable &table)
     registerFiscalStorageOperations(table);
     registerTagOperations(table);
     registerPrintOperations(table);
+    registerLegacyReceiptOperations(table);
 }
