@@ -8,6 +8,7 @@
 #include "pages/service/fmuReboot.h"
 #include "pages/service/fmuResetSettings.h"
 #include "pages/service/fmuRNM.h"
+#include "pages/receipts/fmuReceipt.h"
 
 #include <QCoreApplication>
 
@@ -25,7 +26,7 @@ TPageGroups TavrixPageGroups()
              CreatePage<TfmRNM>,
          }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "ФН чеки (ФФД 1.05-1.2)")), {}},
-        {res(QT_TRANSLATE_NOOP("TavrixRes", "Чеки (ФФД 1.0)")), {}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "Чеки (ФФД 1.0)")), {CreatePage<TfmReceipt>}},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Отчеты")), {}},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Печать текста")), {}},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Печать графики")), {}},

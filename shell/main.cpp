@@ -1,5 +1,7 @@
 #include "driver/emulator/EmulatedRegister.h"
 #include "pages/fiscal_storage/fmuReasonCodes.h"
+#include "pages/receipts/fmuExpayments.h"
+#include "pages/receipts/fmuExpayments2.h"
 #include "shell/Guarded.h"
 #include "shell/TavrixPages.h"
 #include "shell/fmuMain.h"
@@ -31,9 +33,10 @@ int main(int argc, char **argv)
     installTranslation(app, translator);
 
     TfmMain fmMain(TavrixPageGroups());
-    // The start-up dialogs TfmReasonCodes, TfmExPayments2 and TfmExPayments are created here, in this
-    // order, once they exist.
-    TfmReasonCodes reasonCodes;
+    // The start-up dialogs, in this order, after the main window.
+    TfmReasonCodes fmReasonCodes;
+    TfmExPayments2 fmExPayments2;
+    TfmExPayments fmExPayments;
     fmMain.show();
     return app.exec();
 }

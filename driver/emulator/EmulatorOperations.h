@@ -14,6 +14,7 @@ void registerPrintOperations(OperationTable &table);
 void registerFNServiceOperations(OperationTable &table);
 void registerArchiveOperations(OperationTable &table);
 void registerServiceOperations(OperationTable &table);
+void registerLegacyReceiptOperations(OperationTable &table);
 
 inline void registerEmulatorOperations(OperationTable &table)
 {
@@ -28,4 +29,5 @@ inline void registerEmulatorOperations(OperationTable &table)
     registerFNServiceOperations(table);
     registerArchiveOperations(table);
     registerServiceOperations(table);
+    registerLegacyReceiptOperations(table);
 }

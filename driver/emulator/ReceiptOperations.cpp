@@ -1,5 +1,6 @@
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
+#include "driver/emulator/ReceiptSteps.h"
 #include "driver/emulator/Tlv.h"
 
 #include <QCoreApplication>
@@ -122,6 +123,10 @@ bool validItem(Currency price, double quantity, int department)
            && department >= 1 && department <= 16;
 }
 
+} // namespace
+
+namespace Emulator {
+
 int32_t addItem(OperationContext &ctx, ReceiptType type, uint16_t command, ReceiptItem item)
 {
     if (const int32_t result = ctx.sendCommand(command, amountBytes(item.price)))
@@ -148,6 +153,10 @@ ReceiptItem itemFromProperties(OperationContext &ctx)
     item.amount = itemAmount(item.price, item.quantity);
     return item;
 }
+
+} // namespace Emulator
+
+namespace {
 
 OperationHandler legacyItem(ReceiptType type, uint16_t command)
 {
@@ -184,6 +193,10 @@ int32_t openCheck(OperationContext &ctx)
     return prepareReceipt(ctx, static_cast<ReceiptType>(checkType));
 }
 
+} // namespace
+
+namespace Emulator {
+
 int32_t requireReceipt(OperationContext &ctx, uint16_t command)
 {
     if (const int32_t result = ctx.sendCommand(command))
@@ -191,11 +204,10 @@ int32_t requireReceipt(OperationContext &ctx, uint16_t command)
     return model(ctx).receipt.isReceiptOpen() ? ResultCodes::Ok : ResultCodes::NotInMode;
 }
 
-int32_t storno(OperationContext &ctx)
+int32_t stornoItem(OperationContext &ctx, uint16_t command, ReceiptItem item)
 {
-    if (const int32_t result = requireReceipt(ctx, Command::Storno))
+    if (const int32_t result = requireReceipt(ctx, command))
         return result;
-    ReceiptItem item = itemFromProperties(ctx);
     if (!validItem(item.price, item.quantity, item.department))
         return ResultCodes::InvalidParameters;
     if (item.amount > model(ctx).receipt.totalsByDepartment()[static_cast<std::size_t>(item.department - 1)])
@@ -205,6 +217,15 @@ int32_t storno(OperationContext &ctx)
     item.amount = -item.amount;
     model(ctx).receipt.addItem(std::move(item));
     return ResultCodes::Ok;
+}
+
+} // namespace Emulator
+
+namespace {
+
+int32_t storno(OperationContext &ctx)
+{
+    return stornoItem(ctx, Command::Storno, itemFromProperties(ctx));
 }
 
 int32_t discountOrCharge(OperationContext &ctx, bool isDiscount)
@@ -270,21 +291,33 @@ QByteArray receiptTags(const ReceiptModel &receipt, const Registers::ClosedRecei
     return tlv;
 }
 
-int32_t closeReceipt(OperationContext &ctx, uint16_t command, Currency discountOnCheck, Currency rounding)
+} // namespace
+
+namespace Emulator {
+
+int32_t closeReceipt(OperationContext &ctx, const ReceiptClosing &closing)
 {
-    if (const int32_t result = requireReceipt(ctx, command))
+    if (const int32_t result = requireReceipt(ctx, closing.command))
         return result;
     DeviceModel &m = model(ctx);
     ReceiptModel &receipt = m.receipt;
     if (receipt.items().empty())
         return ResultCodes::ZeroReceiptTotal;
-    const Currency total = receipt.total() - discountOnCheck - rounding;
+    const double percent = closing.discountPercent;
+    if (!(percent >= 0.0 && percent < 100.0) || closing.discount < Currency() || closing.charge < Currency()
+        || closing.paymentCount < 1 || closing.paymentCount > 16)
+        return ResultCodes::InvalidParameters;
+    const Currency discountOnCheck = itemAmount(receipt.total(), percent / 100.0) + closing.discount;
+    const Currency total = receipt.total() - discountOnCheck + closing.charge;
     if (total < Currency())
         return ResultCodes::WrongOperation;
 
     Registers::ClosedReceipt closed;
     closed.type = receipt.type();
     closed.payments = paymentsFromProperties(ctx);
+    // Amounts the command does not carry are not payments of this receipt.
+    for (std::size_t i = static_cast<std::size_t>(closing.paymentCount); i < closed.payments.size(); ++i)
+        closed.payments[i] = Currency();
     Currency paid;
     Currency nonCash;
     for (std::size_t i = 0; i < closed.payments.size(); ++i) {
@@ -303,8 +336,8 @@ int32_t closeReceipt(OperationContext &ctx, uint16_t command, Currency discountO
     if (cashGoesOut && closed.payments[0] - closed.change > m.registers.drawer())
         return ResultCodes::NotEnoughCash;
     closed.byDepartment = receipt.totalsByDepartment();
-    closed.discounts = receipt.discounts() + discountOnCheck + rounding;
-    closed.charges = receipt.charges();
+    closed.discounts = receipt.discounts() + discountOnCheck;
+    closed.charges = receipt.charges() + closing.charge;
     closed.total = total;
 
     printPair(ctx, tr("ИТОГ"), QStringLiteral("=") + money(total));
@@ -328,14 +361,15 @@ int32_t closeReceipt(OperationContext &ctx, uint16_t command, Currency discountO
     return ResultCodes::Ok;
 }
 
+} // namespace Emulator
+
+namespace {
+
 int32_t closeCheck(OperationContext &ctx)
 {
-    const double percent = ctx.props.get<ZelfaProperty::DiscountOnCheck>();
-    if (!(percent >= 0.0 && percent < 100.0))
-        return ResultCodes::InvalidParameters;
-    const Currency base = model(ctx).receipt.total();
-    const Currency discount = itemAmount(base, percent / 100.0);
-    return closeReceipt(ctx, Command::CloseCheck, model(ctx).receipt.isReceiptOpen() ? discount : Currency(), Currency());
+    return closeReceipt(ctx, {.command = Command::CloseCheck,
+                              .paymentCount = 4,
+                              .discountPercent = ctx.props.get<ZelfaProperty::DiscountOnCheck>()});
 }
 
 int32_t fnCloseCheckEx(OperationContext &ctx)
@@ -343,7 +377,8 @@ int32_t fnCloseCheckEx(OperationContext &ctx)
     const int32_t roundingKopecks = ctx.props.get<ZelfaProperty::RoundingSumm>();
     if (roundingKopecks < 0 || roundingKopecks > 99)
         return ResultCodes::InvalidParameters;
-    return closeReceipt(ctx, Command::FNCloseCheck, Currency(), Currency::fromScaled(int64_t(roundingKopecks) * 100));
+    return closeReceipt(ctx, {.command = Command::FNCloseCheck,
+                              .discount = Currency::fromScaled(int64_t(roundingKopecks) * 100)});
 }
 
 int32_t cancelCheck(OperationContext &ctx, PasswordKind password)

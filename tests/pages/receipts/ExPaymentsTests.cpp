@@ -1,0 +1,124 @@
+#include "pages/receipts/fmuExpayments.h"
+#include "pages/receipts/fmuExpayments2.h"
+#include "shell/Guarded.h"
+#include "shell/SettingsStore.h"
+
+#include "tests/pages/receipts/TestPrinters.h"
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct DialogKind
+{
+    const char *formName;
+    std::function<std::unique_ptr<TExPaymentsForm>()> create;
+    int first;
+    int last;
+    const char *lastEditName;
+};
+
+const DialogKind Kinds[] = {
+    {"fmExPayments2", [] { return std::make_unique<TfmExPayments2>(); }, 5, 16, "edtSumm17"},
+    {"fmExPayments", [] { return std::make_unique<TfmExPayments>(); }, 3, 13, "edtSumm13"},
+};
+
+class ExPayments : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SettingsStore::setFileName(folder.filePath(QStringLiteral("settings.ini")));
+        SetErrorPresenter([this](QWidget *, const QString &message) { messages.append(message); });
+    }
+    void TearDown() override
+    {
+        SetErrorPresenter(nullptr);
+        SettingsStore::setFileName({});
+    }
+    static void ok(TExPaymentsForm &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("btnOk"))->click(); }
+    // A distinct amount per payment type: index rubles and index kopecks.
+    static Currency amountOf(int index) { return Currency::fromScaled(index * 10000 + index * 100); }
+    static QString textOf(int index) { return QStringLiteral("%1,%2").arg(index).arg(index, 2, 10, QLatin1Char('0')); }
+
+    QTemporaryDir folder;
+    QStringList messages;
+};
+
+} // namespace
+
+TEST_F(ExPayments, AmountsChangeOnlyOnOkAndEachComesFromItsOwnEdit)
+{
+    for (const DialogKind &kind : Kinds) {
+        SCOPED_TRACE(kind.formName);
+        const std::unique_ptr<TExPaymentsForm> dialog = kind.create();
+        EXPECT_EQ(dialog->objectName(), QLatin1String(kind.formName));
+        EXPECT_EQ(dialog->Edit(kind.last)->objectName(), QLatin1String(kind.lastEditName));
+        for (int index = kind.first; index <= kind.last; ++index)
+            dialog->Edit(index)->setText(textOf(index));
+        for (int index = kind.first; index <= kind.last; ++index)
+            EXPECT_EQ(dialog->Summ(index), Currency()) << "typed, not confirmed: " << index;
+
+        ok(*dialog);
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        for (int index = kind.first; index <= kind.last; ++index)
+            EXPECT_EQ(dialog->Summ(index), amountOf(index)) << index;
+
+        // A refused amount keeps the dialog open with the amounts of the last OK.
+        dialog->setResult(QDialog::Rejected);
+        dialog->Edit(kind.first)->setText(QStringLiteral("1"));
+        dialog->Edit(kind.last)->setText(QStringLiteral("много"));
+        ok(*dialog);
+        EXPECT_EQ(messages, QStringList{QStringLiteral("Некорректное значение в поле\r\n\"Summ%1\"").arg(kind.last)});
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        EXPECT_EQ(dialog->Summ(kind.first), amountOf(kind.first));
+        messages.clear();
+    }
+}
+
+TEST_F(ExPayments, EditsAreKeptInTheSettingsAndParsedAtCreation)
+{
+    for (const DialogKind &kind : Kinds) {
+        SCOPED_TRACE(kind.formName);
+        {
+            const std::unique_ptr<TExPaymentsForm> dialog = kind.create();
+            dialog->Edit(kind.first)->setText(textOf(kind.first));
+            dialog->Edit(kind.last)->setText(textOf(kind.last));
+        }
+        {
+            const std::unique_ptr<QSettings> settings = SettingsStore::open();
+            settings->beginGroup(QLatin1String(SettingsStore::ParamGroup));
+            EXPECT_EQ(settings->value(QStringLiteral("%1.%2").arg(QLatin1String(kind.formName), QLatin1String(kind.lastEditName))),
+                      textOf(kind.last));
+        }
+        const std::unique_ptr<TExPaymentsForm> restored = kind.create();
+        EXPECT_EQ(restored->Edit(kind.last)->text(), textOf(kind.last));
+        EXPECT_EQ(restored->Summ(kind.first), amountOf(kind.first));
+        EXPECT_EQ(restored->Summ(kind.last), amountOf(kind.last));
+        EXPECT_EQ(restored->Summ(kind.first + 1), Currency());
+    }
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(ExPayments, BadStoredAmountIsReportedAndLeavesZeros)
+{
+    {
+        const std::unique_ptr<QSettings> settings = SettingsStore::open();
+        settings->beginGroup(QLatin1String(SettingsStore::ParamGroup));
+        settings->setValue(QStringLiteral("fmExPayments2.edtSumm5"), QStringLiteral("7"));
+        settings->setValue(QStringLiteral("fmExPayments2.edtSumm9"), QStringLiteral("inf"));
+        settings->endGroup();
+        SettingsStore::save(*settings);
+    }
+    TfmExPayments2 dialog;
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Некорректное значение в поле\r\n\"Summ9\"")});
+    EXPECT_EQ(dialog.Summ(5), Currency());
+    EXPECT_EQ(dialog.Edit(9)->text(), QStringLiteral("inf"));
+    EXPECT_EQ(TfmExPayments2::Instance(), &dialog);
+}
