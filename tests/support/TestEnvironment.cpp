@@ -1,5 +1,8 @@
 #include "TestEnvironment.h"
 
+#include "driver/RNMUtils.h"
+#include "driver/TavrixLib_TLB.h"
+
 EmulatorFixture::EmulatorFixture() = default;
 
 QString EmulatorFixture::databasePath() const
@@ -19,4 +22,18 @@ EmulatorOptions EmulatorFixture::options() const
 std::shared_ptr<EmulatedRegister> EmulatorFixture::createRegister() const
 {
     return std::make_shared<EmulatedRegister>(options());
+}
+
+QString validTestRNM()
+{
+    return GenerateRNM(QStringLiteral("1"), QLatin1String(TestINN), QLatin1String(TestKKTSerial));
+}
+
+int32_t registerFiscalStorage(TZelfa &driver)
+{
+    driver.put_INN(QLatin1String(TestINN));
+    driver.put_KKTRegistrationNumber(validTestRNM());
+    driver.put_TaxType(1);
+    driver.put_WorkMode(0);
+    return driver.FNBuildRegistrationReport();
 }

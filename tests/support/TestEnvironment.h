@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class TZelfa;
+
 // An emulated register on a temporary database with a fixed clock and seed, for repeatable tests.
 class EmulatorFixture
 {
@@ -21,3 +23,11 @@ public:
 private:
     QTemporaryDir FFolder;
 };
+
+// The INN and serial the test registrations use, and a registration number valid for them.
+inline constexpr const char *TestINN = "7701234567";
+inline constexpr const char *TestKKTSerial = "0000000000012345";
+QString validTestRNM();
+
+// Registers the fiscal storage through the driver, as the FN registration page would; returns the result.
+int32_t registerFiscalStorage(TZelfa &driver);

@@ -12,23 +12,9 @@
 namespace {
 
 // The storage checks the registration number's check digits against the INN and the register's serial.
-QString validRnm()
-{
-    return GenerateRNM(QStringLiteral("1"), QStringLiteral("7701234567"), QStringLiteral("0000000000012345"));
-}
-
 Currency rub(int64_t units, int64_t kopecks = 0)
 {
     return Currency::fromScaled(units * 10000 + kopecks * 100);
-}
-
-int32_t registerStorage(TZelfa &driver)
-{
-    driver.put_INN(QStringLiteral("7701234567"));
-    driver.put_KKTRegistrationNumber(validRnm());
-    driver.put_TaxType(1);
-    driver.put_WorkMode(0);
-    return driver.FNBuildRegistrationReport();
 }
 
 int32_t sell(TZelfa &driver, const QString &name, Currency price, double quantity)
@@ -104,12 +90,12 @@ TEST(EmulatorModel, WholeStoryAgreesAtEveryStepAndSurvivesARestart)
         // Not registered yet: no receipts.
         EXPECT_EQ(sell(driver, QStringLiteral("Хлеб"), rub(50), 1), ResultCodes::FNWrongState);
 
-        ASSERT_EQ(registerStorage(driver), 0);
+        ASSERT_EQ(registerFiscalStorage(driver), 0);
         EXPECT_EQ(driver.get_DocumentNumber(), 1);
         const int32_t registrationSign = driver.get_FiscalSign();
         ASSERT_EQ(driver.FNGetStatus(), 0);
         EXPECT_EQ(driver.get_FNLifeState(), 3);
-        EXPECT_EQ(registerStorage(driver), ResultCodes::FNWrongState);
+        EXPECT_EQ(registerFiscalStorage(driver), ResultCodes::FNWrongState);
         ASSERT_EQ(driver.FNGetFiscalizationResult(), 0);
         EXPECT_EQ(driver.get_INN(), QStringLiteral("7701234567"));
         EXPECT_EQ(driver.get_FiscalSign(), registrationSign);
@@ -181,7 +167,7 @@ TEST(EmulatorModel, WholeStoryAgreesAtEveryStepAndSurvivesARestart)
 
         driver.put_RegistrationReasonCode(2);
         driver.put_INN(QStringLiteral("7701234567"));
-        driver.put_KKTRegistrationNumber(validRnm());
+        driver.put_KKTRegistrationNumber(validTestRNM());
         driver.put_TaxType(2);
         ASSERT_EQ(driver.FNBuildReregistrationReport(), 0);
         EXPECT_EQ(driver.get_DocumentNumber(), 5);
@@ -208,7 +194,7 @@ TEST(EmulatorModel, ShiftOver24HoursRefusesSalesUntilClosed)
 {
     EmulatorFixture fixture;
     TZelfa driver(fixture.createRegister());
-    ASSERT_EQ(registerStorage(driver), 0);
+    ASSERT_EQ(registerFiscalStorage(driver), 0);
     ASSERT_EQ(sell(driver, QStringLiteral("Товар"), rub(10), 1), 0); // opens the shift on the way
     setPayments(driver, rub(10), Currency());
     ASSERT_EQ(driver.CloseCheck(), 0);
@@ -225,7 +211,7 @@ TEST(EmulatorModel, WrongStateAndBadValuesGiveRegisterErrors)
 {
     EmulatorFixture fixture;
     TZelfa driver(fixture.createRegister());
-    ASSERT_EQ(registerStorage(driver), 0);
+    ASSERT_EQ(registerFiscalStorage(driver), 0);
     EXPECT_EQ(driver.CloseCheck(), ResultCodes::NotInMode);
     EXPECT_EQ(driver.CancelCheck(), ResultCodes::NotInMode);
     EXPECT_EQ(sell(driver, QStringLiteral("Товар"), rub(10), -1), ResultCodes::InvalidParameters);
@@ -252,7 +238,7 @@ TEST(EmulatorModel, FnReceiptWithTagsAndRounding)
 {
     EmulatorFixture fixture;
     TZelfa driver(fixture.createRegister());
-    ASSERT_EQ(registerStorage(driver), 0);
+    ASSERT_EQ(registerFiscalStorage(driver), 0);
     driver.put_CheckType(1);
     driver.put_Price(rub(10, 50));
     driver.put_Quantity(1);

@@ -45,11 +45,7 @@ protected:
         ZelfaFactory::setBuiltInControlMaker([this] { return device; });
         SetErrorPresenter([this](QWidget *, const QString &message) { messages.append(message); });
         TDriver &driver = Driver();
-        driver.put_INN(QStringLiteral("7701234567"));
-        driver.put_KKTRegistrationNumber(QStringLiteral("0000000001012345"));
-        driver.put_TaxType(1);
-        driver.put_WorkMode(0);
-        ASSERT_EQ(driver.FNBuildRegistrationReport(), 0) << driver.get_ResultCodeDescription().toStdString();
+        ASSERT_EQ(registerFiscalStorage(driver), 0) << driver.get_ResultCodeDescription().toStdString();
         driver.put_PointPosition(true);
     }
     void TearDown() override
