@@ -3,6 +3,7 @@
 #include "driver/emulator/DeviceTables.h"
 #include "driver/emulator/FiscalStorage.h"
 #include "driver/emulator/PaperTape.h"
+#include "driver/emulator/PrintingState.h"
 #include "driver/emulator/ReceiptModel.h"
 #include "driver/emulator/Registers.h"
 #include "driver/emulator/ShiftModel.h"
@@ -27,6 +28,7 @@ public:
     DeviceTables tables;
     FiscalStorage fiscal;
     PaperTape tape;
+    PrintingState printing; // print buffer, test run and port lock: memory only, not kept across runs
     // The document whose tags the TLV reads walk through, one tag per read; not kept across runs.
     std::vector<Tlv::Entry> documentReading;
     std::size_t documentReadingNext = 0;

@@ -173,6 +173,8 @@ EmulatedRegister::EmulatedRegister(EmulatorOptions options)
     FProps.set<ZelfaProperty::DriverRelease>(0);
     FProps.set<ZelfaProperty::DriverBuild>(700);
     FProps.set<ZelfaProperty::DriverVersion>(QStringLiteral("4.15.0.700"));
+    FProps.set<ZelfaProperty::UseReceiptRibbon>(true);
+    FProps.set<ZelfaProperty::UseJournalRibbon>(true);
     loadSettings();
     FModel = std::make_unique<DeviceModel>(*FDatabase, *FProfile, FRandom);
 

@@ -11,6 +11,8 @@ void registerReceiptOperations(OperationTable &table);
 void registerFiscalStorageOperations(OperationTable &table);
 void registerTagOperations(OperationTable &table);
 void registerPrintOperations(OperationTable &table);
+void registerPrintPageOperations(OperationTable &table);
+void registerDeviceStatusOperations(OperationTable &table);
 
 inline void registerEmulatorOperations(OperationTable &table)
 {
@@ -22,4 +24,6 @@ inline void registerEmulatorOperations(OperationTable &table)
     registerFiscalStorageOperations(table);
     registerTagOperations(table);
     registerPrintOperations(table);
+    registerPrintPageOperations(table);
+    registerDeviceStatusOperations(table);
 }
