@@ -1,5 +1,7 @@
 #include "TavrixPages.h"
 
+#include "pages/service/fmuDeviceStatus.h"
+
 #include <QCoreApplication>
 
 // A page is added by one line in its group: CreatePage<TfmSomePage>.
@@ -7,7 +9,7 @@ TPageGroups TavrixPageGroups()
 {
     const auto res = [](const char *name) { return QCoreApplication::translate("TavrixRes", name); };
     return {
-        {res(QT_TRANSLATE_NOOP("TavrixRes", "Состояние")), {}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "Состояние")), {CreatePage<TfmDeviceStatus>}},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "ФН сервис")), {}},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "ФН чеки (ФФД 1.05-1.2)")), {}},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Чеки (ФФД 1.0)")), {}},
