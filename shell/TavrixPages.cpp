@@ -1,5 +1,12 @@
 #include "TavrixPages.h"
 
+#include "pages/receipts/fmuPrintAttribute.h"
+#include "pages/receipts/fmuPrintBuffer.h"
+#include "pages/receipts/fmuPrintHeader.h"
+#include "pages/receipts/fmuPrintOperations.h"
+#include "pages/receipts/fmuPrintTest.h"
+#include "pages/receipts/fmuPrintText.h"
+#include "pages/receipts/fmuTestEncoding.h"
 #include "pages/service/fmuDeviceStatus.h"
 
 #include <QCoreApplication>
@@ -14,7 +21,9 @@ TPageGroups TavrixPageGroups()
         {res(QT_TRANSLATE_NOOP("TavrixRes", "ФН чеки (ФФД 1.05-1.2)")), {}},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Чеки (ФФД 1.0)")), {}},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Отчеты")), {}},
-        {res(QT_TRANSLATE_NOOP("TavrixRes", "Печать текста")), {}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "Печать текста")),
+         {CreatePage<TfmPrintText>, CreatePage<TfmPrintHeader>, CreatePage<TfmPrintAttribute>, CreatePage<TfmPrintBuffer>,
+          CreatePage<TfmPrintOperations>, CreatePage<TfmPrintTest>, CreatePage<TfmTestEncoding>}},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Печать графики")), {}},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Параметры устройства")), {}},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Сервис")), {}},
