@@ -106,7 +106,7 @@ QString FontTestTitle(int font)
     return QStringLiteral("%1 %2").arg(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Шрифт"))).arg(font);
 }
 
-QString PrintBufferLine(int index, const QString &text)
+QString PrintBufferReportLine(int index, const QString &text)
 {
     return QStringLiteral("%1: %2").arg(index, 3, 10, QLatin1Char('0')).arg(text);
 }

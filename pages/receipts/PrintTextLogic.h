@@ -40,4 +40,4 @@ int FontTestLineWidth(int printWidth, int charWidth);
 QString FontTestSample(int width);
 QString FontTestTitle(int font);
 
-QString PrintBufferLine(int index, const QString &text);
+QString PrintBufferReportLine(int index, const QString &text);

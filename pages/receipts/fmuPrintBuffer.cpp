@@ -48,7 +48,7 @@ TfmPrintBuffer::TfmPrintBuffer(QWidget *owner)
 
     connect(btnReadLineCount, &QPushButton::clicked, this, [this] {
         memOutput->clear();
-        runBufferHandler([this](TDriver &d) {
+        runHandler([this](TDriver &d) {
             Check(d.ReadPrintBufferLineNumber());
             memOutput->appendPlainText(QStringLiteral("%1 : %2").arg(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Количество строк в буфере печати"))).arg(d.get_PrintBufferLineNumber()));
             memOutput->appendPlainText(QStringLiteral("%1 : %2").arg(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Количество напечатаных строк"))).arg(d.get_LineNumber()));
@@ -58,7 +58,7 @@ TfmPrintBuffer::TfmPrintBuffer(QWidget *owner)
         memOutput->clear();
         const int line = seLineNumber->value();
         const int format = cbPrintBufferFormat->currentIndex();
-        runBufferHandler([&](TDriver &d) {
+        runHandler([&](TDriver &d) {
             d.put_LineNumber(line);
             d.put_PrintBufferFormat(format);
             Check(d.ReadPrintBufferLine());
@@ -66,21 +66,15 @@ TfmPrintBuffer::TfmPrintBuffer(QWidget *owner)
         });
     });
     connect(btnReadBuffer, &QPushButton::clicked, this, &TfmPrintBuffer::btnReadBufferClick);
-    connect(btnClearPrintBuffer, &QPushButton::clicked, this, [this] { runBufferHandler([](TDriver &d) { Check(d.ClearPrintBuffer()); }); });
+    connect(btnClearPrintBuffer, &QPushButton::clicked, this, [this] { runHandler([](TDriver &d) { Check(d.ClearPrintBuffer()); }); });
     connect(btnClear, &QPushButton::clicked, memOutput, &QPlainTextEdit::clear);
     connect(btnStop, &QPushButton::clicked, this, [this] { FStopFlag = true; });
-}
-
-void TfmPrintBuffer::runBufferHandler(const std::function<void(TDriver &driver)> &body)
-{
-    runHandler(body);
-    btnStop->setEnabled(false);
 }
 
 void TfmPrintBuffer::btnReadBufferClick()
 {
     const int format = cbPrintBufferFormat->currentIndex();
-    runBufferHandler([&](TDriver &d) {
+    runHandler([&](TDriver &d) {
         TPageLoop loop(this, FStopFlag, btnStop);
         memOutput->clear();
         d.put_PrintBufferFormat(format);
@@ -89,8 +83,15 @@ void TfmPrintBuffer::btnReadBufferClick()
         for (int32_t i = 0; i < count && !FStopFlag; ++i) {
             d.put_LineNumber(i);
             Check(d.ReadPrintBufferLine());
-            memOutput->appendPlainText(PrintBufferLine(i, d.get_StringForPrinting()));
+            memOutput->appendPlainText(PrintBufferReportLine(i, d.get_StringForPrinting()));
             loop.keepGoing();
         }
     });
+}
+
+void TfmPrintBuffer::EnableButtons(bool value)
+{
+    TPage::EnableButtons(value);
+    if (value)
+        btnStop->setEnabled(false);
 }

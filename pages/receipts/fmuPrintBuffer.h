@@ -11,6 +11,8 @@ class TfmPrintBuffer final : public TPage
     Q_OBJECT
 public:
     explicit TfmPrintBuffer(QWidget *owner = nullptr);
+    // "Прервать" is enabled only while its loop runs.
+    void EnableButtons(bool value) override;
 
     QSpinBox *seLineNumber = nullptr;
     QComboBox *cbPrintBufferFormat = nullptr;
@@ -23,8 +25,6 @@ public:
     QPushButton *btnStop = nullptr;
 
 private:
-    // Every driver handler of the page ends with "Прервать" disabled.
-    void runBufferHandler(const std::function<void(TDriver &driver)> &body);
     void btnReadBufferClick();
 
     bool FStopFlag = false;

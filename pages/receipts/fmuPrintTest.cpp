@@ -220,7 +220,6 @@ void TfmPrintTest::btnPrintSpeedClick()
             loop.keepGoing();
         }
     });
-    btnSpeedStop->setEnabled(false);
 }
 
 void TfmPrintTest::btnPrintFontsClick()
@@ -241,4 +240,14 @@ void TfmPrintTest::btnPrintFontsClick()
             Check(d.PrintStringWithFont());
         }
     });
+}
+
+void TfmPrintTest::EnableButtons(bool value)
+{
+    TPage::EnableButtons(value);
+    if (!value)
+        return;
+    btnSpeedStop->setEnabled(false);
+    btnLockStop->setEnabled(lockTestRunning());
+    btnLockStart->setEnabled(!lockTestRunning());
 }

@@ -16,6 +16,8 @@ class TfmPrintTest final : public TPage
     Q_OBJECT
 public:
     explicit TfmPrintTest(QWidget *owner = nullptr);
+    // "Прервать" is enabled only while its loop runs.
+    void EnableButtons(bool value) override;
 
     QPushButton *btnLockStart = nullptr;
     QPushButton *btnLockStop = nullptr;

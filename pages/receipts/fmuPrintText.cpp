@@ -153,5 +153,11 @@ void TfmPrintText::btnPrintClick()
         d.put_FontType(font);
         PrintMemoLines(d, lines, [&loop] { return loop.keepGoing(); });
     });
-    btnStop->setEnabled(false);
+}
+
+void TfmPrintText::EnableButtons(bool value)
+{
+    TPage::EnableButtons(value);
+    if (value)
+        btnStop->setEnabled(false);
 }

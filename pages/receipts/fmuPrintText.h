@@ -14,6 +14,8 @@ class TfmPrintText final : public TPage
     Q_OBJECT
 public:
     explicit TfmPrintText(QWidget *owner = nullptr);
+    // "Прервать" is enabled only while its loop runs.
+    void EnableButtons(bool value) override;
     void UpdatePage() override;
 
     QLineEdit *edtStringForPrinting = nullptr;
@@ -30,6 +32,7 @@ public:
     QPushButton *btnSaveToFile = nullptr;
     QPushButton *btnOpenNonfiscalDocument = nullptr;
     QPushButton *btnCloseNonFiscalDocument = nullptr;
+    std::unique_ptr<TPrintModeBoxes> FModes;
 
 private:
     // The six modes, or the first five (no slip check).
@@ -38,6 +41,5 @@ private:
     void btnPrintClick();
     void updateLineCount();
 
-    std::unique_ptr<TPrintModeBoxes> FModes;
     bool FStop = false;
 };

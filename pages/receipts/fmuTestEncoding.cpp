@@ -87,5 +87,11 @@ void TfmTestEncoding::btnPrintClick()
                             {PrintMode::SlipDocument, true}, {PrintMode::SlipCheck, false}});
         PrintMemoLines(d, lines, [&loop] { return loop.keepGoing(); });
     });
-    btnStop->setEnabled(false);
+}
+
+void TfmTestEncoding::EnableButtons(bool value)
+{
+    TPage::EnableButtons(value);
+    if (value)
+        btnStop->setEnabled(false);
 }

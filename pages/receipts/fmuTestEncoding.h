@@ -11,6 +11,8 @@ class TfmTestEncoding final : public TPage
     Q_OBJECT
 public:
     explicit TfmTestEncoding(QWidget *owner = nullptr);
+    // "Прервать" is enabled only while its loop runs.
+    void EnableButtons(bool value) override;
 
     QPlainTextEdit *memText = nullptr;
     QLabel *lblLineCount = nullptr;
