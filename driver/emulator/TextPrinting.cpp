@@ -28,7 +28,7 @@ QList<TapeEntry::Station> chosenStations(OperationContext &ctx)
     return stations;
 }
 
-QStringList pieces(const QString &text, int width, bool wrap)
+QStringList wrappedLines(const QString &text, int width, bool wrap)
 {
     QStringList result;
     const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
@@ -63,7 +63,7 @@ void printInModes(OperationContext &ctx, const QString &text, int font, Wrapping
     PrintingState &printing = model(ctx).printing;
     if (!delayed)
         printDelayedLines(ctx);
-    const QStringList lines = pieces(text, fontLineWidth(ctx, font), wrap);
+    const QStringList lines = wrappedLines(text, fontLineWidth(ctx, font), wrap);
     for (const TapeEntry::Station station : chosenStations(ctx)) {
         for (const QString &line : lines) {
             printing.buffer.push_back({line, font, station, !delayed});
