@@ -4,6 +4,7 @@
 #include "driver/emulator/FiscalStorage.h"
 #include "driver/emulator/NotificationStore.h"
 #include "driver/emulator/PaperTape.h"
+#include "driver/emulator/PrintingState.h"
 #include "driver/emulator/ReceiptModel.h"
 #include "driver/emulator/ServiceState.h"
 #include "driver/emulator/Registers.h"
@@ -31,6 +32,7 @@ public:
     PaperTape tape;
     NotificationStore notifications;
     ServiceState service;
+    PrintingState printing; // print buffer, test run and port lock: memory only, not kept across runs
     // The document whose tags the TLV reads walk through, one tag per read; not kept across runs.
     std::vector<Tlv::Entry> documentReading;
     std::size_t documentReadingNext = 0;

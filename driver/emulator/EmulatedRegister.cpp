@@ -132,6 +132,9 @@ QByteArray OperationContext::answerFrame(int32_t resultCode) const
 
 void OperationTable::add(ZelfaOperation operation, OperationHandler handler)
 {
+    // Two groups answering one operation would let registration order decide silently.
+    if (FHandlers.contains(static_cast<int>(operation)))
+        throw std::logic_error(std::string("Operation registered twice: ") + ZelfaCatalogue::info(operation).name);
     FHandlers.insert(static_cast<int>(operation), std::move(handler));
 }
 
@@ -168,6 +171,8 @@ EmulatedRegister::EmulatedRegister(EmulatorOptions options)
     FProps.set<ZelfaProperty::Password>(SysAdminOperator);
     FProps.set<ZelfaProperty::SysAdminPassword>(SysAdminOperator);
     FProps.set<ZelfaProperty::ResultCodeDescription>(ResultCodes::description(ResultCodes::Ok));
+    FProps.set<ZelfaProperty::UseReceiptRibbon>(true);
+    FProps.set<ZelfaProperty::UseJournalRibbon>(true);
     loadSettings();
     FModel = std::make_unique<DeviceModel>(*FDatabase, *FProfile, FRandom);
 

@@ -15,6 +15,8 @@ void registerFNServiceOperations(OperationTable &table);
 void registerArchiveOperations(OperationTable &table);
 void registerServiceOperations(OperationTable &table);
 void registerLegacyReceiptOperations(OperationTable &table);
+void registerPrintPageOperations(OperationTable &table);
+void registerDeviceStatusOperations(OperationTable &table);
 
 inline void registerEmulatorOperations(OperationTable &table)
 {
@@ -30,4 +32,6 @@ inline void registerEmulatorOperations(OperationTable &table)
     registerArchiveOperations(table);
     registerServiceOperations(table);
     registerLegacyReceiptOperations(table);
+    registerPrintPageOperations(table);
+    registerDeviceStatusOperations(table);
 }

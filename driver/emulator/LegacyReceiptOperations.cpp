@@ -20,7 +20,6 @@ constexpr uint16_t RepeatDocument = 0x8C;
 constexpr uint16_t CloseCheckEx = 0x8E;
 constexpr uint16_t ExcisableOperation = 0x90;
 constexpr uint16_t CloseCheckBel = 0x92;
-constexpr uint16_t ContinuePrint = 0xB0;
 constexpr uint16_t SaleEx = 0xFF0D;
 }
 
@@ -194,5 +193,4 @@ void registerLegacyReceiptOperations(OperationTable &table)
     table.add(ZelfaOperation::ExcisableOperation, excisableOperation);
     table.add(ZelfaOperation::RepeatDocument, repeatDocument);
     table.add(ZelfaOperation::Beep, exchangeOnly(Command::Beep));
-    table.add(ZelfaOperation::ContinuePrint, exchangeOnly(Command::ContinuePrint));
 }

@@ -19,6 +19,13 @@ void ensure(bool ok, const QSqlQuery &query)
 
 QString TapeEntry::display() const
 {
+    if (station != Station::Receipt) {
+        TapeEntry onReceipt = *this;
+        onReceipt.station = Station::Receipt;
+        const QString prefix = station == Station::Journal ? QCoreApplication::translate("PaperTape", "КЛ ")
+                                                           : QCoreApplication::translate("PaperTape", "ПД ");
+        return prefix + onReceipt.display();
+    }
     switch (kind) {
     case Kind::Text: return QStringLiteral("[%1] %2").arg(font).arg(text);
     case Kind::Feed: return QCoreApplication::translate("PaperTape", "<подача %1>").arg(count);
@@ -31,14 +38,14 @@ QString TapeEntry::display() const
     return text;
 }
 
-void PaperTape::printLine(const QString &text, int font)
+void PaperTape::printLine(const QString &text, int font, TapeEntry::Station station)
 {
-    FPending.push_back({TapeEntry::Kind::Text, font, 1, text});
+    FPending.push_back({TapeEntry::Kind::Text, font, 1, text, station});
 }
 
-void PaperTape::feed(int lines)
+void PaperTape::feed(int lines, TapeEntry::Station station)
 {
-    FPending.push_back({TapeEntry::Kind::Feed, 0, lines, {}});
+    FPending.push_back({TapeEntry::Kind::Feed, 0, lines, {}, station});
 }
 
 void PaperTape::cut(bool partial)
@@ -60,8 +67,13 @@ void PaperTape::createSchema(QSqlDatabase &db)
 {
     QSqlQuery query(db);
     ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tape (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                     "kind INTEGER NOT NULL, font INTEGER, count INTEGER, text TEXT)")),
+                                     "kind INTEGER NOT NULL, font INTEGER, count INTEGER, text TEXT, "
+                                     "station INTEGER NOT NULL DEFAULT 0)")),
            query);
+    // A tape written before lines knew their station holds receipt lines only.
+    ensure(query.exec(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('tape') WHERE name = 'station'")), query);
+    if (query.next() && query.value(0).toInt() == 0)
+        ensure(query.exec(QStringLiteral("ALTER TABLE tape ADD COLUMN station INTEGER NOT NULL DEFAULT 0")), query);
 }
 
 void PaperTape::clear(QSqlDatabase &db)
@@ -75,12 +87,13 @@ void PaperTape::appendPending(QSqlDatabase &db)
     if (FPending.empty())
         return;
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO tape (kind, font, count, text) VALUES (?, ?, ?, ?)"));
+    query.prepare(QStringLiteral("INSERT INTO tape (kind, font, count, text, station) VALUES (?, ?, ?, ?, ?)"));
     for (const TapeEntry &entry : FPending) {
         query.addBindValue(static_cast<int>(entry.kind));
         query.addBindValue(entry.font);
         query.addBindValue(entry.count);
         query.addBindValue(entry.text);
+        query.addBindValue(static_cast<int>(entry.station));
         ensure(query.exec(), query);
     }
     FPending.clear();
@@ -90,10 +103,11 @@ std::vector<TapeEntry> PaperTape::entries(const EmulatorDatabase &database) cons
 {
     std::vector<TapeEntry> result;
     QSqlQuery query(database.connection());
-    ensure(query.exec(QStringLiteral("SELECT kind, font, count, text FROM tape ORDER BY id")), query);
+    ensure(query.exec(QStringLiteral("SELECT kind, font, count, text, station FROM tape ORDER BY id")), query);
     while (query.next())
         result.push_back({static_cast<TapeEntry::Kind>(query.value(0).toInt()), query.value(1).toInt(),
-                          query.value(2).toInt(), query.value(3).toString()});
+                          query.value(2).toInt(), query.value(3).toString(),
+                          static_cast<TapeEntry::Station>(query.value(4).toInt())});
     result.insert(result.end(), FPending.begin(), FPending.end());
     return result;
 }

@@ -12,10 +12,13 @@ class QSqlDatabase;
 struct TapeEntry
 {
     enum class Kind { Text, Feed, Cut, Graphics, Barcode };
+    // Where a line went: the receipt ribbon, the journal (control) ribbon or the slip document.
+    enum class Station { Receipt, Journal, Slip };
     Kind kind = Kind::Text;
     int font = 1;      // Text: the font number
     int count = 1;     // Feed: lines fed; Cut: 0 full, 1 partial
     QString text;      // Text: the line; Barcode: the data; Graphics: a short description
+    Station station = Station::Receipt;
 
     bool operator==(const TapeEntry &) const = default;
     // One line for the settings dialog: "[1] text", "<подача 3>", "<отрезка>", ...
@@ -26,8 +29,8 @@ struct TapeEntry
 class PaperTape final
 {
 public:
-    void printLine(const QString &text, int font = 1);
-    void feed(int lines);
+    void printLine(const QString &text, int font = 1, TapeEntry::Station station = TapeEntry::Station::Receipt);
+    void feed(int lines, TapeEntry::Station station = TapeEntry::Station::Receipt);
     void cut(bool partial);
     void graphics(const QString &description);
     void barcode(const QString &data);

@@ -1,5 +1,6 @@
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
+#include "driver/emulator/TextPrinting.h"
 
 #include <QCoreApplication>
 
@@ -35,7 +36,7 @@ int32_t printInFont(OperationContext &ctx, uint16_t command, int font)
         return result;
     if (!fontOf(ctx, font))
         return ResultCodes::InvalidParameters;
-    print(ctx, ctx.props.get<ZelfaProperty::StringForPrinting>(), font);
+    printInModes(ctx, ctx.props.get<ZelfaProperty::StringForPrinting>(), font);
     return ResultCodes::Ok;
 }
 
@@ -43,15 +44,7 @@ int32_t printStringWithWrap(OperationContext &ctx)
 {
     if (const int32_t result = ctx.sendCommand(Command::PrintString, textBytes(ctx)))
         return result;
-    const FontMetrics &font = *fontOf(ctx, 1);
-    const int width = font.charWidth > 0 ? std::max(1, font.printWidth / font.charWidth) : 40;
-    const QStringList lines = ctx.props.get<ZelfaProperty::StringForPrinting>().split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    for (const QString &line : lines) {
-        if (line.isEmpty())
-            print(ctx, QString());
-        for (qsizetype pos = 0; pos < line.size(); pos += width)
-            print(ctx, line.mid(pos, width));
-    }
+    printInModes(ctx, ctx.props.get<ZelfaProperty::StringForPrinting>(), 1, Wrapping::Always);
     return ResultCodes::Ok;
 }
 

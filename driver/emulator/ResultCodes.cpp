@@ -15,6 +15,7 @@ struct Description
 
 // Sorted by code.
 constexpr Description Descriptions[] = {
+    {PortBusy, "Порт занят"},
     {NoConnection, "Нет связи"},
     {Ok, "Ошибок нет"},
     {FNWrongState, "Другое состояние ФН"},

@@ -147,12 +147,15 @@ int32_t readSerialNumber(OperationContext &ctx)
     return ResultCodes::Ok;
 }
 
-// Puts the register back into a known state: an open receipt is cancelled.
+// Puts the register back into a known state: an open receipt is cancelled, a test run and unprinted
+// buffer lines are dropped.
 int32_t resetECR(OperationContext &ctx)
 {
     if (const int32_t result = ctx.sendCommand(Command::ResetECR))
         return result;
     DeviceModel &m = model(ctx);
+    m.printing.testRunning = false;
+    std::erase_if(m.printing.buffer, [](const PrintBufferLine &line) { return !line.printed; });
     if (m.receipt.isReceiptOpen())
         m.registers.addCancelledReceipt();
     if (m.receipt.document() != ReceiptModel::Document::None) {

@@ -1,3 +1,4 @@
+#include "driver/emulator/DeviceStatusOperations.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
 
@@ -77,6 +78,7 @@ int32_t getECRStatus(OperationContext &ctx)
     const auto &registrations = m.fiscal.registrations();
     ctx.props.set<ZelfaProperty::INN>(registrations.empty() ? QString() : registrations.back().inn);
     ctx.props.set<ZelfaProperty::IsDrawerOpen>(false);
+    answerStatusDetails(ctx);
     return ResultCodes::Ok;
 }
 
@@ -87,6 +89,7 @@ int32_t getShortECRStatus(OperationContext &ctx)
     setModeProperties(ctx);
     ctx.props.set<ZelfaProperty::BatteryVoltage>(3.1);
     ctx.props.set<ZelfaProperty::PowerSourceVoltage>(24.2);
+    answerShortStatusDetails(ctx);
     return ResultCodes::Ok;
 }
 
@@ -101,6 +104,7 @@ int32_t getDeviceMetrics(OperationContext &ctx)
     ctx.props.set<ZelfaProperty::UMajorProtocolVersion>(1);
     ctx.props.set<ZelfaProperty::UMinorProtocolVersion>(0);
     ctx.props.set<ZelfaProperty::UCodePage>(0);
+    answerMetricsDetails(ctx);
     return ResultCodes::Ok;
 }
 

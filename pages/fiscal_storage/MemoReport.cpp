@@ -7,52 +7,6 @@
 #include <QLocale>
 #include <QSaveFile>
 
-TMemoReport::TMemoReport(TLineSink sink)
-    : FSink(std::move(sink))
-{
-}
-
-void TMemoReport::AddRaw(const QString &text)
-{
-    FSink(text);
-}
-
-void TMemoReport::AddMemoLine(const QString &text)
-{
-    FSink(QLatin1Char(' ') + text);
-}
-
-void TMemoReport::AddLineWidth(const QString &name, const QString &value, int width)
-{
-    // A longer name is kept whole.
-    AddMemoLine(name.leftJustified(width, QLatin1Char(' ')) + QStringLiteral(": ") + value);
-}
-
-void TMemoReport::AddLine(const QString &name, const QString &value)
-{
-    AddLineWidth(name, value, LineWidth);
-}
-
-void TMemoReport::AddLine(const QString &name, int64_t value)
-{
-    AddLine(name, QString::number(value));
-}
-
-void TMemoReport::AddBool(const QString &name, bool value)
-{
-    AddLineWidth(name, BoolToYesNo(value), BoolWidth);
-}
-
-void TMemoReport::AddSeparator()
-{
-    AddMemoLine(QString(40, QLatin1Char('-')));
-}
-
-TMemoReport::TLineSink AppendTo(QStringList &lines)
-{
-    return [&lines](const QString &line) { lines.append(line); };
-}
-
 QString HexByteText(uint32_t value)
 {
     return QString::number(value, 16).toUpper().rightJustified(2, QLatin1Char('0')) + QLatin1Char('h');

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/MemoReport.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -7,33 +9,8 @@
 #include <cstdint>
 #include <functional>
 
-// The report lines that the fiscal-storage pages write into their memos: " name: value" with the name
-// padded to a width, flags as "[да]" / "[нет]", dash separators. Each line goes to the sink at once, so
-// a handler that stops half-way leaves the lines written before.
-class TMemoReport final
-{
-public:
-    using TLineSink = std::function<void(const QString &line)>;
-    explicit TMemoReport(TLineSink sink);
-
-    static constexpr int LineWidth = 24;
-    static constexpr int BoolWidth = 40;
-
-    // The text as it stands, without the leading blank.
-    void AddRaw(const QString &text);
-    void AddMemoLine(const QString &text);
-    void AddLineWidth(const QString &name, const QString &value, int width);
-    void AddLine(const QString &name, const QString &value);
-    void AddLine(const QString &name, int64_t value);
-    void AddBool(const QString &name, bool value);
-    void AddSeparator();
-
-private:
-    TLineSink FSink;
-};
-
-// A sink that collects the lines, for reports built away from a memo.
-TMemoReport::TLineSink AppendTo(QStringList &lines);
+// The widths of the fiscal-storage pages' memo reports.
+inline constexpr TMemoWidths FNMemoWidths{24, 40};
 
 // "%.2xh": at least two upper-case hexadecimal digits and "h".
 QString HexByteText(uint32_t value);

@@ -151,7 +151,7 @@ TfmFN::TfmFN(QWidget *owner)
 
 TMemoReport TfmFN::Report()
 {
-    return TMemoReport([memo = Memo](const QString &line) {
+    return TMemoReport(FNMemoWidths, [memo = Memo](const QString &line) {
         memo->appendPlainText(QString(line).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     });
 }

@@ -304,7 +304,7 @@ void TfmFNFiscalization::WorkModeClick()
 TMemoReport TfmFNFiscalization::StartReport()
 {
     Memo->clear();
-    return TMemoReport([memo = Memo](const QString &line) { memo->appendPlainText(line); });
+    return TMemoReport(FNMemoWidths, [memo = Memo](const QString &line) { memo->appendPlainText(line); });
 }
 
 TRegistrationInput TfmFNFiscalization::Input() const
@@ -383,7 +383,7 @@ void TfmFNFiscalization::btnFNBuildReregistrationReportClick()
 void TfmFNFiscalization::ShowFiscalizationResult(const QString &header, const TFiscalizationResult &result)
 {
     const TRegistrationData &d = result.Data;
-    TMemoReport report([memo = Memo](const QString &line) { memo->appendPlainText(line); });
+    TMemoReport report(FNMemoWidths, [memo = Memo](const QString &line) { memo->appendPlainText(line); });
     AddFiscalizationReport(report, header, result);
     edtINN->setText(d.INN.trimmed());
     edtKKTRegistrationNumber->setText(d.KKTRegistrationNumber.trimmed());

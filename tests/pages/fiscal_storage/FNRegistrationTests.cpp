@@ -48,7 +48,7 @@ protected:
     TDriver driver;
     TRegistrationInput input;
     QStringList lines;
-    TMemoReport report{AppendTo(lines)};
+    TMemoReport report{FNMemoWidths, AppendTo(lines)};
 };
 
 } // namespace

@@ -14,7 +14,7 @@ namespace {
 struct ReportLines
 {
     QStringList lines;
-    TMemoReport report{AppendTo(lines)};
+    TMemoReport report{FNMemoWidths, AppendTo(lines)};
 };
 
 } // namespace
@@ -141,7 +141,7 @@ TEST(FNDocumentReport, LinesByDocumentType)
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     const auto linesOf = [](const TFNDocument &document) {
         QStringList lines;
-        TMemoReport report(AppendTo(lines));
+        TMemoReport report(FNMemoWidths, AppendTo(lines));
         AddFNDocumentReport(report, document);
         return lines;
     };
@@ -173,7 +173,7 @@ TEST(FNFreeMemoryReport, MarkingLineOnlyForKnownPercentage)
 {
     const auto linesOf = [](int percentage) {
         QStringList lines;
-        TMemoReport report(AppendTo(lines));
+        TMemoReport report(FNMemoWidths, AppendTo(lines));
         AddFreeMemoryReport(report, {100, 2048, percentage});
         return lines;
     };

@@ -1,0 +1,317 @@
+#include "driver/emulator/EmulatorOperations.h"
+#include "driver/emulator/OperationHelpers.h"
+#include "driver/emulator/TextPrinting.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+#include <mutex>
+
+using namespace Emulator;
+
+namespace {
+
+namespace Command {
+constexpr uint16_t DocumentTitle = 0x18;
+constexpr uint16_t Test = 0x19;
+constexpr uint16_t InterruptTest = 0x1A;
+constexpr uint16_t Attribute = 0x2E;
+constexpr uint16_t ClichePrint = 0x52;
+constexpr uint16_t TrailerPrint = 0x53;
+constexpr uint16_t FinishDocument = 0x54;
+constexpr uint16_t JournalOperation = 0x55;
+constexpr uint16_t ContinuePrint = 0xB0;
+constexpr uint16_t PrintBuffer = 0xC8;
+constexpr uint16_t PrintBufferLine = 0xC9;
+constexpr uint16_t ClearPrintBuffer = 0xCA;
+constexpr uint16_t NonFiscalDocument = 0xE2;
+constexpr uint16_t CloseNonFiscal = 0xE3;
+}
+
+constexpr int FinishFeedLines = 4;
+constexpr const char *JournalClearedSetting = "JournalClearedAt";
+
+QString emulatorText(const char *text)
+{
+    return QCoreApplication::translate("Emulator", text);
+}
+
+// The header of every document and the advertising text after it, as the register's text table holds them.
+QStringList clicheLines()
+{
+    return {emulatorText("ООО \"ЭМУЛЯТОР\""), emulatorText("г. Москва, ул. Тестовая, 1"),
+            emulatorText("ДОБРО ПОЖАЛОВАТЬ!")};
+}
+
+QStringList trailerLines()
+{
+    return {emulatorText("СПАСИБО ЗА ПОКУПКУ!")};
+}
+
+void printLines(OperationContext &ctx, const QStringList &lines)
+{
+    for (const QString &line : lines)
+        printInModes(ctx, line, 1);
+}
+
+int32_t printDocumentTitle(OperationContext &ctx)
+{
+    const QString name = ctx.props.get<ZelfaProperty::DocumentName>();
+    const int32_t number = ctx.props.get<ZelfaProperty::DocumentNumber>();
+    if (const int32_t result = ctx.sendCommand(Command::DocumentTitle, name.left(30).toUtf8()))
+        return result;
+    if (number < 0 || number > 9999)
+        return ResultCodes::InvalidParameters;
+    printDelayedLines(ctx);
+    printPair(ctx, name, emulatorText("№%1").arg(number, 4, 10, QLatin1Char('0')));
+    ctx.props.set<ZelfaProperty::OpenDocumentNumber>(model(ctx).fiscal.lastDocumentNumber() + 1);
+    return ResultCodes::Ok;
+}
+
+int32_t printCliche(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::ClichePrint))
+        return result;
+    printLines(ctx, clicheLines());
+    return ResultCodes::Ok;
+}
+
+int32_t printTrailer(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::TrailerPrint))
+        return result;
+    printLines(ctx, trailerLines());
+    return ResultCodes::Ok;
+}
+
+// Ends the document: the advertising text when asked, the feed to the cutter, the cut, and the next header.
+int32_t finishDocument(OperationContext &ctx)
+{
+    const int32_t mode = ctx.props.get<ZelfaProperty::FinishDocumentMode>();
+    if (const int32_t result = ctx.sendCommand(Command::FinishDocument, QByteArray(1, char(mode & 0xFF))))
+        return result;
+    if (mode != 0 && mode != 1)
+        return ResultCodes::InvalidParameters;
+    printDelayedLines(ctx);
+    if (mode == 1)
+        printLines(ctx, trailerLines());
+    model(ctx).tape.feed(FinishFeedLines);
+    model(ctx).tape.cut(false);
+    printLines(ctx, clicheLines());
+    return ResultCodes::Ok;
+}
+
+int32_t printAttribute(OperationContext &ctx)
+{
+    const int32_t number = ctx.props.get<ZelfaProperty::AttributeNumber>();
+    const QString value = ctx.props.get<ZelfaProperty::AttributeValue>();
+    if (const int32_t result = ctx.sendCommand(Command::Attribute, QByteArray(1, char(number & 0xFF)) + value.toUtf8()))
+        return result;
+    if (number < 0 || number > 255 || value.isEmpty())
+        return ResultCodes::InvalidParameters;
+    printDelayedLines(ctx);
+    printPair(ctx, emulatorText("Реквизит %1:").arg(number), value.simplified().isEmpty() ? value : value.simplified());
+    return ResultCodes::Ok;
+}
+
+int32_t readPrintBufferLineNumber(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::PrintBuffer))
+        return result;
+    const PrintingState &printing = model(ctx).printing;
+    ctx.props.set<ZelfaProperty::PrintBufferLineNumber>(static_cast<int32_t>(printing.buffer.size()));
+    ctx.props.set<ZelfaProperty::LineNumber>(static_cast<int32_t>(printing.printedCount()));
+    return ResultCodes::Ok;
+}
+
+// 0 the line as kept, 1 its text only (control characters dropped), 2 every character, control ones as <0xNN>.
+QString formatBufferLine(const QString &text, int format)
+{
+    if (format == 0)
+        return text;
+    QString result;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20)
+            result.append(c);
+        else if (format == 2)
+            result.append(QStringLiteral("<0x%1>").arg(QString::number(c.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0'))));
+    }
+    return result;
+}
+
+int32_t readPrintBufferLine(OperationContext &ctx)
+{
+    const int32_t index = ctx.props.get<ZelfaProperty::LineNumber>();
+    const int32_t format = ctx.props.get<ZelfaProperty::PrintBufferFormat>();
+    QByteArray parameters;
+    parameters.append(char(index & 0xFF)).append(char((index >> 8) & 0xFF)).append(char(format & 0xFF));
+    if (const int32_t result = ctx.sendCommand(Command::PrintBufferLine, parameters))
+        return result;
+    const std::vector<PrintBufferLine> &buffer = model(ctx).printing.buffer;
+    if (index < 0 || static_cast<std::size_t>(index) >= buffer.size() || format < 0 || format > 2)
+        return ResultCodes::InvalidParameters;
+    ctx.props.set<ZelfaProperty::StringForPrinting>(formatBufferLine(buffer[static_cast<std::size_t>(index)].text, format));
+    return ResultCodes::Ok;
+}
+
+int32_t clearPrintBuffer(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::ClearPrintBuffer))
+        return result;
+    model(ctx).printing.buffer.clear();
+    return ResultCodes::Ok;
+}
+
+// The built-in test run: the register prints its test page and runs until the period ends or it is stopped.
+int32_t test(OperationContext &ctx)
+{
+    const int32_t period = ctx.props.get<ZelfaProperty::RunningPeriod>();
+    if (const int32_t result = ctx.sendCommand(Command::Test, QByteArray(1, char(period & 0xFF))))
+        return result;
+    if (period < 0 || period > 99)
+        return ResultCodes::InvalidParameters;
+    PrintingState &printing = model(ctx).printing;
+    if (printing.testRunning)
+        return ResultCodes::NotInMode;
+    printDelayedLines(ctx);
+    print(ctx, emulatorText("ТЕСТОВЫЙ ПРОГОН"));
+    printPair(ctx, emulatorText("Период, мин"), QString::number(period));
+    const QString pattern = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    for (int font = 1; font <= ctx.device.profile().fonts.size(); ++font)
+        print(ctx, pattern.left(fontLineWidth(ctx, font)), font);
+    printing.testRunning = period > 0;
+    if (!printing.testRunning)
+        print(ctx, emulatorText("ТЕСТОВЫЙ ПРОГОН ЗАВЕРШЕН"));
+    return ResultCodes::Ok;
+}
+
+int32_t interruptTest(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::InterruptTest))
+        return result;
+    PrintingState &printing = model(ctx).printing;
+    if (!printing.testRunning)
+        return ResultCodes::NotInMode;
+    printing.testRunning = false;
+    print(ctx, emulatorText("ТЕСТОВЫЙ ПРОГОН ПРЕРВАН"));
+    return ResultCodes::Ok;
+}
+
+int32_t continuePrint(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::ContinuePrint))
+        return result;
+    printDelayedLines(ctx);
+    return ResultCodes::Ok;
+}
+
+// Journal lines printed since the journal was last cleared, copied onto the receipt ribbon.
+int32_t journalOperation(OperationContext &ctx)
+{
+    const int32_t operation = ctx.props.get<ZelfaProperty::OperationType>();
+    if (const int32_t result = ctx.sendCommand(Command::JournalOperation, QByteArray(1, char(operation & 0xFF))))
+        return result;
+    if (!modelHasJournal(ctx))
+        return ResultCodes::NotSupported;
+    if (operation != 0 && operation != 1)
+        return ResultCodes::InvalidParameters;
+    EmulatorDatabase &database = ctx.device.database();
+    const std::vector<TapeEntry> entries = model(ctx).tape.entries(database);
+    if (operation == 1) {
+        database.setSetting(QString::fromLatin1(JournalClearedSetting), static_cast<qlonglong>(entries.size()));
+        return ResultCodes::Ok;
+    }
+    const auto clearedAt = static_cast<std::size_t>(database.setting(QString::fromLatin1(JournalClearedSetting), 0).toLongLong());
+    print(ctx, emulatorText("КОНТРОЛЬНАЯ ЛЕНТА"));
+    for (std::size_t i = std::min(clearedAt, entries.size()); i < entries.size(); ++i)
+        if (entries[i].kind == TapeEntry::Kind::Text && entries[i].station == TapeEntry::Station::Journal)
+            print(ctx, entries[i].text, entries[i].font);
+    return ResultCodes::Ok;
+}
+
+// Which register object holds the port of a register (its database), across objects of this process.
+struct PortLocks
+{
+    std::mutex mutex;
+    QHash<QString, std::weak_ptr<int>> holders;
+};
+
+PortLocks &portLocks()
+{
+    static PortLocks locks;
+    return locks;
+}
+
+int32_t lockPort(OperationContext &ctx)
+{
+    PortLocks &locks = portLocks();
+    std::lock_guard guard(locks.mutex);
+    PrintingState &printing = model(ctx).printing;
+    const QString port = ctx.device.database().path();
+    const std::shared_ptr<int> holder = locks.holders.value(port).lock();
+    if (holder && holder != printing.portLock)
+        return ResultCodes::PortBusy;
+    if (!printing.portLock)
+        printing.portLock = std::make_shared<int>(0);
+    locks.holders.insert(port, printing.portLock);
+    return ResultCodes::Ok;
+}
+
+int32_t unlockPort(OperationContext &ctx)
+{
+    PortLocks &locks = portLocks();
+    std::lock_guard guard(locks.mutex);
+    model(ctx).printing.portLock.reset();
+    return ResultCodes::Ok;
+}
+
+int32_t waitForPrinting(OperationContext &ctx)
+{
+    return ctx.sendCommand(0x10);
+}
+
+int32_t openNonfiscalDocument(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::NonFiscalDocument))
+        return result;
+    if (model(ctx).receipt.document() != ReceiptModel::Document::None)
+        return ResultCodes::ReceiptOpen;
+    model(ctx).receipt.openNonFiscal();
+    return ResultCodes::Ok;
+}
+
+int32_t closeNonFiscalDocument(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::CloseNonFiscal))
+        return result;
+    if (model(ctx).receipt.document() != ReceiptModel::Document::NonFiscal)
+        return ResultCodes::NotInMode;
+    printDelayedLines(ctx);
+    model(ctx).receipt.close();
+    model(ctx).tape.feed(FinishFeedLines);
+    model(ctx).tape.cut(false);
+    return ResultCodes::Ok;
+}
+
+} // namespace
+
+void registerPrintPageOperations(OperationTable &table)
+{
+    table.add(ZelfaOperation::PrintDocumentTitle, printDocumentTitle);
+    table.add(ZelfaOperation::PrintCliche, printCliche);
+    table.add(ZelfaOperation::PrintTrailer, printTrailer);
+    table.add(ZelfaOperation::FinishDocument, finishDocument);
+    table.add(ZelfaOperation::PrintAttribute, printAttribute);
+    table.add(ZelfaOperation::ReadPrintBufferLineNumber, readPrintBufferLineNumber);
+    table.add(ZelfaOperation::ReadPrintBufferLine, readPrintBufferLine);
+    table.add(ZelfaOperation::ClearPrintBuffer, clearPrintBuffer);
+    table.add(ZelfaOperation::Test, test);
+    table.add(ZelfaOperation::InterruptTest, interruptTest);
+    table.add(ZelfaOperation::ContinuePrint, continuePrint);
+    table.add(ZelfaOperation::JournalOperation, journalOperation);
+    table.add(ZelfaOperation::LockPort, lockPort);
+    table.add(ZelfaOperation::UnlockPort, unlockPort);
+    table.add(ZelfaOperation::WaitForPrinting, waitForPrinting);
+    table.add(ZelfaOperation::OpenNonfiscalDocument, openNonfiscalDocument);
+    table.add(ZelfaOperation::CloseNonFiscalDocument, closeNonFiscalDocument);
+}

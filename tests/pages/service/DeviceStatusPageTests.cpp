@@ -1,0 +1,119 @@
+#include "pages/service/fmuDeviceStatus.h"
+
+#include "pages/service/DeviceStatusReport.h"
+
+#include "driver/ZelfaFactory.h"
+#include "driver/emulator/ModelProfile.h"
+#include "driver/emulator/fmuEmulatorTables.h"
+#include "driver/untDriver.h"
+#include "shell/Guarded.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The page on an emulated register; the profile is chosen before the first click.
+class DeviceStatusPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FreeDriver();
+        ZelfaFactory::setBuiltInControlMaker([this] {
+            auto device = fixture.createRegister();
+            device->setProfile(*profile);
+            return device;
+        });
+        SetErrorPresenter([this](QWidget *, const QString &message) { messages.append(message); });
+    }
+    void TearDown() override
+    {
+        SetErrorPresenter(nullptr);
+        FreeDriver();
+        ZelfaFactory::setBuiltInControlMaker({});
+    }
+    QStringList click(QPushButton *button)
+    {
+        button->click();
+        return page.Memo->toPlainText().split(QLatin1Char('\n'));
+    }
+
+    EmulatorFixture fixture;
+    const ModelProfile *profile = &ModelProfile::current();
+    TfmDeviceStatus page;
+    QStringList messages;
+};
+
+TEST_F(DeviceStatusPage, LongStatusOfTheFiscalStorageRegister)
+{
+    const QStringList lines = click(page.btnEcrStatus);
+    EXPECT_EQ(lines[2], QStringLiteral(" Запрос состояния:"));
+    EXPECT_EQ(lines[5], QStringLiteral("  4, Закрытая смена"));
+    EXPECT_TRUE(lines.contains(QStringLiteral(" Версия ПО                 : C.4")));
+    EXPECT_TRUE(lines.contains(QStringLiteral(" Интерфейс подключения     : 0, RS-232")));
+    EXPECT_FALSE(page.Memo->toPlainText().contains(QStringLiteral("Флаги ФП")));
+    EXPECT_EQ(page.Memo->textCursor().position(), 0);
+    EXPECT_TRUE(page.btnEcrStatus->isEnabled());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(DeviceStatusPage, LongStatusOfTheLegacyRegisterReachesEveryBlock)
+{
+    profile = &ModelProfile::legacy();
+    const QString text = click(page.btnEcrStatus).join(QLatin1Char('\n'));
+    for (const char *line : {" Версия ПО ФП              : C.1", " Осталось фискализаций     : 16", " Флаги ФП                  : 11h, 17",
+                             " ЭКЛЗ есть                        : [да]", " Режим АСПД                       : [нет]",
+                             " Тип последней записи ФП   : Фиск./активиз. ЭКЛЗ", "Статус СКНО: 0846h", "СКНО исправно: [да]"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+}
+
+TEST_F(DeviceStatusPage, ListsEndWithTheRegistersAnswers)
+{
+    QStringList lines = click(page.btnErrorList);
+    ASSERT_EQ(lines.size(), 4 + 256);
+    EXPECT_EQ(lines[3 + 1], QStringLiteral(" 00: Ошибок нет"));
+    EXPECT_TRUE(lines.constLast().startsWith(QStringLiteral(" FF: ")));
+
+    lines = click(page.btnGetModelParams);
+    EXPECT_EQ(lines.size(), 4 + ModelProfile::current().parameters.size());
+    EXPECT_TRUE(lines.contains(ModelParamLine(71, QStringLiteral("Фискальный накопитель"), true)));
+
+    lines = click(page.btnDeviceMetrics);
+    EXPECT_TRUE(lines.contains(QStringLiteral(" Модель устройства   : 45")));
+}
+
+TEST_F(DeviceStatusPage, FailedQueriesLeaveTheMemoEmptyExceptTheSerialLine)
+{
+    profile = &ModelProfile::legacy();
+    // The legacy model has no error table: only the heading shows.
+    EXPECT_EQ(click(page.btnErrorList).size(), 4);
+
+    Driver().put_Password(77); // no operator has this password
+    EXPECT_EQ(click(page.btnEcrStatus), QStringList{QString()});
+    EXPECT_EQ(click(page.btnSerial), QStringList{QStringLiteral(" Заводской номер           : не введен")});
+    EXPECT_TRUE(page.btnSerial->isEnabled());
+}
+
+TEST_F(DeviceStatusPage, TablesButtonOpensTheRegistersTableDialog)
+{
+    int shown = 0;
+    setEmulatorTablesDialog([&](EmulatedRegister &, QWidget *) { ++shown; });
+    page.btnTables->click();
+    setEmulatorTablesDialog({});
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Driver().get_ResultCode(), 0);
+}
+
+TEST_F(DeviceStatusPage, DriverVersionAndReset)
+{
+    const QStringList lines = click(page.btnDriverVersion);
+    EXPECT_EQ(lines.constLast(), QStringLiteral(" Полная версия : 4.15.0.700"));
+    page.btnResetPrinter->click();
+    EXPECT_EQ(Driver().get_ResultCode(), 0);
+}
+
+} // namespace
