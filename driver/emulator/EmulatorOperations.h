@@ -12,6 +12,7 @@ void registerFiscalStorageOperations(OperationTable &table);
 void registerTagOperations(OperationTable &table);
 void registerPrintOperations(OperationTable &table);
 void registerFNServiceOperations(OperationTable &table);
+void registerWizardRunOperations(OperationTable &table);
 
 inline void registerEmulatorOperations(OperationTable &table)
 {
@@ -24,4 +25,5 @@ inline void registerEmulatorOperations(OperationTable &table)
     registerTagOperations(table);
     registerPrintOperations(table);
     registerFNServiceOperations(table);
+    registerWizardRunOperations(table);
 }
