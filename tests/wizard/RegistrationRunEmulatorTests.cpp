@@ -133,7 +133,8 @@ TEST_F(RegistrationRunOnEmulator, ReregistrationChangesTheRegistration)
     change.ReasonCodesEx = (1u << 3) | (1u << 31);
     run.RegisterKKT(change);
 
-    const FiscalStorage &fiscal = fixture.createRegister()->model().fiscal;
+    const std::shared_ptr<EmulatedRegister> restarted = fixture.createRegister();
+    const FiscalStorage &fiscal = restarted->model().fiscal;
     ASSERT_EQ(fiscal.registrations().size(), 2u) << "kept in the register's database";
     EXPECT_EQ(fiscal.registrations().back().reasonCode, 4);
     EXPECT_EQ(static_cast<uint32_t>(fiscal.registrations().back().reasonCodeEx), change.ReasonCodesEx);
