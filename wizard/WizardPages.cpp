@@ -2,6 +2,11 @@
 
 #include "wizard/fmuConnectDevice.h"
 #include "wizard/fmuFinalMessage.h"
+#include "wizard/fmuFiscalizationBefore.h"
+#include "wizard/fmuFiscalizationInfo.h"
+#include "wizard/fmuKKTParamsX5.h"
+#include "wizard/fmuOpenRegParamsX5.h"
+#include "wizard/fmuRegParamsX5.h"
 #include "wizard/fmuSelectClientType.h"
 #include "wizard/fmuSelectPortType.h"
 #include "wizard/fmuSelectWorkType.h"
@@ -24,14 +29,18 @@ constexpr std::array Pages = {
     // TfmSearchDevice
     &makePage<TfmSelectWorkType>,
     &makePage<TfmSelectClientType>,
-    // TfmEnterSerial, TfmOFDParams, TfmUserParams, TfmWorkMode, TfmINN, TfmFiscalizationBefore,
-    // TfmFiscalizationInfo, TfmSelectNetType, TfmEthernetParams, TfmRNDISParams, TfmWiFiParams,
-    // TfmCheckRNDIS, TfmOFDExchangeState
+    // TfmEnterSerial, TfmOFDParams, TfmUserParams, TfmWorkMode, TfmINN
+    &makePage<TfmFiscalizationBefore>,
+    &makePage<TfmFiscalizationInfo>,
+    // TfmSelectNetType, TfmEthernetParams, TfmRNDISParams, TfmWiFiParams, TfmCheckRNDIS, TfmOFDExchangeState
     &makePage<TfmFinalMessage>,
     &makePage<TfmSelectPortType>,
-    // TfmTCPParams, TfmCheckEthernet, TfmBeforeCloseFN, TfmFFD, TfmCloseFN, TfmKKTParamsX5,
-    // TfmOpenRegParamsX5, TFmCheckStatusBeforeCloseFN, TfmRegParamsX5, TfmCalculationStateReport,
-    // TFmCheckStatusBeforeRegistration, TFmCheckStatusBeforeReRegistration
+    // TfmTCPParams, TfmCheckEthernet, TfmBeforeCloseFN, TfmFFD, TfmCloseFN
+    &makePage<TfmKKTParamsX5>,
+    &makePage<TfmOpenRegParamsX5>,
+    // TFmCheckStatusBeforeCloseFN
+    &makePage<TfmRegParamsX5>,
+    // TfmCalculationStateReport, TFmCheckStatusBeforeRegistration, TFmCheckStatusBeforeReRegistration
 };
 
 } // namespace

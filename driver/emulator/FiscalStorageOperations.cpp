@@ -207,6 +207,7 @@ void setRegistrationProperties(OperationContext &ctx, const Registration &r)
     setDate(ctx, r.date);
     ctx.props.set<ZelfaProperty::DocumentNumber>(r.documentNumber);
     ctx.props.set<ZelfaProperty::FiscalSign>(static_cast<int32_t>(r.fiscalSign));
+    ctx.props.set<ZelfaProperty::FiscalSignAsString>(QString::number(r.fiscalSign));
 }
 
 int32_t fiscalizationResult(OperationContext &ctx, bool byNumber)

@@ -1,0 +1,159 @@
+#include "wizard/RegistrationRun.h"
+
+#include "driver/Exceptions.h"
+#include "driver/RNMUtils.h"
+#include "tests/support/TestEnvironment.h"
+#include "wizard/RegReport.h"
+#include "wizard/slip.h"
+#include "wizard/untRegParams.h"
+
+#include <gtest/gtest.h>
+
+using namespace wizard;
+
+namespace {
+
+const QString KKTSerial = QStringLiteral("0000000000012345");
+const QString UserINN = QStringLiteral("7701234567");
+
+// The run on an emulated register whose FN is ready for fiscalization; busy waits never happen there.
+class RegistrationRunOnEmulator : public ::testing::Test
+{
+protected:
+    RegistrationRunOnEmulator()
+        : device(fixture.createRegister()), driver(device),
+          run(driver, BusyRetry{std::chrono::milliseconds(0), 3, [](std::chrono::milliseconds) { return true; }},
+              [](std::chrono::milliseconds) { return true; })
+    {
+    }
+
+    static TRegParams firstRegistration()
+    {
+        TRegParams p;
+        p.FirstTime = true;
+        p.OFDEnabled = true;
+        p.FFD = 4;
+        p.INN = UserINN;
+        p.RNM = GenerateRNM(QStringLiteral("1"), UserINN, KKTSerial);
+        p.User = QStringLiteral("ООО Ромашка");
+        p.Cashier = QStringLiteral("Старший кассир Иванов");
+        p.CashierINN = QStringLiteral("500100732259");
+        p.Address = QStringLiteral("г. Москва, ул. Ленина, 1");
+        p.PayPlace = QStringLiteral("Магазин 5");
+        p.OFDName = QStringLiteral("ОФД-Тест");
+        p.OFDUrl = QStringLiteral("ofd.example.ru");
+        p.OFDINN = QStringLiteral("7704211201");
+        p.OFDServer = QStringLiteral("ofd.example");
+        p.OFDPort = 21101;
+        p.ServerKM = QStringLiteral("km.example");
+        p.PortKM = 2000;
+        p.TaxOfficeURL = QStringLiteral("www.nalog.gov.ru");
+        p.SenderEmail = QStringLiteral("check@example.ru");
+        p.TaxSystem = 1 << tsUSNIncome;
+        p.WorkMode = 1 << wmServices;
+        p.ReasonCode = 0;
+        return p;
+    }
+
+    QVariant table(int number, int field) { return device->model().tables.value(number, 1, field); }
+
+    QStringList tapeTexts()
+    {
+        QStringList texts;
+        for (const TapeEntry &entry : device->tapeEntries())
+            if (entry.kind == TapeEntry::Kind::Text)
+                texts << entry.text;
+        return texts;
+    }
+
+    EmulatorFixture fixture;
+    std::shared_ptr<EmulatedRegister> device;
+    TZelfa driver;
+    TRegistrationRun run;
+};
+
+} // namespace
+
+TEST_F(RegistrationRunOnEmulator, RegistersShowsAndPrintsTheReport)
+{
+    const TRegParams entered = firstRegistration();
+    run.RegisterKKT(entered);
+
+    const FiscalStorage &fiscal = device->model().fiscal;
+    ASSERT_EQ(fiscal.registrations().size(), 1u);
+    const Registration &registration = fiscal.registrations().back();
+    EXPECT_EQ(fiscal.lifeState(), FiscalStorage::FiscalMode);
+    EXPECT_EQ(registration.inn, entered.INN);
+    EXPECT_EQ(registration.rnm, entered.RNM);
+    EXPECT_EQ(registration.taxType, entered.TaxSystem);
+    EXPECT_EQ(registration.workMode, entered.WorkMode);
+    EXPECT_EQ(table(18, 7).toString(), entered.User);
+    EXPECT_EQ(table(18, 9).toString(), entered.Address);
+    EXPECT_EQ(table(18, 15).toString(), entered.SenderEmail);
+    EXPECT_EQ(table(17, 17).toInt(), 4);
+    EXPECT_EQ(table(19, 1).toString(), entered.OFDServer);
+    EXPECT_EQ(table(19, 2).toInt(), entered.OFDPort);
+    EXPECT_EQ(table(19, 5).toString(), entered.ServerKM);
+    EXPECT_EQ(table(19, 6).toInt(), entered.PortKM);
+    EXPECT_TRUE(tapeTexts().contains(QStringLiteral("ОТЧЕТ О РЕГИСТРАЦИИ")));
+
+    TRegParams result = entered;
+    run.ReadRegistrationResult(result);
+    EXPECT_EQ(result.DocNumber, registration.documentNumber);
+    EXPECT_EQ(result.FiscalSign, QString::number(registration.fiscalSign));
+    EXPECT_EQ(result.DateTime, registration.date);
+    EXPECT_EQ(result.INN, UserINN);
+    EXPECT_EQ(result.RNM, entered.RNM);
+    EXPECT_EQ(result.TaxSystem, entered.TaxSystem);
+    EXPECT_EQ(result.KKTSerial, KKTSerial);
+    EXPECT_EQ(result.FNSerial, fiscal.serial());
+    EXPECT_EQ(result.Cashier, entered.Cashier);
+    EXPECT_EQ(result.DocType, 1);
+
+    TSlip slip(run.GetReceiptWidth());
+    EXPECT_EQ(slip.Width(), 48) << "576 dots of 12 in font 1";
+    slip.SetRightAligned(true);
+    BuildRegReport(slip, result, true);
+    const qsizetype printedBefore = tapeTexts().size();
+    run.PrintReport(slip.Lines());
+    EXPECT_EQ(tapeTexts().mid(printedBefore), slip.Lines()) << "every report line on the tape, in order";
+    const std::vector<TapeEntry> tape = device->tapeEntries();
+    ASSERT_GE(tape.size(), 2u);
+    EXPECT_EQ(tape[tape.size() - 2].kind, TapeEntry::Kind::Feed);
+    EXPECT_EQ(tape.back().kind, TapeEntry::Kind::Cut);
+}
+
+TEST_F(RegistrationRunOnEmulator, ReregistrationChangesTheRegistration)
+{
+    run.RegisterKKT(firstRegistration());
+    TRegParams change = firstRegistration();
+    change.FirstTime = false;
+    change.Address = QStringLiteral("г. Тверь, ул. Новая, 2");
+    change.ReasonCode = 4;
+    change.ReasonCodesEx = (1u << 3) | (1u << 31);
+    run.RegisterKKT(change);
+
+    const std::shared_ptr<EmulatedRegister> restarted = fixture.createRegister();
+    const FiscalStorage &fiscal = restarted->model().fiscal;
+    ASSERT_EQ(fiscal.registrations().size(), 2u) << "kept in the register's database";
+    EXPECT_EQ(fiscal.registrations().back().reasonCode, 4);
+    EXPECT_EQ(static_cast<uint32_t>(fiscal.registrations().back().reasonCodeEx), change.ReasonCodesEx);
+    EXPECT_EQ(table(18, 9).toString(), change.Address);
+
+    TRegParams result = change;
+    run.ReadRegistrationResult(result);
+    EXPECT_EQ(result.ReasonCode, 4);
+    EXPECT_EQ(result.Address, change.Address);
+    EXPECT_EQ(result.DocType, 2);
+}
+
+TEST_F(RegistrationRunOnEmulator, RefusedNumberLeavesTheStorageUnregisteredAndTheDocumentCancelled)
+{
+    TRegParams wrong = firstRegistration();
+    wrong.RNM = QStringLiteral("0000000001000000");
+    EXPECT_THROW(run.RegisterKKT(wrong), Exception);
+    EXPECT_TRUE(device->model().fiscal.registrations().empty());
+    EXPECT_EQ(device->model().fiscal.openDocument(), 0);
+    EXPECT_NO_THROW(run.RegisterKKT(firstRegistration())) << "Next again repeats the whole run";
+    EXPECT_EQ(device->model().fiscal.registrations().size(), 1u);
+}

@@ -1,0 +1,42 @@
+#include "wizard/fmuOpenRegParamsX5.h"
+
+#include "driver/Exceptions.h"
+#include "wizard/PageClasses.h"
+#include "wizard/RegistrationRun.h"
+#include "wizard/TextFileDialogs.h"
+#include "wizard/X5File.h"
+#include "wizard/untController.h"
+#include "wizard/untDriver.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace wizard {
+
+TfmOpenRegParamsX5::TfmOpenRegParamsX5(QWidget *parent) : TParamPage(parent)
+{
+    setObjectName(QStringLiteral("fmOpenRegParamsX5"));
+    setWindowTitle(QStringLiteral("Открыть файл с парметрами (X5)"));
+    auto *hint = new QLabel(QStringLiteral("Нажмите \"Далее\", чтобы выбрать файл с параметрами регистрации"));
+    hint->setObjectName(QStringLiteral("lblHint"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->addWidget(hint);
+    layout->addStretch();
+}
+
+void TfmOpenRegParamsX5::Next()
+{
+    const QString fileName = ChooseTextFileToOpen(this);
+    if (fileName.isEmpty())
+        throw EAbort();
+    TRegParams &params = Controller().RegParams;
+    LoadX5RegParams(params, fileName);
+    TZelfa &driver = Driver();
+    DisconnectOnExit disconnect(driver);
+    params.FNSerial = ReadFNSerial(driver);
+    params.KKTSerial = ReadKKTSerial(driver);
+    Controller().NextPageClass = PageClasses::RegParamsX5;
+}
+
+} // namespace wizard
