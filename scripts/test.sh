@@ -21,7 +21,7 @@ ctest --preset asan -j "$(nproc)"
 
 echo "== Fuzz targets, ${fuzz_seconds} s each"
 cmake --preset fuzz
-cmake --build --preset fuzz
+cmake --build --preset fuzz --target fuzzers
 shopt -s nullglob
 for target in build/fuzz/bin/fuzz_*; do
     corpus="fuzz/corpus/$(basename "$target")"
