@@ -3,6 +3,10 @@
 #include "pages/fiscal_storage/fmuFN.h"
 #include "pages/fiscal_storage/fmuFNArchive.h"
 #include "pages/fiscal_storage/fmuFNFiscalization.h"
+#include "pages/fiscal_storage/fmuFNAgent.h"
+#include "pages/fiscal_storage/fmuFNOFD.h"
+#include "pages/fiscal_storage/fmuFNOperation.h"
+#include "pages/fiscal_storage/fmuNonClearableSumm.h"
 #include "pages/receipts/fmuPrintAttribute.h"
 #include "pages/receipts/fmuPrintBuffer.h"
 #include "pages/receipts/fmuPrintHeader.h"
@@ -33,10 +37,15 @@ TPageGroups TavrixPageGroups()
          {
              CreatePage<TfmFN>,
              CreatePage<TfmFNFiscalization>,
+             CreatePage<TfmFNOFD>,
              CreatePage<TfmFNArchive>,
              CreatePage<TfmRNM>,
          }},
-        {res(QT_TRANSLATE_NOOP("TavrixRes", "ФН чеки (ФФД 1.05-1.2)")), {}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "ФН чеки (ФФД 1.05-1.2)")),
+         {
+             CreatePage<TfmFNOperation>,
+             CreatePage<TfmFNAgent>,
+         }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Чеки (ФФД 1.0)")),
          {
              CreatePage<TfmReceipt>,
@@ -53,7 +62,10 @@ TPageGroups TavrixPageGroups()
              CreatePage<TfmTestEncoding>,
          }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Печать графики")), {}},
-        {res(QT_TRANSLATE_NOOP("TavrixRes", "Параметры устройства")), {}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "Параметры устройства")),
+         {
+             CreatePage<TfmNonClearableSumm>,
+         }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Сервис")),
          {
              CreatePage<TfmDateTime>,

@@ -245,6 +245,15 @@ std::vector<TapeEntry> EmulatedRegister::tapeEntries()
     return FModel->tape.entries(*FDatabase);
 }
 
+int EmulatedRegister::acknowledgeOfdDocuments(int count)
+{
+    std::lock_guard lock(FMutex);
+    FModel->refreshIfChanged();
+    const int acknowledged = FModel->fiscal.acknowledgeOldest(count, now(), FRandom);
+    FModel->save();
+    return acknowledged;
+}
+
 void EmulatedRegister::resetToFactory()
 {
     std::lock_guard lock(FMutex);

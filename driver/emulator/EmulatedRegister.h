@@ -85,6 +85,8 @@ public:
     // Test hooks, outside the control interface: the next calls of an operation return these codes in turn
     // (a non-zero code leaves the device untouched).
     void scriptResults(ZelfaOperation operation, QList<int32_t> results);
+    // The emulated OFD answers the `count` oldest documents waiting for it with tickets; returns how many.
+    int acknowledgeOfdDocuments(int count);
 
     // For operation handlers and the settings dialog.
     EmulatorDatabase &database() { return *FDatabase; }

@@ -5,8 +5,11 @@
 #include "driver/emulator/Tlv.h"
 
 #include <QJsonArray>
+#include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,6 +24,9 @@ constexpr uint16_t DateTime = 1012;
 constexpr uint16_t DocumentNumber = 1040;
 constexpr uint16_t FiscalSign = 1077;
 }
+
+// The operator's fiscal sign in a ticket.
+constexpr int OfdSignLength = 18;
 
 } // namespace
 
@@ -61,6 +67,26 @@ std::optional<QByteArray> FiscalStorage::takeComposite(int tag)
     FCompositeTag = 0;
     FComposite.clear();
     return result;
+}
+
+int FiscalStorage::acknowledgeOldest(int count, const QDateTime &now, QRandomGenerator &random)
+{
+    const int acknowledged = std::clamp(count, 0, unsentCount());
+    for (int i = 0; i < acknowledged; ++i) {
+        QByteArray sign(OfdSignLength, '\0');
+        for (char &byte : sign)
+            byte = static_cast<char>(random.bounded(256));
+        FTickets.push_back({FFirstUnsent++, now, sign});
+    }
+    return acknowledged;
+}
+
+std::optional<OfdTicket> FiscalStorage::ticket(int document) const
+{
+    for (const OfdTicket &t : FTickets)
+        if (t.document == document)
+            return t;
+    return std::nullopt;
 }
 
 const FiscalDocument &FiscalStorage::storeDocument(FiscalDocument document, uint32_t fiscalSign)
@@ -148,7 +174,13 @@ QJsonObject FiscalStorage::toJson() const
                                          {QStringLiteral("workModeEx"), r.workModeEx},
                                          {QStringLiteral("reasonCode"), r.reasonCode},
                                          {QStringLiteral("reasonCodeEx"), r.reasonCodeEx}});
+    QJsonArray tickets;
+    for (const OfdTicket &t : FTickets)
+        tickets.append(QJsonObject{{QStringLiteral("document"), t.document},
+                                   {QStringLiteral("date"), t.date.toString(Qt::ISODate)},
+                                   {QStringLiteral("sign"), QString::fromLatin1(t.fiscalSignOFD.toHex())}});
     return {{QStringLiteral("lifeState"), FLifeState},
+            {QStringLiteral("tickets"), tickets},
             {QStringLiteral("serial"), FSerial},
             {QStringLiteral("lastDocument"), FLastDocument},
             {QStringLiteral("firstUnsent"), FFirstUnsent},
@@ -177,6 +209,13 @@ void FiscalStorage::fromJson(const QJsonObject &json)
                                   o.value(QStringLiteral("workModeEx")).toInt(),
                                   o.value(QStringLiteral("reasonCode")).toInt(),
                                   o.value(QStringLiteral("reasonCodeEx")).toInt()});
+    }
+    FTickets.clear();
+    for (const QJsonValue &value : json.value(QStringLiteral("tickets")).toArray()) {
+        const QJsonObject o = value.toObject();
+        FTickets.push_back({o.value(QStringLiteral("document")).toInt(),
+                            QDateTime::fromString(o.value(QStringLiteral("date")).toString(), Qt::ISODate),
+                            QByteArray::fromHex(o.value(QStringLiteral("sign")).toString().toLatin1())});
     }
     FDocumentTags = QByteArray::fromHex(json.value(QStringLiteral("documentTags")).toString().toLatin1());
     FCompositeTag = json.value(QStringLiteral("compositeTag")).toInt();

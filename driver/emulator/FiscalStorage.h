@@ -11,6 +11,7 @@
 #include <vector>
 
 class EmulatorDatabase;
+class QRandomGenerator;
 class QSqlDatabase;
 
 // FFD document types as the document search reports them.
@@ -21,6 +22,7 @@ inline constexpr int Receipt = 3;
 inline constexpr int CloseShift = 5;
 inline constexpr int CloseFiscalMode = 6;
 inline constexpr int Reregistration = 11;
+inline constexpr int CorrectionReceipt = 31;
 }
 
 struct FiscalDocument
@@ -49,6 +51,14 @@ struct Registration
     int reasonCodeEx = 0;
 };
 
+// The OFD's answer to a document: when it came and the operator's fiscal sign.
+struct OfdTicket
+{
+    int document = 0;
+    QDateTime date;
+    QByteArray fiscalSignOFD;
+};
+
 // The fiscal storage: life state, registrations, the document being built, and the stored documents
 // (new ones wait here until the device state is saved with them).
 class FiscalStorage final
@@ -66,6 +76,10 @@ public:
     int lastDocumentNumber() const { return FLastDocument; }
     int firstUnsentDocument() const { return FLastDocument >= FFirstUnsent ? FFirstUnsent : 0; }
     int unsentCount() const { return FLastDocument >= FFirstUnsent ? FLastDocument - FFirstUnsent + 1 : 0; }
+
+    // The OFD acknowledges up to `count` of the oldest unsent documents; returns how many it acknowledged.
+    int acknowledgeOldest(int count, const QDateTime &now, QRandomGenerator &random);
+    std::optional<OfdTicket> ticket(int document) const;
 
     const std::vector<Registration> &registrations() const { return FRegistrations; }
     void addRegistration(const Registration &registration) { FRegistrations.push_back(registration); }
@@ -102,6 +116,7 @@ private:
     int FFirstUnsent = 1;
     int FOpenDocument = NoDocument;
     std::vector<Registration> FRegistrations;
+    std::vector<OfdTicket> FTickets;
     QByteArray FDocumentTags;
     int FCompositeTag = 0;
     QByteArray FComposite;

@@ -65,8 +65,7 @@ QVariant fnField(OperationContext &ctx, int field)
 
 void setDate(OperationContext &ctx, const QDateTime &date)
 {
-    ctx.props.set<ZelfaProperty::Date>(TDateTime::fromDate(date.date()));
-    ctx.props.set<ZelfaProperty::Time>(TDateTime::fromDateTime(QDateTime(QDate(1899, 12, 30), date.time())));
+    setDateAndTime(ctx, date);
 }
 
 int32_t fnGetStatus(OperationContext &ctx)
@@ -316,7 +315,8 @@ int32_t infoExchangeStatus(OperationContext &ctx)
     if (const int32_t result = ctx.sendCommand(Command::ExchangeStatus))
         return result;
     const FiscalStorage &fiscal = model(ctx).fiscal;
-    ctx.props.set<ZelfaProperty::InfoExchangeStatus>(0);
+    // Bit 1: a message waits for the OFD.
+    ctx.props.set<ZelfaProperty::InfoExchangeStatus>(fiscal.unsentCount() > 0 ? 0x02 : 0);
     ctx.props.set<ZelfaProperty::MessageState>(0);
     ctx.props.set<ZelfaProperty::MessageCount>(fiscal.unsentCount());
     ctx.props.set<ZelfaProperty::DocumentNumber>(fiscal.firstUnsentDocument());

@@ -41,6 +41,12 @@ void printPair(OperationContext &ctx, const QString &name, const QString &value)
     print(ctx, name + QString(gap, QLatin1Char(' ')) + value);
 }
 
+void setDateAndTime(OperationContext &ctx, const QDateTime &moment)
+{
+    ctx.props.set<ZelfaProperty::Date>(TDateTime::fromDate(moment.date()));
+    ctx.props.set<ZelfaProperty::Time>(TDateTime::fromDateTime(QDateTime(QDate(1899, 12, 30), moment.time())));
+}
+
 int32_t checkFiscalMode(OperationContext &ctx)
 {
     if (hasFiscalStorage(ctx) && model(ctx).fiscal.lifeState() != FiscalStorage::FiscalMode)

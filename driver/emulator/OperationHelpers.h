@@ -9,6 +9,9 @@ namespace Emulator {
 inline DeviceModel &model(OperationContext &ctx) { return ctx.device.model(); }
 inline bool hasFiscalStorage(OperationContext &ctx) { return ctx.device.profile().hasFiscalStorage(); }
 
+// Date and Time as the driver answers a moment: the day in Date, the time of day in Time.
+void setDateAndTime(OperationContext &ctx, const QDateTime &moment);
+
 // Prints a text line on the receipt tape in the given font.
 void print(OperationContext &ctx, const QString &text, int font = 1);
 // "name.......value" across the width of font 1.

@@ -10,11 +10,12 @@ Currency itemAmount(Currency price, double quantity)
     return Currency::fromScaled(static_cast<int64_t>(kopecks) * 100);
 }
 
-void ReceiptModel::open(ReceiptType type)
+void ReceiptModel::open(ReceiptType type, bool correction)
 {
     close();
     FDocument = Document::Receipt;
     FType = type;
+    FCorrection = correction;
 }
 
 void ReceiptModel::openNonFiscal()
@@ -26,6 +27,7 @@ void ReceiptModel::openNonFiscal()
 void ReceiptModel::close()
 {
     FDocument = Document::None;
+    FCorrection = false;
     FItems.clear();
     FDiscounts = Currency();
     FCharges = Currency();
@@ -70,6 +72,7 @@ QJsonObject ReceiptModel::toJson() const
                                  {QStringLiteral("tags"), QString::fromLatin1(item.tags.toHex())}});
     return {{QStringLiteral("document"), static_cast<int>(FDocument)},
             {QStringLiteral("type"), static_cast<int>(FType)},
+            {QStringLiteral("correction"), FCorrection},
             {QStringLiteral("items"), items},
             {QStringLiteral("discounts"), QString::number(FDiscounts.scaled())},
             {QStringLiteral("charges"), QString::number(FCharges.scaled())}};
@@ -80,6 +83,7 @@ void ReceiptModel::fromJson(const QJsonObject &json)
     const auto money = [](const QJsonValue &value) { return Currency::fromScaled(value.toString().toLongLong()); };
     FDocument = static_cast<Document>(json.value(QStringLiteral("document")).toInt());
     FType = static_cast<ReceiptType>(json.value(QStringLiteral("type")).toInt());
+    FCorrection = json.value(QStringLiteral("correction")).toBool();
     FItems.clear();
     for (const QJsonValue &value : json.value(QStringLiteral("items")).toArray()) {
         const QJsonObject o = value.toObject();

@@ -32,7 +32,9 @@ public:
     bool isReceiptOpen() const { return FDocument == Document::Receipt; }
     ReceiptType type() const { return FType; }
 
-    void open(ReceiptType type);
+    // A correction receipt is stored as its own document type.
+    void open(ReceiptType type, bool correction = false);
+    bool isCorrection() const { return FCorrection; }
     void openNonFiscal();
     void close();
 
@@ -56,6 +58,7 @@ public:
 private:
     Document FDocument = Document::None;
     ReceiptType FType = ReceiptType::Sale;
+    bool FCorrection = false;
     std::vector<ReceiptItem> FItems;
     Currency FDiscounts;
     Currency FCharges;

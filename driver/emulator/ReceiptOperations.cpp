@@ -47,6 +47,16 @@ constexpr uint16_t Cash = 1031;
 constexpr uint16_t Electronic = 1081;
 constexpr uint16_t ShiftNumber = 1038;
 constexpr uint16_t TaxSystem = 1055;
+constexpr uint16_t MeasureUnit = 2108;
+constexpr uint16_t ItemTaxAmount = 1200;
+constexpr uint16_t FractionalQuantity = 1291;
+constexpr uint16_t Numerator = 1293;
+constexpr uint16_t Denominator = 1294;
+constexpr uint16_t ProductAssignedStatus = 2110;
+constexpr uint16_t TaxAmount1 = 1102; // 1102-1107: the tax amounts of the receipt
+constexpr uint16_t Advance = 1215;
+constexpr uint16_t Credit = 1216;
+constexpr uint16_t Counter = 1217;
 }
 
 QString tr(const char *text)
@@ -163,6 +173,43 @@ OperationHandler legacyItem(ReceiptType type, uint16_t command)
     return [type, command](OperationContext &ctx) { return addItem(ctx, type, command, itemFromProperties(ctx)); };
 }
 
+uint64_t kopecksOf(Currency amount)
+{
+    return static_cast<uint64_t>(std::llabs(amount.scaled() / 100));
+}
+
+// The FFD 1.2 attributes of an item beyond its price and quantity: measure, tax amount, fraction, status.
+QByteArray itemAttributeTags(OperationContext &ctx)
+{
+    const PropertyStore &p = ctx.props;
+    QByteArray tags = Tlv::byte(Tag::MeasureUnit, static_cast<uint8_t>(p.get<ZelfaProperty::MeasureUnit>()));
+    if (p.get<ZelfaProperty::TaxValueEnabled>())
+        tags += Tlv::vln(Tag::ItemTaxAmount, kopecksOf(p.get<ZelfaProperty::TaxValue>()));
+    if (p.get<ZelfaProperty::DivisionalQuantity>())
+        tags += Tlv::encode(Tag::FractionalQuantity, Tlv::vln(Tag::Numerator, p.get<ZelfaProperty::Numerator>().toULongLong())
+                                                         + Tlv::vln(Tag::Denominator, p.get<ZelfaProperty::Denominator>().toULongLong()));
+    if (const int32_t status = p.get<ZelfaProperty::ProductAssignedStatus>(); status > 0 && status <= 255)
+        tags += Tlv::byte(Tag::ProductAssignedStatus, static_cast<uint8_t>(status));
+    return tags;
+}
+
+// Receipt-level tags of the extended close: tax amounts 1-6 and the advance, credit and counter payments.
+QByteArray closingTags(OperationContext &ctx)
+{
+    const PropertyStore &p = ctx.props;
+    const Currency taxes[] = {p.get<ZelfaProperty::TaxValue1>(), p.get<ZelfaProperty::TaxValue2>(),
+                              p.get<ZelfaProperty::TaxValue3>(), p.get<ZelfaProperty::TaxValue4>(),
+                              p.get<ZelfaProperty::TaxValue5>(), p.get<ZelfaProperty::TaxValue6>()};
+    QByteArray tags;
+    for (std::size_t i = 0; i < std::size(taxes); ++i)
+        if (taxes[i] != Currency())
+            tags += Tlv::vln(static_cast<uint16_t>(Tag::TaxAmount1 + i), kopecksOf(taxes[i]));
+    tags += Tlv::vln(Tag::Advance, kopecksOf(p.get<ZelfaProperty::Summ14>()));
+    tags += Tlv::vln(Tag::Credit, kopecksOf(p.get<ZelfaProperty::Summ15>()));
+    tags += Tlv::vln(Tag::Counter, kopecksOf(p.get<ZelfaProperty::Summ16>()));
+    return tags;
+}
+
 int32_t fnOperation(OperationContext &ctx)
 {
     const std::optional<ReceiptType> type = receiptTypeOfOperation(ctx.props.get<ZelfaProperty::CheckType>());
@@ -173,6 +220,7 @@ int32_t fnOperation(OperationContext &ctx)
     item.paymentItemSign = ctx.props.get<ZelfaProperty::PaymentItemSign>();
     if (ctx.props.get<ZelfaProperty::Summ1Enabled>())
         item.amount = ctx.props.get<ZelfaProperty::Summ1>();
+    item.tags = itemAttributeTags(ctx);
     if (!type) {
         if (const int32_t result = ctx.sendCommand(Command::FNOperation))
             return result;
@@ -348,11 +396,12 @@ int32_t closeReceipt(OperationContext &ctx, const ReceiptClosing &closing)
         printPair(ctx, tr("СДАЧА"), QStringLiteral("=") + money(closed.change));
 
     FiscalDocument document;
-    document.type = FiscalDocumentType::Receipt;
+    document.type = receipt.isCorrection() ? FiscalDocumentType::CorrectionReceipt : FiscalDocumentType::Receipt;
     document.session = m.shift.number();
     document.operationType = operationType(closed.type);
     document.amount = total;
-    document.tlv = receiptTags(receipt, closed, m.shift.number(), ctx.props.get<ZelfaProperty::TaxType>());
+    document.tlv = receiptTags(receipt, closed, m.shift.number(), ctx.props.get<ZelfaProperty::TaxType>())
+                   + closing.extraTags;
     storeFiscalDocument(ctx, std::move(document));
     m.registers.addReceipt(closed);
     receipt.close();
@@ -378,7 +427,8 @@ int32_t fnCloseCheckEx(OperationContext &ctx)
     if (roundingKopecks < 0 || roundingKopecks > 99)
         return ResultCodes::InvalidParameters;
     return closeReceipt(ctx, {.command = Command::FNCloseCheck,
-                              .discount = Currency::fromScaled(int64_t(roundingKopecks) * 100)});
+                              .discount = Currency::fromScaled(int64_t(roundingKopecks) * 100),
+                              .extraTags = closingTags(ctx)});
 }
 
 int32_t cancelCheck(OperationContext &ctx, PasswordKind password)

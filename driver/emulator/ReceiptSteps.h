@@ -3,6 +3,8 @@
 #include "driver/Currency.h"
 #include "driver/emulator/ReceiptModel.h"
 
+#include <QByteArray>
+
 #include <cstdint>
 
 class OperationContext;
@@ -19,6 +21,7 @@ struct ReceiptClosing
     double discountPercent = 0.0;  // of the receipt's total, 0 up to below 100
     Currency discount;
     Currency charge;
+    QByteArray extraTags;  // receipt-level tags the closing command carries (tax amounts, other payments)
 };
 
 // Closes the open receipt with the payments, change, registers, fiscal document and tape; sets Change.

@@ -83,11 +83,19 @@ void Registers::addReceipt(const ClosedReceipt &receipt)
             FCash[static_cast<std::size_t>(72 + i)] += receipt.payments[static_cast<std::size_t>(i)];
     FCash[static_cast<std::size_t>(88 + type)] += receipt.total;
     FCash[static_cast<std::size_t>(92 + type)] += receipt.total;
+    for (std::size_t i = 0; i < receipt.payments.size(); ++i)
+        FNonClearablePayments[static_cast<std::size_t>(type)][i] += receipt.payments[i];
     // Cash paid for sales and purchase returns stays in the drawer; the others take it out.
     const Currency cashPart = receipt.payments[0] - receipt.change;
     const bool cashComesIn = receipt.type == ReceiptType::Sale || receipt.type == ReceiptType::ReturnBuy;
     FCash[DrawerCash] += cashComesIn ? cashPart : -cashPart;
     ++FOperations[static_cast<std::size_t>(type)];
+}
+
+void Registers::addCorrection(int calculationSign, Currency amount)
+{
+    if (calculationSign >= 1 && calculationSign <= 4)
+        FCorrections[static_cast<std::size_t>(calculationSign - 1)] += amount;
 }
 
 void Registers::addCashIn(Currency amount)
@@ -122,7 +130,15 @@ QJsonObject Registers::toJson() const
     QJsonArray counts;
     for (int32_t value : FOperations)
         counts.append(value);
-    return {{QStringLiteral("cash"), cash}, {QStringLiteral("operations"), counts}};
+    QJsonArray payments;
+    for (const auto &byType : FNonClearablePayments)
+        for (const Currency &value : byType)
+            payments.append(QString::number(value.scaled()));
+    QJsonArray corrections;
+    for (const Currency &value : FCorrections)
+        corrections.append(QString::number(value.scaled()));
+    return {{QStringLiteral("cash"), cash}, {QStringLiteral("operations"), counts},
+            {QStringLiteral("nonClearablePayments"), payments}, {QStringLiteral("corrections"), corrections}};
 }
 
 void Registers::fromJson(const QJsonObject &json)
@@ -135,4 +151,12 @@ void Registers::fromJson(const QJsonObject &json)
     const QJsonArray counts = json.value(QStringLiteral("operations")).toArray();
     for (int i = 0; i < OperationCount && i < counts.size(); ++i)
         FOperations[static_cast<std::size_t>(i)] = counts.at(i).toInt();
+    const QJsonArray payments = json.value(QStringLiteral("nonClearablePayments")).toArray();
+    for (std::size_t i = 0; i < 64; ++i)
+        FNonClearablePayments[i / 16][i % 16] =
+            Currency::fromScaled(i < std::size_t(payments.size()) ? payments.at(int(i)).toString().toLongLong() : 0);
+    const QJsonArray corrections = json.value(QStringLiteral("corrections")).toArray();
+    for (std::size_t i = 0; i < FCorrections.size(); ++i)
+        FCorrections[i] =
+            Currency::fromScaled(i < std::size_t(corrections.size()) ? corrections.at(int(i)).toString().toLongLong() : 0);
 }

@@ -42,6 +42,14 @@ public:
         Currency change;
     };
     void addReceipt(const ClosedReceipt &receipt);
+    // Never cleared: the payment amounts (Summ1..16) of every receipt type, and correction totals by
+    // calculation sign 1-4.
+    const std::array<Currency, 16> &nonClearablePayments(ReceiptType type) const
+    {
+        return FNonClearablePayments[static_cast<std::size_t>(type)];
+    }
+    const std::array<Currency, 4> &corrections() const { return FCorrections; }
+    void addCorrection(int calculationSign, Currency amount);
     void addCancelledReceipt() { ++FOperations[6]; }
     void addCashIn(Currency amount);
     void addCashOut(Currency amount);
@@ -54,4 +62,6 @@ public:
 private:
     std::array<Currency, CashCount> FCash{};
     std::array<int32_t, OperationCount> FOperations{};
+    std::array<std::array<Currency, 16>, 4> FNonClearablePayments{};
+    std::array<Currency, 4> FCorrections{};
 };

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
@@ -119,7 +120,27 @@ QWidget *TfmEmulatorProperties::createModelTab()
     chbLegacyDriverVersion->setObjectName(QStringLiteral("chbLegacyDriverVersion"));
     chbLegacyDriverVersion->setChecked(FDevice.reportsLegacyDriverVersion());
     form->addRow(chbLegacyDriverVersion);
+    auto *btnOfdAcknowledge = new QPushButton(tr("ОФД: подтвердить документы"));
+    btnOfdAcknowledge->setObjectName(QStringLiteral("btnOfdAcknowledge"));
+    btnOfdAcknowledge->setToolTip(tr("ОФД присылает квитанции на самые старые неотправленные документы"));
+    seOfdAcknowledgeCount = spinBox(1, 100000, 1);
+    seOfdAcknowledgeCount->setObjectName(QStringLiteral("seOfdAcknowledgeCount"));
+    connect(btnOfdAcknowledge, &QPushButton::clicked, this, &TfmEmulatorProperties::btnOfdAcknowledgeClick);
+    auto *ofdRow = new QHBoxLayout;
+    ofdRow->addWidget(seOfdAcknowledgeCount);
+    ofdRow->addWidget(btnOfdAcknowledge);
+    form->addRow(tr("Документов:"), ofdRow);
     return page;
+}
+
+void TfmEmulatorProperties::btnOfdAcknowledgeClick()
+{
+    try {
+        const int acknowledged = FDevice.acknowledgeOfdDocuments(seOfdAcknowledgeCount->value());
+        QMessageBox::information(this, tr("ОФД"), tr("Получено квитанций: %1").arg(acknowledged));
+    } catch (const std::exception &e) {
+        QMessageBox::critical(this, tr("Ошибка"), QString::fromUtf8(e.what()));
+    }
 }
 
 QWidget *TfmEmulatorProperties::createTapeTab()

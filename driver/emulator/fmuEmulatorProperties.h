@@ -27,6 +27,7 @@ private:
     QWidget *createTapeTab();
     void showTape();
     void btnResetClick();
+    void btnOfdAcknowledgeClick();
 
     EmulatedRegister &FDevice;
     QComboBox *cbConnectionType = nullptr;
@@ -41,6 +42,7 @@ private:
     QComboBox *cbProfile = nullptr;
     QPlainTextEdit *memTape = nullptr;
     QCheckBox *chbLegacyDriverVersion = nullptr;
+    QSpinBox *seOfdAcknowledgeCount = nullptr;
 };
 
 // Opens the dialog modally for the register.

@@ -1,0 +1,304 @@
+#include "driver/emulator/EmulatorOperations.h"
+#include "driver/emulator/OperationHelpers.h"
+#include "driver/emulator/Tlv.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+using namespace Emulator;
+
+// FFD 1.05 correction receipts, the non-clearable totals and the receipt-level attributes of the fiscal storage.
+namespace {
+
+namespace Command {
+constexpr uint16_t OpenCorrection = 0xFF35;
+constexpr uint16_t BuildCorrection = 0xFF36;
+constexpr uint16_t BuildCorrection2 = 0xFF4A;
+constexpr uint16_t NonClearable = 0xFF6A;
+constexpr uint16_t NonClearableEx = 0xFF6B;
+constexpr uint16_t SendTlv = 0xFF0C;
+}
+
+namespace Tag {
+constexpr uint16_t CustomerEmail = 1008;
+constexpr uint16_t SenderEmail = 1117;
+constexpr uint16_t UserAttribute = 1084;
+constexpr uint16_t UserAttributeName = 1085;
+constexpr uint16_t UserAttributeValue = 1086;
+constexpr uint16_t OperationType = 1054;
+constexpr uint16_t TaxSystem = 1055;
+constexpr uint16_t CorrectionType = 1173;
+constexpr uint16_t Total = 1020;
+constexpr uint16_t ShiftNumber = 1038;
+// Summ2 .. Summ12 of the correction build, in that order.
+constexpr uint16_t CorrectionAmounts[] = {1031, 1081, 1215, 1216, 1217, 1102, 1103, 1104, 1105, 1106, 1107};
+// Summ17 .. Summ20 when AddTaxesEnabled.
+constexpr uint16_t AddedTaxAmounts[] = {1115, 1116, 1119, 1120};
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Emulator", text);
+}
+
+uint64_t kopecks(Currency amount)
+{
+    return static_cast<uint64_t>(std::llabs(amount.scaled() / 100));
+}
+
+std::optional<ReceiptType> receiptTypeOfCheckType(int32_t checkType)
+{
+    if (checkType < 0 || checkType > 3)
+        return std::nullopt;
+    return static_cast<ReceiptType>(checkType);
+}
+
+// The calculation sign of a correction (1 sale, 2 sale return, 3 purchase, 4 purchase return).
+bool validCalculationSign(int32_t sign)
+{
+    return sign >= 1 && sign <= 4;
+}
+
+int32_t openCheckCorrection(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::OpenCorrection))
+        return result;
+    const std::optional<ReceiptType> type = receiptTypeOfCheckType(ctx.props.get<ZelfaProperty::CheckType>());
+    if (!type)
+        return ResultCodes::InvalidParameters;
+    DeviceModel &m = model(ctx);
+    if (m.receipt.document() != ReceiptModel::Document::None)
+        return ResultCodes::ReceiptOpen;
+    if (const int32_t result = ensureShiftForReceipt(ctx))
+        return result;
+    m.receipt.open(*type, true);
+    print(ctx, tr("КАССОВЫЙ ЧЕК КОРРЕКЦИИ"));
+    return ResultCodes::Ok;
+}
+
+int32_t beginCorrectionReceipt(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::OpenCorrection))
+        return result;
+    DeviceModel &m = model(ctx);
+    if (m.receipt.document() != ReceiptModel::Document::None || m.fiscal.openDocument() != FiscalStorage::NoDocument)
+        return ResultCodes::ReceiptOpen;
+    if (const int32_t result = ensureShiftForReceipt(ctx))
+        return result;
+    m.fiscal.beginDocument(FiscalStorage::ReceiptDocument);
+    return ResultCodes::Ok;
+}
+
+// A correction receipt made in one command: Summ1 the total, then the amounts that the variant carries.
+int32_t buildCorrection(OperationContext &ctx, bool secondVersion)
+{
+    const PropertyStore &p = ctx.props;
+    if (const int32_t result = ctx.sendCommand(secondVersion ? Command::BuildCorrection2 : Command::BuildCorrection))
+        return result;
+    DeviceModel &m = model(ctx);
+    if (m.receipt.document() != ReceiptModel::Document::None)
+        return ResultCodes::ReceiptOpen;
+    const int32_t sign = secondVersion ? p.get<ZelfaProperty::CalculationSign>() : p.get<ZelfaProperty::CheckType>();
+    const int32_t correctionType = secondVersion ? p.get<ZelfaProperty::CorrectionType>() : 0;
+    const Currency total = p.get<ZelfaProperty::Summ1>();
+    if (!validCalculationSign(sign) || correctionType < 0 || correctionType > 1 || total < Currency())
+        return ResultCodes::InvalidParameters;
+    // The one-command form needs no begun document (the register begins it itself), but a shift.
+    if (m.fiscal.openDocument() != FiscalStorage::NoDocument && m.fiscal.openDocument() != FiscalStorage::ReceiptDocument)
+        return ResultCodes::FNWrongState;
+    if (const int32_t result = ensureShiftForReceipt(ctx))
+        return result;
+
+    QByteArray tlv = Tlv::byte(Tag::OperationType, static_cast<uint8_t>(sign))
+                     + Tlv::uint32(Tag::ShiftNumber, static_cast<uint32_t>(m.shift.number()))
+                     + Tlv::byte(Tag::CorrectionType, static_cast<uint8_t>(correctionType))
+                     + Tlv::vln(Tag::Total, kopecks(total));
+    if (secondVersion) {
+        const Currency amounts[] = {p.get<ZelfaProperty::Summ2>(),  p.get<ZelfaProperty::Summ3>(),
+                                    p.get<ZelfaProperty::Summ4>(),  p.get<ZelfaProperty::Summ5>(),
+                                    p.get<ZelfaProperty::Summ6>(),  p.get<ZelfaProperty::Summ7>(),
+                                    p.get<ZelfaProperty::Summ8>(),  p.get<ZelfaProperty::Summ9>(),
+                                    p.get<ZelfaProperty::Summ10>(), p.get<ZelfaProperty::Summ11>(),
+                                    p.get<ZelfaProperty::Summ12>()};
+        for (std::size_t i = 0; i < std::size(amounts); ++i)
+            tlv += Tlv::vln(Tag::CorrectionAmounts[i], kopecks(amounts[i]));
+        if (p.get<ZelfaProperty::AddTaxesEnabled>()) {
+            const Currency added[] = {p.get<ZelfaProperty::Summ17>(), p.get<ZelfaProperty::Summ18>(),
+                                      p.get<ZelfaProperty::Summ19>(), p.get<ZelfaProperty::Summ20>()};
+            for (std::size_t i = 0; i < std::size(added); ++i)
+                tlv += Tlv::vln(Tag::AddedTaxAmounts[i], kopecks(added[i]));
+        }
+        tlv += Tlv::byte(Tag::TaxSystem, static_cast<uint8_t>(p.get<ZelfaProperty::TaxType>()));
+    } else {
+        tlv += Tlv::vln(Tag::CorrectionAmounts[0], kopecks(total));
+    }
+
+    print(ctx, tr("КАССОВЫЙ ЧЕК КОРРЕКЦИИ"));
+    printPair(ctx, tr("ИТОГ"), QStringLiteral("=") + money(total));
+    m.registers.addCorrection(sign, total);
+    FiscalDocument document;
+    document.type = FiscalDocumentType::CorrectionReceipt;
+    document.session = m.shift.number();
+    document.operationType = sign;
+    document.amount = total;
+    document.tlv = tlv;
+    storeFiscalDocument(ctx, std::move(document));
+    m.tape.cut(true);
+    // Numbered after the shift's receipts.
+    int32_t receipts = 0;
+    for (int type = 0; type < 4; ++type)
+        receipts += m.registers.operations(type).value_or(0);
+    ctx.props.set<ZelfaProperty::ReceiptNumber>(receipts + 1);
+    return ResultCodes::Ok;
+}
+
+int32_t nonClearableSumm(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::NonClearable))
+        return result;
+    const Registers &r = model(ctx).registers;
+    // Sale, sale return, purchase, purchase return: grand-total registers 92, 94, 93, 95.
+    ctx.props.set<ZelfaProperty::Summ1>(r.cash(92).value_or(Currency()));
+    ctx.props.set<ZelfaProperty::Summ2>(r.cash(94).value_or(Currency()));
+    ctx.props.set<ZelfaProperty::Summ3>(r.cash(93).value_or(Currency()));
+    ctx.props.set<ZelfaProperty::Summ4>(r.cash(95).value_or(Currency()));
+    return ResultCodes::Ok;
+}
+
+template <std::size_t N>
+void setSumms(OperationContext &ctx, const std::array<Currency, N> &values)
+{
+    static constexpr ZelfaProperty summs[] = {
+        ZelfaProperty::Summ1,  ZelfaProperty::Summ2,  ZelfaProperty::Summ3,  ZelfaProperty::Summ4,
+        ZelfaProperty::Summ5,  ZelfaProperty::Summ6,  ZelfaProperty::Summ7,  ZelfaProperty::Summ8,
+        ZelfaProperty::Summ9,  ZelfaProperty::Summ10, ZelfaProperty::Summ11, ZelfaProperty::Summ12,
+        ZelfaProperty::Summ13, ZelfaProperty::Summ14, ZelfaProperty::Summ15, ZelfaProperty::Summ16};
+    for (std::size_t i = 0; i < std::size(summs); ++i)
+        ctx.props.setValue(summs[i], ZelfaValue::toVariant(i < N ? values[i] : Currency()));
+}
+
+// CheckType 1-4 (FFD numbering): the payments of that receipt type; 5: the corrections by sign.
+int32_t nonClearableSummEx(OperationContext &ctx)
+{
+    const int32_t checkType = ctx.props.get<ZelfaProperty::CheckType>();
+    if (const int32_t result = ctx.sendCommand(Command::NonClearableEx, QByteArray(1, static_cast<char>(checkType))))
+        return result;
+    const Registers &r = model(ctx).registers;
+    static constexpr ReceiptType byFfdType[] = {ReceiptType::Sale, ReceiptType::ReturnSale, ReceiptType::Buy,
+                                                ReceiptType::ReturnBuy};
+    if (checkType >= 1 && checkType <= 4)
+        setSumms(ctx, r.nonClearablePayments(byFfdType[checkType - 1]));
+    else if (checkType == 5)
+        setSumms(ctx, r.corrections());
+    else
+        return ResultCodes::InvalidParameters;
+    return ResultCodes::Ok;
+}
+
+// A document tag made by the register from a property of its own.
+int32_t sendDocumentTag(OperationContext &ctx, const QByteArray &tlv, bool valid)
+{
+    if (const int32_t result = ctx.sendCommand(Command::SendTlv, tlv))
+        return result;
+    if (!valid)
+        return ResultCodes::InvalidParameters;
+    if (!hasFiscalStorage(ctx) || model(ctx).fiscal.lifeState() != FiscalStorage::FiscalMode)
+        return ResultCodes::FNWrongState;
+    model(ctx).fiscal.addDocumentTags(tlv);
+    return ResultCodes::Ok;
+}
+
+int32_t sendCustomerEmail(OperationContext &ctx)
+{
+    const QString email = ctx.props.get<ZelfaProperty::CustomerEmail>();
+    return sendDocumentTag(ctx, Tlv::text(Tag::CustomerEmail, email), !email.isEmpty() && email.size() <= 64);
+}
+
+int32_t sendSenderEmail(OperationContext &ctx)
+{
+    const QString email = ctx.props.get<ZelfaProperty::EmailAddress>();
+    return sendDocumentTag(ctx, Tlv::text(Tag::SenderEmail, email), !email.isEmpty() && email.size() <= 64);
+}
+
+int32_t sendUserAttribute(OperationContext &ctx)
+{
+    const QString name = ctx.props.get<ZelfaProperty::UserAttributeName>();
+    const QString value = ctx.props.get<ZelfaProperty::UserAttributeValue>();
+    const QByteArray tlv = Tlv::encode(Tag::UserAttribute, Tlv::text(Tag::UserAttributeName, name)
+                                                                + Tlv::text(Tag::UserAttributeValue, value));
+    return sendDocumentTag(ctx, tlv, name.size() <= 64 && value.size() <= 256);
+}
+
+// The tags the register can describe: number, type code, maximum length and name.
+struct TagDescription
+{
+    int number;
+    int type;
+    int length;
+    const char *description;
+};
+
+const TagDescription KnownTags[] = {
+    {1005, 7, 256, QT_TRANSLATE_NOOP("Emulator", "Адрес оператора перевода")},
+    {1008, 7, 64, QT_TRANSLATE_NOOP("Emulator", "Телефон или электронный адрес покупателя")},
+    {1016, 7, 12, QT_TRANSLATE_NOOP("Emulator", "ИНН оператора перевода")},
+    {1020, 3, 6, QT_TRANSLATE_NOOP("Emulator", "Сумма расчета, указанного в чеке (БСО)")},
+    {1026, 7, 64, QT_TRANSLATE_NOOP("Emulator", "Наименование оператора перевода")},
+    {1030, 7, 128, QT_TRANSLATE_NOOP("Emulator", "Наименование предмета расчета")},
+    {1044, 7, 24, QT_TRANSLATE_NOOP("Emulator", "Операция платежного агента")},
+    {1057, 0, 1, QT_TRANSLATE_NOOP("Emulator", "Признак агента")},
+    {1073, 7, 19, QT_TRANSLATE_NOOP("Emulator", "Телефон платежного агента")},
+    {1074, 7, 19, QT_TRANSLATE_NOOP("Emulator", "Телефон оператора по приему платежей")},
+    {1075, 7, 19, QT_TRANSLATE_NOOP("Emulator", "Телефон оператора перевода")},
+    {1082, 3, 6, QT_TRANSLATE_NOOP("Emulator", "Сумма оплаты безналичными")},
+    {1117, 7, 64, QT_TRANSLATE_NOOP("Emulator", "Адрес электронной почты отправителя чека")},
+    {1171, 7, 19, QT_TRANSLATE_NOOP("Emulator", "Телефон поставщика")},
+    {1178, 6, 4, QT_TRANSLATE_NOOP("Emulator", "Дата совершения корректируемого расчета")},
+    {1179, 7, 32, QT_TRANSLATE_NOOP("Emulator", "Номер предписания налогового органа")},
+    {1191, 7, 64, QT_TRANSLATE_NOOP("Emulator", "Дополнительный реквизит предмета расчета")},
+    {1192, 7, 16, QT_TRANSLATE_NOOP("Emulator", "Дополнительный реквизит чека (БСО)")},
+    {1222, 0, 1, QT_TRANSLATE_NOOP("Emulator", "Признак агента по предмету расчета")},
+    {1223, 8, 512, QT_TRANSLATE_NOOP("Emulator", "Данные агента")},
+    {1224, 8, 512, QT_TRANSLATE_NOOP("Emulator", "Данные поставщика")},
+    {1225, 7, 256, QT_TRANSLATE_NOOP("Emulator", "Наименование поставщика")},
+    {1226, 7, 12, QT_TRANSLATE_NOOP("Emulator", "ИНН поставщика")},
+    {1227, 7, 256, QT_TRANSLATE_NOOP("Emulator", "Покупатель (клиент)")},
+    {1228, 7, 12, QT_TRANSLATE_NOOP("Emulator", "ИНН покупателя (клиента)")},
+    {1256, 8, 1024, QT_TRANSLATE_NOOP("Emulator", "Сведения о покупателе (клиенте)")},
+    {1262, 7, 3, QT_TRANSLATE_NOOP("Emulator", "Идентификатор ФОИВ")},
+    {1270, 8, 144, QT_TRANSLATE_NOOP("Emulator", "Операционный реквизит чека")},
+    {2108, 0, 1, QT_TRANSLATE_NOOP("Emulator", "Мера количества предмета расчета")},
+};
+
+int32_t tagDescription(OperationContext &ctx)
+{
+    const int32_t number = ctx.props.get<ZelfaProperty::TagNumber>();
+    if (const int32_t result = ctx.sendCommand(Command::SendTlv, Tlv::littleEndian(static_cast<uint32_t>(number), 2)))
+        return result;
+    for (const TagDescription &known : KnownTags) {
+        if (known.number != number)
+            continue;
+        ctx.props.set<ZelfaProperty::TagType>(known.type);
+        ctx.props.set<ZelfaProperty::TagValueLength>(known.length);
+        ctx.props.set<ZelfaProperty::TagDescription>(tr(known.description));
+        return ResultCodes::Ok;
+    }
+    return ResultCodes::InvalidParameters;
+}
+
+} // namespace
+
+void registerFNReceiptOperations(OperationTable &table)
+{
+    table.add(ZelfaOperation::FNOpenCheckCorrection, openCheckCorrection);
+    table.add(ZelfaOperation::FNBeginCorrectionReceipt, beginCorrectionReceipt);
+    table.add(ZelfaOperation::FNBuildCorrectionReceipt, [](OperationContext &ctx) { return buildCorrection(ctx, false); });
+    table.add(ZelfaOperation::FNBuildCorrectionReceipt2, [](OperationContext &ctx) { return buildCorrection(ctx, true); });
+    table.add(ZelfaOperation::FNGetNonClearableSumm, nonClearableSumm);
+    table.add(ZelfaOperation::FNGetNonClearableSummEx, nonClearableSummEx);
+    table.add(ZelfaOperation::FNSendCustomerEmail, sendCustomerEmail);
+    table.add(ZelfaOperation::FNSendSenderEmail, sendSenderEmail);
+    table.add(ZelfaOperation::FNSendUserAttribute, sendUserAttribute);
+    table.add(ZelfaOperation::FNGetTagDescription, tagDescription);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shell/MemoReport.h"
+#include "shell/untPages.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+// "ОФД": the exchange with the OFD and the marking server, OFD tickets, and the extended exchange report.
+class TfmFNOFD final : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmFNOFD(QWidget *owner = nullptr);
+
+    QPlainTextEdit *Memo = nullptr;
+    QLineEdit *edtDocumentNumber = nullptr;
+
+    void btnFNGetInfoExchangeStatusClick();
+    void btnFNGetUnconfirmedDocCountClick();
+    void btnFNGetKMServerExchangeStatusClick();
+    void btnFNGetOFDTicketByDocNumberClick();
+    void btnFNPrintOperatorConfirmClick();
+    void btnFNGetInfoExchangeStatusExClick();
+    void btnPrintClick();
+    void btnSaveAsClick();
+
+private:
+    TMemoReport StartReport();
+    void AddRawLines(const QStringList &lines);
+};

@@ -1,0 +1,98 @@
+#include "pages/fiscal_storage/fmuNonClearableSumm.h"
+
+#include "driver/untDriver.h"
+#include "pages/fiscal_storage/FNTagLogic.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+TfmNonClearableSumm::TfmNonClearableSumm(QWidget *owner)
+    : TPage(owner)
+{
+    setObjectName(QStringLiteral("fmNonClearableSumm"));
+    setWindowTitle(tr("Необнуляемые суммы"));
+    Memo = new QPlainTextEdit(this);
+    Memo->setObjectName(QStringLiteral("Memo"));
+    Memo->setReadOnly(true);
+    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::Monospace);
+    Memo->setFont(font);
+    cbCheckType = new QComboBox(this);
+    cbCheckType->setObjectName(QStringLiteral("cbCheckType"));
+    cbCheckType->addItems({tr("Приход"), tr("Возврат прихода"), tr("Расход"), tr("Возврат расхода"), tr("Коррекция")});
+
+    auto *buttons = new QHBoxLayout;
+    const auto addButton = [&](const char *name, const QString &caption, void (TfmNonClearableSumm::*handler)()) {
+        auto *button = new QPushButton(caption, this);
+        button->setObjectName(QLatin1String(name));
+        connect(button, &QPushButton::clicked, this, handler);
+        buttons->addWidget(button);
+    };
+    addButton("btnFNGetNonClearableSumm", tr("Запрос необнуляемых сумм"), &TfmNonClearableSumm::btnFNGetNonClearableSummClick);
+    buttons->addWidget(cbCheckType);
+    addButton("btnFNGetNonClearableSummEx", tr("Запрос необнуляемых сумм (расш.)"),
+              &TfmNonClearableSumm::btnFNGetNonClearableSummExClick);
+    addButton("btnReadAllNonClearableSumm", tr("Запрос всех необн. сумм (расш.)"),
+              &TfmNonClearableSumm::btnReadAllNonClearableSummClick);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Memo, 1);
+    layout->addLayout(buttons);
+}
+
+void TfmNonClearableSumm::btnFNGetNonClearableSummClick()
+{
+    runHandler([&](TDriver &d) {
+        Memo->clear();
+        Check(d.FNGetNonClearableSumm());
+        for (const QString &line : NonClearableSummLines({d.get_Summ1(), d.get_Summ2(), d.get_Summ3(), d.get_Summ4()}))
+            Memo->appendPlainText(line);
+    });
+}
+
+void TfmNonClearableSumm::ReadEx(TDriver &d, int checkType)
+{
+    d.put_CheckType(checkType);
+    Check(d.FNGetNonClearableSummEx());
+    const std::array<Currency, 16> summs{d.get_Summ1(),  d.get_Summ2(),  d.get_Summ3(),  d.get_Summ4(),
+                                         d.get_Summ5(),  d.get_Summ6(),  d.get_Summ7(),  d.get_Summ8(),
+                                         d.get_Summ9(),  d.get_Summ10(), d.get_Summ11(), d.get_Summ12(),
+                                         d.get_Summ13(), d.get_Summ14(), d.get_Summ15(), d.get_Summ16()};
+    for (const QString &line : NonClearableSummExLines(d.get_CheckType(), summs))
+        Memo->appendPlainText(line);
+}
+
+void TfmNonClearableSumm::btnFNGetNonClearableSummExClick()
+{
+    runHandler([&](TDriver &d) {
+        Memo->clear();
+        ReadEx(d, cbCheckType->currentIndex() + 1);
+    });
+}
+
+void TfmNonClearableSumm::btnReadAllNonClearableSummClick()
+{
+    runHandler([&](TDriver &d) {
+        Memo->clear();
+        Memo->setUpdatesEnabled(false);
+        struct Restore
+        {
+            QPlainTextEdit *memo;
+            ~Restore()
+            {
+                memo->setUpdatesEnabled(true);
+                memo->moveCursor(QTextCursor::Start);
+            }
+        } restore{Memo};
+        for (int checkType = 1; checkType <= 4; ++checkType) {
+            ReadEx(d, checkType);
+            Memo->appendPlainText(QString(25, QLatin1Char('-')));
+        }
+    });
+}

@@ -1,0 +1,308 @@
+#include "tests/pages/fiscal_storage/QStringPrinter.h"
+#include "driver/ZelfaFactory.h"
+#include "driver/emulator/Tlv.h"
+#include "driver/untDriver.h"
+#include "pages/fiscal_storage/FNOFDReport.h"
+#include "pages/fiscal_storage/FNTagLogic.h"
+#include "pages/fiscal_storage/ServiceManager.h"
+#include "pages/fiscal_storage/fmuFNAgent.h"
+#include "pages/fiscal_storage/fmuFNOFD.h"
+#include "pages/fiscal_storage/fmuFNOperation.h"
+#include "pages/fiscal_storage/fmuNonClearableSumm.h"
+#include "shell/Guarded.h"
+#include "shell/SettingsStore.h"
+#include "tests/support/RecordingControl.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Installs a control as the shared driver for one test.
+class DriverPages : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SettingsStore::setFileName(settingsDir.filePath(QStringLiteral("settings.ini")));
+        FreeDriver();
+        SetErrorPresenter([this](QWidget *, const QString &message) { errors << message; });
+    }
+    void TearDown() override
+    {
+        SetErrorPresenter(nullptr);
+        FreeDriver();
+        ZelfaFactory::setBuiltInControlMaker({});
+        SettingsStore::setFileName({});
+    }
+    void useRecording() { ZelfaFactory::setBuiltInControlMaker([this] { return recording; }); }
+    std::shared_ptr<EmulatedRegister> useEmulator()
+    {
+        device = fixture.createRegister();
+        ZelfaFactory::setBuiltInControlMaker([this] { return device; });
+        return device;
+    }
+
+    QTemporaryDir settingsDir;
+    QStringList errors;
+    std::shared_ptr<RecordingControl> recording = std::make_shared<RecordingControl>();
+    EmulatorFixture fixture;
+    std::shared_ptr<EmulatedRegister> device;
+};
+
+std::vector<Tlv::Entry> documentTlv(TZelfa &driver, int32_t number)
+{
+    driver.put_DocumentNumber(number);
+    EXPECT_EQ(driver.FNRequestFiscalDocumentTLV(), 0);
+    QByteArray all;
+    while (driver.FNReadFiscalDocumentTLV() == 0)
+        all += driver.get_TLVData().toLatin1();
+    return Tlv::parse(all);
+}
+
+const Tlv::Entry *findTag(const std::vector<Tlv::Entry> &entries, uint16_t tag)
+{
+    for (const Tlv::Entry &entry : entries)
+        if (entry.tag == tag)
+            return &entry;
+    return nullptr;
+}
+
+// The OFD page's exchange-status lines that name the queue.
+QStringList queueLines(const QString &memo)
+{
+    QStringList lines;
+    for (const QString &line : memo.split(QLatin1Char('\n')))
+        if (line.contains(QStringLiteral("для ОФД")) || line.contains(QStringLiteral("Статус инф. обмена")))
+            lines << line.trimmed();
+    return lines;
+}
+
+} // namespace
+
+TEST_F(DriverPages, ItemSequenceSendsThePropertiesInOrderWithMarkedGoodsStatusOnlyForMarkedKinds)
+{
+    useRecording();
+    TfmFNOperation page;
+    page.cbCheckType->setCurrentIndex(2); // "Расход"
+    page.chkDivisionalQuantity->setChecked(true);
+    page.UpdateForm();
+    page.cbProductAssignedStatus->setCurrentIndex(3);
+    page.btnFNOperationClick();
+    const QStringList expected{
+        "put TaxValueEnabled=false", "put Summ1Enabled=false", "put CheckType=3", "put TaxValue=0.0000",
+        "put Tax1=1", "put Summ1=0.0000", "put PaymentTypeSign=1", "put PaymentItemSign=1",
+        "put ProductAssignedStatus=0", "put Department=0", "put Price=100.0000", "put Quantity=1",
+        "put StringForPrinting=Товар", "put MeasureUnit=0", "put DivisionalQuantity=true", "put Numerator=1",
+        "put Denominator=1", "call FNOperation"};
+    EXPECT_EQ(recording->putsAndCalls(), expected);
+
+    recording->clearLog();
+    page.cbPaymentItemSign->setCurrentIndex(page.cbPaymentItemSign->findData(31));
+    page.btnFNOperationClick();
+    EXPECT_TRUE(recording->putsAndCalls().contains(QStringLiteral("put ProductAssignedStatus=3")));
+
+    recording->clearLog();
+    page.btnOpenCheckClick();
+    EXPECT_EQ(recording->putsAndCalls(), (QStringList{"put CheckType=1", "call OpenCheck"}))
+        << "the open command numbers a purchase 1, the item 3";
+}
+
+TEST_F(DriverPages, AgentDataSplitsPhonesAndSkipsUntickedFields)
+{
+    TDriver driver(recording);
+    TfmFNAgent agent;
+    agent.edtAgentData[0]->setText(QStringLiteral("+7111 +7222,+7333"));
+    for (std::size_t i = 1; i < agent.chkUseAgentData.size(); ++i)
+        agent.chkUseAgentData[i]->setChecked(false);
+    agent.SendAgentDataPosition(driver);
+    const QStringList log = recording->putsAndCalls();
+    EXPECT_EQ(log.count(QStringLiteral("put TagNumber=1075")), 3);
+    EXPECT_EQ(log.first(), QStringLiteral("put TagNumber=1223"));
+    EXPECT_EQ(log.last(), QStringLiteral("call FNSendSTLVTagOperation"));
+
+    recording->clearLog();
+    agent.chkUseAgentData[0]->setChecked(false);
+    agent.SendAgentDataPosition(driver);
+    EXPECT_TRUE(recording->putsAndCalls().isEmpty()) << "no ticked field sends nothing";
+    agent.chkUse1171->setChecked(false);
+    agent.chkUse1225->setChecked(false);
+    agent.SendSupplierDataPosition(driver);
+    EXPECT_EQ(recording->putsAndCalls(),
+              (QStringList{"put TagNumber=1224", "call FNBeginSTLVTag", "put TagNumber=1224", "call FNSendSTLVTagOperation"}))
+        << "called from the receipt page the supplier tag goes even when empty";
+}
+
+TEST(FNTagLogicTests, PhoneListsSplitLikeADelimitedStringList)
+{
+    const struct
+    {
+        QString text;
+        QStringList items;
+    } cases[] = {
+        {QString(), {}},
+        {QStringLiteral("+7111"), {"+7111"}},
+        {QStringLiteral("+7111 +7222,+7333"), {"+7111", "+7222", "+7333"}},
+        {QStringLiteral("  +7111 ,  +7222"), {"+7111", "+7222"}},
+        {QStringLiteral("+7111,"), {"+7111", ""}},
+        {QStringLiteral("\"+7 111\",+7222"), {"+7 111", "+7222"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(SplitPhoneList(c.text), c.items) << c.text.toStdString();
+}
+
+TEST(FNTagLogicTests, NonClearableLinesForPaymentsAndCorrections)
+{
+    std::array<Currency, 16> summs{};
+    summs[0] = Currency::fromUnits(100);
+    summs[15] = Currency::fromScaled(5000); // 0.50
+    const QStringList sale = NonClearableSummExLines(1, summs);
+    ASSERT_EQ(sale.size(), 19);
+    EXPECT_EQ(sale.first(), QStringLiteral("Необн. суммы прихода:"));
+    EXPECT_TRUE(sale.at(1).startsWith(QStringLiteral("Summ1 : 100")));
+    EXPECT_TRUE(sale.at(16).startsWith(QStringLiteral("Summ16: 0")));
+    EXPECT_EQ(sale.at(17), QString(25, QLatin1Char('-')));
+    EXPECT_TRUE(sale.last().startsWith(QStringLiteral("Total : 100")) && sale.last().endsWith(QStringLiteral("50")));
+
+    const QStringList corrections = NonClearableSummExLines(5, summs);
+    ASSERT_EQ(corrections.size(), 5) << "four correction lines and no total";
+    EXPECT_TRUE(corrections.at(2).startsWith(QStringLiteral("Коррекция возврата прихода: ")));
+}
+
+TEST(FNOFDReportTests, DecodersAndExchangeStatusBits)
+{
+    EXPECT_EQ(OFDErrorToStr(0, 5), QStringLiteral("0, Нет ошибок"));
+    EXPECT_EQ(OFDErrorToStr(1, 5), QStringLiteral("5, Неверный CRC"));
+    EXPECT_EQ(OFDErrorToStr(1, 9), QStringLiteral("9, Неизвестный код ошибки"));
+    EXPECT_EQ(MessageStateToStr(2), QStringLiteral("ожидание квитанции на уведомление"));
+
+    TMemoReport report{TMemoWidths{24, 40}};
+    TInfoExchangeStatus status;
+    status.InfoExchangeStatus = 0x21;
+    AddInfoExchangeStatus(report, status);
+    const QString text = report.lines().join(QLatin1Char('\n'));
+    EXPECT_TRUE(text.contains(QStringLiteral(": 21h")));
+    EXPECT_EQ(text.count(QStringLiteral("[да]")), 2);
+
+    TKMServerExchangeStatus km;
+    EXPECT_EQ(KMServerExchangeLines(km).at(3),
+              QStringLiteral("Дата и время текущего уведомления: на все уведомления получена квитанция"));
+}
+
+namespace {
+
+class FakeServiceQuery final : public IServiceQuery
+{
+public:
+    FakeServiceQuery(bool installed, bool running) : FInstalled(installed), FRunning(running) {}
+    bool ServiceInstalled(const QString &name) override { return name == QLatin1String("Pelvor") && FInstalled; }
+    bool ServiceRunning(const QString &name) override { return name == QLatin1String("Pelvor") && FRunning; }
+
+private:
+    bool FInstalled;
+    bool FRunning;
+};
+
+} // namespace
+
+TEST(ServiceManagerTests, StateTextFromTheQuery)
+{
+    FakeServiceQuery missing(false, false), stopped(true, false), running(true, true);
+    EXPECT_EQ(ServiceStateText(missing, QStringLiteral("Pelvor")), QStringLiteral("Служба не установлена"));
+    EXPECT_EQ(ServiceStateText(stopped, QStringLiteral("Pelvor")), QStringLiteral("Служба остановлена"));
+    EXPECT_EQ(ServiceStateText(running, QStringLiteral("Pelvor")), QStringLiteral("Служба запущена"));
+    // Without a system bus (containers) or without such a unit the real query says "not installed".
+    TSystemdServiceQuery systemd;
+    EXPECT_FALSE(systemd.ServiceInstalled(QStringLiteral("Pelvor-no-such-unit")));
+    EXPECT_FALSE(systemd.ServiceRunning(QStringLiteral("Pelvor-no-such-unit")));
+}
+
+TEST_F(DriverPages, FFD105ReceiptWithAgentTagsIsStoredAndTheOFDQueueDrains)
+{
+    useEmulator();
+    ASSERT_EQ(registerFiscalStorage(Driver()), 0);
+
+    TPages pages;
+    auto *operation = static_cast<TfmFNOperation *>(pages.InsertItem(new TfmFNOperation));
+    auto *agent = static_cast<TfmFNAgent *>(pages.InsertItem(new TfmFNAgent));
+    auto *ofd = static_cast<TfmFNOFD *>(pages.InsertItem(new TfmFNOFD));
+    agent->chkAgent[6]->setChecked(true);
+    agent->edtAgentData[0]->setText(QStringLiteral("+79990000001,+79990000002"));
+    agent->edtSupplierINN->setText(QStringLiteral("7701234567"));
+    agent->edt1171->setText(QStringLiteral("+79990000003"));
+    agent->edt1225->setText(QStringLiteral("Поставщик"));
+    operation->cbMeasureUnit->setCurrentIndex(operation->cbMeasureUnit->findData(11));
+    operation->btnFNOperationAgentClick();
+    EXPECT_EQ(Driver().get_ResultCode(), 0) << Driver().get_ResultCodeDescription().toStdString() << " "
+                                            << Driver().get_ECRInput().toStdString();
+    operation->edtSumm1->setText(QStringLiteral("150"));
+    operation->edtSumm14->setText(QStringLiteral("0"));
+    operation->btnFNCloseCheckExClick();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    const QString result = operation->memResult->toPlainText();
+    ASSERT_TRUE(result.contains(QStringLiteral("№ ФД : "))) << result.toStdString();
+
+    const int32_t number = Driver().get_DocumentNumber();
+    const std::vector<Tlv::Entry> document = documentTlv(Driver(), number);
+    const Tlv::Entry *item = findTag(document, 1059);
+    ASSERT_NE(item, nullptr);
+    const std::vector<Tlv::Entry> members = Tlv::parse(item->value);
+    QStringList tags;
+    for (const Tlv::Entry &member : members)
+        tags << QString::number(member.tag);
+    SCOPED_TRACE(tags.join(QLatin1Char(' ')).toStdString());
+    ASSERT_NE(findTag(members, 2108), nullptr);
+    EXPECT_EQ(Tlv::number(findTag(members, 2108)->value), 11u);
+    ASSERT_NE(findTag(members, 1222), nullptr);
+    EXPECT_EQ(Tlv::number(findTag(members, 1222)->value), 64u);
+    ASSERT_NE(findTag(members, 1226), nullptr);
+    EXPECT_EQ(Tlv::decodeText(findTag(members, 1226)->value), QStringLiteral("7701234567"));
+    const Tlv::Entry *agentData = findTag(members, 1223);
+    ASSERT_NE(agentData, nullptr);
+    int phones = 0;
+    for (const Tlv::Entry &member : Tlv::parse(agentData->value))
+        phones += member.tag == 1075;
+    EXPECT_EQ(phones, 2);
+    ASSERT_NE(findTag(members, 1224), nullptr);
+    EXPECT_NE(findTag(document, 1215), nullptr);
+
+    // Registration, shift opening and the receipt wait for the OFD.
+    ofd->btnFNGetInfoExchangeStatusClick();
+    const QStringList before = queueLines(ofd->Memo->toPlainText());
+    EXPECT_TRUE(before.join('|').contains(QStringLiteral("Количество сообщений для ОФД")));
+    EXPECT_TRUE(ofd->Memo->toPlainText().contains(QStringLiteral(": 2h")));
+    Driver().FNGetInfoExchangeStatus();
+    const int32_t waiting = Driver().get_MessageCount();
+    const int32_t first = Driver().get_DocumentNumber();
+    ASSERT_EQ(waiting, number);
+    ASSERT_EQ(first, 1);
+
+    EXPECT_EQ(device->acknowledgeOfdDocuments(2), 2);
+    ofd->btnFNGetInfoExchangeStatusClick();
+    const QString after = ofd->Memo->toPlainText();
+    EXPECT_NE(queueLines(after), before);
+    Driver().FNGetInfoExchangeStatus();
+    EXPECT_EQ(Driver().get_MessageCount(), waiting - 2);
+    EXPECT_EQ(Driver().get_DocumentNumber(), 3);
+
+    ofd->edtDocumentNumber->setText(QStringLiteral("2"));
+    ofd->btnFNGetOFDTicketByDocNumberClick();
+    EXPECT_TRUE(ofd->Memo->toPlainText().contains(QStringLiteral("Квитанция")));
+    ofd->edtDocumentNumber->setText(QString::number(number));
+    ofd->btnFNGetOFDTicketByDocNumberClick();
+    EXPECT_FALSE(ofd->Memo->toPlainText().contains(QStringLiteral("Номер ФД"))) << "no ticket yet for the receipt";
+
+    EXPECT_EQ(device->acknowledgeOfdDocuments(100), waiting - 2);
+    ofd->btnFNGetUnconfirmedDocCountClick();
+    EXPECT_TRUE(ofd->Memo->toPlainText().trimmed().endsWith(QStringLiteral(": 0")));
+
+    TfmNonClearableSumm totals;
+    totals.btnFNGetNonClearableSummClick();
+    EXPECT_TRUE(totals.Memo->toPlainText().startsWith(QStringLiteral("Приход: 100")));
+}
