@@ -10,7 +10,11 @@
 #include "pages/receipts/fmuPrintTest.h"
 #include "pages/receipts/fmuPrintText.h"
 #include "pages/receipts/fmuReceipt.h"
+#include "pages/receipts/fmuReports.h"
 #include "pages/receipts/fmuTestEncoding.h"
+#include "pages/receipts/fmuTestMultiReceipt.h"
+#include "pages/receipts/fmuTestReceipt.h"
+#include "pages/receipts/fmuWares.h"
 #include "pages/service/fmuAuthKey.h"
 #include "pages/service/fmuDateTime.h"
 #include "pages/service/fmuDeviceStatus.h"
@@ -40,8 +44,13 @@ TPageGroups TavrixPageGroups()
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Чеки (ФФД 1.0)")),
          {
              CreatePage<TfmReceipt>,
+             CreatePage<TfmTestReceipt>,
+             CreatePage<TfmTestMultiReceipt>,
          }},
-        {res(QT_TRANSLATE_NOOP("TavrixRes", "Отчеты")), {}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "Отчеты")),
+         {
+             CreatePage<TfmReports>,
+         }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Печать текста")),
          {
              CreatePage<TfmPrintText>,
@@ -53,7 +62,10 @@ TPageGroups TavrixPageGroups()
              CreatePage<TfmTestEncoding>,
          }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Печать графики")), {}},
-        {res(QT_TRANSLATE_NOOP("TavrixRes", "Параметры устройства")), {}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "Параметры устройства")),
+         {
+             CreatePage<TfmWares>,
+         }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Сервис")),
          {
              CreatePage<TfmDateTime>,
