@@ -14,7 +14,11 @@
 #include "pages/receipts/fmuPrintTest.h"
 #include "pages/receipts/fmuPrintText.h"
 #include "pages/receipts/fmuReceipt.h"
+#include "pages/receipts/fmuReports.h"
 #include "pages/receipts/fmuTestEncoding.h"
+#include "pages/receipts/fmuTestMultiReceipt.h"
+#include "pages/receipts/fmuTestReceipt.h"
+#include "pages/receipts/fmuWares.h"
 #include "pages/service/fmuAuthKey.h"
 #include "pages/service/fmuDateTime.h"
 #include "pages/service/fmuDeviceStatus.h"
@@ -49,8 +53,13 @@ TPageGroups TavrixPageGroups()
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Чеки (ФФД 1.0)")),
          {
              CreatePage<TfmReceipt>,
+             CreatePage<TfmTestReceipt>,
+             CreatePage<TfmTestMultiReceipt>,
          }},
-        {res(QT_TRANSLATE_NOOP("TavrixRes", "Отчеты")), {}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "Отчеты")),
+         {
+             CreatePage<TfmReports>,
+         }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Печать текста")),
          {
              CreatePage<TfmPrintText>,
@@ -65,6 +74,7 @@ TPageGroups TavrixPageGroups()
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Параметры устройства")),
          {
              CreatePage<TfmNonClearableSumm>,
+             CreatePage<TfmWares>,
          }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Сервис")),
          {

@@ -49,7 +49,9 @@ QHash<QString, QJsonObject> DeviceModel::serialise() const
             {QStringLiteral("tables"), tables.toJson()},
             {QStringLiteral("fiscal"), fiscal.toJson()},
             {QStringLiteral("notifications"), notifications.toJson()},
-            {QStringLiteral("service"), service.toJson()}};
+            {QStringLiteral("service"), service.toJson()},
+            {QStringLiteral("wares"), wares.toJson()},
+            {QStringLiteral("zReportBuffer"), zReportBuffer.toJson()}};
 }
 
 void DeviceModel::applyFactoryState()
@@ -61,6 +63,8 @@ void DeviceModel::applyFactoryState()
     fiscal = FiscalStorage();
     notifications = NotificationStore();
     service = ServiceState();
+    wares = WareBase();
+    zReportBuffer = ZReportBuffer();
     tape.discardPending();
     // A fiscal storage of the register's own series with a seeded serial number.
     fiscal.setSerial(QStringLiteral("99990789%1").arg(FRandom.bounded(100000000), 8, 10, QLatin1Char('0')));
@@ -92,6 +96,8 @@ void DeviceModel::load()
     fiscal.fromJson(parts.value(QStringLiteral("fiscal")));
     notifications.fromJson(parts.value(QStringLiteral("notifications")));
     service.fromJson(parts.value(QStringLiteral("service")));
+    wares.fromJson(parts.value(QStringLiteral("wares")));
+    zReportBuffer.fromJson(parts.value(QStringLiteral("zReportBuffer")));
     FDataVersion = FDatabase.dataVersion();
 }
 

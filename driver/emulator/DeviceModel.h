@@ -10,6 +10,8 @@
 #include "driver/emulator/Registers.h"
 #include "driver/emulator/ShiftModel.h"
 #include "driver/emulator/Tlv.h"
+#include "driver/emulator/WareBase.h"
+#include "driver/emulator/ZReportBuffer.h"
 
 #include <QHash>
 #include <QRandomGenerator>
@@ -32,6 +34,8 @@ public:
     PaperTape tape;
     NotificationStore notifications;
     ServiceState service;
+    WareBase wares;
+    ZReportBuffer zReportBuffer;
     PrintingState printing; // print buffer, test run and port lock: memory only, not kept across runs
     // The document whose tags the TLV reads walk through, one tag per read; not kept across runs.
     std::vector<Tlv::Entry> documentReading;

@@ -19,6 +19,8 @@ void registerPrintPageOperations(OperationTable &table);
 void registerDeviceStatusOperations(OperationTable &table);
 void registerFNReceiptOperations(OperationTable &table);
 void registerOfdExchangeOperations(OperationTable &table);
+void registerReportOperations(OperationTable &table);
+void registerWareOperations(OperationTable &table);
 
 inline void registerEmulatorOperations(OperationTable &table)
 {
@@ -38,4 +40,6 @@ inline void registerEmulatorOperations(OperationTable &table)
     registerDeviceStatusOperations(table);
     registerFNReceiptOperations(table);
     registerOfdExchangeOperations(table);
+    registerReportOperations(table);
+    registerWareOperations(table);
 }

@@ -43,6 +43,16 @@ void PaperTape::printLine(const QString &text, int font, TapeEntry::Station stat
     FPending.push_back({TapeEntry::Kind::Text, font, 1, text, station});
 }
 
+std::vector<TapeEntry> PaperTape::takePendingFrom(std::size_t first)
+{
+    if (first >= FPending.size())
+        return {};
+    const auto begin = FPending.begin() + static_cast<std::ptrdiff_t>(first);
+    std::vector<TapeEntry> taken(begin, FPending.end());
+    FPending.erase(begin, FPending.end());
+    return taken;
+}
+
 void PaperTape::feed(int lines, TapeEntry::Station station)
 {
     FPending.push_back({TapeEntry::Kind::Feed, 0, lines, {}, station});

@@ -37,6 +37,8 @@ public:
 
     const std::vector<TapeEntry> &pending() const { return FPending; }
     void discardPending() { FPending.clear(); }
+    // Takes back the pending entries from the given position on (what a report kept in memory printed).
+    std::vector<TapeEntry> takePendingFrom(std::size_t first);
     void appendPending(QSqlDatabase &db);
 
     // Everything printed so far, oldest first (what is saved, then what is still pending).

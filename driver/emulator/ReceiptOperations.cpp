@@ -534,6 +534,7 @@ int32_t zReport(OperationContext &ctx)
     document.tlv = Tlv::uint32(Tag::ShiftNumber, static_cast<uint32_t>(m.shift.number()));
     storeFiscalDocument(ctx, std::move(document));
     m.registers.closeShift();
+    m.wares.closeShift();
     m.shift.close();
     m.tape.cut(false);
     ctx.props.set<ZelfaProperty::SessionNumber>(m.shift.number());
@@ -556,6 +557,11 @@ int32_t beginShiftDocument(OperationContext &ctx, bool opening)
 }
 
 } // namespace
+
+int32_t Emulator::closeShiftReport(OperationContext &ctx)
+{
+    return zReport(ctx);
+}
 
 void registerReceiptOperations(OperationTable &table)
 {

@@ -35,4 +35,7 @@ int32_t requireReceipt(OperationContext &ctx, uint16_t command);
 // Takes the item's amount back off its department in the open receipt.
 int32_t stornoItem(OperationContext &ctx, uint16_t command, ReceiptItem item);
 
+// The shift-closing report: prints it, stores its fiscal document and closes the shift.
+int32_t closeShiftReport(OperationContext &ctx);
+
 } // namespace Emulator

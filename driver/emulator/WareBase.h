@@ -1,0 +1,45 @@
+#pragma once
+
+#include "driver/Currency.h"
+
+#include <QJsonObject>
+#include <QMap>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// The register's goods base: entries by goods code, and the money registers kept per code.
+class WareBase final
+{
+public:
+    struct Ware
+    {
+        int department = 0;
+        Currency price;
+        std::array<int, 4> taxes{};
+        QString name;
+    };
+    // What was sold, bought and returned of one code: in the open receipt and in the shift.
+    struct CashRegisters
+    {
+        std::array<Currency, 4> receipt{}; // sale, purchase, sale return, purchase return
+        std::array<Currency, 4> shift{};
+    };
+
+    std::optional<Ware> find(int code) const;
+    void update(int code, const Ware &ware);
+    // False when the code has no entry.
+    bool remove(int code);
+    QList<int> codes() const { return FWares.keys(); }
+    CashRegisters registers(int code) const { return FRegisters.value(code); }
+    // A new shift starts the per-code shift registers from zero.
+    void closeShift();
+
+    QJsonObject toJson() const;
+    void fromJson(const QJsonObject &json);
+
+private:
+    QMap<int, Ware> FWares;
+    QMap<int, CashRegisters> FRegisters;
+};

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "driver/Currency.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class QRandomGenerator;
+class TZelfa;
+
+// How a value of a multi-receipt run is chosen for each receipt.
+enum class TApplyType { Exact = 0, Random = 1, Cycle = 2 };
+
+// The settings of one multi-receipt run, read from the page once at its start.
+struct TTestReceiptParams
+{
+    int ReceiptType = 1;  // 1 sale, 2 sale return, 3 purchase, 4 purchase return
+    int Department = 0;
+    TApplyType DepartmentApplyType = TApplyType::Exact;
+    double Quantity = 1.0;
+    bool RandomQuantity = false;
+    Currency Price = Currency::fromUnits(100);
+    bool RandomPrice = false;
+    int OperationCount = 1;
+    bool RandomOperationCount = false;
+    int ReceiptCount = 1;
+    bool RandomReceiptCount = false;
+    bool CloseDay = false;
+    int DayCount = 1;
+    bool UnlimitedDayCount = false;
+    TApplyType PaymentApplyType = TApplyType::Exact;
+    int PaymentType = 1;  // 1 .. 16
+    uint8_t SNO = 1;      // a single bit: the tax system
+    TApplyType SNOApplyType = TApplyType::Exact;
+    QString PositionName = QStringLiteral("Товар");
+    bool PositionAddNumber = true;
+    int Tax = 1;  // 1 .. 6
+    TApplyType TaxApplyType = TApplyType::Exact;
+    TApplyType ReceiptTypeApplyType = TApplyType::Exact;
+    int ItemType = 1;  // 1 .. 7
+    int ItemSign = 1;  // the code of the chosen item sign
+    TApplyType ItemTypeApplyType = TApplyType::Exact;
+    TApplyType ItemSignApplyType = TApplyType::Exact;
+    bool QueryDocumentStatus = false;  // "Запрашивать док. и статус обмена"
+};
+
+struct TReceiptTestState
+{
+    int DayCount = 0;
+    int RecCount = 0;
+    QDateTime StartTime;
+};
+
+struct TItemSign
+{
+    int code;
+    const char *text;
+};
+// The "Предм. расч.:" list, in list order.
+const QList<TItemSign> &ItemSigns();
+int ItemSignIndex(int code);
+
+// ((I - 1) mod N) + 1; a bound below 1 has no cycle and raises Exception.
+int GetCycleValue(int index, int bound);
+// Receipt type (1 .. 4) to the older check type: sale 0, purchase 1, sale return 2, purchase return 3.
+int CheckTypeToOldType(int receiptType);
+// The byte with only bit number - 1 set.
+uint8_t SetSNO(int number);
+
+// How a call answered "busy" is repeated: a short pause, a bound, and the page's stop request.
+struct TBusyRetry
+{
+    int maxAttempts = 1200;
+    int pauseMs = 50;
+    // Lets the window process events; false when the user asked to stop.
+    std::function<bool()> keepGoing;
+};
+// Repeats the call while it answers busyCode; a stop request ends it with the silent abort. Returns the
+// last result (still busyCode once the bound is reached).
+int32_t RepeatWhileBusy(const std::function<int32_t()> &call, int32_t busyCode, const TBusyRetry &retry);
+
+inline constexpr int32_t BusyPrinting = 80;
+inline constexpr int32_t BusyFiscalStorage = 50;
+
+// "Тестовый чек": one receipt of one-kopeck sales with text lines, under the port lock.
+void PrintTestReceipt(TZelfa &driver, int saleCount, int lineCount, const TBusyRetry &retry);
+
+// Holds the driver's port lock from LockPort to the end of the scope.
+class TPortLock final
+{
+public:
+    explicit TPortLock(TZelfa &driver);
+    ~TPortLock();
+    TPortLock(const TPortLock &) = delete;
+    TPortLock &operator=(const TPortLock &) = delete;
+
+private:
+    TZelfa &FDriver;
+};
+
+// "Тестовые чеки": shifts of FN receipts until the planned shifts are done or a stop is asked for.
+class TTestReceiptRun final
+{
+public:
+    struct Hooks
+    {
+        TBusyRetry retry;
+        std::function<void()> receiptDone;  // after every receipt: the counters are shown
+    };
+    TTestReceiptRun(TZelfa &driver, const TTestReceiptParams &params, QRandomGenerator &random,
+                    TReceiptTestState &state, const bool &stopFlag, Hooks hooks);
+
+    // Locks the port, cancels an open receipt and prints the shifts; ends with the silent abort on a
+    // stop request or a non-zero result.
+    void Run();
+
+    void PrintDay();
+    void PrintReceipt(int receiptNumber, int receiptType);
+    void PrintReceiptItem(int itemNumber, int receiptNumber, int receiptType);
+    void SetPaymentType(Currency amount, int receiptNumber);
+    int32_t currentDocumentNumber() const { return FCurrentDocumentNumber; }
+
+private:
+    int32_t busy(const std::function<int32_t()> &call, int32_t busyCode = BusyPrinting) const;
+    void abortWhenStopped() const;
+    int choose(TApplyType applyType, int exact, int randomLow, int randomHigh, int receiptNumber) const;
+    int receiptTypeOf(int receiptNumber) const;
+
+    TZelfa &FDriver;
+    const TTestReceiptParams FParams;
+    QRandomGenerator &FRandom;
+    TReceiptTestState &FState;
+    const bool &FStopFlag;
+    Hooks FHooks;
+    int32_t FCurrentDocumentNumber = 0;
+};

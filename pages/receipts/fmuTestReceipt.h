@@ -1,0 +1,24 @@
+#pragma once
+
+#include "pages/receipts/PrintPageWidgets.h"
+#include "shell/untPages.h"
+
+// "Тестовый чек": one receipt of one-kopeck sales, each followed by text lines.
+class TfmTestReceipt final : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmTestReceipt(QWidget *owner = nullptr);
+
+    QSpinBox *seSaleCount = nullptr;
+    QSpinBox *seLineCount = nullptr;
+    QPushButton *btnTestReceipt = nullptr;
+
+    // The pause between busy repeats; tests set 0.
+    void setBusyPauseMs(int pauseMs) { FBusyPauseMs = pauseMs; }
+
+private:
+    void btnTestReceiptClick();
+
+    int FBusyPauseMs = 50;
+};

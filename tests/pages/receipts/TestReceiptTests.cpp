@@ -1,0 +1,346 @@
+#include "driver/Exceptions.h"
+#include "driver/ZelfaFactory.h"
+#include "driver/emulator/EmulatedRegister.h"
+#include "driver/untDriver.h"
+#include "pages/receipts/TestReceiptLogic.h"
+#include "pages/receipts/fmuTestMultiReceipt.h"
+#include "pages/receipts/fmuTestReceipt.h"
+#include "shell/Guarded.h"
+#include "shell/SettingsStore.h"
+#include "tests/support/RecordingControl.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList withPrefix(const QStringList &log, const QString &prefix)
+{
+    QStringList found;
+    for (const QString &line : log)
+        if (line.startsWith(prefix))
+            found.append(line.mid(prefix.size()));
+    return found;
+}
+
+// The generators on a recording control: every put and call in order.
+class TestReceiptRecorded : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FreeDriver();
+        SettingsStore::setFileName(folder.filePath(QStringLiteral("settings.ini")));
+        ZelfaFactory::setBuiltInControlMaker([this] { return control; });
+        SetErrorPresenter([this](QWidget *, const QString &message) { messages.append(message); });
+        Driver();
+        control->clearLog();
+        retry.pauseMs = 0;
+    }
+    void TearDown() override
+    {
+        SetErrorPresenter(nullptr);
+        FreeDriver();
+        ZelfaFactory::setBuiltInControlMaker({});
+        SettingsStore::setFileName({});
+    }
+    // Runs the planned shifts with the params; returns false when the run ended with the silent abort.
+    bool run(const TTestReceiptParams &params)
+    {
+        QRandomGenerator random(42);
+        TTestReceiptRun::Hooks hooks;
+        hooks.retry = retry;
+        hooks.receiptDone = [this] {
+            if (stopAfterReceipts > 0 && state.RecCount >= stopAfterReceipts)
+                stop = true;
+        };
+        TTestReceiptRun testRun(Driver(), params, random, state, stop, hooks);
+        try {
+            testRun.Run();
+        } catch (const EAbort &) {
+            return false;
+        }
+        return true;
+    }
+    int calls(const QString &operation) const
+    {
+        return static_cast<int>(control->putsAndCalls().count(QStringLiteral("call ") + operation));
+    }
+
+    QTemporaryDir folder;
+    std::shared_ptr<RecordingControl> control = std::make_shared<RecordingControl>();
+    QStringList messages;
+    TBusyRetry retry;
+    TReceiptTestState state;
+    bool stop = false;
+    int stopAfterReceipts = 0;
+};
+
+} // namespace
+
+TEST(TestReceiptRules, CycleTypesAndTaxSystems)
+{
+    const std::tuple<int, int, int> cycles[] = {{1, 5, 1}, {5, 5, 5}, {6, 5, 1}, {7, 5, 2}, {3, 1, 1}, {13, 4, 1}};
+    for (const auto &[index, bound, expected] : cycles)
+        EXPECT_EQ(GetCycleValue(index, bound), expected) << index << " " << bound;
+    // A zero bound has no cycle: a clear error, not a division by zero.
+    EXPECT_THROW(GetCycleValue(3, 0), Exception);
+    const std::pair<int, int> types[] = {{1, 0}, {2, 2}, {3, 1}, {4, 3}, {0, 0}, {5, 0}};
+    for (const auto &[type, old] : types)
+        EXPECT_EQ(CheckTypeToOldType(type), old) << type;
+    EXPECT_EQ(SetSNO(1), 1);
+    EXPECT_EQ(SetSNO(6), 32);
+    EXPECT_EQ(ItemSigns().size(), 31);
+    EXPECT_EQ(ItemSigns().at(27).code, 30);
+}
+
+TEST_F(TestReceiptRecorded, OneSaleWithOneLineInOrder)
+{
+    PrintTestReceipt(Driver(), 1, 1, retry);
+    EXPECT_EQ(control->putsAndCalls(),
+              (QStringList{QStringLiteral("call LockPort"), QStringLiteral("call GetECRStatus"),
+                           QStringLiteral("call WaitForPrinting"), QStringLiteral("put Price=0.0100"),
+                           QStringLiteral("put Quantity=0.001"), QStringLiteral("put Department=1"),
+                           QStringLiteral("put Tax1=0"), QStringLiteral("put Tax2=0"), QStringLiteral("put Tax3=0"),
+                           QStringLiteral("put Tax4=0"), QStringLiteral("put StringForPrinting=Продажа № 1"),
+                           QStringLiteral("call Sale"), QStringLiteral("put UseJournalRibbon=false"),
+                           QStringLiteral("put UseReceiptRibbon=true"),
+                           QStringLiteral("put StringForPrinting=Продажа № 1, строка 1"), QStringLiteral("call PrintString"),
+                           QStringLiteral("put Summ1=0.0000"), QStringLiteral("put StringForPrinting="),
+                           QStringLiteral("call CloseCheck"), QStringLiteral("call UnlockPort")}));
+}
+
+TEST_F(TestReceiptRecorded, NoSalesSendsOnlyTheCloseAndAnOpenReceiptIsCancelledFirst)
+{
+    control->setValue(QStringLiteral("ECRMode"), 8);
+    PrintTestReceipt(Driver(), 0, 5, retry);
+    EXPECT_EQ(control->putsAndCalls(),
+              (QStringList{QStringLiteral("call LockPort"), QStringLiteral("call GetECRStatus"),
+                           QStringLiteral("call SysAdminCancelCheck"), QStringLiteral("put Summ1=0.0000"),
+                           QStringLiteral("put StringForPrinting="), QStringLiteral("call CloseCheck"),
+                           QStringLiteral("call UnlockPort")}));
+}
+
+TEST_F(TestReceiptRecorded, BusyIsRepeatedUpToTheBoundAndAStopEndsIt)
+{
+    control->scriptResults(QStringLiteral("Sale"), {80, 80, 0});
+    PrintTestReceipt(Driver(), 1, 0, retry);
+    EXPECT_EQ(calls(QStringLiteral("Sale")), 3);
+
+    control->clearLog();
+    retry.maxAttempts = 4;
+    control->scriptResults(QStringLiteral("CloseCheck"), QList<int32_t>(10, 80));
+    EXPECT_THROW(PrintTestReceipt(Driver(), 0, 0, retry), EAbort);
+    EXPECT_EQ(calls(QStringLiteral("CloseCheck")), 4);
+    EXPECT_EQ(control->putsAndCalls().last(), QStringLiteral("call UnlockPort"));
+
+    control->clearLog();
+    retry.maxAttempts = 1000;
+    int polls = 0;
+    retry.keepGoing = [&polls] { return ++polls < 3; };
+    control->scriptResults(QStringLiteral("CloseCheck"), QList<int32_t>(10, 80));
+    EXPECT_THROW(PrintTestReceipt(Driver(), 0, 0, retry), EAbort);
+    EXPECT_EQ(calls(QStringLiteral("CloseCheck")), 3);
+}
+
+TEST_F(TestReceiptRecorded, CycledDepartmentFollowsTheReceiptNumber)
+{
+    TTestReceiptParams params;
+    params.Department = 5;
+    params.DepartmentApplyType = TApplyType::Cycle;
+    params.ReceiptCount = 7;
+    params.OperationCount = 2;
+    ASSERT_TRUE(run(params));
+    EXPECT_EQ(withPrefix(control->putsAndCalls(), QStringLiteral("put Department=")),
+              (QStringList{"1", "1", "2", "2", "3", "3", "4", "4", "5", "5", "1", "1", "2", "2"}));
+    EXPECT_EQ(state.RecCount, 7);
+    EXPECT_EQ(state.DayCount, 1);
+    EXPECT_EQ(calls(QStringLiteral("PrintReportWithCleaning")), 0);
+}
+
+TEST_F(TestReceiptRecorded, ReceiptCallsAndTheWholeAmountInOnePayment)
+{
+    TTestReceiptParams params;
+    params.PaymentType = 3;
+    ASSERT_TRUE(run(params));
+    const QStringList log = control->putsAndCalls();
+    const QStringList calls = withPrefix(log, QStringLiteral("call "));
+    EXPECT_EQ(calls, (QStringList{"LockPort", "GetECRStatus", "WaitForPrinting", "OpenCheck", "FNOperation",
+                                  "CheckSubTotal", "FNCloseCheckEx", "WaitForPrinting", "WaitForPrinting", "UnlockPort"}));
+    EXPECT_TRUE(log.contains(QStringLiteral("put StringForPrinting=1 Товар")));
+    EXPECT_TRUE(log.contains(QStringLiteral("put StringForPrinting=Чек #1 ")));
+    EXPECT_TRUE(log.contains(QStringLiteral("put CheckType=0")));
+    EXPECT_TRUE(log.contains(QStringLiteral("put CheckType=1")));
+    EXPECT_TRUE(log.contains(QStringLiteral("put TaxType=1")));
+    // After the subtotal: every payment sum cleared, then the subtotal in the chosen one only.
+    const qsizetype subtotal = log.indexOf(QStringLiteral("call CheckSubTotal"));
+    ASSERT_GE(subtotal, 0);
+    QStringList expected;
+    for (int i = 1; i <= 20; ++i)
+        expected.append(QStringLiteral("put Summ%1=0.0000").arg(i));
+    expected << QStringLiteral("put Summ3=0.0000") << QStringLiteral("put Tax1=0");
+    EXPECT_EQ(log.mid(subtotal + 1, expected.size()), expected);
+}
+
+TEST_F(TestReceiptRecorded, RandomReceiptTypeNeverIsAPurchaseReturn)
+{
+    TTestReceiptParams params;
+    params.ReceiptTypeApplyType = TApplyType::Random;
+    params.ReceiptCount = 60;
+    ASSERT_TRUE(run(params));
+    // The receipt is opened with the older type: 3 is the purchase return.
+    const QStringList log = control->putsAndCalls();
+    QSet<QString> opened;
+    for (qsizetype i = 1; i < log.size(); ++i)
+        if (log.at(i) == QStringLiteral("call OpenCheck"))
+            opened.insert(log.at(i - 1));
+    EXPECT_EQ(opened, (QSet<QString>{QStringLiteral("put CheckType=0"), QStringLiteral("put CheckType=1"),
+                                     QStringLiteral("put CheckType=2")}));
+}
+
+TEST_F(TestReceiptRecorded, LongNamesAreCutAndCloseIsRepeatedWhileTheStorageIsBusy)
+{
+    TTestReceiptParams params;
+    params.PositionName = QString(130, QLatin1Char('x'));
+    params.OperationCount = 3;
+    control->scriptResults(QStringLiteral("FNCloseCheckEx"), {50, 50, 0});
+    ASSERT_TRUE(run(params));
+    EXPECT_EQ(calls(QStringLiteral("FNCloseCheckEx")), 3);
+    const QStringList names = withPrefix(control->putsAndCalls(), QStringLiteral("put StringForPrinting="));
+    ASSERT_GE(names.size(), 3);
+    EXPECT_EQ(names.at(2), QStringLiteral("3 ") + QString(126, QLatin1Char('x')));
+}
+
+TEST_F(TestReceiptRecorded, BusyReportIsBoundedAndUnlimitedShiftsEndOnlyByTheStop)
+{
+    TTestReceiptParams params;
+    params.CloseDay = true;
+    params.DayCount = 2;
+    retry.maxAttempts = 5;
+    control->scriptResults(QStringLiteral("PrintReportWithCleaning"), QList<int32_t>(20, 80));
+    EXPECT_FALSE(run(params));
+    EXPECT_EQ(calls(QStringLiteral("PrintReportWithCleaning")), 5);
+    EXPECT_EQ(state.DayCount, 0);
+
+    control->clearLog();
+    control->scriptResults(QStringLiteral("PrintReportWithCleaning"), {});
+    params.UnlimitedDayCount = true;
+    params.ReceiptCount = 2;
+    state = {};
+    stopAfterReceipts = 7;
+    EXPECT_FALSE(run(params));
+    EXPECT_EQ(state.RecCount, 7);
+    EXPECT_EQ(state.DayCount, 3);
+    EXPECT_EQ(calls(QStringLiteral("PrintReportWithCleaning")), 3);
+    EXPECT_EQ(control->putsAndCalls().last(), QStringLiteral("call UnlockPort"));
+}
+
+TEST_F(TestReceiptRecorded, PageReadsItsSettingsAndRejectsABadQuantityBeforeLocking)
+{
+    TfmTestMultiReceipt page;
+    page.setBusyPauseMs(0);
+    EXPECT_EQ(page.cbItemSign->count(), 31);
+    EXPECT_FALSE(page.seDayCount->isEnabled());
+    page.chbCloseDay->setChecked(true);
+    EXPECT_TRUE(page.seDayCount->isEnabled());
+    page.cbTaxApplyType->setCurrentIndex(static_cast<int>(TApplyType::Random));
+    EXPECT_FALSE(page.cbTax->isEnabled());
+    page.cbSNO->setCurrentIndex(2);
+    page.cbItemSign->setCurrentIndex(28);
+    const TTestReceiptParams params = page.ReadParams();
+    EXPECT_EQ(params.SNO, 4);
+    EXPECT_EQ(params.ItemSign, 31);
+    EXPECT_EQ(params.TaxApplyType, TApplyType::Random);
+
+    page.edtQuantity->setText(QStringLiteral("abc"));
+    page.btnStart->click();
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_FALSE(control->putsAndCalls().contains(QStringLiteral("call LockPort")));
+    EXPECT_TRUE(page.btnStart->isEnabled());
+    EXPECT_FALSE(page.btnStop->isEnabled());
+}
+
+namespace {
+
+// The multi-receipt page on an emulated register with a registered fiscal storage.
+class TestReceiptsOnRegister : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FreeDriver();
+        SettingsStore::setFileName(folder.filePath(QStringLiteral("settings.ini")));
+        ZelfaFactory::setBuiltInControlMaker([this] { return device; });
+        SetErrorPresenter([this](QWidget *, const QString &message) { messages.append(message); });
+        ASSERT_EQ(registerFiscalStorage(Driver()), 0);
+    }
+    void TearDown() override
+    {
+        SetErrorPresenter(nullptr);
+        FreeDriver();
+        ZelfaFactory::setBuiltInControlMaker({});
+        SettingsStore::setFileName({});
+    }
+
+    QTemporaryDir folder;
+    EmulatorFixture fixture;
+    std::shared_ptr<EmulatedRegister> device = fixture.createRegister();
+    QStringList messages;
+};
+
+} // namespace
+
+TEST_F(TestReceiptsOnRegister, CountersAgreeWithTheRegisters)
+{
+    TfmTestMultiReceipt page;
+    page.setRandomSeed(7);
+    page.setBusyPauseMs(0);
+    page.seReceiptCount->setValue(3);
+    page.seOperationCount->setValue(2);
+    page.btnStart->click();
+    ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(page.state().RecCount, 3);
+    EXPECT_EQ(page.state().DayCount, 1);
+    EXPECT_EQ(page.edtRecCountDone->text(), QStringLiteral("3"));
+    EXPECT_EQ(page.edtDayCountDone->text(), QStringLiteral("1"));
+    const Registers &registers = device->model().registers;
+    EXPECT_EQ(*registers.operations(0), 3);
+    EXPECT_EQ(*registers.cash(88), Currency::fromUnits(600));
+    EXPECT_TRUE(device->model().shift.isOpen());
+
+    page.chbCloseDay->setChecked(true);
+    page.seDayCount->setValue(2);
+    page.btnStart->click();
+    ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(page.state().RecCount, 6);
+    EXPECT_EQ(page.state().DayCount, 2);
+    EXPECT_EQ(page.edtRecCountDone->text(), QStringLiteral("6"));
+    EXPECT_EQ(*registers.operations(7), 2);
+    EXPECT_EQ(*registers.cash(92), Currency::fromUnits(600 + 1200));
+    EXPECT_FALSE(device->model().shift.isOpen());
+    EXPECT_FALSE(page.btnStop->isEnabled());
+    EXPECT_TRUE(page.btnStart->isEnabled());
+}
+
+TEST_F(TestReceiptsOnRegister, TestReceiptPrintsItsSalesAndLines)
+{
+    TfmTestReceipt page;
+    page.setBusyPauseMs(0);
+    page.seSaleCount->setValue(2);
+    page.seLineCount->setValue(2);
+    page.btnTestReceipt->click();
+    ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    QStringList texts;
+    for (const TapeEntry &entry : device->tapeEntries())
+        texts.append(entry.text);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Продажа № 2, строка 2")));
+    EXPECT_EQ(*device->model().registers.operations(0), 1);
+}
