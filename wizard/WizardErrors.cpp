@@ -15,6 +15,17 @@ void showMessageBox(QWidget *parent, const QString &message)
     QMessageBox::critical(parent, QStringLiteral("Мастер фискализации"), message);
 }
 
+void showInfoBox(QWidget *parent, const QString &message)
+{
+    QMessageBox::information(parent, QStringLiteral("Мастер фискализации"), message);
+}
+
+ErrorReporter &infoReporter()
+{
+    static ErrorReporter instance = showInfoBox;
+    return instance;
+}
+
 ErrorReporter &reporter()
 {
     static ErrorReporter instance = showMessageBox;
@@ -35,6 +46,16 @@ void report(QWidget *parent, const QString &message) noexcept
 void SetErrorReporter(ErrorReporter reporter_)
 {
     reporter() = reporter_ ? std::move(reporter_) : ErrorReporter(showMessageBox);
+}
+
+void SetInfoReporter(ErrorReporter reporter_)
+{
+    infoReporter() = reporter_ ? std::move(reporter_) : ErrorReporter(showInfoBox);
+}
+
+void ShowInfo(QWidget *parent, const QString &message)
+{
+    infoReporter()(parent, message);
 }
 
 bool RunGuarded(QWidget *parent, const std::function<void()> &work)

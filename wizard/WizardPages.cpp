@@ -1,15 +1,22 @@
 #include "wizard/WizardPages.h"
 
+#include "wizard/fmuCheckEthernet.h"
+#include "wizard/fmuCheckRNDIS.h"
 #include "wizard/fmuConnectDevice.h"
+#include "wizard/fmuEthernetParams.h"
 #include "wizard/fmuFinalMessage.h"
 #include "wizard/fmuFiscalizationBefore.h"
 #include "wizard/fmuFiscalizationInfo.h"
 #include "wizard/fmuKKTParamsX5.h"
+#include "wizard/fmuOFDExchangeState.h"
 #include "wizard/fmuOpenRegParamsX5.h"
+#include "wizard/fmuRNDISParams.h"
 #include "wizard/fmuRegParamsX5.h"
 #include "wizard/fmuSelectClientType.h"
+#include "wizard/fmuSelectNetType.h"
 #include "wizard/fmuSelectPortType.h"
 #include "wizard/fmuSelectWorkType.h"
+#include "wizard/fmuWiFiParams.h"
 
 #include <array>
 
@@ -32,10 +39,17 @@ constexpr std::array Pages = {
     // TfmEnterSerial, TfmOFDParams, TfmUserParams, TfmWorkMode, TfmINN
     &makePage<TfmFiscalizationBefore>,
     &makePage<TfmFiscalizationInfo>,
-    // TfmSelectNetType, TfmEthernetParams, TfmRNDISParams, TfmWiFiParams, TfmCheckRNDIS, TfmOFDExchangeState
+    &makePage<TfmSelectNetType>,
+    &makePage<TfmEthernetParams>,
+    &makePage<TfmRNDISParams>,
+    &makePage<TfmWiFiParams>,
+    &makePage<TfmCheckRNDIS>,
+    &makePage<TfmOFDExchangeState>,
     &makePage<TfmFinalMessage>,
     &makePage<TfmSelectPortType>,
-    // TfmTCPParams, TfmCheckEthernet, TfmBeforeCloseFN, TfmFFD, TfmCloseFN
+    // TfmTCPParams
+    &makePage<TfmCheckEthernet>,
+    // TfmBeforeCloseFN, TfmFFD, TfmCloseFN
     &makePage<TfmKKTParamsX5>,
     &makePage<TfmOpenRegParamsX5>,
     // TFmCheckStatusBeforeCloseFN

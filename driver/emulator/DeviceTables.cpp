@@ -115,6 +115,8 @@ std::vector<TableDefinition> makeTables(const ModelProfile &profile)
         TableDefinition t{16, QStringLiteral("Сетевые параметры"), 1, {}};
         auto &f = t.fields;
         setField(f, 1, number("Статический IP", 1, 1));
+        // 10: the address is obtained; tests write another status to keep a DHCP wait going.
+        setField(f, 2, number("Статус DHCP", 1, 255, 10));
         const char *groups[] = {"IP адрес", "Шлюз", "Маска", "DNS"};
         const int defaults[4][4] = {{192, 168, 137, 111}, {192, 168, 137, 1}, {255, 255, 255, 0}, {192, 168, 137, 1}};
         for (int g = 0; g < 4; ++g)

@@ -8,13 +8,33 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
-#include <QThread>
 
 #include <atomic>
 
 namespace {
 
 std::atomic<int> NextInstance{1};
+std::atomic<quint64> NextThread{1};
+
+// A connection belongs to the thread that opened it. Thread ids are reused once a thread has ended, so
+// every thread gets a serial of its own and its connections are closed when it ends.
+struct ThreadConnections final
+{
+    const quint64 serial = NextThread.fetch_add(1);
+    QStringList names;
+
+    ~ThreadConnections()
+    {
+        for (const QString &name : std::as_const(names)) {
+            if (!QSqlDatabase::contains(name))
+                continue;
+            QSqlDatabase::database(name, false).close();
+            QSqlDatabase::removeDatabase(name);
+        }
+    }
+};
+
+thread_local ThreadConnections CurrentThreadConnections;
 
 void ensure(bool ok, const QSqlQuery &query)
 {
@@ -58,10 +78,11 @@ EmulatorDatabase::~EmulatorDatabase()
 
 QSqlDatabase EmulatorDatabase::connection() const
 {
-    const QString name = FConnectionPrefix + QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId()));
+    const QString name = FConnectionPrefix + QString::number(CurrentThreadConnections.serial);
     if (QSqlDatabase::contains(name))
         return QSqlDatabase::database(name);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    CurrentThreadConnections.names << name;
     db.setDatabaseName(FPath);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open())

@@ -3,6 +3,7 @@
 #include "driver/emulator/OperationHelpers.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 using namespace Emulator;
 
@@ -60,8 +61,36 @@ void setModeProperties(OperationContext &ctx)
     ctx.setAnswerData(QByteArray(1, char(mode)) + QByteArray(1, 0));
 }
 
+namespace Network {
+constexpr int32_t TCPSocketConnection = 6;
+constexpr int Table = 16;
+constexpr int FirstAddressField = 3;
+constexpr int InterfacesTable = 21;
+constexpr int NetworkOnField = 3;
+constexpr int PortField = 4;
+}
+
+// Over a TCP socket the register answers only on its own network address (or this computer's loopback
+// name) and on the port of its network settings, with its network switched on.
+bool answersOnNetwork(OperationContext &ctx)
+{
+    if (ctx.props.get<ZelfaProperty::ConnectionType>() != Network::TCPSocketConnection)
+        return true;
+    const DeviceTables &tables = model(ctx).tables;
+    QStringList octets;
+    for (int i = 0; i < 4; ++i)
+        octets << QString::number(tables.value(Network::Table, 1, Network::FirstAddressField + i).toLongLong());
+    const QString host = ctx.props.get<ZelfaProperty::ComputerName>().trimmed();
+    const bool addressed = host == octets.join(QLatin1Char('.')) || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
+                           || host == QLatin1String("127.0.0.1");
+    return addressed && tables.value(Network::InterfacesTable, 1, Network::NetworkOnField).toLongLong() != 0
+           && ctx.props.get<ZelfaProperty::TCPPort>() == tables.value(Network::InterfacesTable, 1, Network::PortField).toLongLong();
+}
+
 int32_t getECRStatus(OperationContext &ctx)
 {
+    if (!answersOnNetwork(ctx))
+        return ResultCodes::NoConnection;
     if (const int32_t result = ctx.sendCommand(Command::Status))
         return result;
     setModeProperties(ctx);

@@ -1,0 +1,75 @@
+#include "wizard/WorkThread.h"
+
+#include "driver/Exceptions.h"
+#include "shell/NotifyThread.h"
+
+namespace wizard {
+
+namespace {
+
+QString FailureText(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Exception &error) {
+        return error.message();
+    } catch (const std::exception &error) {
+        return QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        return QStringLiteral("Неизвестная ошибка");
+    }
+}
+
+} // namespace
+
+TWorkThread::TWorkThread(QString name, QObject *parent) : QObject(parent), FName(std::move(name)) {}
+
+TWorkThread::~TWorkThread()
+{
+    // The owner is going away: its completion handler must not run any more.
+    FOnCompleted = {};
+    Stop();
+    FThread.reset();
+}
+
+void TWorkThread::Execute()
+{
+    FThread.reset();
+    // Started is set here, not by the worker, so that a Stop right after Execute finds the run.
+    FStarted = true;
+    const int run = ++FRun;
+    FThread = std::make_unique<TNotifyThread>([this](TNotifyThread &) { DoExecute(); });
+    connect(FThread.get(), &QThread::finished, this, [this, run] { Completed(run); }, Qt::QueuedConnection);
+    FThread->start();
+}
+
+void TWorkThread::Stop()
+{
+    if (!FStarted)
+        return;
+    FState.Stop(QStringLiteral("Операция прервана"), false);
+    Cancel();
+    if (FThread)
+        FThread->Stop();
+    Completed(FRun);
+}
+
+void TWorkThread::Cancel()
+{
+    FState.SetText(QStringLiteral("Операция отменяется..."));
+    if (FThread)
+        FThread->wait();
+}
+
+void TWorkThread::Completed(int run)
+{
+    if (run != FRun || !FStarted || !FThread || !FThread->isFinished())
+        return;
+    FStarted = false;
+    if (const std::exception_ptr failure = FThread->FatalException())
+        FState.Fail(FailureText(failure));
+    if (FOnCompleted)
+        FOnCompleted(*this);
+}
+
+} // namespace wizard

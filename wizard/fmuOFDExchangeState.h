@@ -1,0 +1,26 @@
+#pragma once
+
+#include "wizard/ParamPage.h"
+
+class QLabel;
+
+namespace wizard {
+
+// Whether the register has sent all its documents to the OFD.
+class TfmOFDExchangeState final : public TParamPage
+{
+    Q_OBJECT
+
+public:
+    explicit TfmOFDExchangeState(QWidget *parent = nullptr);
+
+    void FormShow() override;
+    void Next() override;
+
+private:
+    void ShowExchangeState();
+
+    QLabel *lblInfo = nullptr;
+};
+
+} // namespace wizard

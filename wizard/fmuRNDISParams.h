@@ -1,0 +1,25 @@
+#pragma once
+
+#include "wizard/NetworkFields.h"
+#include "wizard/ParamPage.h"
+
+#include <memory>
+
+namespace wizard {
+
+// The register's fixed address on the network over the USB cable, and its TCP port.
+class TfmRNDISParams final : public TParamPage
+{
+    Q_OBJECT
+
+public:
+    explicit TfmRNDISParams(QWidget *parent = nullptr);
+
+    void FormShow() override;
+    void Next() override;
+
+private:
+    std::unique_ptr<TNetworkFields> FFields;
+};
+
+} // namespace wizard
