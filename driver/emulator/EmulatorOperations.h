@@ -17,6 +17,7 @@ void registerServiceOperations(OperationTable &table);
 void registerLegacyReceiptOperations(OperationTable &table);
 void registerPrintPageOperations(OperationTable &table);
 void registerDeviceStatusOperations(OperationTable &table);
+void registerGraphicsOperations(OperationTable &table);
 
 inline void registerEmulatorOperations(OperationTable &table)
 {
@@ -34,4 +35,5 @@ inline void registerEmulatorOperations(OperationTable &table)
     registerLegacyReceiptOperations(table);
     registerPrintPageOperations(table);
     registerDeviceStatusOperations(table);
+    registerGraphicsOperations(table);
 }
