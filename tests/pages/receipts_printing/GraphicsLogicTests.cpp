@@ -306,7 +306,7 @@ TEST_F(BarcodeSteps, FontMemoLinesPadTheNameAndStopAtARefusedFont)
     control->setValue(QStringLiteral("CharWidth"), 12);
     control->scriptResults(QStringLiteral("GetFontMetrics"), {0, 0, 0, 8});
     const QStringList lines = AllFontsLines(driver);
-    // The count, then two fonts of five lines each (separator, number, three metrics... and characters per line).
+    // The count, then two fonts of six lines: a separator, the number, three metrics and characters per line.
     EXPECT_EQ(lines.size(), 2 + 2 * 6);
     EXPECT_EQ(lines.last(), FontMemoLine(QStringLiteral("Символов в строке"), QStringLiteral("48")));
     EXPECT_EQ(BitsValue({0, 2, 18}), 0x40005);
