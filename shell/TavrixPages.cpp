@@ -7,9 +7,19 @@
 #include "pages/fiscal_storage/fmuFNOFD.h"
 #include "pages/fiscal_storage/fmuFNOperation.h"
 #include "pages/fiscal_storage/fmuNonClearableSumm.h"
+#include "pages/receipts/fmu2DBarcode.h"
+#include "pages/receipts/fmuFont.h"
+#include "pages/receipts/fmuMinimizeEF.h"
+#include "pages/receipts/fmuPDF417.h"
 #include "pages/receipts/fmuPrintAttribute.h"
+#include "pages/receipts/fmuPrintBarcode.h"
+#include "pages/receipts/fmuPrintBarcodePrinter.h"
 #include "pages/receipts/fmuPrintBuffer.h"
+#include "pages/receipts/fmuPrintCheckAttributeParams.h"
 #include "pages/receipts/fmuPrintHeader.h"
+#include "pages/receipts/fmuPrintImage.h"
+#include "pages/receipts/fmuPrintImage2.h"
+#include "pages/receipts/fmuPrintLine.h"
 #include "pages/receipts/fmuPrintOperations.h"
 #include "pages/receipts/fmuPrintTest.h"
 #include "pages/receipts/fmuPrintText.h"
@@ -75,6 +85,21 @@ TPageGroups TavrixPageGroups()
          {
              CreatePage<TfmNonClearableSumm>,
              CreatePage<TfmWares>,
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "Печать графики")),
+         {
+             CreatePage<TfmPrintImage>,
+             CreatePage<TfmPrintImage2>,
+             CreatePage<TfmPrintBarcode>,
+             CreatePage<TfmPrintBarcodePrinter>,
+             CreatePage<TfmPrintLine>,
+             CreatePage<Tfm2DBarcode>,
+             CreatePage<TfmPDF417>,
+         }},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "Параметры устройства")),
+         {
+             CreatePage<TfmFont>,
+             CreatePage<TfmPrintCheckAttributeParams>,
+             CreatePage<TfmMinimizeEF>,
          }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Сервис")),
          {

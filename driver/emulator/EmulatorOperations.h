@@ -21,6 +21,7 @@ void registerFNReceiptOperations(OperationTable &table);
 void registerOfdExchangeOperations(OperationTable &table);
 void registerReportOperations(OperationTable &table);
 void registerWareOperations(OperationTable &table);
+void registerGraphicsOperations(OperationTable &table);
 
 inline void registerEmulatorOperations(OperationTable &table)
 {
@@ -42,4 +43,5 @@ inline void registerEmulatorOperations(OperationTable &table)
     registerOfdExchangeOperations(table);
     registerReportOperations(table);
     registerWareOperations(table);
+    registerGraphicsOperations(table);
 }

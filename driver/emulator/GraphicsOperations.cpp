@@ -1,0 +1,323 @@
+#include "driver/CRCUtils.h"
+#include "driver/HexConversion.h"
+#include "driver/emulator/EmulatorOperations.h"
+#include "driver/emulator/GraphicsMemory.h"
+#include "driver/emulator/OperationHelpers.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImageReader>
+
+using namespace Emulator;
+
+namespace {
+
+namespace Command {
+constexpr uint16_t LoadLine = 0xC0;
+constexpr uint16_t DrawEx = 0xC3;
+constexpr uint16_t LoadLineEx = 0xC4;
+constexpr uint16_t PrintLine = 0xC5;
+constexpr uint16_t BarcodeLine = 0xC6;
+constexpr uint16_t DrawScale = 0x4F;
+constexpr uint16_t LoadGraphics512 = 0x4E;
+constexpr uint16_t PrinterBarcode = 0xDE;
+constexpr uint16_t LoadBlock = 0xDD;
+constexpr uint16_t Print2DBarcode = 0xDF;
+constexpr uint16_t Font = 0xF0;
+}
+
+constexpr int ExtendedRowBytes = 40;
+constexpr int Graphics512RowBytes = 64;
+constexpr int LineLoaderLines = 200;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Emulator", text);
+}
+
+GraphicsMemory &memory(OperationContext &ctx)
+{
+    return model(ctx).graphics;
+}
+
+bool validLine(int line)
+{
+    return line >= 1 && line <= GraphicsMemory::LineCount;
+}
+
+QByteArray lineBytes(OperationContext &ctx)
+{
+    return ctx.props.get<ZelfaProperty::LineData>().toLatin1();
+}
+
+// Rows of `rowBytes` each from `first` on; refused when they leave the memory or the data is ragged.
+int32_t storeRows(OperationContext &ctx, int first, const QByteArray &data, int rowBytes)
+{
+    if (data.isEmpty() || rowBytes <= 0 || data.size() % rowBytes != 0)
+        return ResultCodes::InvalidParameters;
+    const int rows = static_cast<int>(data.size() / rowBytes);
+    if (!validLine(first) || !validLine(first + rows - 1))
+        return ResultCodes::InvalidParameters;
+    for (int i = 0; i < rows; ++i)
+        memory(ctx).lines.insert(first + i, data.mid(qsizetype(i) * rowBytes, rowBytes));
+    return ResultCodes::Ok;
+}
+
+int32_t loadLineData(OperationContext &ctx)
+{
+    const int line = ctx.props.get<ZelfaProperty::LineNumber>();
+    const QByteArray data = lineBytes(ctx);
+    if (const int32_t result = ctx.sendCommand(Command::LoadLine, QByteArray(1, char(line)) + data))
+        return result;
+    if (line < 1 || line > LineLoaderLines || data.size() > ExtendedRowBytes)
+        return ResultCodes::InvalidParameters;
+    memory(ctx).lines.insert(line, data.leftJustified(ExtendedRowBytes, '\0'));
+    return ResultCodes::Ok;
+}
+
+int32_t loadLineDataEx(OperationContext &ctx, uint16_t command)
+{
+    const int first = ctx.props.get<ZelfaProperty::LineNumber>();
+    const QByteArray data = lineBytes(ctx);
+    if (const int32_t result = ctx.sendCommand(command, data.left(8)))
+        return result;
+    return storeRows(ctx, first, data, ExtendedRowBytes);
+}
+
+int32_t loadGraphics512(OperationContext &ctx)
+{
+    const int first = ctx.props.get<ZelfaProperty::FirstLineNumber>();
+    const int rowBytes = ctx.props.get<ZelfaProperty::LineLength>();
+    const int rows = ctx.props.get<ZelfaProperty::LineNumber>();
+    const QByteArray data = lineBytes(ctx);
+    if (const int32_t result = ctx.sendCommand(Command::LoadGraphics512, data.left(8)))
+        return result;
+    if (rowBytes < 1 || rowBytes > Graphics512RowBytes || rows < 1 || data.size() != qsizetype(rowBytes) * rows)
+        return ResultCodes::InvalidParameters;
+    return storeRows(ctx, first, data, rowBytes);
+}
+
+// The lines first .. last of the graphics memory on the tape.
+int32_t drawLines(OperationContext &ctx, uint16_t command, bool scaled)
+{
+    const int first = ctx.props.get<ZelfaProperty::FirstLineNumber>();
+    const int last = ctx.props.get<ZelfaProperty::LastLineNumber>();
+    const int vert = ctx.props.get<ZelfaProperty::VertScale>();
+    const int horiz = ctx.props.get<ZelfaProperty::HorizScale>();
+    if (const int32_t result = ctx.sendCommand(command))
+        return result;
+    if (!validLine(first) || !validLine(last) || last < first)
+        return ResultCodes::InvalidParameters;
+    if (scaled && (vert < 1 || vert > 255 || horiz < 1 || horiz > 255))
+        return ResultCodes::InvalidParameters;
+    QString description = tr("линии %1-%2, загружено %3").arg(first).arg(last).arg(memory(ctx).loadedLines(first, last));
+    if (scaled)
+        description += tr(", масштаб %1x%2").arg(vert).arg(horiz);
+    model(ctx).tape.graphics(description);
+    return ResultCodes::Ok;
+}
+
+int32_t printLine(OperationContext &ctx)
+{
+    const bool fromHex = ctx.props.writtenAfter(ZelfaProperty::LineDataHex, ZelfaProperty::LineData);
+    const QByteArray data = fromHex ? HexToBytes(ctx.props.get<ZelfaProperty::LineDataHex>()) : lineBytes(ctx);
+    const int count = ctx.props.get<ZelfaProperty::LineNumber>();
+    if (const int32_t result = ctx.sendCommand(Command::PrintLine, data))
+        return result;
+    const int widthBytes = ctx.device.profile().fonts.value(0).printWidth / 8;
+    if (data.isEmpty() || data.size() > widthBytes || count < 1 || count > 65535)
+        return ResultCodes::InvalidParameters;
+    model(ctx).tape.graphics(tr("линия %1 x %2 байт: %3").arg(count).arg(data.size()).arg(QString::fromLatin1(data.toHex(' ').toUpper())));
+    return ResultCodes::Ok;
+}
+
+const QStringList &driverBarcodeNames()
+{
+    static const QStringList names = {
+        QStringLiteral("Code128A"), QStringLiteral("Code128B"), QStringLiteral("Code128C"), QStringLiteral("QR Code"),
+        QStringLiteral("Code128"),  QStringLiteral("Code39"),   QStringLiteral("Code93"),   QStringLiteral("ITF14"),
+        QStringLiteral("UPCA"),     QStringLiteral("UPCE"),     QStringLiteral("PDF417"),   QStringLiteral("AZTEC"),
+        QStringLiteral("ITF 2 of 5")};
+    return names;
+}
+
+// Driver-drawn barcodes: types 3, 10 and 11 exist only as graphics.
+int32_t printDriverBarcode(OperationContext &ctx, bool asGraphics)
+{
+    const QString data = ctx.props.get<ZelfaProperty::BarCode>();
+    const int type = ctx.props.get<ZelfaProperty::BarcodeType>();
+    const int height = ctx.props.get<ZelfaProperty::LineNumber>();
+    if (const int32_t result = ctx.sendCommand(asGraphics ? Command::LoadLineEx : Command::BarcodeLine, data.toUtf8().left(64)))
+        return result;
+    const bool graphicsOnly = type == 3 || type == 10 || type == 11;
+    if (data.isEmpty() || type < 0 || type >= driverBarcodeNames().size() || height < 1 || (graphicsOnly && !asGraphics))
+        return ResultCodes::InvalidParameters;
+    model(ctx).tape.barcode(QStringLiteral("%1 %2").arg(driverBarcodeNames().at(type), data));
+    return ResultCodes::Ok;
+}
+
+int32_t printBarcodeUsingPrinter(OperationContext &ctx)
+{
+    static const QList<int> types = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 20};
+    const QString data = ctx.props.get<ZelfaProperty::BarCode>();
+    const int type = ctx.props.get<ZelfaProperty::BarcodeType>();
+    if (const int32_t result = ctx.sendCommand(Command::PrinterBarcode, QByteArray(1, char(type)) + data.toUtf8().left(64)))
+        return result;
+    if (data.isEmpty() || !types.contains(type))
+        return ResultCodes::InvalidParameters;
+    model(ctx).tape.barcode(tr("тип %1: %2").arg(type).arg(data));
+    return ResultCodes::Ok;
+}
+
+int32_t loadBlockData(OperationContext &ctx)
+{
+    const int number = ctx.props.get<ZelfaProperty::BlockNumber>();
+    const QByteArray data = HexToBytes(ctx.props.get<ZelfaProperty::BlockDataHex>());
+    if (const int32_t result = ctx.sendCommand(Command::LoadBlock, QByteArray(1, char(number)) + data))
+        return result;
+    if (number < 0 || number >= GraphicsMemory::BlockCount || data.isEmpty() || data.size() > GraphicsMemory::BlockSize)
+        return ResultCodes::InvalidParameters;
+    memory(ctx).barcodeBlocks.insert(number, data);
+    return ResultCodes::Ok;
+}
+
+QString twoDName(int type)
+{
+    switch (type) {
+    case 0: return QStringLiteral("PDF417");
+    case 1: return QStringLiteral("DATAMATRIX");
+    case 2: return QStringLiteral("AZTEC");
+    case 3: return QStringLiteral("QR Code");
+    case 131: return tr("ЕГАИС");
+    default: return {};
+    }
+}
+
+int32_t print2D(OperationContext &ctx, const QByteArray &data)
+{
+    const QString name = twoDName(ctx.props.get<ZelfaProperty::BarcodeType>());
+    if (name.isEmpty() || data.isEmpty())
+        return ResultCodes::InvalidParameters;
+    model(ctx).tape.barcode(tr("%1, %2 байт: %3").arg(name).arg(data.size()).arg(QString::fromUtf8(data.left(32))));
+    return ResultCodes::Ok;
+}
+
+// The loaded blocks from the start block on, as many bytes as the data length says.
+int32_t print2DBarcode(OperationContext &ctx)
+{
+    const int start = ctx.props.get<ZelfaProperty::BarcodeStartBlockNumber>();
+    const int length = ctx.props.get<ZelfaProperty::BarcodeDataLength>();
+    if (const int32_t result = ctx.sendCommand(Command::Print2DBarcode, QByteArray(1, char(start))))
+        return result;
+    QByteArray data;
+    for (int block = start; block < GraphicsMemory::BlockCount && data.size() < length; ++block) {
+        if (!memory(ctx).barcodeBlocks.contains(block))
+            break;
+        data.append(memory(ctx).barcodeBlocks.value(block));
+    }
+    if (length < 1 || data.size() < length)
+        return ResultCodes::InvalidParameters;
+    return print2D(ctx, data.left(length));
+}
+
+int32_t loadAndPrint2DBarcode(OperationContext &ctx)
+{
+    const bool fromHex = ctx.props.writtenAfter(ZelfaProperty::BlockDataHex, ZelfaProperty::BarCode);
+    const QByteArray data = fromHex ? HexToBytes(ctx.props.get<ZelfaProperty::BlockDataHex>())
+                                    : ctx.props.get<ZelfaProperty::BarCode>().toUtf8();
+    if (const int32_t result = ctx.sendCommand(Command::Print2DBarcode, data.left(64)))
+        return result;
+    return print2D(ctx, data);
+}
+
+// A picture file into the graphics memory from LineNumber on, 40 bytes a row, black where darker than mid-grey.
+int32_t loadImage(OperationContext &ctx)
+{
+    const QString fileName = ctx.props.get<ZelfaProperty::FileName>();
+    const int first = ctx.props.get<ZelfaProperty::LineNumber>();
+    if (const int32_t result = ctx.sendCommand(Command::LoadLineEx))
+        return result;
+    const QImage image = QImageReader(fileName).read();
+    if (image.isNull() || !validLine(first) || !validLine(first + image.height() - 1))
+        return ResultCodes::InvalidParameters;
+    const bool center = ctx.props.get<ZelfaProperty::CenterImage>();
+    const int offset = center ? std::max(0, (ExtendedRowBytes * 8 - image.width()) / 2) : 0;
+    QByteArray rows;
+    for (int y = 0; y < image.height(); ++y) {
+        QByteArray row(ExtendedRowBytes, '\0');
+        for (int x = 0; x < image.width() && x + offset < ExtendedRowBytes * 8; ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                row[(x + offset) / 8] = char(uchar(row[(x + offset) / 8]) | (1u << ((x + offset) % 8)));
+        rows.append(row);
+    }
+    if (const int32_t result = storeRows(ctx, first, rows, ExtendedRowBytes))
+        return result;
+    ctx.props.set<ZelfaProperty::FirstLineNumber>(first);
+    ctx.props.set<ZelfaProperty::LastLineNumber>(first + image.height() - 1);
+    return ResultCodes::Ok;
+}
+
+int32_t loadFont(OperationContext &ctx)
+{
+    QFile file(ctx.props.get<ZelfaProperty::FileName>());
+    if (const int32_t result = ctx.sendCommand(Command::Font, QByteArray(1, char(9)), PasswordKind::SysAdmin))
+        return result;
+    if (!file.open(QIODevice::ReadOnly))
+        return ResultCodes::InvalidParameters;
+    const QByteArray font = file.readAll();
+    if (font.isEmpty())
+        return ResultCodes::InvalidParameters;
+    memory(ctx).userFont = font;
+    return ResultCodes::Ok;
+}
+
+int32_t readFontHash(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::Font, QByteArray(1, char(1)), PasswordKind::SysAdmin))
+        return result;
+    const uint32_t crc = memory(ctx).userFont.isEmpty() ? 0 : CRC32(memory(ctx).userFont);
+    QByteArray hash;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        hash.append(char((crc >> shift) & 0xFF));
+    ctx.props.set<ZelfaProperty::FontHashHex>(QString::fromLatin1(hash.toHex(' ').toUpper()));
+    return ResultCodes::Ok;
+}
+
+int32_t resetFont(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::Font, QByteArray(1, char(2)), PasswordKind::SysAdmin))
+        return result;
+    memory(ctx).userFont.clear();
+    return ResultCodes::Ok;
+}
+
+} // namespace
+
+int GraphicsMemory::loadedLines(int first, int last) const
+{
+    int count = 0;
+    for (auto it = lines.lowerBound(first); it != lines.end() && it.key() <= last; ++it)
+        ++count;
+    return count;
+}
+
+void registerGraphicsOperations(OperationTable &table)
+{
+    table.add(ZelfaOperation::LoadLineData, loadLineData);
+    table.add(ZelfaOperation::LoadLineDataEx, [](OperationContext &ctx) { return loadLineDataEx(ctx, Command::LoadLineEx); });
+    table.add(ZelfaOperation::WideLoadLineData, [](OperationContext &ctx) { return loadLineDataEx(ctx, Command::LoadLineEx); });
+    table.add(ZelfaOperation::LoadGraphics512, loadGraphics512);
+    table.add(ZelfaOperation::DrawEx, [](OperationContext &ctx) { return drawLines(ctx, Command::DrawEx, false); });
+    table.add(ZelfaOperation::DrawScale, [](OperationContext &ctx) { return drawLines(ctx, Command::DrawScale, true); });
+    table.add(ZelfaOperation::PrintLine, printLine);
+    table.add(ZelfaOperation::PrintBarcodeGraph, [](OperationContext &ctx) { return printDriverBarcode(ctx, true); });
+    table.add(ZelfaOperation::PrintBarcodeLine, [](OperationContext &ctx) { return printDriverBarcode(ctx, false); });
+    table.add(ZelfaOperation::PrintBarcodeUsingPrinter, printBarcodeUsingPrinter);
+    table.add(ZelfaOperation::LoadBlockData, loadBlockData);
+    table.add(ZelfaOperation::Print2DBarcode, print2DBarcode);
+    table.add(ZelfaOperation::LoadAndPrint2DBarcode, loadAndPrint2DBarcode);
+    table.add(ZelfaOperation::LoadImage, loadImage);
+    table.add(ZelfaOperation::LoadFont, loadFont);
+    table.add(ZelfaOperation::ReadFontHash, readFontHash);
+    table.add(ZelfaOperation::ResetFont, resetFont);
+}

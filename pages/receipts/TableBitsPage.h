@@ -1,0 +1,34 @@
+#pragma once
+
+#include "pages/receipts/FontPageLogic.h"
+#include "shell/untPages.h"
+
+#include <QList>
+
+class QCheckBox;
+class QLineEdit;
+
+// A page that edits one integer field of device table 17 as bit check boxes; the field is read and
+// written only by its buttons.
+class TTableBitsPage : public TPage
+{
+    Q_OBJECT
+public:
+    // The sum of 2^bit over the ticked boxes.
+    int32_t GetValue() const;
+    // Shows the value and ticks each box whose bit is set, without running the boxes' click handlers.
+    void SetValue(int32_t value);
+
+    QLineEdit *edtValue = nullptr;
+    QPushButton *btnRead = nullptr;
+    QPushButton *btnWrite = nullptr;
+    QList<QCheckBox *> FBoxes;
+
+protected:
+    TTableBitsPage(QWidget *owner, int field, const QString &valueCaption, const QList<TFieldBit> &bits);
+
+private:
+    void showValue();
+
+    int FField;
+};

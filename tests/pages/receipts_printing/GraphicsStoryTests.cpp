@@ -1,0 +1,249 @@
+#include "pages/receipts/fmu2DBarcode.h"
+#include "pages/receipts/fmuFont.h"
+#include "pages/receipts/fmuMinimizeEF.h"
+#include "pages/receipts/fmuPDF417.h"
+#include "pages/receipts/fmuPrintBarcode.h"
+#include "pages/receipts/fmuPrintBarcodePrinter.h"
+#include "pages/receipts/fmuPrintCheckAttributeParams.h"
+#include "pages/receipts/fmuPrintImage.h"
+#include "pages/receipts/fmuPrintLine.h"
+
+#include "driver/Exceptions.h"
+#include "driver/ZelfaFactory.h"
+#include "driver/emulator/ResultCodes.h"
+#include "driver/untDriver.h"
+#include "shell/Guarded.h"
+#include "tests/pages/fiscal_storage/QStringPrinter.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Graphics and barcode pages on an emulated register whose tape is read back.
+class GraphicsStory : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FreeDriver();
+        ZelfaFactory::setBuiltInControlMaker([this] {
+            device = fixture.createRegister();
+            return device;
+        });
+        SetErrorPresenter([this](QWidget *, const QString &message) { messages.append(message); });
+    }
+    void TearDown() override
+    {
+        SetErrorPresenter(nullptr);
+        SetYesNoPresenter(nullptr);
+        FreeDriver();
+        ZelfaFactory::setBuiltInControlMaker({});
+    }
+    QStringList tape()
+    {
+        QStringList lines;
+        for (const TapeEntry &entry : fixture.createRegister()->tapeEntries())
+            lines.append(entry.display());
+        return lines;
+    }
+    QString writeFile(const QString &name, const QByteArray &data)
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(data);
+        return path;
+    }
+
+    EmulatorFixture fixture;
+    std::shared_ptr<EmulatedRegister> device;
+    QStringList messages;
+    QTemporaryDir folder;
+};
+
+TEST_F(GraphicsStory, PictureIsConvertedLoadedAndDrawn)
+{
+    QImage image(24, 30, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int y = 0; y < 30; ++y)
+        image.setPixel(y % 24, y, qRgb(20, 20, 20));
+    const QString path = folder.filePath(QStringLiteral("picture.bmp"));
+    ASSERT_TRUE(image.save(path, "BMP"));
+
+    TfmPrintImage page;
+    page.OpenPicture(path);
+    EXPECT_EQ(page.seFirstLineNumber->value(), 1);
+    EXPECT_EQ(page.seLastLineNumber->value(), 30);
+    page.btnMonochrome1->click();
+    EXPECT_EQ(page.Picture().format(), QImage::Format_Mono);
+    page.btnLoadImage->click();
+    page.btnDrawEx->click();
+    page.seVertScale->setValue(2);
+    page.btnDrawScale->click();
+    EXPECT_EQ(tape(), (QStringList{QStringLiteral("<графика: линии 1-30, загружено 30>"),
+                                   QStringLiteral("<графика: линии 1-30, загружено 30, масштаб 2x1>")}));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+
+    EXPECT_THROW(page.OpenPicture(writeFile(QStringLiteral("broken.bmp"), "not a picture")), Exception);
+}
+
+TEST_F(GraphicsStory, FailedLoadAsksWhetherToGoOn)
+{
+    QImage image(8, 3, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    const QString path = folder.filePath(QStringLiteral("small.png"));
+    ASSERT_TRUE(image.save(path, "PNG"));
+    QStringList questions;
+    SetYesNoPresenter([&](QWidget *, const QString &text) {
+        questions.append(text);
+        return false;
+    });
+    TfmPrintImage page;
+    page.OpenPicture(path);
+    Driver();
+    device->scriptResults(ZelfaOperation::LoadLineData, {ResultCodes::InvalidParameters});
+    page.btnLoadImage->click();
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0].startsWith(QStringLiteral("Error 51: "))) << questions[0].toStdString();
+    EXPECT_EQ(device->model().graphics.loadedLines(1, 3), 0);
+}
+
+TEST_F(GraphicsStory, LinePagePrintsHexAndBlackLines)
+{
+    TfmPrintLine page;
+    page.edtLineDataHex->setText(QStringLiteral("FF 00 "));
+    page.seLineNumber->setValue(3);
+    page.btnPrintLine->click();
+    page.seBlackLineLength->setValue(4);
+    page.btnPrintBlackLine->click();
+    page.seBlackLineLength->setValue(1000);
+    page.btnPrintBlackLine->click();
+    EXPECT_EQ(tape(), (QStringList{QStringLiteral("<графика: линия 3 x 2 байт: FF 00>"),
+                                   QStringLiteral("<графика: линия 20 x 4 байт: FF FF FF FF>")}));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Неверная длина линии")});
+}
+
+TEST_F(GraphicsStory, BarcodePagesPrintTheCodeBeforeTheCut)
+{
+    TfmPrintBarcode barcode;
+    barcode.Initialize();
+    barcode.edtBarcode->setText(QStringLiteral("4600000000003"));
+    barcode.btnPrintBarcodeLine->click();
+    barcode.cbBarcodeType->setCurrentIndex(3);
+    barcode.chbCutPaper->setChecked(false);
+    barcode.btnPrintBarcodeGraph->click();
+    barcode.btnPrintBarcodeLine->click(); // a QR code exists only as graphics
+
+    EXPECT_EQ(tape(), (QStringList{QStringLiteral("<штрих-код: Code128A 4600000000003>"), QStringLiteral("<подача 10>"),
+                                   QStringLiteral("<неполная отрезка>"), QStringLiteral("<штрих-код: QR Code 4600000000003>")}));
+
+    TfmPrintBarcodePrinter printer;
+    printer.Initialize();
+    printer.chbPrintMaxWidth->setChecked(false);
+    Driver();
+    device->scriptResults(ZelfaOperation::PrintBarcodeUsingPrinter, {0, 0, ResultCodes::InvalidParameters});
+    const qsizetype before = tape().size();
+    printer.btnPrintAllBarcodes->click();
+    const QStringList printed = tape().mid(before);
+    // Two samples of a separator, a caption and a code; the third stops the sheet, without a cut.
+    ASSERT_EQ(printed.size(), 8);
+    EXPECT_EQ(printed[1], QStringLiteral("[1] UPC-A: "));
+    EXPECT_EQ(printed[2], QStringLiteral("<штрих-код: тип 0: 123456789012>"));
+    EXPECT_EQ(printed[5], QStringLiteral("<штрих-код: тип 1: 123456789012>"));
+    EXPECT_FALSE(printed.contains(QStringLiteral("<неполная отрезка>")));
+}
+
+TEST_F(GraphicsStory, TwoDimensionalCodesFromFileAndString)
+{
+    Tfm2DBarcode page;
+    page.OpenDataFile(writeFile(QStringLiteral("data.bin"), QByteArray(130, 'Z')));
+    EXPECT_EQ(page.edtFileStatus->text(), QStringLiteral("Файл открыт, длина 130 байт"));
+    page.seStartBlockNumber->setValue(3);
+    page.btnLoadData->click();
+    EXPECT_EQ(page.seBarcodeDataLength->value(), 130);
+    EXPECT_EQ(page.seStartBlockNumber->value(), 0);
+    page.btnPrintFromFile->click();
+    page.cbBarcodeType->setCurrentIndex(4);
+    EXPECT_EQ(page.lblParameters[0]->text(), QStringLiteral("Версия, 0=авто:"));
+    page.edtBarcode->setText(QStringLiteral("https://example.org"));
+    page.btnPrintFromString->click();
+
+    TfmPDF417 pdf;
+    pdf.OpenDataFile(writeFile(QStringLiteral("pdf.bin"), QByteArray("PDF")));
+    pdf.btnPrint->click();
+
+    EXPECT_EQ(tape(), (QStringList{QStringLiteral("<штрих-код: PDF417, 130 байт: ") + QStringLiteral("Z").repeated(32) + QStringLiteral(">"),
+                                   QStringLiteral("<штрих-код: ЕГАИС, 19 байт: https://example.org>"),
+                                   QStringLiteral("<штрих-код: PDF417, 3 байт: PDF>"), QStringLiteral("<подача 10>"),
+                                   QStringLiteral("<неполная отрезка>")}));
+}
+
+TEST_F(GraphicsStory, BitPagesReadModifyAndWriteTheirField)
+{
+    TfmPrintCheckAttributeParams attributes;
+    Driver().WriteTableInt(17, 1, 12, 5);
+    attributes.btnRead->click();
+    EXPECT_EQ(attributes.edtValue->text(), QStringLiteral("5"));
+    EXPECT_TRUE(attributes.FBoxes[0]->isChecked());
+    EXPECT_FALSE(attributes.FBoxes[1]->isChecked());
+    EXPECT_TRUE(attributes.FBoxes[2]->isChecked());
+    attributes.FBoxes[1]->click();
+    EXPECT_EQ(attributes.edtValue->text(), QStringLiteral("7"));
+    EXPECT_EQ(Driver().ReadTableInt(17, 1, 12), 5); // nothing is written before "Записать"
+    attributes.btnWrite->click();
+    EXPECT_EQ(Driver().ReadTableInt(17, 1, 12), 7);
+
+    TfmMinimizeEF minimize;
+    Driver().WriteTableInt(17, 1, 28, 0x3C1); // bits 6 to 9 have no box
+    minimize.btnRead->click();
+    EXPECT_EQ(minimize.edtValue->text(), QStringLiteral("961"));
+    minimize.btnWrite->click();
+    EXPECT_EQ(Driver().ReadTableInt(17, 1, 28), 1);
+}
+
+TEST_F(GraphicsStory, FontPageShowsMetricsAndLoadsTheUserFont)
+{
+    TfmFont page;
+    page.seFontType->setValue(2);
+    page.btnGetFontMetrics->click();
+    EXPECT_TRUE(page.Memo->toPlainText().contains(QStringLiteral(" Ширина символа в точках : 24")))
+        << page.Memo->toPlainText().toStdString();
+    page.btnAllFonts->click();
+    EXPECT_TRUE(page.Memo->toPlainText().contains(QStringLiteral(" Номер шрифта            : 7")));
+
+    page.LoadFontFile(folder.filePath(QStringLiteral("missing.spf")));
+    EXPECT_EQ(page.Memo->toPlainText(), QStringLiteral("Ошибка загрузки шрифта"));
+    page.LoadFontFile(writeFile(QStringLiteral("font_9.spf"), QByteArray("123456789")));
+    EXPECT_EQ(page.Memo->toPlainText(), QStringLiteral("Шрифт загружен"));
+    page.btnReadFontHash->click();
+    EXPECT_EQ(page.Memo->toPlainText(), QStringLiteral("CB F4 39 26")); // CRC-32 of "123456789"
+    page.btnResetFont->click();
+    page.btnReadFontHash->click();
+    EXPECT_EQ(page.Memo->toPlainText(), QStringLiteral("00 00 00 00"));
+
+    const qsizetype before = tape().size();
+    page.seFontType->setValue(1);
+    page.btnPrintFont->click();
+    const QStringList printed = tape().mid(before);
+    // The heading, 16 table lines (the emulated printer breaks the first ones at the line feed and carriage
+    // return codes), then the feed.
+    ASSERT_FALSE(printed.isEmpty());
+    EXPECT_EQ(printed.first(), QStringLiteral("[1] Шрифт 1"));
+    EXPECT_TRUE(printed[1].startsWith(QStringLiteral("[1] 0x00 "))) << printed[1].toStdString();
+    EXPECT_EQ(printed.filter(QRegularExpression(QStringLiteral("^\\[1\\] 0x[0-9A-F]0 "))).size(), 16);
+    EXPECT_EQ(printed.last(), QStringLiteral("<подача 15>"));
+}
+
+} // namespace
