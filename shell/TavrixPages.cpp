@@ -13,10 +13,16 @@
 #include "pages/receipts/fmuTestEncoding.h"
 #include "pages/service/fmuAuthKey.h"
 #include "pages/service/fmuDateTime.h"
+#include "pages/service/fmuCashTotalizer.h"
 #include "pages/service/fmuDeviceStatus.h"
+#include "pages/service/fmuExtendedService.h"
+#include "pages/service/fmuFullStatus.h"
 #include "pages/service/fmuReboot.h"
 #include "pages/service/fmuResetSettings.h"
 #include "pages/service/fmuRNM.h"
+#include "pages/service/fmuTable.h"
+#include "pages/service/fmuTotalizers.h"
+#include "pages/service/fmuWorkTotalizer.h"
 
 #include <QCoreApplication>
 
@@ -28,6 +34,7 @@ TPageGroups TavrixPageGroups()
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Состояние")),
          {
              CreatePage<TfmDeviceStatus>,
+             CreatePage<TfmFullStatus>,
          }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "ФН сервис")),
          {
@@ -53,7 +60,13 @@ TPageGroups TavrixPageGroups()
              CreatePage<TfmTestEncoding>,
          }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Печать графики")), {}},
-        {res(QT_TRANSLATE_NOOP("TavrixRes", "Параметры устройства")), {}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "Параметры устройства")),
+         {
+             CreatePage<TfmTable>,
+             CreatePage<TfmTotalizers>,
+             CreatePage<TfmCashTotalizer>,
+             CreatePage<TfmWorkTotalizer>,
+         }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Сервис")),
          {
              CreatePage<TfmDateTime>,
@@ -62,7 +75,10 @@ TPageGroups TavrixPageGroups()
              CreatePage<TfmReboot>,
          }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "БД чеков")), {}},
-        {res(QT_TRANSLATE_NOOP("TavrixRes", "Прочее")), {}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "Прочее")),
+         {
+             CreatePage<TfmExtendedService>,
+         }},
         {QStringLiteral("Norbix Manager"), {}},
     };
 }
