@@ -1,9 +1,9 @@
 #include "TavrixPages.h"
 
 #include "pages/fiscal_storage/fmuFN.h"
+#include "pages/fiscal_storage/fmuFNAgent.h"
 #include "pages/fiscal_storage/fmuFNArchive.h"
 #include "pages/fiscal_storage/fmuFNFiscalization.h"
-#include "pages/fiscal_storage/fmuFNAgent.h"
 #include "pages/fiscal_storage/fmuFNOFD.h"
 #include "pages/fiscal_storage/fmuFNOperation.h"
 #include "pages/fiscal_storage/fmuNonClearableSumm.h"
@@ -30,15 +30,21 @@
 #include "pages/receipts/fmuTestReceipt.h"
 #include "pages/receipts/fmuWares.h"
 #include "pages/service/fmuAuthKey.h"
+#include "pages/service/fmuCashTotalizer.h"
 #include "pages/service/fmuDateTime.h"
 #include "pages/service/fmuDeviceStatus.h"
+#include "pages/service/fmuExtendedService.h"
+#include "pages/service/fmuFullStatus.h"
+#include "pages/service/fmuRNM.h"
 #include "pages/service/fmuReboot.h"
 #include "pages/service/fmuResetSettings.h"
-#include "pages/service/fmuRNM.h"
+#include "pages/service/fmuTable.h"
+#include "pages/service/fmuTotalizers.h"
+#include "pages/service/fmuWorkTotalizer.h"
 
 #include <QCoreApplication>
 
-// A page is added by one line in its group, in tab order: CreatePage<TfmSomePage>.
+// The page groups of the main window, each with its pages in tab order. A page is one line in its group.
 TPageGroups TavrixPageGroups()
 {
     const auto res = [](const char *name) { return QCoreApplication::translate("TavrixRes", name); };
@@ -46,6 +52,7 @@ TPageGroups TavrixPageGroups()
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Состояние")),
          {
              CreatePage<TfmDeviceStatus>,
+             CreatePage<TfmFullStatus>,
          }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "ФН сервис")),
          {
@@ -80,11 +87,6 @@ TPageGroups TavrixPageGroups()
              CreatePage<TfmPrintTest>,
              CreatePage<TfmTestEncoding>,
          }},
-        {res(QT_TRANSLATE_NOOP("TavrixRes", "Печать графики")), {}},
-        {res(QT_TRANSLATE_NOOP("TavrixRes", "Параметры устройства")),
-         {
-             CreatePage<TfmNonClearableSumm>,
-             CreatePage<TfmWares>,
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Печать графики")),
          {
              CreatePage<TfmPrintImage>,
@@ -97,7 +99,13 @@ TPageGroups TavrixPageGroups()
          }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Параметры устройства")),
          {
+             CreatePage<TfmTable>,
+             CreatePage<TfmTotalizers>,
+             CreatePage<TfmCashTotalizer>,
+             CreatePage<TfmWorkTotalizer>,
              CreatePage<TfmFont>,
+             CreatePage<TfmWares>,
+             CreatePage<TfmNonClearableSumm>,
              CreatePage<TfmPrintCheckAttributeParams>,
              CreatePage<TfmMinimizeEF>,
          }},
@@ -109,7 +117,10 @@ TPageGroups TavrixPageGroups()
              CreatePage<TfmReboot>,
          }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "БД чеков")), {}},
-        {res(QT_TRANSLATE_NOOP("TavrixRes", "Прочее")), {}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "Прочее")),
+         {
+             CreatePage<TfmExtendedService>,
+         }},
         {QStringLiteral("Norbix Manager"), {}},
     };
 }

@@ -2,11 +2,32 @@
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/ResultCodes.h"
 
+#include <optional>
+
 namespace {
 
 namespace Command {
 constexpr uint16_t ShortStatus = 0x10;
 constexpr uint16_t ReadModelParameter = 0xF7;
+constexpr uint16_t FormatSDCard = 0xFE04;
+constexpr uint16_t EthernetSpeed = 0xFE0E;
+constexpr uint16_t LastDocumentDate = 0xFEE2;
+constexpr uint16_t BoardFirmwareVersion = 0xFEEB;
+constexpr uint16_t EnterDFU = 0xFEED;
+}
+
+// The service commands the raw exchange answers: what follows the error byte in the answer.
+std::optional<QByteArray> serviceAnswer(uint16_t code)
+{
+    switch (code) {
+    case Command::ShortStatus: return QByteArray(2, 0);
+    case Command::FormatSDCard:
+    case Command::EthernetSpeed:
+    case Command::LastDocumentDate:
+    case Command::EnterDFU: return QByteArray();
+    case Command::BoardFirmwareVersion: return QByteArrayLiteral(" 1.0.0 ");
+    default: return std::nullopt;
+    }
 }
 
 int32_t connect(OperationContext &context)
@@ -55,14 +76,14 @@ int32_t exchangeBytes(OperationContext &context)
     const uint16_t code = codeLength == 2 ? static_cast<uint16_t>((uint8_t(request[0]) << 8) | uint8_t(request[1]))
                                           : static_cast<uint8_t>(request[0]);
     int32_t result = context.sendCommand(code, request.mid(codeLength + 4));
-    if (result == ResultCodes::Ok && code != Command::ShortStatus)
+    const std::optional<QByteArray> data = serviceAnswer(code);
+    if (result == ResultCodes::Ok && !data)
         result = ResultCodes::NotSupported;
     QByteArray answer = request.left(codeLength);
     answer.append(char(result & 0xFF));
     if (result == ResultCodes::Ok) {
-        const QByteArray status(2, 0);
-        context.setAnswerData(status);
-        answer.append(status);
+        context.setAnswerData(*data);
+        answer.append(*data);
     }
     context.props.set<ZelfaProperty::TransferBytes>(QString::fromLatin1(answer.toHex(' ').toUpper()));
     return result;

@@ -179,6 +179,14 @@ std::vector<TableDefinition> makeTables(const ModelProfile &profile)
     for (auto it = tables.rbegin(); it != tables.rend(); ++it)
         if (std::none_of(unique.begin(), unique.end(), [&](const TableDefinition &t) { return t.number == it->number; }))
             unique.push_back(std::move(*it));
+    // A register numbers its tables without gaps: a walk from table 1 ends at the first missing number.
+    const int last = std::max_element(unique.begin(), unique.end(), [](const auto &a, const auto &b) { return a.number < b.number; })->number;
+    for (int n = 1; n < last; ++n)
+        if (std::none_of(unique.begin(), unique.end(), [&](const TableDefinition &t) { return t.number == n; })) {
+            TableDefinition t{n, QStringLiteral("Таблица %1").arg(n), 1, {}};
+            padNumbers(t.fields, 4);
+            unique.push_back(std::move(t));
+        }
     std::sort(unique.begin(), unique.end(), [](const auto &a, const auto &b) { return a.number < b.number; });
     return unique;
 }

@@ -22,12 +22,12 @@ int32_t readCashRegister(OperationContext &ctx, uint16_t command, bool extended)
     if (const int32_t result = ctx.sendCommand(command, registerNumber(ctx)))
         return result;
     const int32_t number = ctx.props.get<ZelfaProperty::RegisterNumber>();
-    const std::optional<Currency> value = model(ctx).registers.cash(number);
+    const std::optional<Currency> value = extended ? Registers::extendedCash(number) : model(ctx).registers.cash(number);
     if (!value)
         return ResultCodes::InvalidParameters;
     ctx.props.set<ZelfaProperty::ContentsOfCashRegister>(*value);
     if (extended)
-        ctx.props.set<ZelfaProperty::NameCashRegEx>(Registers::cashName(number));
+        ctx.props.set<ZelfaProperty::NameCashRegEx>(Registers::extendedCashName(number));
     else
         ctx.props.set<ZelfaProperty::NameCashReg>(Registers::cashName(number));
     return ResultCodes::Ok;

@@ -28,6 +28,18 @@ std::optional<Currency> Registers::cash(int number) const
     return FCash[static_cast<std::size_t>(number)];
 }
 
+std::optional<Currency> Registers::extendedCash(int number)
+{
+    if (number < FirstExtendedCash || number > LastExtendedCash)
+        return std::nullopt;
+    return Currency();
+}
+
+QString Registers::extendedCashName(int number)
+{
+    return tr("Расширенный регистр %1").arg(number);
+}
+
 std::optional<int32_t> Registers::operations(int number) const
 {
     if (number < 0 || number >= OperationCount)

@@ -25,6 +25,11 @@ public:
     static constexpr int DrawerCash = 98;
 
     std::optional<Currency> cash(int number) const;
+    // The extended cash registers (4096-4490): the model keeps no such counters, so they read as zero.
+    static constexpr int FirstExtendedCash = 4096;
+    static constexpr int LastExtendedCash = 4490;
+    static std::optional<Currency> extendedCash(int number);
+    static QString extendedCashName(int number);
     std::optional<int32_t> operations(int number) const;
     static QString cashName(int number);
     static QString operationName(int number);

@@ -76,17 +76,8 @@ public:
     bool flag(ZelfaProperty p) const { return FValues(p).toBool(); }
     QString text(ZelfaProperty p) const { return FValues(p).toString(); }
     QString number(ZelfaProperty p) const { return QString::number(integer(p)); }
-    QString date(ZelfaProperty p) const
-    {
-        return QLocale::system().toString(FValues(p).value<TDateTime>().date(), QLocale::ShortFormat);
-    }
-    QString time(ZelfaProperty p) const
-    {
-        // The long time format without the time zone: the register's clock has none.
-        const QLocale locale = QLocale::system();
-        const QString format = locale.timeFormat(QLocale::LongFormat).remove(QLatin1Char('t')).trimmed();
-        return locale.toString(FValues(p).value<TDateTime>().time(), format);
-    }
+    QString date(ZelfaProperty p) const { return StatusDateText(FValues(p)); }
+    QString time(ZelfaProperty p) const { return StatusTimeText(FValues(p)); }
     QString twoDecimals(ZelfaProperty p) const { return QLocale::system().toString(FValues(p).toDouble(), 'f', 2); }
 
 private:
@@ -110,25 +101,45 @@ void addFlags(TMemoReport &report, const Values &v, const FlagRow *first, const 
             report.AddBool(GetRes(row->caption), v.flag(row->property));
 }
 
-void addModeHeading(TMemoReport &report, const Values &v, const QString &heading, const QString &indent)
+} // namespace
+
+QString StatusDateText(const QVariant &value)
 {
+    return QLocale::system().toString(value.value<TDateTime>().date(), QLocale::ShortFormat);
+}
+
+QString StatusTimeText(const QVariant &value)
+{
+    // The long time format without the time zone: the register's clock has none.
+    const QLocale locale = QLocale::system();
+    const QString format = locale.timeFormat(QLocale::LongFormat).remove(QLatin1Char('t')).trimmed();
+    return locale.toString(value.value<TDateTime>().time(), format);
+}
+
+QString HexAndDecimal(uint32_t value, int digits)
+{
+    return QStringLiteral("%1h, %2").arg(hex(value, digits)).arg(value);
+}
+
+void AddModeHeading(TMemoReport &report, const StatusValues &values, const QString &heading, const QString &indent)
+{
+    const Values v(values);
     report.AddHeading(heading);
     report.AddRaw(RES(" Режим: "));
     report.AddRaw(indent + numberAndText(v.integer(ZelfaProperty::ECRMode), v.text(ZelfaProperty::ECRModeDescription)));
     report.AddSeparator();
 }
 
-QString advancedMode(const Values &v)
+QString AdvancedModeText(const StatusValues &values)
 {
+    const Values v(values);
     return numberAndText(v.integer(ZelfaProperty::ECRAdvancedMode), v.text(ZelfaProperty::ECRAdvancedModeDescription));
 }
 
-} // namespace
-
-// ---------------------------------------------------------------------------------------------------------
-
-
-// ---------------------------------------------------------------------------------------------------------
+void AddFiscalMemoryFlags(TMemoReport &report, const StatusValues &values)
+{
+    addFlags(report, Values(values), std::begin(FiscalMemoryFlags), std::end(FiscalMemoryFlags), false);
+}
 
 QString PortNumToStr(int portNumber)
 {
@@ -165,13 +176,13 @@ QString UpdateKeysStatusToStr(int status)
     return {};
 }
 
-void AddDeviceFlags(TMemoReport &report, const StatusValues &values, bool fiscalStorage)
+void AddDeviceFlags(TMemoReport &report, const StatusValues &values, bool fiscalStorage, const QString &flagsCaption)
 {
     const Values v(values);
     const auto flags = static_cast<uint32_t>(v.integer(ZelfaProperty::ECRFlags));
     report.AddSeparator();
-    report.AddLine(RES("Флаги") + QLatin1Char(' ') + RES("кассовой техники"),
-                   QStringLiteral("%1h, %2").arg(hex(flags, 4)).arg(flags));
+    report.AddLine(flagsCaption.isEmpty() ? RES("Флаги") + QLatin1Char(' ') + RES("кассовой техники") : flagsCaption,
+                   HexAndDecimal(flags, 4));
     report.AddSeparator();
     addFlags(report, v, std::begin(DeviceFlags), std::end(DeviceFlags), fiscalStorage);
 }
@@ -188,7 +199,7 @@ QStringList LongStatusReport(const StatusValues &values, const TStatusCapabiliti
     const Values v(values);
     const bool fm = !caps.fiscalStorage;
     TMemoReport r(StatusMemoWidths);
-    addModeHeading(r, v, RES(" Запрос состояния:"), QStringLiteral("  "));
+    AddModeHeading(r, values, RES(" Запрос состояния:"), QStringLiteral("  "));
     r.AddLine(RES("Версия ПО"), v.text(ZelfaProperty::ECRSoftVersion));
     r.AddLine(RES("Сборка ПО"), v.number(ZelfaProperty::ECRBuild));
     r.AddLine(RES("Дата ПО"), v.date(ZelfaProperty::ECRSoftDate));
@@ -199,7 +210,7 @@ QStringList LongStatusReport(const StatusValues &values, const TStatusCapabiliti
         r.AddLine(RES("Дата ПО ФП"), v.date(ZelfaProperty::FMSoftDate));
     }
     r.AddSeparator();
-    r.AddLine(RES("Подрежим"), advancedMode(v));
+    r.AddLine(RES("Подрежим"), AdvancedModeText(values));
     r.AddLine(RES("Статус режима"), v.number(ZelfaProperty::ECRModeStatus));
     r.AddLine(RES("Номер ККМ в зале"), v.number(ZelfaProperty::LogicalNumber));
     r.AddLine(RES("Номер документа"), v.number(ZelfaProperty::OpenDocumentNumber));
@@ -220,9 +231,9 @@ QStringList LongStatusReport(const StatusValues &values, const TStatusCapabiliti
     if (fm) {
         const auto fmFlags = static_cast<uint32_t>(v.integer(ZelfaProperty::FMFlags));
         r.AddSeparator();
-        r.AddLine(RES("Флаги ФП"), QStringLiteral("%1h, %2").arg(hex(fmFlags, 2)).arg(fmFlags));
+        r.AddLine(RES("Флаги ФП"), HexAndDecimal(fmFlags, 2));
         r.AddSeparator();
-        addFlags(r, v, std::begin(FiscalMemoryFlags), std::end(FiscalMemoryFlags), false);
+        AddFiscalMemoryFlags(r, values);
     }
     if (caps.ravelle) {
         r.AddSeparator();
@@ -244,8 +255,8 @@ QStringList ShortStatusReport(const StatusValues &values, const TStatusCapabilit
 {
     const Values v(values);
     TMemoReport r(StatusMemoWidths);
-    addModeHeading(r, v, RES(" Краткий запрос состояния:"), QStringLiteral(" "));
-    r.AddLine(RES("Подрежим"), advancedMode(v));
+    AddModeHeading(r, values, RES(" Краткий запрос состояния:"), QStringLiteral(" "));
+    r.AddLine(RES("Подрежим"), AdvancedModeText(values));
     r.AddLine(RES("Статус режима"), v.number(ZelfaProperty::ECRModeStatus));
     r.AddLine(RES("Количество операций в чеке"), v.number(ZelfaProperty::QuantityOfOperations));
     r.AddLine(RES("Напряжение батареи, В"), v.twoDecimals(ZelfaProperty::BatteryVoltage));
@@ -268,17 +279,24 @@ QStringList ShortStatusReport(const StatusValues &values, const TStatusCapabilit
 
 QStringList DeviceMetricsReport(const StatusValues &values)
 {
-    const Values v(values);
     TMemoReport r(StatusMemoWidths);
+    AddDeviceMetrics(r, values, true);
+    return r.lines();
+}
+
+void AddDeviceMetrics(TMemoReport &r, const StatusValues &values, bool withCodePageName)
+{
+    const Values v(values);
     r.AddHeading(RES(" Параметры принтера:"));
-    r.AddRaw(RES(" Кодовая страница    : ") + numberAndText(v.integer(ZelfaProperty::UCodePage), v.text(ZelfaProperty::UCodePageText)));
+    const int codePage = v.integer(ZelfaProperty::UCodePage);
+    r.AddRaw(RES(" Кодовая страница    : ")
+             + (withCodePageName ? numberAndText(codePage, v.text(ZelfaProperty::UCodePageText)) : QString::number(codePage)));
     r.AddRaw(RES(" Описание устройства : ") + v.text(ZelfaProperty::UDescription));
     r.AddRaw(RES(" Версия протокола    : ") + v.number(ZelfaProperty::UMajorProtocolVersion));
     r.AddRaw(RES(" Подверсия протокола : ") + v.number(ZelfaProperty::UMinorProtocolVersion));
     r.AddRaw(RES(" Тип устройства      : ") + v.number(ZelfaProperty::UMajorType));
     r.AddRaw(RES(" Подтип устройства   : ") + v.number(ZelfaProperty::UMinorType));
     r.AddRaw(RES(" Модель устройства   : ") + v.number(ZelfaProperty::UModel));
-    return r.lines();
 }
 
 QStringList DriverVersionReport(const StatusValues &values)

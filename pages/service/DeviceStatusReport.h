@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <cstdint>
 #include <functional>
 
 // The memo report of the device status page: blank-led lines, padded captions, flags as [да]/[нет].
@@ -34,12 +35,24 @@ QString FMRecordTypeToStr(int recordType);
 QString UpdateKeysErrorCodeToStr(int code, int status);
 QString UpdateKeysStatusToStr(int status);
 
-void AddDeviceFlags(TMemoReport &report, const StatusValues &values, bool fiscalStorage);
+// The flags line's caption: "Флаги кассовой техники" by default.
+void AddDeviceFlags(TMemoReport &report, const StatusValues &values, bool fiscalStorage, const QString &flagsCaption = {});
+// The seven fiscal-memory flags of a register without fiscal storage.
+void AddFiscalMemoryFlags(TMemoReport &report, const StatusValues &values);
+// An empty line, separator, heading, separator, " Режим: ", the indented mode line and a separator.
+void AddModeHeading(TMemoReport &report, const StatusValues &values, const QString &heading, const QString &indent);
+QString AdvancedModeText(const StatusValues &values);
+QString StatusDateText(const QVariant &value);
+QString StatusTimeText(const QVariant &value);
+// "%.*xh, %d": the value in upper-case hex of the given digits, then in decimal.
+QString HexAndDecimal(uint32_t value, int digits);
 void AddSKNOStatus(TMemoReport &report, int status);
 
 QStringList LongStatusReport(const StatusValues &values, const TStatusCapabilities &caps);
 QStringList ShortStatusReport(const StatusValues &values, const TStatusCapabilities &caps);
 QStringList DeviceMetricsReport(const StatusValues &values);
+// The printer metrics heading and lines; withCodePageName: the code-page line also names the code page.
+void AddDeviceMetrics(TMemoReport &report, const StatusValues &values, bool withCodePageName);
 QStringList DriverVersionReport(const StatusValues &values);
 QStringList SerialNumberReport(const QString &serialNumber);
 
