@@ -1,15 +1,22 @@
 #include "wizard/WizardPages.h"
 
+#include "wizard/fmuCheckStatus.h"
 #include "wizard/fmuConnectDevice.h"
+#include "wizard/fmuFFD.h"
 #include "wizard/fmuFinalMessage.h"
 #include "wizard/fmuFiscalizationBefore.h"
 #include "wizard/fmuFiscalizationInfo.h"
+#include "wizard/fmuINN.h"
 #include "wizard/fmuKKTParamsX5.h"
+#include "wizard/fmuOFDParams.h"
 #include "wizard/fmuOpenRegParamsX5.h"
 #include "wizard/fmuRegParamsX5.h"
 #include "wizard/fmuSelectClientType.h"
 #include "wizard/fmuSelectPortType.h"
 #include "wizard/fmuSelectWorkType.h"
+#include "wizard/fmuSerial.h"
+#include "wizard/fmuUserParams.h"
+#include "wizard/fmuWorkMode.h"
 
 #include <array>
 
@@ -29,18 +36,26 @@ constexpr std::array Pages = {
     // TfmSearchDevice
     &makePage<TfmSelectWorkType>,
     &makePage<TfmSelectClientType>,
-    // TfmEnterSerial, TfmOFDParams, TfmUserParams, TfmWorkMode, TfmINN
+    &makePage<TfmEnterSerial>,
+    &makePage<TfmOFDParams>,
+    &makePage<TfmUserParams>,
+    &makePage<TfmWorkMode>,
+    &makePage<TfmINN>,
     &makePage<TfmFiscalizationBefore>,
     &makePage<TfmFiscalizationInfo>,
     // TfmSelectNetType, TfmEthernetParams, TfmRNDISParams, TfmWiFiParams, TfmCheckRNDIS, TfmOFDExchangeState
     &makePage<TfmFinalMessage>,
     &makePage<TfmSelectPortType>,
-    // TfmTCPParams, TfmCheckEthernet, TfmBeforeCloseFN, TfmFFD, TfmCloseFN
+    // TfmTCPParams, TfmCheckEthernet, TfmBeforeCloseFN
+    &makePage<TfmFFD>,
+    // TfmCloseFN
     &makePage<TfmKKTParamsX5>,
     &makePage<TfmOpenRegParamsX5>,
-    // TFmCheckStatusBeforeCloseFN
+    &makePage<TFmCheckStatusBeforeCloseFN>,
     &makePage<TfmRegParamsX5>,
-    // TfmCalculationStateReport, TFmCheckStatusBeforeRegistration, TFmCheckStatusBeforeReRegistration
+    // TfmCalculationStateReport
+    &makePage<TFmCheckStatusBeforeRegistration>,
+    &makePage<TFmCheckStatusBeforeReRegistration>,
 };
 
 } // namespace
