@@ -64,6 +64,19 @@ void readRootChildren(QXmlStreamReader &reader, TOFDValues &values)
     }
 }
 
+// A carriage return written as itself would come back as a line feed: it goes as a character reference.
+void writeValueElement(QXmlStreamWriter &writer, QLatin1StringView name, const QString &value)
+{
+    writer.writeStartElement(name);
+    const QStringList pieces = value.split(u'\r');
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i > 0)
+            writer.writeEntityReference(QStringLiteral("#13"));
+        writer.writeCharacters(pieces.at(i));
+    }
+    writer.writeEndElement();
+}
+
 bool isSafeNameCharacter(QChar c)
 {
     return c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'_' || c == u'(' || c == u')' || c == u'.' ||
@@ -106,7 +119,7 @@ QByteArray WriteOFDTemplate(const TOFDValues &values)
     writer.writeStartDocument(QStringLiteral("1.0"));
     writer.writeStartElement(RootElement);
     for (const TElement &element : Elements)
-        writer.writeTextElement(QLatin1String(element.Name), values.*(element.Value));
+        writeValueElement(writer, QLatin1String(element.Name), values.*(element.Value));
     writer.writeEndElement();
     writer.writeEndDocument();
     return xml;

@@ -37,6 +37,10 @@ TEST(OFDTemplateFormat, WrittenTemplateReadsBackExactly)
     EXPECT_LT(xml.indexOf("<OFDServer>"), xml.indexOf("<SenderEmail>")) << "the elements in their order";
     EXPECT_EQ(ReadOFDTemplate(xml), values);
     EXPECT_EQ(ReadOFDTemplate(WriteOFDTemplate(TOFDValues{})), TOFDValues{}) << "empty values too";
+    TOFDValues blanks;
+    blanks.OFDName = QStringLiteral("  a\tb\r\nc  ");
+    blanks.OFDUrl = QStringLiteral("]]>");
+    EXPECT_EQ(ReadOFDTemplate(WriteOFDTemplate(blanks)), blanks) << "blanks and line ends kept as typed";
 }
 
 TEST(OFDTemplateFormat, ReadingCases)
