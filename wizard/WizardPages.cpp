@@ -4,11 +4,15 @@
 #include "wizard/fmuCheckRNDIS.h"
 #include "wizard/fmuConnectDevice.h"
 #include "wizard/fmuEthernetParams.h"
+#include "wizard/fmuCheckStatus.h"
+#include "wizard/fmuFFD.h"
 #include "wizard/fmuFinalMessage.h"
 #include "wizard/fmuFiscalizationBefore.h"
 #include "wizard/fmuFiscalizationInfo.h"
+#include "wizard/fmuINN.h"
 #include "wizard/fmuKKTParamsX5.h"
 #include "wizard/fmuOFDExchangeState.h"
+#include "wizard/fmuOFDParams.h"
 #include "wizard/fmuOpenRegParamsX5.h"
 #include "wizard/fmuRNDISParams.h"
 #include "wizard/fmuRegParamsX5.h"
@@ -17,6 +21,9 @@
 #include "wizard/fmuSelectPortType.h"
 #include "wizard/fmuSelectWorkType.h"
 #include "wizard/fmuWiFiParams.h"
+#include "wizard/fmuSerial.h"
+#include "wizard/fmuUserParams.h"
+#include "wizard/fmuWorkMode.h"
 
 #include <array>
 
@@ -36,7 +43,11 @@ constexpr std::array Pages = {
     // TfmSearchDevice
     &makePage<TfmSelectWorkType>,
     &makePage<TfmSelectClientType>,
-    // TfmEnterSerial, TfmOFDParams, TfmUserParams, TfmWorkMode, TfmINN
+    &makePage<TfmEnterSerial>,
+    &makePage<TfmOFDParams>,
+    &makePage<TfmUserParams>,
+    &makePage<TfmWorkMode>,
+    &makePage<TfmINN>,
     &makePage<TfmFiscalizationBefore>,
     &makePage<TfmFiscalizationInfo>,
     &makePage<TfmSelectNetType>,
@@ -49,12 +60,16 @@ constexpr std::array Pages = {
     &makePage<TfmSelectPortType>,
     // TfmTCPParams
     &makePage<TfmCheckEthernet>,
-    // TfmBeforeCloseFN, TfmFFD, TfmCloseFN
+    // TfmBeforeCloseFN
+    &makePage<TfmFFD>,
+    // TfmCloseFN
     &makePage<TfmKKTParamsX5>,
     &makePage<TfmOpenRegParamsX5>,
-    // TFmCheckStatusBeforeCloseFN
+    &makePage<TFmCheckStatusBeforeCloseFN>,
     &makePage<TfmRegParamsX5>,
-    // TfmCalculationStateReport, TFmCheckStatusBeforeRegistration, TFmCheckStatusBeforeReRegistration
+    // TfmCalculationStateReport
+    &makePage<TFmCheckStatusBeforeRegistration>,
+    &makePage<TFmCheckStatusBeforeReRegistration>,
 };
 
 } // namespace

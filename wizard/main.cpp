@@ -1,5 +1,6 @@
 #include "driver/emulator/EmulatedRegister.h"
 #include "wizard/fmuMain.h"
+#include "wizard/fmuReasonCodes.h"
 
 #include <QApplication>
 
@@ -9,6 +10,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Orvena"));
     installEmulatedRegister();
     wizard::TfmMain window;
+    // Shown modally by the work-mode page; it lives until the program ends.
+    wizard::TfmReasonCodes reasonCodes;
     window.show();
     return QApplication::exec();
 }

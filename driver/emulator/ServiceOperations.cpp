@@ -7,11 +7,14 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 using namespace Emulator;
 
 namespace {
 
 namespace Command {
+constexpr uint16_t SetSerialNumber = 0x0E;
 constexpr uint16_t ReadSerialNumber = 0x0F;
 constexpr uint16_t ResetECR = 0xB0;
 constexpr uint16_t SetTime = 0x21;
@@ -147,6 +150,28 @@ int32_t readSerialNumber(OperationContext &ctx)
     return ResultCodes::Ok;
 }
 
+bool isZeroSerial(const QString &serial)
+{
+    return std::all_of(serial.cbegin(), serial.cend(), [](QChar c) { return c == u'0'; });
+}
+
+// The factory serial number is written once, into a register that has none.
+int32_t setSerialNumber(OperationContext &ctx)
+{
+    const QString serial = ctx.props.get<ZelfaProperty::SerialNumber>();
+    constexpr int MaxSerialLength = 20;
+    const bool digitsOnly = std::all_of(serial.cbegin(), serial.cend(), [](QChar c) { return c.isDigit(); });
+    if (serial.isEmpty() || serial.size() > MaxSerialLength || !digitsOnly)
+        return ResultCodes::InvalidParameters;
+    if (const int32_t result = ctx.sendCommand(Command::SetSerialNumber, serial.toLatin1(), PasswordKind::SysAdmin))
+        return result;
+    const int fnTable = ctx.device.profile().parameters.value(72).value.toInt();
+    if (!isZeroSerial(model(ctx).tables.value(fnTable, 1, 1).toString()))
+        return ResultCodes::WrongOperation;
+    model(ctx).tables.store(fnTable, 1, 1, serial);
+    return ResultCodes::Ok;
+}
+
 // Puts the register back into a known state: an open receipt is cancelled, a test run and unprinted
 // buffer lines are dropped.
 int32_t resetECR(OperationContext &ctx)
@@ -219,6 +244,7 @@ void registerServiceOperations(OperationTable &table)
     table.add(ZelfaOperation::ResetSummary, resetSummary);
     table.add(ZelfaOperation::ResetSettings, resetSettings);
     table.add(ZelfaOperation::ReadSerialNumber, readSerialNumber);
+    table.add(ZelfaOperation::SetSerialNumber, setSerialNumber);
     table.add(ZelfaOperation::ResetECR, resetECR);
     table.add(ZelfaOperation::RebootKKT, rebootKKT);
     table.add(ZelfaOperation::WriteAuthKey, [](OperationContext &ctx) { return writeAuthKey(ctx, Command::WriteAuthKey, false); });

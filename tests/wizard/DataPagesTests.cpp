@@ -1,0 +1,323 @@
+#include "wizard/fmuCheckStatus.h"
+#include "wizard/fmuINN.h"
+#include "wizard/fmuMain.h"
+#include "wizard/fmuOFDParams.h"
+#include "wizard/fmuReasonCodes.h"
+#include "wizard/fmuSerial.h"
+#include "wizard/fmuWorkMode.h"
+
+#include "driver/Exceptions.h"
+#include "driver/RNMUtils.h"
+#include "driver/ZelfaFactory.h"
+#include "pages/fiscal_storage/PageQuestion.h"
+#include "tests/support/TestEnvironment.h"
+#include "wizard/PageClasses.h"
+#include "wizard/WizardErrors.h"
+#include "wizard/untController.h"
+#include "wizard/untDriver.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace wizard;
+
+namespace {
+
+// A user INN whose check digits hold, and a registration number for it on the emulated register.
+const QString UserINN = QStringLiteral("7704211201");
+QString userRNM()
+{
+    return GenerateRNM(QStringLiteral("1"), UserINN, QLatin1String(TestKKTSerial));
+}
+
+// The wizard's window on an emulated register; errors, messages and questions are collected, and the
+// templates live in a temporary data folder.
+class DataPages : public ::testing::Test
+{
+protected:
+    DataPages()
+    {
+        qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+        SetErrorReporter([this](QWidget *, const QString &message) { errors << message; });
+        SetInfoReporter([this](QWidget *, const QString &message) { messages << message; });
+        SetQuestionPresenter([this](QWidget *, const TOkCancelQuestion &question) {
+            questions << question.Text;
+            return answer;
+        });
+        ZelfaFactory::setBuiltInControlMaker([this] { return device; });
+        Controller().RegParams = TRegParams{};
+        Controller().X5Mode = false;
+        window = std::make_unique<TfmMain>();
+        window->show();
+    }
+
+    ~DataPages() override
+    {
+        window.reset();
+        FreeDriver();
+        ZelfaFactory::setBuiltInControlMaker({});
+        SetErrorReporter({});
+        SetInfoReporter({});
+        SetQuestionPresenter({});
+        Controller().RegParams = TRegParams{};
+        qunsetenv("XDG_DATA_HOME");
+    }
+
+    TParamPage *page(const TParamPageClass &pageClass) const { return window->FindPageByClass(pageClass); }
+    template <class Widget>
+    Widget *child(const TParamPageClass &pageClass, const char *name) const
+    {
+        auto *widget = page(pageClass)->findChild<Widget *>(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    void showPage(const TParamPageClass &pageClass)
+    {
+        Controller().CurrentPage = page(pageClass);
+        window->ShowPage(window->Pages().PageIndexByClass(pageClass));
+    }
+    bool isShown(const TParamPageClass &pageClass) const
+    {
+        return window->PageIndex() == window->Pages().PageIndexByClass(pageClass);
+    }
+    void type(const TParamPageClass &pageClass, const char *name, const QString &text)
+    {
+        child<QLineEdit>(pageClass, name)->setText(text);
+    }
+    QVariant table(int number, int field) const { return device->model().tables.value(number, 1, field); }
+    bool nextEnabled() const { return window->findChild<QPushButton *>(QStringLiteral("btnNext"))->isEnabled(); }
+
+    QTemporaryDir dataHome;
+    EmulatorFixture fixture;
+    std::shared_ptr<EmulatedRegister> device = fixture.createRegister();
+    std::unique_ptr<TfmMain> window;
+    QStringList errors;
+    QStringList messages;
+    QStringList questions;
+    bool answer = true;
+};
+
+} // namespace
+
+TEST_F(DataPages, FirstRegistrationWalksFromTheWorkTypeToTheSummary)
+{
+    showPage(PageClasses::SelectWorkType);
+    child<QListWidget>(PageClasses::SelectWorkType, "listBox")->setCurrentRow(0);
+    window->Next();
+    ASSERT_TRUE(isShown(PageClasses::CheckStatusBeforeRegistration)) << qPrintable(errors.join(u'\n'));
+    EXPECT_TRUE(nextEnabled()) << "a fresh register: shift closed, nothing waits";
+    EXPECT_FALSE(Driver().get_Connected());
+
+    window->Next();
+    ASSERT_TRUE(isShown(PageClasses::EnterSerial));
+    EXPECT_FALSE(child<QLineEdit>(PageClasses::EnterSerial, "edtSerial")->isEnabled());
+    EXPECT_EQ(child<QLineEdit>(PageClasses::EnterSerial, "edtSerial")->text(), QLatin1String(TestKKTSerial));
+    window->Next();
+    ASSERT_TRUE(isShown(PageClasses::SelectClientType));
+    window->Next();
+    ASSERT_TRUE(isShown(PageClasses::FFD));
+    EXPECT_EQ(child<QComboBox>(PageClasses::FFD, "cbbFFD")->currentData().toInt(), 4) << "the register's FFD";
+    window->Next();
+    ASSERT_TRUE(isShown(PageClasses::OFDParams)) << qPrintable(errors.join(u'\n'));
+    EXPECT_EQ(child<QLineEdit>(PageClasses::OFDParams, "edtOFDServer")->text(), QStringLiteral("connect.ofd.example"));
+    EXPECT_EQ(child<QLineEdit>(PageClasses::OFDParams, "edtOFDPort")->text(), QStringLiteral("7777"));
+    EXPECT_EQ(child<QLineEdit>(PageClasses::OFDParams, "edtTaxOfficeURL")->text(), QStringLiteral("www.nalog.gov.ru"));
+    window->Next();
+    EXPECT_TRUE(isShown(PageClasses::OFDParams)) << "required values missing";
+    EXPECT_EQ(errors.takeLast(), QStringLiteral("Введите значение \"Имя ОФД\"!"));
+    type(PageClasses::OFDParams, "edtOFDName", QStringLiteral("ОФД-Тест"));
+    type(PageClasses::OFDParams, "edtOFDUrl", QStringLiteral("ofd.example.ru"));
+    type(PageClasses::OFDParams, "edtINNOFD", QStringLiteral("7704211201"));
+    type(PageClasses::OFDParams, "edtServerKM", QStringLiteral("km.example"));
+    type(PageClasses::OFDParams, "edtPortKM", QStringLiteral("2000"));
+    type(PageClasses::OFDParams, "edtSenderEmail", QStringLiteral("check@example.ru"));
+    window->Next();
+    ASSERT_TRUE(isShown(PageClasses::UserParams)) << qPrintable(errors.join(u'\n'));
+    EXPECT_EQ(child<QLineEdit>(PageClasses::UserParams, "edtOperator")->text(), QStringLiteral("Администратор"));
+    EXPECT_EQ(child<QLineEdit>(PageClasses::UserParams, "edtSenderEmail")->text(), QStringLiteral("check@example.ru"));
+    type(PageClasses::UserParams, "edtUser", QStringLiteral("ООО Ромашка"));
+    type(PageClasses::UserParams, "edtAddress", QStringLiteral("Москва"));
+    type(PageClasses::UserParams, "edtPaymentPlace", QStringLiteral("Магазин"));
+    window->Next();
+    ASSERT_TRUE(isShown(PageClasses::INN)) << qPrintable(errors.join(u'\n'));
+    EXPECT_TRUE(child<QLabel>(PageClasses::INN, "lblInfo")->isHidden());
+    type(PageClasses::INN, "edtINN", UserINN);
+    type(PageClasses::INN, "edtRNM", userRNM());
+    window->Next();
+    ASSERT_TRUE(isShown(PageClasses::WorkMode)) << qPrintable(errors.join(u'\n'));
+    EXPECT_TRUE(questions.isEmpty()) << "the RNM fits the register";
+    EXPECT_FALSE(child<QComboBox>(PageClasses::WorkMode, "cbReasonCode")->isEnabled());
+    EXPECT_FALSE(child<QCheckBox>(PageClasses::WorkMode, "chkAgent0")->isEnabled()) << "agents are FFD 1.05's";
+    window->Next();
+    EXPECT_EQ(errors.takeLast(), QStringLiteral("Внимание!\r\nВыберите систему налогообложения"));
+    child<QCheckBox>(PageClasses::WorkMode, "chkTax1")->setChecked(true);
+    child<QComboBox>(PageClasses::WorkMode, "cbTimeZone")->setCurrentIndex(3);
+    window->Next();
+    ASSERT_TRUE(isShown(PageClasses::FiscalizationBefore)) << qPrintable(errors.join(u'\n'));
+    EXPECT_EQ(table(17, 66).toInt(), 4) << "the time zone is written at once";
+
+    const TRegParams &params = Controller().RegParams;
+    EXPECT_EQ(params.FFD, 4);
+    EXPECT_EQ(params.OFDServer, QStringLiteral("connect.ofd.example"));
+    EXPECT_EQ(params.OFDPort, 7777);
+    EXPECT_EQ(params.OFDINN, QStringLiteral("7704211201"));
+    EXPECT_EQ(params.PortKM, 2000);
+    EXPECT_EQ(params.User, QStringLiteral("ООО Ромашка"));
+    EXPECT_EQ(params.Cashier, QStringLiteral("Администратор"));
+    EXPECT_EQ(params.INN, UserINN);
+    EXPECT_EQ(params.RNM, userRNM());
+    EXPECT_EQ(params.TaxSystem, 1 << tsUSNIncome);
+    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(u'\n'));
+    EXPECT_FALSE(Driver().get_Connected());
+}
+
+TEST_F(DataPages, StateCheckFollowsTheShiftAndTheOFDQueue)
+{
+    ASSERT_EQ(registerFiscalStorage(Driver()), 0);
+    Controller().RegParams.FirstTime = true;
+    showPage(PageClasses::CheckStatusBeforeRegistration);
+    auto *status = child<QLabel>(PageClasses::CheckStatusBeforeRegistration, "lblOFDStatus");
+    const int waiting = device->model().fiscal.unsentCount();
+    ASSERT_GT(waiting, 0);
+    EXPECT_EQ(status->text(), QStringLiteral("Внимание! Есть неотправленные сообщения для ОФД (%1 шт.)\r\nПродолжение невозможно")
+                                  .arg(waiting));
+    EXPECT_FALSE(nextEnabled());
+    EXPECT_FALSE(child<QPushButton>(PageClasses::CheckStatusBeforeRegistration, "btnSkip")->isHidden());
+    EXPECT_TRUE(Driver().get_Connected()) << "left connected while documents wait";
+    EXPECT_FALSE(Driver().get_OFDExchangeSuspended());
+
+    ASSERT_EQ(Driver().OpenSession(), 0);
+    static_cast<TfmCheckStatus *>(page(PageClasses::CheckStatusBeforeRegistration))->RefreshState();
+    EXPECT_TRUE(status->text().startsWith(QStringLiteral("Внимание! Смена не закрыта.")));
+    auto *closeSession = child<QPushButton>(PageClasses::CheckStatusBeforeRegistration, "btnCloseSession");
+    ASSERT_TRUE(closeSession->isEnabled());
+    closeSession->click();
+    EXPECT_FALSE(device->model().shift.isOpen());
+    EXPECT_FALSE(closeSession->isEnabled());
+
+    child<QPushButton>(PageClasses::CheckStatusBeforeRegistration, "btnSkip")->click();
+    EXPECT_TRUE(isShown(PageClasses::EnterSerial)) << "skipping moves on as if the check had passed";
+    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(u'\n'));
+}
+
+TEST_F(DataPages, SerialIsWrittenOnlyIntoARegisterWithout)
+{
+    const int fnTable = 18;
+    device->model().tables.store(fnTable, 1, 1, QStringLiteral("0000000000"));
+    showPage(PageClasses::EnterSerial);
+    auto *edit = child<QLineEdit>(PageClasses::EnterSerial, "edtSerial");
+    EXPECT_TRUE(edit->isEnabled());
+    EXPECT_TRUE(child<QLabel>(PageClasses::EnterSerial, "lblSerialEntered")->isHidden());
+
+    page(PageClasses::EnterSerial)->Next();
+    EXPECT_EQ(table(fnTable, 1).toString(), QStringLiteral("0000000000")) << "an empty edit writes nothing";
+    EXPECT_TRUE(Controller().NextPageClass == PageClasses::SelectClientType);
+
+    edit->setText(QStringLiteral("A;B;0000000000077777;D"));
+    page(PageClasses::EnterSerial)->Next();
+    EXPECT_EQ(table(fnTable, 1).toString(), QStringLiteral("0000000000077777"));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Заводской номер успешно введен!\r\nПерезагрузите устройство")});
+    EXPECT_FALSE(Driver().get_Connected());
+
+    Controller().X5Mode = true;
+    page(PageClasses::EnterSerial)->Next();
+    EXPECT_EQ(messages.size(), 1) << "a register with a serial is not written again";
+    EXPECT_TRUE(Controller().NextPageClass == PageClasses::KKTParamsX5);
+}
+
+TEST_F(DataPages, ReRegistrationReadsTheRegisteredValues)
+{
+    ASSERT_EQ(registerFiscalStorage(Driver()), 0);
+    TRegParams &params = Controller().RegParams;
+    ClearRegParams(params);
+    params.FirstTime = false;
+    params.NewFN = false;
+    params.OFDEnabled = true;
+    params.FFD = 4;
+    showPage(PageClasses::INN);
+    EXPECT_FALSE(child<QLineEdit>(PageClasses::INN, "edtINN")->isEnabled());
+    EXPECT_FALSE(child<QLabel>(PageClasses::INN, "lblInfo")->isHidden());
+    EXPECT_EQ(child<QLineEdit>(PageClasses::INN, "edtINN")->text(), QLatin1String(TestINN));
+    EXPECT_EQ(child<QLineEdit>(PageClasses::INN, "edtRNM")->text(), validTestRNM());
+
+    showPage(PageClasses::WorkMode);
+    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(u'\n'));
+    EXPECT_TRUE(child<QCheckBox>(PageClasses::WorkMode, "chkTax0")->isChecked()) << "the registered tax system";
+    EXPECT_TRUE(child<QComboBox>(PageClasses::WorkMode, "cbReasonCode")->isEnabled());
+    EXPECT_EQ(child<QComboBox>(PageClasses::WorkMode, "cbTimeZone")->currentIndex(), -1);
+    window->Next();
+    EXPECT_TRUE(errors.takeLast().contains(QStringLiteral("\"32. Иные причины\"")));
+    type(PageClasses::WorkMode, "edtReasonCodes", QStringLiteral("2097152"));
+    child<QCheckBox>(PageClasses::WorkMode, "chkWorkModeEx7")->setChecked(true);
+    window->Next();
+    EXPECT_TRUE(isShown(PageClasses::FiscalizationBefore)) << qPrintable(errors.join(u'\n'));
+    EXPECT_EQ(params.ReasonCodesEx, 2097152u);
+    EXPECT_EQ(params.ReasonCode, 2);
+    EXPECT_TRUE(params.HasWorkModeEx(wmxVendingMachine));
+}
+
+TEST_F(DataPages, WrongRNMAsksAndCancelStays)
+{
+    Controller().RegParams.FirstTime = true;
+    showPage(PageClasses::INN);
+    type(PageClasses::INN, "edtINN", UserINN);
+    type(PageClasses::INN, "edtRNM", QStringLiteral("0000000001000000"));
+    answer = false;
+    window->Next();
+    EXPECT_TRUE(isShown(PageClasses::INN));
+    EXPECT_EQ(questions, QStringList{QStringLiteral("Введен некорректный РНМ для данной ККТ\r\nВсе равно продолжить?")});
+    EXPECT_TRUE(errors.isEmpty()) << "Cancel stays silently";
+    answer = true;
+    window->Next();
+    EXPECT_TRUE(isShown(PageClasses::WorkMode));
+}
+
+TEST_F(DataPages, TemplatesAreListedLoadedAndTheRegisterValuesRestored)
+{
+    Controller().RegParams.OFDEnabled = true;
+    Controller().RegParams.FFD = 2;
+    showPage(PageClasses::OFDParams);
+    auto *ofdPage = static_cast<TfmOFDParams *>(page(PageClasses::OFDParams));
+    auto *list = child<QComboBox>(PageClasses::OFDParams, "cbTemplate");
+    EXPECT_EQ(list->count(), 1) << "no template folder yet";
+    type(PageClasses::OFDParams, "edtOFDName", QStringLiteral("Из шаблона"));
+    ofdPage->SaveTemplate(QDir(OFDTemplateFolder()).filePath(QStringLiteral("Мой")));
+    EXPECT_THROW(ofdPage->SaveTemplate(QDir(OFDTemplateFolder()).filePath(QStringLiteral("../../x"))), Exception);
+
+    showPage(PageClasses::SelectWorkType);
+    showPage(PageClasses::OFDParams);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->itemText(1), QStringLiteral("Мой"));
+    EXPECT_TRUE(child<QLineEdit>(PageClasses::OFDParams, "edtOFDName")->text().isEmpty()) << "read from the register";
+    list->setCurrentIndex(1);
+    EXPECT_EQ(child<QLineEdit>(PageClasses::OFDParams, "edtOFDName")->text(), QStringLiteral("Из шаблона"));
+    list->setCurrentIndex(0);
+    EXPECT_TRUE(child<QLineEdit>(PageClasses::OFDParams, "edtOFDName")->text().isEmpty()) << "the register's values back";
+    EXPECT_FALSE(child<QLineEdit>(PageClasses::OFDParams, "edtServerKM")->isEnabled()) << "FFD 1.05";
+    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(u'\n'));
+}
+
+TEST(WizardReasonCodes, CodesMapOntoTheBoxes)
+{
+    TfmReasonCodes dialog;
+    EXPECT_EQ(fmReasonCodes(), &dialog);
+    dialog.SetCode(2147483649u);
+    EXPECT_EQ(dialog.GetCode(), 2147483649u);
+    const auto boxes = dialog.findChildren<QCheckBox *>();
+    ASSERT_EQ(boxes.size(), 23);
+    QStringList checked;
+    for (const QCheckBox *box : boxes)
+        if (box->isChecked())
+            checked << box->text();
+    EXPECT_EQ(checked, (QStringList{QStringLiteral("1. Замена фискального накопителя"), QStringLiteral("32. Иные причины")}));
+    dialog.SetCode(0xFFFFFFFFu);
+    EXPECT_EQ(dialog.GetCode(), 0x803FFFFFu) << "bits without a box are dropped";
+}

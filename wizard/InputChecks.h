@@ -1,0 +1,21 @@
+#pragma once
+
+#include "pages/fiscal_storage/PageQuestion.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace wizard {
+
+// Answers an OK/Cancel question for the page's logic: true unless the user cancelled.
+using QuestionAsker = std::function<bool(const TOkCancelQuestion &question)>;
+
+// Raises "Введите значение "<name>"!" for an empty text.
+void RequireValue(const QString &text, const QString &name);
+// The first at sign stands neither first nor last; a text without one is invalid.
+bool IsEmailValid(const QString &email);
+// Raises "Введен некорректный E-mail отправителя" for an invalid address.
+void RequireValidEmail(const QString &email);
+
+} // namespace wizard

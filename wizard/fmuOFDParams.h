@@ -1,0 +1,54 @@
+#pragma once
+
+#include "wizard/OFDTemplate.h"
+#include "wizard/ParamPage.h"
+
+#include <QStringList>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace wizard {
+
+// The OFD's data for the registration, prefilled from the record or the register, loaded from and saved
+// to OFD templates.
+class TfmOFDParams final : public TParamPage
+{
+    Q_OBJECT
+
+public:
+    explicit TfmOFDParams(QWidget *parent = nullptr);
+
+    void FormShow() override;
+    void Next() override;
+
+    void LoadTemplate(const QString &fileName);
+    void SaveTemplate(const QString &fileName);
+
+private:
+    TOFDValues Values() const;
+    void SetValues(const TOFDValues &values);
+    void cbTemplateChange(int index);
+    void btnOpenFileClick();
+    void btnSaveFileClick();
+
+    QComboBox *cbTemplate = nullptr;
+    QLineEdit *edtOFDServer = nullptr;
+    QLineEdit *edtOFDPort = nullptr;
+    QLineEdit *edtOFDName = nullptr;
+    QLineEdit *edtOFDUrl = nullptr;
+    QLineEdit *edtINNOFD = nullptr;
+    QLineEdit *edtTaxOfficeURL = nullptr;
+    QLabel *lblServerKM = nullptr;
+    QLineEdit *edtServerKM = nullptr;
+    QLabel *lblPortKM = nullptr;
+    QLineEdit *edtPortKM = nullptr;
+    QLineEdit *edtSenderEmail = nullptr;
+
+    // The values read from the register when the page was last shown, for "--Выбрать шаблон--".
+    TOFDValues FDefValues;
+    QStringList FFileList;
+};
+
+} // namespace wizard

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+
+#include <cstdint>
+
+class QCheckBox;
+class QScrollArea;
+
+namespace wizard {
+
+// The extended reasons for changing the registration data, one box per reason (tag = bit number).
+// Created once at start; it stores nothing between runs.
+class TfmReasonCodes final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfmReasonCodes(QWidget *parent = nullptr);
+    ~TfmReasonCodes() override;
+
+    void SetCode(uint32_t code);
+    uint32_t GetCode() const;
+    QScrollArea *ScrollBox() const { return scrlbx; }
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    QScrollArea *scrlbx = nullptr;
+    QList<QCheckBox *> FCheckBoxes;
+};
+
+// The dialog created at start; nullptr before it exists and after it is gone.
+TfmReasonCodes *fmReasonCodes();
+
+} // namespace wizard

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "wizard/ParamPage.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace wizard {
+
+// Writes the factory serial number into a register that has none.
+class TfmEnterSerial final : public TParamPage
+{
+    Q_OBJECT
+
+public:
+    explicit TfmEnterSerial(QWidget *parent = nullptr);
+
+    void FormShow() override;
+    void Next() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QLineEdit *edtSerial = nullptr;
+    QLabel *lblSerialEntered = nullptr;
+};
+
+} // namespace wizard
