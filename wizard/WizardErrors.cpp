@@ -15,6 +15,17 @@ void showMessageBox(QWidget *parent, const QString &message)
     QMessageBox::critical(parent, QStringLiteral("Мастер фискализации"), message);
 }
 
+void showInformationBox(QWidget *parent, const QString &message)
+{
+    QMessageBox::information(parent, QStringLiteral("Мастер фискализации"), message);
+}
+
+ErrorReporter &messageReporter()
+{
+    static ErrorReporter instance = showInformationBox;
+    return instance;
+}
+
 ErrorReporter &reporter()
 {
     static ErrorReporter instance = showMessageBox;
@@ -35,6 +46,16 @@ void report(QWidget *parent, const QString &message) noexcept
 void SetErrorReporter(ErrorReporter reporter_)
 {
     reporter() = reporter_ ? std::move(reporter_) : ErrorReporter(showMessageBox);
+}
+
+void SetMessageReporter(ErrorReporter reporter_)
+{
+    messageReporter() = reporter_ ? std::move(reporter_) : ErrorReporter(showInformationBox);
+}
+
+void ShowMessage(QWidget *parent, const QString &message)
+{
+    messageReporter()(parent, message);
 }
 
 bool RunGuarded(QWidget *parent, const std::function<void()> &work)

@@ -1,5 +1,8 @@
 #include "wizard/WizardPages.h"
 
+#include "wizard/fmuBeforeCloseFN.h"
+#include "wizard/fmuCalculationStateReport.h"
+#include "wizard/fmuCloseFN.h"
 #include "wizard/fmuConnectDevice.h"
 #include "wizard/fmuFinalMessage.h"
 #include "wizard/fmuFiscalizationBefore.h"
@@ -7,9 +10,11 @@
 #include "wizard/fmuKKTParamsX5.h"
 #include "wizard/fmuOpenRegParamsX5.h"
 #include "wizard/fmuRegParamsX5.h"
+#include "wizard/fmuSearchDevice.h"
 #include "wizard/fmuSelectClientType.h"
 #include "wizard/fmuSelectPortType.h"
 #include "wizard/fmuSelectWorkType.h"
+#include "wizard/fmuTCPParams.h"
 
 #include <array>
 
@@ -26,7 +31,7 @@ TParamPage *makePage()
 // One line per page, in the wizard's order; the comments hold the places of the pages still to come.
 constexpr std::array Pages = {
     &makePage<TfmConnectDevice>,
-    // TfmSearchDevice
+    &makePage<TfmSearchDevice>,
     &makePage<TfmSelectWorkType>,
     &makePage<TfmSelectClientType>,
     // TfmEnterSerial, TfmOFDParams, TfmUserParams, TfmWorkMode, TfmINN
@@ -35,12 +40,17 @@ constexpr std::array Pages = {
     // TfmSelectNetType, TfmEthernetParams, TfmRNDISParams, TfmWiFiParams, TfmCheckRNDIS, TfmOFDExchangeState
     &makePage<TfmFinalMessage>,
     &makePage<TfmSelectPortType>,
-    // TfmTCPParams, TfmCheckEthernet, TfmBeforeCloseFN, TfmFFD, TfmCloseFN
+    &makePage<TfmTCPParams>,
+    // TfmCheckEthernet
+    &makePage<TfmBeforeCloseFN>,
+    // TfmFFD
+    &makePage<TfmCloseFN>,
     &makePage<TfmKKTParamsX5>,
     &makePage<TfmOpenRegParamsX5>,
     // TFmCheckStatusBeforeCloseFN
     &makePage<TfmRegParamsX5>,
-    // TfmCalculationStateReport, TFmCheckStatusBeforeRegistration, TFmCheckStatusBeforeReRegistration
+    &makePage<TfmCalculationStateReport>,
+    // TFmCheckStatusBeforeRegistration, TFmCheckStatusBeforeReRegistration
 };
 
 } // namespace
