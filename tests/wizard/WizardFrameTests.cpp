@@ -235,7 +235,7 @@ TEST_F(WizardWindow, WalksForwardBackAndHome)
     child<QPushButton>("btnNext")->click();
     EXPECT_TRUE(recording->putsAndCalls().contains(QStringLiteral("put Password=29")));
     EXPECT_TRUE(Controller().IsComConnection);
-    EXPECT_EQ(main.PageIndex(), 0) << "a class without a page in the list leads to the first page";
+    EXPECT_EQ(main.PageIndex(), indexOf(PageClasses::SearchDevice)) << "a serial connection leads to the search";
     EXPECT_EQ(Controller().CurrentPage->PrevPage, page(PageClasses::SelectPortType));
 
     // The work-type page returns to the connect page whatever led to it.
@@ -328,7 +328,7 @@ TEST_F(WizardWindow, MissingDriverDisablesNextAndSettings)
     EXPECT_FALSE(DriverExists());
     EXPECT_FALSE(nextEnabled());
     EXPECT_FALSE(child<QToolButton>("btnMenu")->isEnabled());
-    EXPECT_EQ(child<QLabel>("lblInfo")->text(), DriverMissingMessage());
+    EXPECT_EQ(child<QLabel>("lblInfo", page(PageClasses::ConnectDevice))->text(), DriverMissingMessage());
     EXPECT_TRUE(DriverMissingMessage().contains(QStringLiteral("не ниже 4.13.0.594 и перезапустите приложение")));
     EXPECT_TRUE(errors.isEmpty());
 }
@@ -344,9 +344,9 @@ TEST_F(WizardWindow, DriverVersionCheckOnTheEmulatedRegister)
         EXPECT_EQ(IsDriverVersionSupported(Driver()), !legacy);
         EXPECT_EQ(nextEnabled(), !legacy);
         EXPECT_TRUE(child<QToolButton>("btnMenu")->isEnabled());
-        EXPECT_EQ(child<QLabel>("lblInfo")->isVisibleTo(window.get()), legacy);
+        EXPECT_EQ(child<QLabel>("lblInfo", page(PageClasses::ConnectDevice))->isVisibleTo(window.get()), legacy);
         if (legacy) {
-            EXPECT_EQ(child<QLabel>("lblInfo")->text(), DriverTooOldMessage());
+            EXPECT_EQ(child<QLabel>("lblInfo", page(PageClasses::ConnectDevice))->text(), DriverTooOldMessage());
         }
         EXPECT_EQ(Driver().get_OFDExchangeSuspended(), true);
         if (!legacy) {
