@@ -27,6 +27,7 @@ using namespace wizard;
 
 TEST(UdpAnnouncement, ParsedAsTheRegistersSendIt)
 {
+    static const char NulInSerial[] = "SN:\xff\x00;IP:1.2.3.4; port:5";
     const struct {
         QByteArray datagram;
         bool accepted;
@@ -43,7 +44,7 @@ TEST(UdpAnnouncement, ParsedAsTheRegistersSendIt)
         {"SN:0001; port:1; IP", false, "", "", 0},                  // the port key is cut away with the address
         {"SNIPport", false, "", "", 0},
         {"", false, "", "", 0},
-        {QByteArray("SN:\xff\x00;IP:1.2.3.4; port:5", 26), true, "\xff", "1.2.3.4", 5},
+        {QByteArray(NulInSerial, sizeof(NulInSerial) - 1), true, "\xff", "1.2.3.4", 5},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.datagram.toStdString());
