@@ -2,6 +2,9 @@
 
 #include "wizard/fmuCheckEthernet.h"
 #include "wizard/fmuCheckRNDIS.h"
+#include "wizard/fmuBeforeCloseFN.h"
+#include "wizard/fmuCalculationStateReport.h"
+#include "wizard/fmuCloseFN.h"
 #include "wizard/fmuConnectDevice.h"
 #include "wizard/fmuEthernetParams.h"
 #include "wizard/fmuCheckStatus.h"
@@ -16,6 +19,7 @@
 #include "wizard/fmuOpenRegParamsX5.h"
 #include "wizard/fmuRNDISParams.h"
 #include "wizard/fmuRegParamsX5.h"
+#include "wizard/fmuSearchDevice.h"
 #include "wizard/fmuSelectClientType.h"
 #include "wizard/fmuSelectNetType.h"
 #include "wizard/fmuSelectPortType.h"
@@ -24,6 +28,7 @@
 #include "wizard/fmuSerial.h"
 #include "wizard/fmuUserParams.h"
 #include "wizard/fmuWorkMode.h"
+#include "wizard/fmuTCPParams.h"
 
 #include <array>
 
@@ -37,10 +42,10 @@ TParamPage *makePage()
     return new Page;
 }
 
-// One line per page, in the wizard's order; the comments hold the places of the pages still to come.
+// One line per page, in the wizard's fixed order.
 constexpr std::array Pages = {
     &makePage<TfmConnectDevice>,
-    // TfmSearchDevice
+    &makePage<TfmSearchDevice>,
     &makePage<TfmSelectWorkType>,
     &makePage<TfmSelectClientType>,
     &makePage<TfmEnterSerial>,
@@ -58,16 +63,16 @@ constexpr std::array Pages = {
     &makePage<TfmOFDExchangeState>,
     &makePage<TfmFinalMessage>,
     &makePage<TfmSelectPortType>,
-    // TfmTCPParams
+    &makePage<TfmTCPParams>,
     &makePage<TfmCheckEthernet>,
-    // TfmBeforeCloseFN
+    &makePage<TfmBeforeCloseFN>,
     &makePage<TfmFFD>,
-    // TfmCloseFN
+    &makePage<TfmCloseFN>,
     &makePage<TfmKKTParamsX5>,
     &makePage<TfmOpenRegParamsX5>,
     &makePage<TFmCheckStatusBeforeCloseFN>,
     &makePage<TfmRegParamsX5>,
-    // TfmCalculationStateReport
+    &makePage<TfmCalculationStateReport>,
     &makePage<TFmCheckStatusBeforeRegistration>,
     &makePage<TFmCheckStatusBeforeReRegistration>,
 };

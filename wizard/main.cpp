@@ -1,4 +1,6 @@
+#include "driver/ZelfaFactory.h"
 #include "driver/emulator/EmulatedRegister.h"
+#include "wizard/ComportUtils.h"
 #include "wizard/fmuMain.h"
 #include "wizard/fmuReasonCodes.h"
 
@@ -9,6 +11,12 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvena"));
     installEmulatedRegister();
+    // The emulated register sits on a port that no system list shows; the search offers it too.
+    wizard::SetExtraSerialPorts([]() -> std::vector<int32_t> {
+        if (!ZelfaFactory::configuredLibraryPath().isEmpty())
+            return {};
+        return {emulatedRegisterComNumber()};
+    });
     wizard::TfmMain window;
     // Shown modally by the work-mode page; it lives until the program ends.
     wizard::TfmReasonCodes reasonCodes;

@@ -102,6 +102,12 @@ int32_t OperationContext::sendCommand(uint16_t command, const QByteArray &parame
         FRequestBody.append(char((static_cast<uint32_t>(passwordValue) >> shift) & 0xFF));
     FRequestBody.append(parameters);
 
+    if (!device.answersOnCurrentLine()) {
+        // Nothing answers on that port or rate: no frame comes back.
+        FExchanged = false;
+        props.set<ZelfaProperty::Connected>(false);
+        return ResultCodes::NoConnection;
+    }
     props.set<ZelfaProperty::Connected>(true);
     const int32_t operatorNumber = password == PasswordKind::SysAdmin
                                        ? (passwordValue == device.sysAdminPassword() ? SysAdminOperator : 0)
@@ -174,6 +180,7 @@ EmulatedRegister::EmulatedRegister(EmulatorOptions options)
     FProps.set<ZelfaProperty::UseReceiptRibbon>(true);
     FProps.set<ZelfaProperty::UseJournalRibbon>(true);
     loadSettings();
+    loadDeviceLine();
     FModel = std::make_unique<DeviceModel>(*FDatabase, *FProfile, FRandom);
 
     registerEmulatorOperations(FOperations);
@@ -215,6 +222,48 @@ void EmulatedRegister::loadSettings()
     FProfile = &ModelProfile::byKey(FDatabase->setting(QStringLiteral("Profile")).toString());
     FProps.set<ZelfaProperty::UModel>(FProfile->uModel);
     FProps.set<ZelfaProperty::UDescription>(FProfile->uDescription);
+}
+
+void EmulatedRegister::loadDeviceLine()
+{
+    const auto stored = [this](const char *name, int32_t driverValue) {
+        const QVariant value = FDatabase->setting(QLatin1String(name));
+        if (value.isValid() && !value.isNull())
+            return static_cast<int32_t>(value.toInt());
+        // A database from before the device had a line of its own: it sits where the driver was set up.
+        FDatabase->setSetting(QLatin1String(name), driverValue);
+        return driverValue;
+    };
+    FDeviceComNumber = stored(DeviceComNumberSetting, FProps.get<ZelfaProperty::ComNumber>());
+    FDeviceBaudRate = stored(DeviceBaudRateSetting, FProps.get<ZelfaProperty::BaudRate>());
+}
+
+void EmulatedRegister::setDeviceLine(int32_t comNumber, int32_t baudRate)
+{
+    std::lock_guard lock(FMutex);
+    FDatabase->setSetting(QLatin1String(DeviceComNumberSetting), comNumber);
+    FDatabase->setSetting(QLatin1String(DeviceBaudRateSetting), baudRate);
+    FDeviceComNumber = comNumber;
+    FDeviceBaudRate = baudRate;
+}
+
+bool EmulatedRegister::answersOnCurrentLine() const
+{
+    constexpr int32_t LocalSerialConnection = 0;
+    if (FProps.get<ZelfaProperty::ConnectionType>() != LocalSerialConnection)
+        return true;
+    return FProps.get<ZelfaProperty::ComNumber>() == FDeviceComNumber
+           && FProps.get<ZelfaProperty::BaudRate>() == FDeviceBaudRate;
+}
+
+int32_t emulatedRegisterComNumber(const QString &databasePath)
+{
+    EmulatorDatabase database(databasePath.isEmpty() ? EmulatorDatabase::defaultPath() : databasePath);
+    const QVariant device = database.setting(QLatin1String(EmulatedRegister::DeviceComNumberSetting));
+    if (device.isValid() && !device.isNull())
+        return device.toInt();
+    // Not seeded yet: the device will sit where the driver is set up.
+    return database.setting(settingName(ZelfaProperty::ComNumber), 1).toInt();
 }
 
 bool EmulatedRegister::isPersistentSetting(ZelfaProperty property)

@@ -111,6 +111,17 @@ public:
     bool reportsLegacyDriverVersion() const;
     void setReportLegacyDriverVersion(bool legacy);
 
+    // The serial line the emulated device sits on: it answers a local connection only on this port number
+    // and baud-rate code, as a register on a cable does. Kept apart from the driver's ComNumber and BaudRate,
+    // which any program may point elsewhere; first taken from the driver's stored settings.
+    static constexpr const char *DeviceComNumberSetting = "DeviceComNumber";
+    static constexpr const char *DeviceBaudRateSetting = "DeviceBaudRate";
+    int32_t deviceComNumber() const { return FDeviceComNumber; }
+    int32_t deviceBaudRate() const { return FDeviceBaudRate; }
+    void setDeviceLine(int32_t comNumber, int32_t baudRate);
+    // False when the driver is set to a serial port or rate where the device does not sit.
+    bool answersOnCurrentLine() const;
+
     // Shows the register's own settings dialog; installed by the dialog's unit when widgets are linked.
     using PropertiesDialog = std::function<void(EmulatedRegister &)>;
     static void setPropertiesDialog(PropertiesDialog dialog);
@@ -120,6 +131,7 @@ public:
 
 private:
     void loadSettings();
+    void loadDeviceLine();
     void setDriverVersion(bool legacy);
     ZelfaProperty propertyOfId(DispId id) const;
     int32_t run(ZelfaOperation operation);
@@ -134,7 +146,12 @@ private:
     OperationTable FOperations;
     QHash<int, QList<int32_t>> FScripted;
     QHash<DispId, int> FPropertyByDispId;
+    int32_t FDeviceComNumber = 1;
+    int32_t FDeviceBaudRate = 6;
 };
+
+// The serial port number the emulated register on the given database (empty: the default one) sits on.
+int32_t emulatedRegisterComNumber(const QString &databasePath = {});
 
 // Makes the emulated register the built-in control of ZelfaFactory.
 void installEmulatedRegister();

@@ -156,8 +156,10 @@ int32_t currentSessionParams(OperationContext &ctx)
 {
     if (const int32_t result = requireFiscalStorage(ctx, Command::CurrentSession))
         return result;
-    if (const int32_t result = checkFiscalMode(ctx))
-        return result;
+    // A closed archive still tells its last session: the archive-closing report needs it.
+    if (model(ctx).fiscal.lifeState() != FiscalStorage::PostFiscalMode)
+        if (const int32_t result = checkFiscalMode(ctx))
+            return result;
     const ShiftModel &shift = model(ctx).shift;
     ctx.props.set<ZelfaProperty::SessionNumber>(shift.number());
     ctx.props.set<ZelfaProperty::FNSessionState>(shift.isOpen() ? 1 : 0);

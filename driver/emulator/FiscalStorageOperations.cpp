@@ -234,11 +234,21 @@ int32_t closeFiscalMode(OperationContext &ctx)
         return ResultCodes::ReceiptOpen;
     if (m.shift.isOpen())
         return ResultCodes::ShiftOpen;
+    // The closing is signed by the operator whose password it came with: the name in the cashiers' table.
+    constexpr int CashiersTable = 2;
+    constexpr int CashierNameField = 2;
+    constexpr uint16_t CashierTag = 1021;
+    const QString cashier =
+        m.tables.value(CashiersTable, ctx.props.get<ZelfaProperty::OperatorNumber>(), CashierNameField).toString().trimmed();
     print(ctx, tr("ОТЧЕТ О ЗАКРЫТИИ ФН"));
     FiscalDocument document;
     document.type = FiscalDocumentType::CloseFiscalMode;
     const Registration &last = m.fiscal.registrations().back();
     document.tlv = Tlv::text(Tag::Inn, last.inn) + Tlv::text(Tag::Rnm, last.rnm);
+    if (!cashier.isEmpty()) {
+        printPair(ctx, tr("КАССИР"), cashier);
+        document.tlv += Tlv::text(CashierTag, cashier);
+    }
     storeFiscalDocument(ctx, std::move(document));
     m.fiscal.setLifeState(FiscalStorage::PostFiscalMode);
     m.tape.cut(false);

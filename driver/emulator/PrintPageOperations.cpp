@@ -247,7 +247,11 @@ int32_t lockPort(OperationContext &ctx)
     PortLocks &locks = portLocks();
     std::lock_guard guard(locks.mutex);
     PrintingState &printing = model(ctx).printing;
-    const QString port = ctx.device.database().path();
+    // One lock per port of the register, so a search probing other ports is not refused.
+    const QString port = ctx.device.database().path() + QLatin1Char('#')
+                         + (ctx.props.get<ZelfaProperty::ConnectionType>() == 0
+                                ? QStringLiteral("COM%1").arg(ctx.props.get<ZelfaProperty::ComNumber>())
+                                : ctx.props.get<ZelfaProperty::ComputerName>());
     const std::shared_ptr<int> holder = locks.holders.value(port).lock();
     if (holder && holder != printing.portLock)
         return ResultCodes::PortBusy;

@@ -205,6 +205,8 @@ void TfmEmulatorProperties::apply()
     put(ZelfaProperty::Timeout, QVariant::fromValue(int32_t(seTimeout->value())));
     put(ZelfaProperty::Password, QVariant::fromValue(int32_t(sePassword->value())));
     put(ZelfaProperty::SysAdminPassword, QVariant::fromValue(int32_t(seSysAdminPassword->value())));
+    // The port and rate set here are where the emulated device sits.
+    FDevice.setDeviceLine(int32_t(seComNumber->value()), int32_t(cbBaudRate->currentIndex()));
     FDevice.setProfile(ModelProfile::byKey(cbProfile->currentData().toString()));
     FDevice.setReportLegacyDriverVersion(chbLegacyDriverVersion->isChecked());
 }

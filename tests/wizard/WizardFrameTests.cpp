@@ -235,7 +235,7 @@ TEST_F(WizardWindow, WalksForwardBackAndHome)
     child<QPushButton>("btnNext")->click();
     EXPECT_TRUE(recording->putsAndCalls().contains(QStringLiteral("put Password=29")));
     EXPECT_TRUE(Controller().IsComConnection);
-    EXPECT_EQ(main.PageIndex(), 0) << "a class without a page in the list leads to the first page";
+    EXPECT_EQ(main.PageIndex(), indexOf(PageClasses::SearchDevice)) << "a serial connection leads to the search";
     EXPECT_EQ(Controller().CurrentPage->PrevPage, page(PageClasses::SelectPortType));
 
     // The work-type page returns to the connect page whatever led to it.

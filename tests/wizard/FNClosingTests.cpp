@@ -1,0 +1,142 @@
+#include "wizard/FNClosing.h"
+
+#include "driver/Exceptions.h"
+#include "driver/TavrixLib_TLB.h"
+#include "driver/ZelfaFactory.h"
+#include "driver/emulator/EmulatedRegister.h"
+#include "tests/support/TestEnvironment.h"
+#include "wizard/PageClasses.h"
+#include "wizard/WizardErrors.h"
+#include "wizard/fmuBeforeCloseFN.h"
+#include "wizard/fmuCalculationStateReport.h"
+#include "wizard/fmuCloseFN.h"
+#include "wizard/untController.h"
+#include "wizard/untDriver.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace wizard;
+
+namespace {
+
+// The wizard's control on a registered emulated register; messages are collected instead of shown.
+class FNClosing : public ::testing::Test
+{
+protected:
+    FNClosing()
+    {
+        ZelfaFactory::setBuiltInControlMaker([this] { return device; });
+        CreateDriver();
+        EXPECT_EQ(registerFiscalStorage(Driver()), 0);
+        SetInfoReporter([this](QWidget *, const QString &message) { messages << message; });
+    }
+    ~FNClosing() override
+    {
+        FreeDriver();
+        ZelfaFactory::setBuiltInControlMaker({});
+        SetInfoReporter({});
+        Controller().X5Mode = false;
+    }
+
+    QStringList tapeText() const
+    {
+        QStringList lines;
+        for (const TapeEntry &entry : device->tapeEntries())
+            lines << entry.text;
+        return lines;
+    }
+
+    EmulatorFixture fixture;
+    std::shared_ptr<EmulatedRegister> device = fixture.createRegister();
+    QStringList messages;
+};
+
+} // namespace
+
+TEST_F(FNClosing, TheCashierIsWrittenAndTheClosingCarriesIt)
+{
+    TfmBeforeCloseFN before;
+    auto *cashier = before.findChild<QLineEdit *>(QStringLiteral("edtCashier"));
+    try {
+        before.Next();
+        ADD_FAILURE() << "an empty cashier is refused";
+    } catch (const Exception &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Введите имя и должность кассира"));
+    }
+    cashier->setText(QStringLiteral("Кассир Иванова"));
+    Controller().NextPageClass = TParamPageClass();
+    before.Next();
+    EXPECT_EQ(Controller().NextPageClass, PageClasses::CloseFN);
+    EXPECT_EQ(DriverAccess(Driver()).ReadTableStr(2, 30, 2).trimmed(), QStringLiteral("Кассир Иванова"));
+
+    TfmCloseFN closing;
+    closing.FormShow();
+    auto *status = closing.findChild<QLabel *>(QStringLiteral("lblStatus"));
+    EXPECT_EQ(status->text(), QStringLiteral("Архив ФН успешно закрыт "));
+    EXPECT_EQ(device->model().fiscal.lifeState(), FiscalStorage::PostFiscalMode);
+    EXPECT_TRUE(tapeText().contains(QStringLiteral("ОТЧЕТ О ЗАКРЫТИИ ФН")));
+    EXPECT_TRUE(tapeText().join(QLatin1Char('\n')).contains(QStringLiteral("Кассир Иванова")));
+    EXPECT_FALSE(closing.findChild<QPushButton *>(QStringLiteral("btnSaveX5"))->isVisibleTo(&closing));
+    EXPECT_FALSE(Driver().get_Connected()) << "the page ends with Disconnect";
+
+    // Shown again: the register refuses, and the page says so in red; Next still goes on.
+    closing.FormShow();
+    EXPECT_TRUE(status->text().startsWith(QStringLiteral("Ошибка при закрытии архива ФН: 2, ")));
+    EXPECT_TRUE(status->styleSheet().contains(QStringLiteral("red")));
+    Controller().NextPageClass = TParamPageClass();
+    closing.Next();
+    EXPECT_EQ(Controller().NextPageClass, PageClasses::SelectWorkType);
+}
+
+TEST_F(FNClosing, BlanksCountAsACashier)
+{
+    TfmBeforeCloseFN before;
+    before.findChild<QLineEdit *>(QStringLiteral("edtCashier"))->setText(QStringLiteral("   "));
+    EXPECT_NO_THROW(before.Next());
+}
+
+TEST_F(FNClosing, InX5ModeTheClosingDocumentIsReadForTheChainsReport)
+{
+    Controller().X5Mode = true;
+    TfmCloseFN closing;
+    closing.FormShow();
+    EXPECT_TRUE(closing.findChild<QPushButton *>(QStringLiteral("btnSaveX5"))->isVisibleTo(&closing));
+    EXPECT_TRUE(closing.findChild<QLineEdit *>(QStringLiteral("edtX5FactoryCode"))->isVisibleTo(&closing));
+
+    TZelfa &driver = Driver();
+    const FiscalDocument last = *device->model().fiscal.find(device->database(), device->model().fiscal.lastDocumentNumber());
+    driver.put_DocumentNumber(last.number);
+    ASSERT_EQ(driver.FNFindDocument(), 0);
+    const TX5CloseFNRec record = ReadX5CloseFNRec(driver);
+    EXPECT_EQ(record.DocNumber, last.number);
+    EXPECT_EQ(record.INN, QLatin1String(TestINN));
+    EXPECT_EQ(record.RNM, validTestRNM());
+    EXPECT_EQ(record.DateTime, fixture.clock);
+    EXPECT_FALSE(record.FNSerial.isEmpty());
+    EXPECT_TRUE(record.CashierINN.isEmpty());
+}
+
+TEST_F(FNClosing, TheSettlementsReportIsPrintedOrItsErrorKeepsThePage)
+{
+    TfmCalculationStateReport report;
+    Controller().NextPageClass = TParamPageClass();
+    report.Next();
+    EXPECT_EQ(Controller().NextPageClass, PageClasses::SelectWorkType);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Отчет успешно распечатан")});
+    EXPECT_TRUE(tapeText().contains(QStringLiteral("ОТЧЕТ О ТЕКУЩЕМ СОСТОЯНИИ РАСЧЕТОВ")));
+
+    // Busy is not repeated here: the driver's error reaches the user and the wizard stays.
+    messages.clear();
+    device->scriptResults(ZelfaOperation::FNBuildCalculationStateReport, {80});
+    try {
+        report.Next();
+        ADD_FAILURE() << "a failed report keeps the page";
+    } catch (const Exception &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Ошибка 80, Идет печать предыдущей команды"));
+    }
+    EXPECT_TRUE(messages.isEmpty());
+}

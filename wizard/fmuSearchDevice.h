@@ -1,0 +1,49 @@
+#pragma once
+
+#include "wizard/ComportUtils.h"
+#include "wizard/DeviceSearch.h"
+#include "wizard/ParamPage.h"
+
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+namespace wizard {
+
+// Finds registers on the computer's serial ports; the user picks one and the wizard connects to it.
+class TfmSearchDevice final : public TParamPage
+{
+    Q_OBJECT
+
+public:
+    explicit TfmSearchDevice(QWidget *parent = nullptr);
+    ~TfmSearchDevice() override;
+
+    void FormShow() override;
+    void CloseEvent() override;
+    void Next() override;
+    void Prev() override;
+    void Home() override;
+
+    void Start();
+    void Stop();
+    // Shows the searches' progress and lists the registers found since the last refresh.
+    void UpdateView();
+
+private:
+    void lvDevicesSelectionChanged();
+
+    TSerialPorts FPorts;
+    TDeviceSearch FSearchDevices;
+    QLabel *lblStatus = nullptr;
+    QProgressBar *gifProgress = nullptr;
+    QListWidget *lvDevices = nullptr;
+    QPushButton *btnStop = nullptr;
+    QPushButton *btnStart = nullptr;
+    QLabel *lblNext = nullptr;
+    QTimer *Timer = nullptr;
+};
+
+} // namespace wizard
