@@ -112,24 +112,25 @@ protected:
 
 } // namespace
 
+// The emulated register answers TCP on its own network table's port, 7778 until changed.
 TEST_F(TCPConnection, TheCheckFindsTheRegisterOrSaysThereIsNoConnection)
 {
     TController controller;
     EXPECT_THROW(CheckTCPConnection(Driver(), QStringLiteral("127.0.0.1"), QStringLiteral("77x"), controller), EConvertError);
     EXPECT_EQ(Driver().get_ConnectionType(), 0) << "nothing is written before the port is valid";
 
-    const TTCPCheckResult found = CheckTCPConnection(Driver(), QStringLiteral("127.0.0.1"), QStringLiteral("7779"), controller);
+    const TTCPCheckResult found = CheckTCPConnection(Driver(), QStringLiteral("127.0.0.1"), QStringLiteral("7778"), controller);
     EXPECT_TRUE(found.Connected);
     EXPECT_EQ(Driver().get_ConnectionType(), 6);
     EXPECT_EQ(Driver().get_ComputerName(), QStringLiteral("127.0.0.1"));
-    EXPECT_EQ(Driver().get_TCPPort(), 7779);
+    EXPECT_EQ(Driver().get_TCPPort(), 7778);
     EXPECT_EQ(Driver().get_TCPConnectionTimeout(), 2000);
     EXPECT_FALSE(controller.KKTSN.isEmpty());
     EXPECT_EQ(found.Info, QStringLiteral("Найдено устройство %1, Зав. номер: %2\r\nДля продолжения нажмите \"Далее\"")
                               .arg(controller.KKTName, controller.KKTSN));
 
     device->scriptResults(ZelfaOperation::GetECRStatus, {-1});
-    const TTCPCheckResult missing = CheckTCPConnection(Driver(), QStringLiteral("127.0.0.1"), QStringLiteral("7779"), controller);
+    const TTCPCheckResult missing = CheckTCPConnection(Driver(), QStringLiteral("127.0.0.1"), QStringLiteral("7778"), controller);
     EXPECT_FALSE(missing.Connected);
     EXPECT_EQ(missing.Info, QStringLiteral("Нет связи с устройством"));
 }
@@ -137,11 +138,11 @@ TEST_F(TCPConnection, TheCheckFindsTheRegisterOrSaysThereIsNoConnection)
 TEST_F(TCPConnection, ThePageTakesTheDriversAddressAndGoesOnAfterASuccessfulCheck)
 {
     Driver().put_ComputerName(QStringLiteral("127.0.0.1"));
-    Driver().put_TCPPort(7781);
+    Driver().put_TCPPort(7778);
     TfmTCPParams page;
     page.FormShow();
     EXPECT_EQ(page.findChild<QLineEdit *>(QStringLiteral("edtIP"))->text(), QStringLiteral("127.0.0.1"));
-    EXPECT_EQ(page.findChild<QLineEdit *>(QStringLiteral("edtTCPPort"))->text(), QStringLiteral("7781"));
+    EXPECT_EQ(page.findChild<QLineEdit *>(QStringLiteral("edtTCPPort"))->text(), QStringLiteral("7778"));
     page.findChild<QPushButton *>(QStringLiteral("btnCheckConnection"))->click();
     EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(QLatin1Char('\n')));
     EXPECT_TRUE(page.findChild<QLabel *>(QStringLiteral("lblInfo"))->text().startsWith(QStringLiteral("Найдено устройство ")));
