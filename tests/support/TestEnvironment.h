@@ -25,7 +25,7 @@ private:
 };
 
 // The INN and serial the test registrations use, and a registration number valid for them.
-inline constexpr const char *TestINN = "7701234567";
+inline constexpr const char *TestINN = "7704211201";
 inline constexpr const char *TestKKTSerial = "0000000000012345";
 QString validTestRNM();
 

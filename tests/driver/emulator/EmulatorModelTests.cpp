@@ -97,7 +97,7 @@ TEST(EmulatorModel, WholeStoryAgreesAtEveryStepAndSurvivesARestart)
         EXPECT_EQ(driver.get_FNLifeState(), 3);
         EXPECT_EQ(registerFiscalStorage(driver), ResultCodes::FNWrongState);
         ASSERT_EQ(driver.FNGetFiscalizationResult(), 0);
-        EXPECT_EQ(driver.get_INN(), QStringLiteral("7701234567"));
+        EXPECT_EQ(driver.get_INN(), QLatin1String(TestINN));
         EXPECT_EQ(driver.get_FiscalSign(), registrationSign);
 
         EXPECT_EQ(ecrMode(driver), 4);
@@ -166,7 +166,7 @@ TEST(EmulatorModel, WholeStoryAgreesAtEveryStepAndSurvivesARestart)
         EXPECT_EQ(driver.PrintReportWithCleaning(), ResultCodes::ShiftClosed);
 
         driver.put_RegistrationReasonCode(2);
-        driver.put_INN(QStringLiteral("7701234567"));
+        driver.put_INN(QLatin1String(TestINN));
         driver.put_KKTRegistrationNumber(validTestRNM());
         driver.put_TaxType(2);
         ASSERT_EQ(driver.FNBuildReregistrationReport(), 0);
