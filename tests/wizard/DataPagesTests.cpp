@@ -5,6 +5,7 @@
 #include "wizard/fmuReasonCodes.h"
 #include "wizard/fmuSerial.h"
 #include "wizard/fmuWorkMode.h"
+#include "wizard/ComportUtils.h"
 
 #include "driver/Exceptions.h"
 #include "driver/RNMUtils.h"
@@ -23,7 +24,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -320,4 +325,72 @@ TEST(WizardReasonCodes, CodesMapOntoTheBoxes)
     EXPECT_EQ(checked, (QStringList{QStringLiteral("1. Замена фискального накопителя"), QStringLiteral("32. Иные причины")}));
     dialog.SetCode(0xFFFFFFFFu);
     EXPECT_EQ(dialog.GetCode(), 0x803FFFFFu) << "bits without a box are dropped";
+}
+
+// The whole first registration as a user clicks it: connect, find the register on its serial port, enter the
+// data, register, and see the report; the register then holds what was entered.
+TEST_F(DataPages, FirstRegistrationFromTheFirstPageToTheEnd)
+{
+    SetExtraSerialPorts([] { return std::vector<int32_t>{emulatedRegisterComNumber()}; });
+    const auto clickNext = [this] { window->findChild<QPushButton *>(QStringLiteral("btnNext"))->click(); };
+    showPage(PageClasses::ConnectDevice);
+    clickNext();
+    ASSERT_TRUE(isShown(PageClasses::SelectPortType)) << qPrintable(errors.join(u'\n'));
+    clickNext();
+    ASSERT_TRUE(isShown(PageClasses::SearchDevice)) << qPrintable(errors.join(u'\n'));
+    auto *devices = child<QListWidget>(PageClasses::SearchDevice, "lvDevices");
+    QElapsedTimer waited;
+    waited.start();
+    while (devices->count() == 0 && !waited.hasExpired(20000)) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    ASSERT_GT(devices->count(), 0) << "the search finds the emulated register";
+    devices->setCurrentRow(0);
+    clickNext();
+    ASSERT_TRUE(isShown(PageClasses::SelectWorkType)) << qPrintable(errors.join(u'\n'));
+    child<QListWidget>(PageClasses::SelectWorkType, "listBox")->setCurrentRow(0);
+    clickNext();
+    ASSERT_TRUE(isShown(PageClasses::CheckStatusBeforeRegistration)) << qPrintable(errors.join(u'\n'));
+    clickNext();
+    ASSERT_TRUE(isShown(PageClasses::EnterSerial));
+    clickNext();
+    ASSERT_TRUE(isShown(PageClasses::SelectClientType));
+    clickNext();
+    ASSERT_TRUE(isShown(PageClasses::FFD));
+    clickNext();
+    ASSERT_TRUE(isShown(PageClasses::OFDParams)) << qPrintable(errors.join(u'\n'));
+    type(PageClasses::OFDParams, "edtOFDName", QStringLiteral("ОФД-Тест"));
+    type(PageClasses::OFDParams, "edtOFDUrl", QStringLiteral("ofd.example.ru"));
+    type(PageClasses::OFDParams, "edtINNOFD", QStringLiteral("7704211201"));
+    type(PageClasses::OFDParams, "edtServerKM", QStringLiteral("km.example"));
+    type(PageClasses::OFDParams, "edtPortKM", QStringLiteral("2000"));
+    type(PageClasses::OFDParams, "edtSenderEmail", QStringLiteral("check@example.ru"));
+    clickNext();
+    ASSERT_TRUE(isShown(PageClasses::UserParams)) << qPrintable(errors.join(u'\n'));
+    type(PageClasses::UserParams, "edtUser", QStringLiteral("ООО Ромашка"));
+    type(PageClasses::UserParams, "edtAddress", QStringLiteral("Москва"));
+    type(PageClasses::UserParams, "edtPaymentPlace", QStringLiteral("Магазин"));
+    clickNext();
+    ASSERT_TRUE(isShown(PageClasses::INN)) << qPrintable(errors.join(u'\n'));
+    type(PageClasses::INN, "edtINN", UserINN);
+    type(PageClasses::INN, "edtRNM", userRNM());
+    clickNext();
+    ASSERT_TRUE(isShown(PageClasses::WorkMode)) << qPrintable(errors.join(u'\n'));
+    child<QCheckBox>(PageClasses::WorkMode, "chkTax1")->setChecked(true);
+    clickNext();
+    ASSERT_TRUE(isShown(PageClasses::FiscalizationBefore)) << qPrintable(errors.join(u'\n'));
+    clickNext();
+    ASSERT_TRUE(isShown(PageClasses::FiscalizationInfo)) << qPrintable(errors.join(u'\n'));
+    EXPECT_TRUE(child<QPlainTextEdit>(PageClasses::FiscalizationInfo, "Memo")->toPlainText().contains(userRNM()));
+    clickNext();
+    ASSERT_TRUE(isShown(PageClasses::FinalMessage)) << qPrintable(errors.join(u'\n'));
+    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(u'\n'));
+
+    // What the workbench reads from the same register afterwards.
+    TZelfa workbench(fixture.createRegister());
+    ASSERT_EQ(workbench.FNGetFiscalizationResult(), 0) << qPrintable(workbench.get_ResultCodeDescription());
+    EXPECT_EQ(workbench.get_INN().trimmed(), UserINN);
+    EXPECT_EQ(workbench.get_KKTRegistrationNumber().trimmed(), userRNM());
+    SetExtraSerialPorts({});
 }
