@@ -5,220 +5,220 @@
     <name>CompName</name>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
     <name>Emulator</name>
     <message>
         <source>Русский</source>
-        <translation type="unfinished"></translation>
+        <translation>Russian</translation>
     </message>
     <message>
         <source>Адрес оператора перевода</source>
-        <translation type="unfinished"></translation>
+        <translation>Money transfer operator address</translation>
     </message>
     <message>
         <source>Телефон или электронный адрес покупателя</source>
-        <translation type="unfinished"></translation>
+        <translation>Customer phone or e-mail</translation>
     </message>
     <message>
         <source>ИНН оператора перевода</source>
-        <translation type="unfinished"></translation>
+        <translation>Money transfer operator INN</translation>
     </message>
     <message>
         <source>Сумма расчета, указанного в чеке (БСО)</source>
-        <translation type="unfinished"></translation>
+        <translation>Settlement amount in the receipt (SRF)</translation>
     </message>
     <message>
         <source>Наименование оператора перевода</source>
-        <translation type="unfinished"></translation>
+        <translation>Money transfer operator name</translation>
     </message>
     <message>
         <source>Наименование предмета расчета</source>
-        <translation type="unfinished"></translation>
+        <translation>Item name</translation>
     </message>
     <message>
         <source>Операция платежного агента</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment agent operation</translation>
     </message>
     <message>
         <source>Признак агента</source>
-        <translation type="unfinished"></translation>
+        <translation>Agent flag</translation>
     </message>
     <message>
         <source>Телефон платежного агента</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment agent phone</translation>
     </message>
     <message>
         <source>Телефон оператора по приему платежей</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment acceptance operator phone</translation>
     </message>
     <message>
         <source>Телефон оператора перевода</source>
-        <translation type="unfinished"></translation>
+        <translation>Money transfer operator phone</translation>
     </message>
     <message>
         <source>Сумма оплаты безналичными</source>
-        <translation type="unfinished"></translation>
+        <translation>Cashless payment amount</translation>
     </message>
     <message>
         <source>Адрес электронной почты отправителя чека</source>
-        <translation type="unfinished"></translation>
+        <translation>Receipt sender e-mail</translation>
     </message>
     <message>
         <source>Телефон поставщика</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier phone</translation>
     </message>
     <message>
         <source>Дата совершения корректируемого расчета</source>
-        <translation type="unfinished"></translation>
+        <translation>Date of the corrected settlement</translation>
     </message>
     <message>
         <source>Номер предписания налогового органа</source>
-        <translation type="unfinished"></translation>
+        <translation>Tax authority order number</translation>
     </message>
     <message>
         <source>Дополнительный реквизит предмета расчета</source>
-        <translation type="unfinished"></translation>
+        <translation>Additional item attribute</translation>
     </message>
     <message>
         <source>Дополнительный реквизит чека (БСО)</source>
-        <translation type="unfinished"></translation>
+        <translation>Additional receipt (SRF) attribute</translation>
     </message>
     <message>
         <source>Признак агента по предмету расчета</source>
-        <translation type="unfinished"></translation>
+        <translation>Item agent flag</translation>
     </message>
     <message>
         <source>Данные агента</source>
-        <translation type="unfinished"></translation>
+        <translation>Agent data</translation>
     </message>
     <message>
         <source>Данные поставщика</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier data</translation>
     </message>
     <message>
         <source>Наименование поставщика</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier name</translation>
     </message>
     <message>
         <source>ИНН поставщика</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier INN</translation>
     </message>
     <message>
         <source>Покупатель (клиент)</source>
-        <translation type="unfinished"></translation>
+        <translation>Customer (client)</translation>
     </message>
     <message>
         <source>ИНН покупателя (клиента)</source>
-        <translation type="unfinished"></translation>
+        <translation>Customer (client) INN</translation>
     </message>
     <message>
         <source>Сведения о покупателе (клиенте)</source>
-        <translation type="unfinished"></translation>
+        <translation>Customer (client) details</translation>
     </message>
     <message>
         <source>Идентификатор ФОИВ</source>
-        <translation type="unfinished"></translation>
+        <translation>FOIV identifier</translation>
     </message>
     <message>
         <source>Операционный реквизит чека</source>
-        <translation type="unfinished"></translation>
+        <translation>Receipt operational attribute</translation>
     </message>
     <message>
         <source>Мера количества предмета расчета</source>
-        <translation type="unfinished"></translation>
+        <translation>Item quantity measure</translation>
     </message>
     <message>
         <source>ОТЧЕТ ОБ ОТКРЫТИИ СМЕНЫ</source>
-        <translation type="unfinished"></translation>
+        <translation>SHIFT OPENING REPORT</translation>
     </message>
     <message>
         <source>Смена</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>ФД:</source>
-        <translation type="unfinished"></translation>
+        <translation>FD:</translation>
     </message>
     <message>
         <source>ФП:</source>
-        <translation type="unfinished"></translation>
+        <translation>FP:</translation>
     </message>
     <message>
         <source>линии %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>lines %1-%2</translation>
     </message>
     <message>
         <source>СТОРНО </source>
-        <translation type="unfinished"></translation>
+        <translation>STORNO </translation>
     </message>
     <message>
         <source>ИТОГ</source>
-        <translation type="unfinished"></translation>
+        <translation>TOTAL</translation>
     </message>
     <message>
         <source>НАЛИЧНЫМИ</source>
-        <translation type="unfinished"></translation>
+        <translation>CASH</translation>
     </message>
     <message>
         <source>ОПЛАТА %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PAYMENT %1</translation>
     </message>
     <message>
         <source>СДАЧА</source>
-        <translation type="unfinished"></translation>
+        <translation>CHANGE</translation>
     </message>
     <message>
         <source>ПРИХОД</source>
-        <translation type="unfinished"></translation>
+        <translation>SALE</translation>
     </message>
     <message>
         <source>РАСХОД</source>
-        <translation type="unfinished"></translation>
+        <translation>PURCHASE</translation>
     </message>
     <message>
         <source>ВОЗВРАТ ПРИХОДА</source>
-        <translation type="unfinished"></translation>
+        <translation>SALE RETURN</translation>
     </message>
     <message>
         <source>ВОЗВРАТ РАСХОДА</source>
-        <translation type="unfinished"></translation>
+        <translation>PURCHASE RETURN</translation>
     </message>
     <message>
         <source>Открытая смена, 24 часа не кончились</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift open, 24 hours not expired</translation>
     </message>
     <message>
         <source>Открытая смена, 24 часа кончились</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift open, 24 hours expired</translation>
     </message>
     <message>
         <source>Закрытая смена</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift closed</translation>
     </message>
     <message>
         <source>Открытый документ</source>
-        <translation type="unfinished"></translation>
+        <translation>Document open</translation>
     </message>
     <message>
         <source>Бумага есть</source>
-        <translation type="unfinished"></translation>
+        <translation>Paper present</translation>
     </message>
 </context>
 <context>
     <name>FNArchiveFileName</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
     </message>
 </context>
 <context>
     <name>FNRegistration</name>
     <message>
         <source>1-я часовая зона (МСК-1, UTC+2)</source>
-        <translation type="unfinished"></translation>
+        <translation>1st time zone (MSK-1, UTC+2)</translation>
     </message>
     <message>
         <source>1-я часовая зона (МСК-1, московское время минус 1 час, UTC+2):<byte value="xd"/>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>2-я часовая зона (МСК, UTC+3)</source>
-        <translation type="unfinished"></translation>
+        <translation>2nd time zone (MSK, UTC+3)</translation>
     </message>
     <message>
         <source>2-я часовая зона (МСК, московское время, UTC+3):<byte value="xd"/>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>3-я часовая зона (МСК+1, UTC+4)</source>
-        <translation type="unfinished"></translation>
+        <translation>3rd time zone (MSK+1, UTC+4)</translation>
     </message>
     <message>
         <source>3-я часовая зона (МСК+1, московское время плюс 1 час, UTC+4):<byte value="xd"/>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>4-я часовая зона (МСК+2, UTC+5)</source>
-        <translation type="unfinished"></translation>
+        <translation>4th time zone (MSK+2, UTC+5)</translation>
     </message>
     <message>
         <source>4-я часовая зона (МСК+2, московское время плюс 2 часа, UTC+5):<byte value="xd"/>
@@ -269,15 +269,15 @@
     </message>
     <message>
         <source>5-я часовая зона (МСК+3, UTC+6)</source>
-        <translation type="unfinished"></translation>
+        <translation>5th time zone (MSK+3, UTC+6)</translation>
     </message>
     <message>
         <source>5-я часовая зона (МСК+3, московское время плюс 3 часа, UTC+6): Омская область</source>
-        <translation type="unfinished"></translation>
+        <translation>5th time zone (MSK+3, Moscow time plus 3 hours, UTC+6): Omsk Oblast</translation>
     </message>
     <message>
         <source>6-я часовая зона (МСК+4, UTC+7)</source>
-        <translation type="unfinished"></translation>
+        <translation>6th time zone (MSK+4, UTC+7)</translation>
     </message>
     <message>
         <source>6-я часовая зона (МСК+4, московское время плюс 4 часа, UTC+7):<byte value="xd"/>
@@ -287,15 +287,15 @@
     </message>
     <message>
         <source>7-я часовая зона (МСК+5, UTC+8)</source>
-        <translation type="unfinished"></translation>
+        <translation>7th time zone (MSK+5, UTC+8)</translation>
     </message>
     <message>
         <source>7-я часовая зона (МСК+5, московское время плюс 5 часов, UTC+8): Республика Бурятия и Иркутская область</source>
-        <translation type="unfinished"></translation>
+        <translation>7th time zone (MSK+5, Moscow time plus 5 hours, UTC+8): Republic of Buryatia and Irkutsk Oblast</translation>
     </message>
     <message>
         <source>8-я часовая зона (МСК+6, UTC+9)</source>
-        <translation type="unfinished"></translation>
+        <translation>8th time zone (MSK+6, UTC+9)</translation>
     </message>
     <message>
         <source>8-я часовая зона (МСК+6, московское время плюс 6 часов, UTC+9):<byte value="xd"/>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>9-я часовая зона (МСК+7, UTC+10)</source>
-        <translation type="unfinished"></translation>
+        <translation>9th time zone (MSK+7, UTC+10)</translation>
     </message>
     <message>
         <source>9-я часовая зона (МСК+7, московское время плюс 7 часов, UTC+10):<byte value="xd"/>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>10-я часовая зона (МСК+8, UTC+11)</source>
-        <translation type="unfinished"></translation>
+        <translation>10th time zone (MSK+8, UTC+11)</translation>
     </message>
     <message>
         <source>10-я часовая зона (МСК+8, московское время плюс 8 часов, UTC+11):<byte value="xd"/>
@@ -330,93 +330,93 @@
     </message>
     <message>
         <source>11-я часовая зона (МСК+9, UTC+12)</source>
-        <translation type="unfinished"></translation>
+        <translation>11th time zone (MSK+9, UTC+12)</translation>
     </message>
     <message>
         <source>11-я часовая зона (МСК+9, московское время плюс 9 часов, UTC+12): Камчатский край и Чукотский автономный округ</source>
-        <translation type="unfinished"></translation>
+        <translation>11th time zone (MSK+9, Moscow time plus 9 hours, UTC+12): Kamchatka Krai and Chukotka Autonomous Okrug</translation>
     </message>
 </context>
 <context>
     <name>FNReports</name>
     <message>
         <source>ФН поддерживает ОСУ, функция не активна</source>
-        <translation type="unfinished"></translation>
+        <translation>FN supports OSU, function inactive</translation>
     </message>
     <message>
         <source>ФН поддерживает ОСУ, функция активна</source>
-        <translation type="unfinished"></translation>
+        <translation>FN supports OSU, function active</translation>
     </message>
     <message>
         <source>ФН не поддерживает ОСУ</source>
-        <translation type="unfinished"></translation>
+        <translation>FN does not support OSU</translation>
     </message>
     <message>
         <source>Неизвестный код ответа</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown response code</translation>
     </message>
     <message>
         <source>Расширенные признаки работы ККТ</source>
-        <translation type="unfinished"></translation>
+        <translation>Extended cash register operating flags</translation>
     </message>
     <message>
         <source>Продажа подакцизного товара</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale of excise goods</translation>
     </message>
     <message>
         <source>Признак проведения азартных игр</source>
-        <translation type="unfinished"></translation>
+        <translation>Gambling flag</translation>
     </message>
     <message>
         <source>Признак проведения лотереи</source>
-        <translation type="unfinished"></translation>
+        <translation>Lottery flag</translation>
     </message>
     <message>
         <source>Признак установки принтера в автомате</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer installed in vending machine flag</translation>
     </message>
     <message>
         <source>Признак торговли маркиров. товарами (1.2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marked goods trading flag (1.2)</translation>
     </message>
     <message>
         <source>Признак ломбардной деятельности (1.2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pawnshop activity flag (1.2)</translation>
     </message>
     <message>
         <source>Признак страховой деятельности (1.2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Insurance activity flag (1.2)</translation>
     </message>
     <message>
         <source>ККТ с торговым автоматом (1.2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash register with vending machine (1.2)</translation>
     </message>
     <message>
         <source>Ресурс данных 5 летнего хранения</source>
-        <translation type="unfinished"></translation>
+        <translation>5-year storage data resource</translation>
     </message>
     <message>
         <source>документов</source>
-        <translation type="unfinished"></translation>
+        <translation>documents</translation>
     </message>
     <message>
         <source>Ресурс данных 30 дневного хранения</source>
-        <translation type="unfinished"></translation>
+        <translation>30-day storage data resource</translation>
     </message>
     <message>
         <source>Кб</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>Процент заполнения оласти хранения увед. о реализации маркир. товара</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill percentage of the marked goods sale notification storage area</translation>
     </message>
 </context>
 <context>
     <name>FileUtils</name>
     <message>
         <source>Не удается открыть файл &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open the file &quot;%1&quot;. %2</translation>
     </message>
 </context>
 <context>
@@ -434,424 +434,424 @@
     </message>
     <message>
         <source>Не удалось записать файл &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not write the file &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
     <name>NotifyThread</name>
     <message>
         <source>Неизвестная ошибка в рабочем потоке</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown error in the worker thread</translation>
     </message>
 </context>
 <context>
     <name>PaperTape</name>
     <message>
         <source>КЛ </source>
-        <translation type="unfinished"></translation>
+        <translation>JR </translation>
     </message>
     <message>
         <source>ПД </source>
-        <translation type="unfinished"></translation>
+        <translation>SL </translation>
     </message>
     <message>
         <source>&lt;подача %1&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;feed %1&gt;</translation>
     </message>
     <message>
         <source>&lt;неполная отрезка&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;partial cut&gt;</translation>
     </message>
     <message>
         <source>&lt;отрезка&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;cut&gt;</translation>
     </message>
     <message>
         <source>&lt;графика: %1&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;graphics: %1&gt;</translation>
     </message>
     <message>
         <source>&lt;штрих-код: %1&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;barcode: %1&gt;</translation>
     </message>
 </context>
 <context>
     <name>PrintPages</name>
     <message>
         <source>Текстовые файлы (*.txt);;Все файлы (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Text files (*.txt);;All files (*.*)</translation>
     </message>
     <message>
         <source>Не удается открыть файл &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open the file &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Не удается записать файл &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write the file &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
     <name>PrinterTypes</name>
     <message>
         <source>Неизвестный тип документа</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown document type</translation>
     </message>
     <message>
         <source>Нет открытого документа</source>
-        <translation type="unfinished"></translation>
+        <translation>No open document</translation>
     </message>
     <message>
         <source>Отчет о регистрации</source>
-        <translation type="unfinished"></translation>
+        <translation>Registration report</translation>
     </message>
     <message>
         <source>Отчет об открытии смены</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift opening report</translation>
     </message>
     <message>
         <source>Кассовый чек</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash receipt</translation>
     </message>
     <message>
         <source>Бланк строгой отчетности</source>
-        <translation type="unfinished"></translation>
+        <translation>Strict reporting form</translation>
     </message>
     <message>
         <source>Отчет о закрытии смены</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift closing report</translation>
     </message>
     <message>
         <source>Отчет о закрытии фискального накопителя</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscal storage closing report</translation>
     </message>
     <message>
         <source>Подтверждение оператора</source>
-        <translation type="unfinished"></translation>
+        <translation>Operator confirmation</translation>
     </message>
     <message>
         <source>Отчет об изменении параметров регистрации</source>
-        <translation type="unfinished"></translation>
+        <translation>Registration parameters change report</translation>
     </message>
     <message>
         <source>Отчет о текущем состоянии расчетов</source>
-        <translation type="unfinished"></translation>
+        <translation>Settlement status report</translation>
     </message>
     <message>
         <source>Кассовый чек коррекции</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction cash receipt</translation>
     </message>
     <message>
         <source>Отчет об изменении параметров регистрации в связи с заменой ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>Registration parameters change report due to FN replacement</translation>
     </message>
     <message>
         <source>Бланк строгой отчетности коррекции</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction strict reporting form</translation>
     </message>
 </context>
 <context>
     <name>ReceiptFields</name>
     <message>
         <source>Индекс списка вне границ (-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>List index out of bounds (-1)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; не является допустимым числом с плавающей точкой</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is not a valid floating point value</translation>
     </message>
 </context>
 <context>
     <name>Registers</name>
     <message>
         <source>приходов</source>
-        <translation type="unfinished"></translation>
+        <translation>sales</translation>
     </message>
     <message>
         <source>расходов</source>
-        <translation type="unfinished"></translation>
+        <translation>purchases</translation>
     </message>
     <message>
         <source>возвратов прихода</source>
-        <translation type="unfinished"></translation>
+        <translation>sale returns</translation>
     </message>
     <message>
         <source>возвратов расхода</source>
-        <translation type="unfinished"></translation>
+        <translation>purchase returns</translation>
     </message>
     <message>
         <source>Расширенный регистр %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Extended register %1</translation>
     </message>
     <message>
         <source>Накопление %1 в %2 отдел за смену</source>
-        <translation type="unfinished"></translation>
+        <translation>Accumulation of %1 in department %2 per shift</translation>
     </message>
     <message>
         <source>Накопление скидок с %1 за смену</source>
-        <translation type="unfinished"></translation>
+        <translation>Accumulation of discounts on %1 per shift</translation>
     </message>
     <message>
         <source>Накопление надбавок на %1 за смену</source>
-        <translation type="unfinished"></translation>
+        <translation>Accumulation of surcharges on %1 per shift</translation>
     </message>
     <message>
         <source>Накопление оплат типом %1 в приходах за смену</source>
-        <translation type="unfinished"></translation>
+        <translation>Accumulation of payments of type %1 in sales per shift</translation>
     </message>
     <message>
         <source>Итог %1 за смену</source>
-        <translation type="unfinished"></translation>
+        <translation>Total of %1 per shift</translation>
     </message>
     <message>
         <source>Необнуляемый итог %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non-resettable total of %1</translation>
     </message>
     <message>
         <source>Накопление внесений за смену</source>
-        <translation type="unfinished"></translation>
+        <translation>Accumulation of cash-ins per shift</translation>
     </message>
     <message>
         <source>Накопление выплат за смену</source>
-        <translation type="unfinished"></translation>
+        <translation>Accumulation of cash-outs per shift</translation>
     </message>
     <message>
         <source>Наличность в кассе</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash in drawer</translation>
     </message>
     <message>
         <source>Количество чеков %1 за смену</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of %1 receipts per shift</translation>
     </message>
     <message>
         <source>Количество внесений за смену</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of cash-ins per shift</translation>
     </message>
     <message>
         <source>Количество выплат за смену</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of cash-outs per shift</translation>
     </message>
     <message>
         <source>Количество аннулированных чеков за смену</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of cancelled receipts per shift</translation>
     </message>
     <message>
         <source>Количество отчетов о закрытии смены</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of shift closing reports</translation>
     </message>
 </context>
 <context>
     <name>RegistrationReasonCodes</name>
     <message>
         <source>Замена фискального накопителя</source>
-        <translation type="unfinished"></translation>
+        <translation>Replacement of the fiscal storage</translation>
     </message>
     <message>
         <source>Замена оператора фискальных данных</source>
-        <translation type="unfinished"></translation>
+        <translation>Replacement of the fiscal data operator</translation>
     </message>
     <message>
         <source>Изменение наименования пользователя контрольно-кассовой техники</source>
-        <translation type="unfinished"></translation>
+        <translation>Change of the cash register user name</translation>
     </message>
     <message>
         <source>Изменение адреса и (или) места установки (применения) контрольно-кассовой техники</source>
-        <translation type="unfinished"></translation>
+        <translation>Change of the cash register address and (or) place of installation (use)</translation>
     </message>
     <message>
         <source>Перевод ККТ из автономного режима в режим передачи данных</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching the cash register from offline mode to data transfer mode</translation>
     </message>
     <message>
         <source>Перевод ККТ из режима передачи данных в автономный режим</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching the cash register from data transfer mode to offline mode</translation>
     </message>
     <message>
         <source>Изменение версии модели ККТ</source>
-        <translation type="unfinished"></translation>
+        <translation>Change of the cash register model version</translation>
     </message>
     <message>
         <source>Изменение перечня систем налогообложения, применяемых при осуществлении расчетов</source>
-        <translation type="unfinished"></translation>
+        <translation>Change of the list of tax systems used for settlements</translation>
     </message>
     <message>
         <source>Изменение номера автоматического устройства для расчетов, в составе которого применяется ККТ</source>
-        <translation type="unfinished"></translation>
+        <translation>Change of the number of the automatic settlement device in which the cash register is used</translation>
     </message>
     <message>
         <source>Перевод ККТ из автоматического режима в неавтоматический режим (осуществление расчетов кассиром)</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching the cash register from automatic mode to non-automatic mode (settlements by a cashier)</translation>
     </message>
     <message>
         <source>Перевод ККТ из неавтоматического режима (осуществление расчетов кассиром) в автоматический режим</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching the cash register from non-automatic mode (settlements by a cashier) to automatic mode</translation>
     </message>
     <message>
         <source>Перевод ККТ из режима, не позволяющего формировать БСО, в режим, позволяющий формировать БСО</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching the cash register from a mode not allowing SRFs to a mode allowing SRFs</translation>
     </message>
     <message>
         <source>Перевод ККТ из режима, позволяющего формировать БСО, в режим, не позволяющий формировать БСО</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching the cash register from a mode allowing SRFs to a mode not allowing SRFs</translation>
     </message>
     <message>
         <source>Перевод ККТ из режима расчетов в сети Интернет (позволяющего не печатать кассовый чек и БСО) в режим, позволяющий печатать кассовый чек и БСО</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching the cash register from Internet settlement mode (allowing not to print the cash receipt and SRF) to a mode allowing to print the cash receipt and SRF</translation>
     </message>
     <message>
         <source>Перевод ККТ из режима, позволяющего печатать кассовый чек и БСО, в режим расчетов в сети Интернет (позволяющего не печатать кассовый чек и БСО)</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching the cash register from a mode allowing to print the cash receipt and SRF to Internet settlement mode (allowing not to print the cash receipt and SRF)</translation>
     </message>
     <message>
         <source>Перевод ККТ из режима, позволяющего оказывать услуги платежного агента (субагента) или банковского платежного агента, в режим, не позволяющий оказывать услуги платежного агента (субагента) или банковского платежного агента</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching the cash register from a mode allowing payment agent (subagent) or bank payment agent services to a mode not allowing payment agent (subagent) or bank payment agent services</translation>
     </message>
     <message>
         <source>Перевод ККТ из режима, не позволяющего оказывать услуги платежного агента (субагента) или банковского платежного агента в режим, позволяющий оказывать услуги платежного агента (субагента) или банковского платежного агента</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching the cash register from a mode not allowing payment agent (subagent) or bank payment agent services to a mode allowing payment agent (subagent) or bank payment agent services</translation>
     </message>
     <message>
         <source>Перевод ККТ из режима, позволяющего применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр, в режим, не позволяющий применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching the cash register from a mode allowing its use for accepting bets and paying out winnings in gambling to a mode not allowing its use for accepting bets and paying out winnings in gambling</translation>
     </message>
     <message>
         <source>Перевод ККТ из режима, не позволяющего применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр, в режим, позволяющий применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching the cash register from a mode not allowing its use for accepting bets and paying out winnings in gambling to a mode allowing its use for accepting bets and paying out winnings in gambling</translation>
     </message>
     <message>
         <source>Перевод ККТ из режима, позволяющего применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей, в режим, не позволяющий применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching the cash register from a mode allowing its use for accepting money for lottery tickets, electronic lottery tickets, lottery bets and paying out winnings in lotteries to a mode not allowing its use for accepting money for lottery tickets, electronic lottery tickets, lottery bets and paying out winnings in lotteries</translation>
     </message>
     <message>
         <source>Перевод ККТ из режима, не позволяющего применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей, в режим, позволяющий применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching the cash register from a mode not allowing its use for accepting money for lottery tickets, electronic lottery tickets, lottery bets and paying out winnings in lotteries to a mode allowing its use for accepting money for lottery tickets, electronic lottery tickets, lottery bets and paying out winnings in lotteries</translation>
     </message>
     <message>
         <source>Изменение версии ФФД</source>
-        <translation type="unfinished"></translation>
+        <translation>Change of the FFD version</translation>
     </message>
     <message>
         <source>Иные причины</source>
-        <translation type="unfinished"></translation>
+        <translation>Other reasons</translation>
     </message>
     <message>
         <source>Замена ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>FN replacement</translation>
     </message>
     <message>
         <source>Замена ОФД</source>
-        <translation type="unfinished"></translation>
+        <translation>OFD replacement</translation>
     </message>
     <message>
         <source>Изменение реквизитов</source>
-        <translation type="unfinished"></translation>
+        <translation>Change of details</translation>
     </message>
     <message>
         <source>Изменение настроек ККТ</source>
-        <translation type="unfinished"></translation>
+        <translation>Change of cash register settings</translation>
     </message>
     <message>
         <source>Неизвестный код</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown code</translation>
     </message>
 </context>
 <context>
     <name>TExPaymentsForm</name>
     <message>
         <source>Доп. типы оплаты</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra payment types</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Сумма 3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum 3:</translation>
     </message>
     <message>
         <source>Сумма 4:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum 4:</translation>
     </message>
     <message>
         <source>Сумма 5:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum 5:</translation>
     </message>
     <message>
         <source>Сумма 6:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum 6:</translation>
     </message>
     <message>
         <source>Сумма 7:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum 7:</translation>
     </message>
     <message>
         <source>Сумма 8:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum 8:</translation>
     </message>
     <message>
         <source>Сумма 9:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum 9:</translation>
     </message>
     <message>
         <source>Сумма 10:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum 10:</translation>
     </message>
     <message>
         <source>Сумма 11:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum 11:</translation>
     </message>
     <message>
         <source>Сумма 12:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum 12:</translation>
     </message>
     <message>
         <source>Сумма 13:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum 13:</translation>
     </message>
     <message>
         <source>Сумма 14:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum 14:</translation>
     </message>
     <message>
         <source>Сумма 15:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum 15:</translation>
     </message>
     <message>
         <source>Сумма 16:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum 16:</translation>
     </message>
 </context>
 <context>
     <name>TNotification</name>
     <message>
         <source>Notification %1: Invalid data, %2 bytes is shorter than the header</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification %1: Invalid data, %2 bytes is shorter than the header</translation>
     </message>
     <message>
         <source>Notification %1: Invalid data, %2 bytes do not fit the record</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification %1: Invalid data, %2 bytes do not fit the record</translation>
     </message>
     <message>
         <source>Notification %1: Invalid CRC</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification %1: Invalid CRC</translation>
     </message>
 </context>
 <context>
     <name>TRegisterListPage</name>
     <message>
         <source>Прервать</source>
-        <translation type="unfinished"></translation>
+        <translation>Abort</translation>
     </message>
 </context>
 <context>
     <name>TTableBitsPage</name>
     <message>
         <source>Прочитать</source>
-        <translation type="unfinished"></translation>
+        <translation>Read</translation>
     </message>
     <message>
         <source>Записать</source>
-        <translation type="unfinished"></translation>
+        <translation>Write</translation>
     </message>
 </context>
 <context>
@@ -930,527 +930,527 @@
     </message>
     <message>
         <source>Фискальный признак</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscal sign</translation>
     </message>
     <message>
         <source>ИНН</source>
-        <translation type="unfinished"></translation>
+        <translation>INN</translation>
     </message>
     <message>
         <source>ИНН ОФД</source>
-        <translation type="unfinished"></translation>
+        <translation>OFD INN</translation>
     </message>
     <message>
         <source>Рег. номер ККТ</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash register reg. number</translation>
     </message>
     <message>
         <source>Дата</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Время</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>Код причины перерегистрации</source>
-        <translation type="unfinished"></translation>
+        <translation>Re-registration reason code</translation>
     </message>
     <message>
         <source>Неизвестное значение</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown value</translation>
     </message>
     <message>
         <source>Нет данных документа</source>
-        <translation type="unfinished"></translation>
+        <translation>No document data</translation>
     </message>
     <message>
         <source>Получены данные документа</source>
-        <translation type="unfinished"></translation>
+        <translation>Document data received</translation>
     </message>
     <message>
         <source>Смена закрыта</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift closed</translation>
     </message>
     <message>
         <source>Смена открыта</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift open</translation>
     </message>
     <message>
         <source>Отладочная версия</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug version</translation>
     </message>
     <message>
         <source>Серийная версия</source>
-        <translation type="unfinished"></translation>
+        <translation>Production version</translation>
     </message>
     <message>
         <source>ОБНОВЛЕНО КЛЮЧЕЙ: %1, ОШИБОК НЕТ</source>
-        <translation type="unfinished"></translation>
+        <translation>KEYS UPDATED: %1, NO ERRORS</translation>
     </message>
     <message>
         <source>Обновление не требуется</source>
-        <translation type="unfinished"></translation>
+        <translation>No update required</translation>
     </message>
     <message>
         <source>НЕТ СВЯЗИ</source>
-        <translation type="unfinished"></translation>
+        <translation>NO CONNECTION</translation>
     </message>
     <message>
         <source>Обновление ключей проверки не выполнено. Обратитесь в службу технической поддержки</source>
-        <translation type="unfinished"></translation>
+        <translation>Verification key update failed. Contact technical support</translation>
     </message>
     <message>
         <source>Обновление ключей проверки не выполнено.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verification key update failed.</translation>
     </message>
     <message>
         <source>Успешно. 0 ключей обновлено</source>
-        <translation type="unfinished"></translation>
+        <translation>Success. 0 keys updated</translation>
     </message>
     <message>
         <source>Успешно. 1 ключ обновлен</source>
-        <translation type="unfinished"></translation>
+        <translation>Success. 1 key updated</translation>
     </message>
     <message>
         <source>Успешно. 2 ключа обновлено</source>
-        <translation type="unfinished"></translation>
+        <translation>Success. 2 keys updated</translation>
     </message>
     <message>
         <source>Ошибка. См. напечатанное.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error. See the printout.</translation>
     </message>
     <message>
         <source> Либо не поддерживается данной прошивкой,</source>
-        <translation type="unfinished"></translation>
+        <translation> Either not supported by this firmware,</translation>
     </message>
     <message>
         <source> либо ключи уже обновлены</source>
-        <translation type="unfinished"></translation>
+        <translation> or the keys are already updated</translation>
     </message>
     <message>
         <source>Нет связи с сервером ОКП</source>
-        <translation type="unfinished"></translation>
+        <translation>No connection to the OKP server</translation>
     </message>
     <message>
         <source>Неизвестный ответ</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown response</translation>
     </message>
     <message>
         <source>Результат обновления ключей ОКП: </source>
-        <translation type="unfinished"></translation>
+        <translation>OKP key update result: </translation>
     </message>
     <message>
         <source>Состояние фазы жизни</source>
-        <translation type="unfinished"></translation>
+        <translation>Life phase state</translation>
     </message>
     <message>
         <source>Проведена настройка ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>FN set up</translation>
     </message>
     <message>
         <source>Открыт фискальный режим</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscal mode opened</translation>
     </message>
     <message>
         <source>Закрыт фискальный режим</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscal mode closed</translation>
     </message>
     <message>
         <source>Закончена передача фискальных данных в ОФД</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscal data transfer to OFD finished</translation>
     </message>
     <message>
         <source>Текущий документ</source>
-        <translation type="unfinished"></translation>
+        <translation>Current document</translation>
     </message>
     <message>
         <source>Данные документа</source>
-        <translation type="unfinished"></translation>
+        <translation>Document data</translation>
     </message>
     <message>
         <source>Состояние смены</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift state</translation>
     </message>
     <message>
         <source>Флаги предупреждения</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning flags</translation>
     </message>
     <message>
         <source>Дата и время ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>FN date and time</translation>
     </message>
     <message>
         <source>Номер ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>FN number</translation>
     </message>
     <message>
         <source>Номер последнего ФД</source>
-        <translation type="unfinished"></translation>
+        <translation>Last FD number</translation>
     </message>
     <message>
         <source>Код сист. налогообложения</source>
-        <translation type="unfinished"></translation>
+        <translation>Tax system code</translation>
     </message>
     <message>
         <source>ОСН</source>
-        <translation type="unfinished"></translation>
+        <translation>OSN</translation>
     </message>
     <message>
         <source>УСН доход</source>
-        <translation type="unfinished"></translation>
+        <translation>USN income</translation>
     </message>
     <message>
         <source>УСН доход минус расход</source>
-        <translation type="unfinished"></translation>
+        <translation>USN income minus expense</translation>
     </message>
     <message>
         <source>ЕНВД</source>
-        <translation type="unfinished"></translation>
+        <translation>ENVD</translation>
     </message>
     <message>
         <source>ЕСХН</source>
-        <translation type="unfinished"></translation>
+        <translation>ESHN</translation>
     </message>
     <message>
         <source>Патент</source>
-        <translation type="unfinished"></translation>
+        <translation>Patent</translation>
     </message>
     <message>
         <source>Режим работы</source>
-        <translation type="unfinished"></translation>
+        <translation>Operating mode</translation>
     </message>
     <message>
         <source>Шифрование</source>
-        <translation type="unfinished"></translation>
+        <translation>Encryption</translation>
     </message>
     <message>
         <source>Автономный режим</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline mode</translation>
     </message>
     <message>
         <source>Автоматический режим</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic mode</translation>
     </message>
     <message>
         <source>Применение в сфере услуг</source>
-        <translation type="unfinished"></translation>
+        <translation>Use in services</translation>
     </message>
     <message>
         <source>Режим БСО</source>
-        <translation type="unfinished"></translation>
+        <translation>SRF mode</translation>
     </message>
     <message>
         <source>Применение в Интернет</source>
-        <translation type="unfinished"></translation>
+        <translation>Use on the Internet</translation>
     </message>
     <message>
         <source>ККТ в общественном питании</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash register in catering</translation>
     </message>
     <message>
         <source>Оптовая торговля с организациями и ИП</source>
-        <translation type="unfinished"></translation>
+        <translation>Wholesale trade with companies and IEs</translation>
     </message>
     <message>
         <source>Код причины изменения сведений о ККТ</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash register details change reason code</translation>
     </message>
     <message>
         <source>Тип фиск. документа</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscal document type</translation>
     </message>
     <message>
         <source>Получена ли квитанция из ОФД</source>
-        <translation type="unfinished"></translation>
+        <translation>OFD receipt received</translation>
     </message>
     <message>
         <source>Номер смены</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift number</translation>
     </message>
     <message>
         <source>Тип операции</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation type</translation>
     </message>
     <message>
         <source>Сумма операции</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation amount</translation>
     </message>
     <message>
         <source>Кол-во неподтвержд. документов</source>
-        <translation type="unfinished"></translation>
+        <translation>Unconfirmed documents count</translation>
     </message>
     <message>
         <source>Дата 1-го неподтвержд. документа</source>
-        <translation type="unfinished"></translation>
+        <translation>Date of 1st unconfirmed document</translation>
     </message>
     <message>
         <source>ЕГАИС</source>
-        <translation type="unfinished"></translation>
+        <translation>EGAIS</translation>
     </message>
     <message>
         <source>Не используется</source>
-        <translation type="unfinished"></translation>
+        <translation>Not used</translation>
     </message>
     <message>
         <source>Количество столбцов:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of columns:</translation>
     </message>
     <message>
         <source>Количество рядов:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of rows:</translation>
     </message>
     <message>
         <source>Ширина:</source>
-        <translation type="unfinished"></translation>
+        <translation>Width:</translation>
     </message>
     <message>
         <source>Высота:</source>
-        <translation type="unfinished"></translation>
+        <translation>Height:</translation>
     </message>
     <message>
         <source>Ур. коррекц. ошибок:</source>
-        <translation type="unfinished"></translation>
+        <translation>Error correction level:</translation>
     </message>
     <message>
         <source>Схема кодирования:</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoding scheme:</translation>
     </message>
     <message>
         <source>Поворот:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation:</translation>
     </message>
     <message>
         <source>Размер точки:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dot size:</translation>
     </message>
     <message>
         <source>Размер символа:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol size:</translation>
     </message>
     <message>
         <source>Версия, 0=авто:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version, 0=auto:</translation>
     </message>
     <message>
         <source>Маска, 0=авто:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask, 0=auto:</translation>
     </message>
     <message>
         <source>Размер точки, 3-8:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dot size, 3-8:</translation>
     </message>
     <message>
         <source>Ур. коррекц. ошибок, 0-3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Error correction level, 0-3:</translation>
     </message>
     <message>
         <source>Файл открыт, длина %1 байт</source>
-        <translation type="unfinished"></translation>
+        <translation>File opened, length %1 bytes</translation>
     </message>
     <message>
         <source>По центру</source>
-        <translation type="unfinished"></translation>
+        <translation>Center</translation>
     </message>
     <message>
         <source>Влево</source>
-        <translation type="unfinished"></translation>
+        <translation>Left</translation>
     </message>
     <message>
         <source>Вправо</source>
-        <translation type="unfinished"></translation>
+        <translation>Right</translation>
     </message>
     <message>
         <source>Количество строк в буфере печати</source>
-        <translation type="unfinished"></translation>
+        <translation>Lines in the print buffer</translation>
     </message>
     <message>
         <source>Количество напечатаных строк</source>
-        <translation type="unfinished"></translation>
+        <translation>Printed lines</translation>
     </message>
     <message>
         <source>Продажа</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale</translation>
     </message>
     <message>
         <source>Покупка</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase</translation>
     </message>
     <message>
         <source>Возврат продажи</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale return</translation>
     </message>
     <message>
         <source>Возврат покупки</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase return</translation>
     </message>
     <message>
         <source>Сторно продажи</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale storno</translation>
     </message>
     <message>
         <source>Сторно покупки</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase storno</translation>
     </message>
     <message>
         <source>Сторно возврата продажи</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale return storno</translation>
     </message>
     <message>
         <source>Сторно возврата покупки</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase return storno</translation>
     </message>
     <message>
         <source>Ширина печати в точках</source>
-        <translation type="unfinished"></translation>
+        <translation>Print width in dots</translation>
     </message>
     <message>
         <source>Ширина символа в точках</source>
-        <translation type="unfinished"></translation>
+        <translation>Character width in dots</translation>
     </message>
     <message>
         <source>Высота символа в точках</source>
-        <translation type="unfinished"></translation>
+        <translation>Character height in dots</translation>
     </message>
     <message>
         <source>Количество шрифтов</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of fonts</translation>
     </message>
     <message>
         <source>Символов в строке</source>
-        <translation type="unfinished"></translation>
+        <translation>Characters per line</translation>
     </message>
     <message>
         <source>Номер шрифта</source>
-        <translation type="unfinished"></translation>
+        <translation>Font number</translation>
     </message>
     <message>
         <source>Шрифт</source>
-        <translation type="unfinished"></translation>
+        <translation>Font</translation>
     </message>
     <message>
         <source>(1048) Наименование пользователя</source>
-        <translation type="unfinished"></translation>
+        <translation>(1048) User name</translation>
     </message>
     <message>
         <source>(1009) Адрес расчетов</source>
-        <translation type="unfinished"></translation>
+        <translation>(1009) Settlement address</translation>
     </message>
     <message>
         <source>(1178) Место расчетов</source>
-        <translation type="unfinished"></translation>
+        <translation>(1178) Settlement place</translation>
     </message>
     <message>
         <source>(1117) Эл. почта отправителя</source>
-        <translation type="unfinished"></translation>
+        <translation>(1117) Sender e-mail</translation>
     </message>
     <message>
         <source>(1008) Тел. или адр. покупателя</source>
-        <translation type="unfinished"></translation>
+        <translation>(1008) Customer phone or address</translation>
     </message>
     <message>
         <source>(1212) Признак предмета расчета</source>
-        <translation type="unfinished"></translation>
+        <translation>(1212) Item type</translation>
     </message>
     <message>
         <source>(1060) Не печатать сайт ФНС</source>
-        <translation type="unfinished"></translation>
+        <translation>(1060) Do not print the FTS website</translation>
     </message>
     <message>
         <source> (1102, 1103, 1104, 1105, 1106, 1107) Не печатать налог на весь чек целиком</source>
-        <translation type="unfinished"></translation>
+        <translation> (1102, 1103, 1104, 1105, 1106, 1107) Do not print the tax for the whole receipt</translation>
     </message>
     <message>
         <source> (1199, 1200) Не печатать ставку и сумму НДС за предмет расчета</source>
-        <translation type="unfinished"></translation>
+        <translation> (1199, 1200) Do not print the VAT rate and amount per item</translation>
     </message>
     <message>
         <source>(1227) Не печатать наименование покупателя</source>
-        <translation type="unfinished"></translation>
+        <translation>(1227) Do not print the customer name</translation>
     </message>
     <message>
         <source> (1222, 1223, 1005, 1016, 1026, 1044, 1073, 1074, 1075) Не печатать признак и данные агента по предмету расчета</source>
-        <translation type="unfinished"></translation>
+        <translation> (1222, 1223, 1005, 1016, 1026, 1044, 1073, 1074, 1075) Do not print the item agent flag and agent data</translation>
     </message>
     <message>
         <source> (1224, 1171, 1225, 1226) Не печатать данные и ИНН поставщика</source>
-        <translation type="unfinished"></translation>
+        <translation> (1224, 1171, 1225, 1226) Do not print the supplier data and INN</translation>
     </message>
     <message>
         <source>(1229) Не печатать акциз</source>
-        <translation type="unfinished"></translation>
+        <translation>(1229) Do not print the excise</translation>
     </message>
     <message>
         <source>(1230) Не печатать код страны происхождения</source>
-        <translation type="unfinished"></translation>
+        <translation>(1230) Do not print the country of origin code</translation>
     </message>
     <message>
         <source>(1038, 1042) Печатать номер смены и номер чека в смене</source>
-        <translation type="unfinished"></translation>
+        <translation>(1038, 1042) Print the shift number and the receipt number in the shift</translation>
     </message>
     <message>
         <source> (2106) Не печатать результат проверки КТ</source>
-        <translation type="unfinished"></translation>
+        <translation> (2106) Do not print the marking code check result</translation>
     </message>
     <message>
         <source>(1055) Печатать СНО на 6, 7 и 9 форматах чека</source>
-        <translation type="unfinished"></translation>
+        <translation>(1055) Print the tax system on receipt formats 6, 7 and 9</translation>
     </message>
     <message>
         <source>(1208) (ФФД 1.2) Не печатать меру количества предмета расчета</source>
-        <translation type="unfinished"></translation>
+        <translation>(1208) (FFD 1.2) Do not print the item quantity measure</translation>
     </message>
     <message>
         <source>(1228) (ФФД 1.2) Печатать ИНН покупателя</source>
-        <translation type="unfinished"></translation>
+        <translation>(1228) (FFD 1.2) Print the customer INN</translation>
     </message>
     <message>
         <source>Не формировать тег 1048  &quot;Наименование пользователя&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not generate tag 1048  &quot;User name&quot;</translation>
     </message>
     <message>
         <source>Не формировать тег 1018 &quot;ИНН пользователя&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not generate tag 1018 &quot;User INN&quot;</translation>
     </message>
     <message>
         <source>Не формировать тег 1009 &quot;Адрес расчетов&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not generate tag 1009 &quot;Settlement address&quot;</translation>
     </message>
     <message>
         <source>Не формировать тег 1187 &quot;Место расчетов&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not generate tag 1187 &quot;Settlement place&quot;</translation>
     </message>
     <message>
         <source>Не формировать тег 1200 &quot;Сумма НДС за предмет расчета&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not generate tag 1200 &quot;VAT amount per item&quot;</translation>
     </message>
     <message>
         <source>Не формировать автоматически тег 1212 &quot;Признак предмета расчета&quot; (только для ФФД 1.05)</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not generate tag 1212 &quot;Item type&quot; automatically (FFD 1.05 only)</translation>
     </message>
     <message>
         <source>Не формировать тег 1199 &quot;Ставка НДС&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not generate tag 1199 &quot;VAT rate&quot;</translation>
     </message>
     <message>
         <source>Не формировать тег 1060 &quot;Адрес сайта ФНС&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not generate tag 1060 &quot;FTS website address&quot;</translation>
     </message>
     <message>
         <source>Формировать тег 1200 &quot;Сумма НДС за предмет расчета&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Generate tag 1200 &quot;VAT amount per item&quot;</translation>
     </message>
     <message>
         <source>Не удалось открыть изображение &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not open the image &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>%1: Строка для печати(ID:%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Line to print (ID:%2)</translation>
     </message>
     <message>
         <source>Строка </source>
-        <translation type="unfinished"></translation>
+        <translation>Line </translation>
     </message>
     <message>
         <source>Error %1: %2
@@ -1459,151 +1459,151 @@
     </message>
     <message>
         <source>Команда ККТ слишком коротка для строки графики</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash register command too short for a graphics line</translation>
     </message>
     <message>
         <source>Неверная длина линии</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid line length</translation>
     </message>
     <message>
         <source>Сумма 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum 1</translation>
     </message>
     <message>
         <source>Сумма 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum 2</translation>
     </message>
     <message>
         <source>Сумма 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum 3</translation>
     </message>
     <message>
         <source>Сумма 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum 4</translation>
     </message>
     <message>
         <source>Скидка на чек</source>
-        <translation type="unfinished"></translation>
+        <translation>Receipt discount</translation>
     </message>
     <message>
         <source>Количество</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantity</translation>
     </message>
     <message>
         <source>Цена</source>
-        <translation type="unfinished"></translation>
+        <translation>Price</translation>
     </message>
     <message>
         <source>Коррекция</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction</translation>
     </message>
     <message>
         <source>Коррекция надбавки</source>
-        <translation type="unfinished"></translation>
+        <translation>Surcharge correction</translation>
     </message>
     <message>
         <source>Коррекция скидки</source>
-        <translation type="unfinished"></translation>
+        <translation>Discount correction</translation>
     </message>
     <message>
         <source>Отменить чек</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel receipt</translation>
     </message>
     <message>
         <source>Сторно</source>
-        <translation type="unfinished"></translation>
+        <translation>Storno</translation>
     </message>
     <message>
         <source>Сторно надбавки</source>
-        <translation type="unfinished"></translation>
+        <translation>Surcharge storno</translation>
     </message>
     <message>
         <source>Сторно скидки</source>
-        <translation type="unfinished"></translation>
+        <translation>Discount storno</translation>
     </message>
     <message>
         <source>Аннулировать</source>
-        <translation type="unfinished"></translation>
+        <translation>Void</translation>
     </message>
     <message>
         <source>Кол-во неподтвержденных документов</source>
-        <translation type="unfinished"></translation>
+        <translation>Unconfirmed documents count</translation>
     </message>
     <message>
         <source>Дата первого неподтвержденного документа</source>
-        <translation type="unfinished"></translation>
+        <translation>Date of the first unconfirmed document</translation>
     </message>
     <message>
         <source>Регистр продаж по данному товару в чеке</source>
-        <translation type="unfinished"></translation>
+        <translation>Sales register for this item in the receipt</translation>
     </message>
     <message>
         <source>Регистр покупок по данному товару в чеке</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchases register for this item in the receipt</translation>
     </message>
     <message>
         <source>Регистр возврата продаж по данному товару в чеке</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale returns register for this item in the receipt</translation>
     </message>
     <message>
         <source>Регистр возврата покупок по данному товару в чеке</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase returns register for this item in the receipt</translation>
     </message>
     <message>
         <source>Регистр продаж по данному товару за смену</source>
-        <translation type="unfinished"></translation>
+        <translation>Sales register for this item per shift</translation>
     </message>
     <message>
         <source>Регистр покупок по данному товару за смену</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchases register for this item per shift</translation>
     </message>
     <message>
         <source>Регистр возврата продаж по данному товару за смену</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale returns register for this item per shift</translation>
     </message>
     <message>
         <source>Регистр возврата покупок по данному товару за смену</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase returns register for this item per shift</translation>
     </message>
     <message>
         <source>Запрос денежных регистров по коду товара</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash registers query by item code</translation>
     </message>
     <message>
         <source>строка</source>
-        <translation type="unfinished"></translation>
+        <translation>line</translation>
     </message>
     <message>
         <source>Чек</source>
-        <translation type="unfinished"></translation>
+        <translation>Receipt</translation>
     </message>
     <message>
         <source>Увеличенная точность количества</source>
-        <translation type="unfinished"></translation>
+        <translation>Increased quantity precision</translation>
     </message>
     <message>
         <source>Бумага на выходе из накопителя</source>
-        <translation type="unfinished"></translation>
+        <translation>Paper at the stacker output</translation>
     </message>
     <message>
         <source>Бумага на входе в накопитель</source>
-        <translation type="unfinished"></translation>
+        <translation>Paper at the stacker input</translation>
     </message>
     <message>
         <source>ЭКЛЗ почти заполнена</source>
-        <translation type="unfinished"></translation>
+        <translation>EKLZ almost full</translation>
     </message>
     <message>
         <source>Денежный ящик открыт</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash drawer open</translation>
     </message>
     <message>
         <source>Крышка корпуса поднята</source>
-        <translation type="unfinished"></translation>
+        <translation>Case cover raised</translation>
     </message>
     <message>
         <source>Рычаг термоголовки чека опущен</source>
-        <translation type="unfinished"></translation>
+        <translation>Receipt thermal head lever lowered</translation>
     </message>
     <message>
         <source>Рычаг термоголовки журнала опущен</source>
@@ -2001,7 +2001,7 @@
     </message>
     <message>
         <source>Дата</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Текущая дата</source>
@@ -2017,7 +2017,7 @@
     </message>
     <message>
         <source>Время</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>Текущее время</source>
@@ -2452,7 +2452,7 @@
     </message>
     <message>
         <source>Номер ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>FN number</translation>
     </message>
     <message>
         <source>Срок действия ФН</source>
@@ -2496,27 +2496,27 @@
     </message>
     <message>
         <source>Номер ФД</source>
-        <translation type="unfinished"></translation>
+        <translation>FD number</translation>
     </message>
     <message>
         <source>Фискальный признак</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscal sign</translation>
     </message>
     <message>
         <source>Кол-во неподтвержденных документов</source>
-        <translation type="unfinished"></translation>
+        <translation>Unconfirmed documents count</translation>
     </message>
     <message>
         <source>Дата первого неподтвержденного документа</source>
-        <translation type="unfinished"></translation>
+        <translation>Date of the first unconfirmed document</translation>
     </message>
     <message>
         <source>Номер смены</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift number</translation>
     </message>
     <message>
         <source>Состояние смены</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift state</translation>
     </message>
     <message>
         <source>Номер чека</source>
@@ -2603,11 +2603,11 @@
     </message>
     <message>
         <source>Данные агента</source>
-        <translation type="unfinished"></translation>
+        <translation>Agent data</translation>
     </message>
     <message>
         <source>Данные поставщика</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier data</translation>
     </message>
     <message>
         <source>Тел. поставщика*:</source>
@@ -2646,7 +2646,7 @@
     <name>TfmFNArchive</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
     </message>
     <message>
         <source>Архив ФН</source>
@@ -2702,7 +2702,7 @@
     </message>
     <message>
         <source>Прервать</source>
-        <translation type="unfinished"></translation>
+        <translation>Abort</translation>
     </message>
     <message>
         <source>Файл успешно сохранен</source>
@@ -2721,19 +2721,19 @@
     <name>TfmFNFiscalization</name>
     <message>
         <source>ОСН</source>
-        <translation type="unfinished"></translation>
+        <translation>OSN</translation>
     </message>
     <message>
         <source>УСН доход</source>
-        <translation type="unfinished"></translation>
+        <translation>USN income</translation>
     </message>
     <message>
         <source>УСН доход минус расход</source>
-        <translation type="unfinished"></translation>
+        <translation>USN income minus expense</translation>
     </message>
     <message>
         <source>ЕСХН</source>
-        <translation type="unfinished"></translation>
+        <translation>ESHN</translation>
     </message>
     <message>
         <source>ПСН</source>
@@ -2741,23 +2741,23 @@
     </message>
     <message>
         <source>Шифрование</source>
-        <translation type="unfinished"></translation>
+        <translation>Encryption</translation>
     </message>
     <message>
         <source>Автономный режим</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline mode</translation>
     </message>
     <message>
         <source>Автоматический режим</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic mode</translation>
     </message>
     <message>
         <source>Применение в сфере услуг</source>
-        <translation type="unfinished"></translation>
+        <translation>Use in services</translation>
     </message>
     <message>
         <source>Режим БСО</source>
-        <translation type="unfinished"></translation>
+        <translation>SRF mode</translation>
     </message>
     <message>
         <source>Применение в Интернет </source>
@@ -2992,7 +2992,7 @@
     </message>
     <message>
         <source>Кол-во неподтвержденных документов</source>
-        <translation type="unfinished"></translation>
+        <translation>Unconfirmed documents count</translation>
     </message>
     <message>
         <source>Квитанция</source>
@@ -3008,7 +3008,7 @@
     </message>
     <message>
         <source>Номер ФД</source>
-        <translation type="unfinished"></translation>
+        <translation>FD number</translation>
     </message>
     <message>
         <source>Транспортное соединение установлено</source>
@@ -3283,7 +3283,7 @@
     </message>
     <message>
         <source>Количество</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantity</translation>
     </message>
     <message>
         <source>Сдача: </source>
@@ -3303,7 +3303,7 @@
     </message>
     <message>
         <source>Сумма 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum 1</translation>
     </message>
     <message>
         <source>Подытог чека: </source>
@@ -3381,7 +3381,7 @@
     </message>
     <message>
         <source>Прервать</source>
-        <translation type="unfinished"></translation>
+        <translation>Abort</translation>
     </message>
     <message>
         <source>Сохранить</source>
@@ -3506,7 +3506,7 @@
     </message>
     <message>
         <source>Коррекция</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction</translation>
     </message>
     <message>
         <source>Запрос необнуляемых сумм</source>
@@ -3861,7 +3861,7 @@
     </message>
     <message>
         <source>Прервать</source>
-        <translation type="unfinished"></translation>
+        <translation>Abort</translation>
     </message>
 </context>
 <context>
@@ -4135,7 +4135,7 @@
     </message>
     <message>
         <source>Прервать</source>
-        <translation type="unfinished"></translation>
+        <translation>Abort</translation>
     </message>
     <message>
         <source>полная</source>
@@ -4190,7 +4190,7 @@
     </message>
     <message>
         <source>Прервать</source>
-        <translation type="unfinished"></translation>
+        <translation>Abort</translation>
     </message>
     <message>
         <source>Остановка при ошибке</source>
@@ -4320,7 +4320,7 @@
     </message>
     <message>
         <source>Прервать</source>
-        <translation type="unfinished"></translation>
+        <translation>Abort</translation>
     </message>
     <message>
         <source>Открыть файл</source>
@@ -4390,7 +4390,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -4564,19 +4564,19 @@
     </message>
     <message>
         <source>Продажа</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale</translation>
     </message>
     <message>
         <source>Покупка</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase</translation>
     </message>
     <message>
         <source>Возврат продажи</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale return</translation>
     </message>
     <message>
         <source>Возврат покупки</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase return</translation>
     </message>
     <message>
         <source>Продажа (Точно)</source>
@@ -4816,7 +4816,7 @@
     </message>
     <message>
         <source>Прервать</source>
-        <translation type="unfinished"></translation>
+        <translation>Abort</translation>
     </message>
     <message>
         <source>Загрузить</source>
@@ -4967,11 +4967,11 @@
     </message>
     <message>
         <source>ОСН</source>
-        <translation type="unfinished"></translation>
+        <translation>OSN</translation>
     </message>
     <message>
         <source>УСН доход</source>
-        <translation type="unfinished"></translation>
+        <translation>USN income</translation>
     </message>
     <message>
         <source>УСН доход - расход</source>
@@ -4979,15 +4979,15 @@
     </message>
     <message>
         <source>ЕНВД</source>
-        <translation type="unfinished"></translation>
+        <translation>ENVD</translation>
     </message>
     <message>
         <source>ЕСХН</source>
-        <translation type="unfinished"></translation>
+        <translation>ESHN</translation>
     </message>
     <message>
         <source>Патент</source>
-        <translation type="unfinished"></translation>
+        <translation>Patent</translation>
     </message>
     <message>
         <source>СНО:</source>
@@ -5079,7 +5079,7 @@
     </message>
     <message>
         <source>Прервать</source>
-        <translation type="unfinished"></translation>
+        <translation>Abort</translation>
     </message>
     <message>
         <source>Прошло:</source>
@@ -5241,7 +5241,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; не является целым числом</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is not an integer</translation>
     </message>
 </context>
 <context>
