@@ -1611,321 +1611,321 @@
     </message>
     <message>
         <source>Оптический датчик чека</source>
-        <translation type="unfinished"></translation>
+        <translation>Receipt optical sensor</translation>
     </message>
     <message>
         <source>Оптический датчик журнала</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal optical sensor</translation>
     </message>
     <message>
         <source>ЭКЛЗ есть</source>
-        <translation type="unfinished"></translation>
+        <translation>EKLZ present</translation>
     </message>
     <message>
         <source>2 знака после запятой в цене</source>
-        <translation type="unfinished"></translation>
+        <translation>2 decimal places in price</translation>
     </message>
     <message>
         <source>Нижний датчик ПД</source>
-        <translation type="unfinished"></translation>
+        <translation>Slip lower sensor</translation>
     </message>
     <message>
         <source>Верхний датчик ПД</source>
-        <translation type="unfinished"></translation>
+        <translation>Slip upper sensor</translation>
     </message>
     <message>
         <source>Рулон чековой ленты</source>
-        <translation type="unfinished"></translation>
+        <translation>Receipt tape roll</translation>
     </message>
     <message>
         <source>Рулон контрольной ленты</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal tape roll</translation>
     </message>
     <message>
         <source>24 часа в ФП кончились</source>
-        <translation type="unfinished"></translation>
+        <translation>24 hours in FM expired</translation>
     </message>
     <message>
         <source>Смена в ФП открыта</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift in FM open</translation>
     </message>
     <message>
         <source>Последняя запись в ФП повреждена</source>
-        <translation type="unfinished"></translation>
+        <translation>Last FM record corrupted</translation>
     </message>
     <message>
         <source>Батарея ФП заряжена более 80 %</source>
-        <translation type="unfinished"></translation>
+        <translation>FM battery charged above 80 %</translation>
     </message>
     <message>
         <source>Переполнение ФП</source>
-        <translation type="unfinished"></translation>
+        <translation>FM overflow</translation>
     </message>
     <message>
         <source>ФП2 есть</source>
-        <translation type="unfinished"></translation>
+        <translation>FM2 present</translation>
     </message>
     <message>
         <source>ФП1 есть</source>
-        <translation type="unfinished"></translation>
+        <translation>FM1 present</translation>
     </message>
     <message>
         <source>Занят</source>
-        <translation type="unfinished"></translation>
+        <translation>Busy</translation>
     </message>
     <message>
         <source>СКЗИ</source>
-        <translation type="unfinished"></translation>
+        <translation>SKZI</translation>
     </message>
     <message>
         <source>Соединение с сервером</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection to the server</translation>
     </message>
     <message>
         <source>Запрет обслуживания по окончанию сертификата СКЗИ</source>
-        <translation type="unfinished"></translation>
+        <translation>Service blocked: SKZI certificate expired</translation>
     </message>
     <message>
         <source>Запрет обслуживания по не переданным суточным (сменным) отчетам (Z-отчетам)</source>
-        <translation type="unfinished"></translation>
+        <translation>Service blocked: daily (shift) reports (Z reports) not sent</translation>
     </message>
     <message>
         <source>Запрет обслуживания по переполнению памяти СКНО</source>
-        <translation type="unfinished"></translation>
+        <translation>Service blocked: SKNO memory overflow</translation>
     </message>
     <message>
         <source>Идентификация прошла успешно</source>
-        <translation type="unfinished"></translation>
+        <translation>Identification successful</translation>
     </message>
     <message>
         <source>Не завершена процедура по переданному документу</source>
-        <translation type="unfinished"></translation>
+        <translation>Procedure for the sent document not completed</translation>
     </message>
     <message>
         <source>Наличие в памяти СКНО не переданных документов</source>
-        <translation type="unfinished"></translation>
+        <translation>SKNO memory holds unsent documents</translation>
     </message>
     <message>
         <source>Превышен максимальный размер электронного кассового документа</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum electronic cash document size exceeded</translation>
     </message>
     <message>
         <source>СКНО исправно</source>
-        <translation type="unfinished"></translation>
+        <translation>SKNO OK</translation>
     </message>
     <message>
         <source>&lt;Прервано пользователем&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Aborted by the user&gt;</translation>
     </message>
     <message>
         <source>&lt;Прервано в результате ошибки: %1 %2&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Aborted by an error: %1 %2&gt;</translation>
     </message>
 </context>
 <context>
     <name>TestReceipt</name>
     <message>
         <source>1. Товар</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Goods</translation>
     </message>
     <message>
         <source>2. Подакцизный товар</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Excise goods</translation>
     </message>
     <message>
         <source>3. Работа</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Work</translation>
     </message>
     <message>
         <source>4. Услуга</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Service</translation>
     </message>
     <message>
         <source>5. Ставка азартной игры</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Gambling bet</translation>
     </message>
     <message>
         <source>6. Выигрыш азартной игры</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Gambling winnings</translation>
     </message>
     <message>
         <source>7. Лотерейный билет</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Lottery ticket</translation>
     </message>
     <message>
         <source>8. Выигрыш лотереи</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Lottery winnings</translation>
     </message>
     <message>
         <source>9. Предоставление РИД</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Provision of IP rights</translation>
     </message>
     <message>
         <source>10. Платеж</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Payment</translation>
     </message>
     <message>
         <source>11. Агентское вознаграждение</source>
-        <translation type="unfinished"></translation>
+        <translation>11. Agent fee</translation>
     </message>
     <message>
         <source>12. Выплата</source>
-        <translation type="unfinished"></translation>
+        <translation>12. Payout</translation>
     </message>
     <message>
         <source>13. Иной предмет расчета</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Other item</translation>
     </message>
     <message>
         <source>14. Имущественное право</source>
-        <translation type="unfinished"></translation>
+        <translation>14. Property right</translation>
     </message>
     <message>
         <source>15. Внереализационный доход</source>
-        <translation type="unfinished"></translation>
+        <translation>15. Non-operating income</translation>
     </message>
     <message>
         <source>16. Страховые взносы</source>
-        <translation type="unfinished"></translation>
+        <translation>16. Insurance contributions</translation>
     </message>
     <message>
         <source>17. Торговый сбор</source>
-        <translation type="unfinished"></translation>
+        <translation>17. Trade fee</translation>
     </message>
     <message>
         <source>18. Курортный сбор</source>
-        <translation type="unfinished"></translation>
+        <translation>18. Resort fee</translation>
     </message>
     <message>
         <source>19. Залог</source>
-        <translation type="unfinished"></translation>
+        <translation>19. Deposit</translation>
     </message>
     <message>
         <source>20. Расход</source>
-        <translation type="unfinished"></translation>
+        <translation>20. Expense</translation>
     </message>
     <message>
         <source>21. Взносы на ОПС ИП</source>
-        <translation type="unfinished"></translation>
+        <translation>21. OPS contributions (IE)</translation>
     </message>
     <message>
         <source>22. Взносы на ОПС</source>
-        <translation type="unfinished"></translation>
+        <translation>22. OPS contributions</translation>
     </message>
     <message>
         <source>23. Взносы на ОМС ИП</source>
-        <translation type="unfinished"></translation>
+        <translation>23. OMS contributions (IE)</translation>
     </message>
     <message>
         <source>24. Взносы на ОМС</source>
-        <translation type="unfinished"></translation>
+        <translation>24. OMS contributions</translation>
     </message>
     <message>
         <source>25. Взносы на ОСС</source>
-        <translation type="unfinished"></translation>
+        <translation>25. OSS contributions</translation>
     </message>
     <message>
         <source>26. Платеж казино</source>
-        <translation type="unfinished"></translation>
+        <translation>26. Casino payment</translation>
     </message>
     <message>
         <source>27. Выдача ДС</source>
-        <translation type="unfinished"></translation>
+        <translation>27. Cash issue</translation>
     </message>
     <message>
         <source>30. АТНМ</source>
-        <translation type="unfinished"></translation>
+        <translation>30. ATNM</translation>
     </message>
     <message>
         <source>31. АТМ</source>
-        <translation type="unfinished"></translation>
+        <translation>31. ATM</translation>
     </message>
     <message>
         <source>32. ТНМ</source>
-        <translation type="unfinished"></translation>
+        <translation>32. TNM</translation>
     </message>
     <message>
         <source>33. ТМ</source>
-        <translation type="unfinished"></translation>
+        <translation>33. TM</translation>
     </message>
     <message>
         <source>Значение &quot;Перебирать до&quot; должно быть не меньше 1</source>
-        <translation type="unfinished"></translation>
+        <translation>The &quot;Iterate up to&quot; value must be at least 1</translation>
     </message>
 </context>
 <context>
     <name>Tfm2DBarcode</name>
     <message>
         <source>2D штрихкод</source>
-        <translation type="unfinished"></translation>
+        <translation>2D barcode</translation>
     </message>
     <message>
         <source>Параметры</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters</translation>
     </message>
     <message>
         <source>Тип штрихкода:</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode type:</translation>
     </message>
     <message>
         <source>Длина данных:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data length:</translation>
     </message>
     <message>
         <source>Начальный блок:</source>
-        <translation type="unfinished"></translation>
+        <translation>Start block:</translation>
     </message>
     <message>
         <source>Выравнивание:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignment:</translation>
     </message>
     <message>
         <source>по центру</source>
-        <translation type="unfinished"></translation>
+        <translation>center</translation>
     </message>
     <message>
         <source>влево</source>
-        <translation type="unfinished"></translation>
+        <translation>left</translation>
     </message>
     <message>
         <source>вправо</source>
-        <translation type="unfinished"></translation>
+        <translation>right</translation>
     </message>
     <message>
         <source>Выполнять отрезку</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut paper</translation>
     </message>
     <message>
         <source>Отложенная печать</source>
-        <translation type="unfinished"></translation>
+        <translation>Delayed printing</translation>
     </message>
     <message>
         <source>Печать штрихкода из файла</source>
-        <translation type="unfinished"></translation>
+        <translation>Print barcode from file</translation>
     </message>
     <message>
         <source>Открыть файл</source>
-        <translation type="unfinished"></translation>
+        <translation>Open file</translation>
     </message>
     <message>
         <source>Файл не открыт</source>
-        <translation type="unfinished"></translation>
+        <translation>File not opened</translation>
     </message>
     <message>
         <source>Загрузить данные</source>
-        <translation type="unfinished"></translation>
+        <translation>Load data</translation>
     </message>
     <message>
         <source>Распечатать ШК</source>
-        <translation type="unfinished"></translation>
+        <translation>Print barcode</translation>
     </message>
     <message>
         <source>Печать штрихкода из строки</source>
-        <translation type="unfinished"></translation>
+        <translation>Print barcode from string</translation>
     </message>
     <message>
         <source>Штрихкод:</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode:</translation>
     </message>
 </context>
 <context>
@@ -1959,45 +1959,45 @@
     </message>
     <message>
         <source>Записать ключ авторизации</source>
-        <translation type="unfinished"></translation>
+        <translation>Write authorization key</translation>
     </message>
     <message>
         <source>Перезаписать ключ авторизации</source>
-        <translation type="unfinished"></translation>
+        <translation>Overwrite authorization key</translation>
     </message>
     <message>
         <source>Сбросить ключ авторизации</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset authorization key</translation>
     </message>
     <message>
         <source>Ключ авторизации (HEX, 16 байт):</source>
-        <translation type="unfinished"></translation>
+        <translation>Authorization key (HEX, 16 bytes):</translation>
     </message>
 </context>
 <context>
     <name>TfmCashTotalizer</name>
     <message>
         <source>Денежные регистры</source>
-        <translation type="unfinished"></translation>
+        <translation>Money registers</translation>
     </message>
     <message>
         <source>Прочитать денежные регистры</source>
-        <translation type="unfinished"></translation>
+        <translation>Read money registers</translation>
     </message>
     <message>
         <source>Прочитать расширенные регистры (К)</source>
-        <translation type="unfinished"></translation>
+        <translation>Read extended registers (K)</translation>
     </message>
     <message>
         <source>Синхронизировать регистры с счетчиками ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronize registers with FN counters</translation>
     </message>
 </context>
 <context>
     <name>TfmDateTime</name>
     <message>
         <source>Дата и время</source>
-        <translation type="unfinished"></translation>
+        <translation>Date and time</translation>
     </message>
     <message>
         <source>Дата</source>
@@ -2009,11 +2009,11 @@
     </message>
     <message>
         <source>Подтвердить дату</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm date</translation>
     </message>
     <message>
         <source>Установить дату</source>
-        <translation type="unfinished"></translation>
+        <translation>Set date</translation>
     </message>
     <message>
         <source>Время</source>
@@ -2025,196 +2025,196 @@
     </message>
     <message>
         <source>Установить время</source>
-        <translation type="unfinished"></translation>
+        <translation>Set time</translation>
     </message>
     <message>
         <source>Текущие дата и время</source>
-        <translation type="unfinished"></translation>
+        <translation>Current date and time</translation>
     </message>
     <message>
         <source>Установить текущие дату и время</source>
-        <translation type="unfinished"></translation>
+        <translation>Set current date and time</translation>
     </message>
 </context>
 <context>
     <name>TfmDeviceStatus</name>
     <message>
         <source>Запросы</source>
-        <translation type="unfinished"></translation>
+        <translation>Queries</translation>
     </message>
     <message>
         <source>Длинный запрос</source>
-        <translation type="unfinished"></translation>
+        <translation>Long query</translation>
     </message>
     <message>
         <source>Краткий запрос</source>
-        <translation type="unfinished"></translation>
+        <translation>Short query</translation>
     </message>
     <message>
         <source>Параметры устройства</source>
-        <translation type="unfinished">Device parameters</translation>
+        <translation>Device parameters</translation>
     </message>
     <message>
         <source>Параметры модели</source>
-        <translation type="unfinished"></translation>
+        <translation>Model parameters</translation>
     </message>
     <message>
         <source>Описания ошибок</source>
-        <translation type="unfinished"></translation>
+        <translation>Error descriptions</translation>
     </message>
     <message>
         <source>Версия драйвера</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver version</translation>
     </message>
     <message>
         <source>Сбросить состояние</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset state</translation>
     </message>
     <message>
         <source>Таблицы...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tables...</translation>
     </message>
     <message>
         <source>Заводской номер</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial number</translation>
     </message>
 </context>
 <context>
     <name>TfmEmulatorProperties</name>
     <message>
         <source>Локально (COM-порт)</source>
-        <translation type="unfinished"></translation>
+        <translation>Local (COM port)</translation>
     </message>
     <message>
         <source>Через сервер ККТ</source>
-        <translation type="unfinished"></translation>
+        <translation>Via cash register server</translation>
     </message>
     <message>
         <source>TCP сокет</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP socket</translation>
     </message>
     <message>
         <source>Свойства эмулятора ККТ</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash register emulator properties</translation>
     </message>
     <message>
         <source>Подключение</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection</translation>
     </message>
     <message>
         <source>Пароли</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwords</translation>
     </message>
     <message>
         <source>Модель</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Лента</source>
-        <translation type="unfinished"></translation>
+        <translation>Tape</translation>
     </message>
     <message>
         <source>Тип подключения:</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection type:</translation>
     </message>
     <message>
         <source>COM-порт:</source>
-        <translation type="unfinished"></translation>
+        <translation>COM port:</translation>
     </message>
     <message>
         <source>Скорость:</source>
-        <translation type="unfinished"></translation>
+        <translation>Baud rate:</translation>
     </message>
     <message>
         <source>Имя компьютера:</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer name:</translation>
     </message>
     <message>
         <source>IP адрес:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP address:</translation>
     </message>
     <message>
         <source>TCP порт:</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP port:</translation>
     </message>
     <message>
         <source>Таймаут, мс:</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout, ms:</translation>
     </message>
     <message>
         <source>Пароль оператора:</source>
-        <translation type="unfinished"></translation>
+        <translation>Operator password:</translation>
     </message>
     <message>
         <source>Пароль администратора:</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrator password:</translation>
     </message>
     <message>
         <source>Модель:</source>
-        <translation type="unfinished"></translation>
+        <translation>Model:</translation>
     </message>
     <message>
         <source>Сообщать старую версию драйвера (4.13.0.593)</source>
-        <translation type="unfinished"></translation>
+        <translation>Report the old driver version (4.13.0.593)</translation>
     </message>
     <message>
         <source>ОФД: подтвердить документы</source>
-        <translation type="unfinished"></translation>
+        <translation>OFD: confirm documents</translation>
     </message>
     <message>
         <source>ОФД присылает квитанции на самые старые неотправленные документы</source>
-        <translation type="unfinished"></translation>
+        <translation>OFD sends receipts for the oldest unsent documents</translation>
     </message>
     <message>
         <source>Документов:</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents:</translation>
     </message>
     <message>
         <source>ОФД</source>
-        <translation type="unfinished"></translation>
+        <translation>OFD</translation>
     </message>
     <message>
         <source>Получено квитанций: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Receipts received: %1</translation>
     </message>
     <message>
         <source>Ошибка</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Сбросить в заводское состояние</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset to factory state</translation>
     </message>
     <message>
         <source>Внимание!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention!</translation>
     </message>
     <message>
         <source>Сбросить ККТ в заводское состояние? Регистрация, смены, документы ФН, счетчики, таблицы и лента будут удалены.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset the cash register to the factory state? Registration, shifts, FN documents, counters, tables and tape will be deleted.</translation>
     </message>
 </context>
 <context>
     <name>TfmEmulatorTables</name>
     <message>
         <source>Ряд %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Row %1</translation>
     </message>
     <message>
         <source>Таблицы</source>
-        <translation type="unfinished"></translation>
+        <translation>Tables</translation>
     </message>
     <message>
         <source>Номер</source>
-        <translation type="unfinished"></translation>
+        <translation>Number</translation>
     </message>
     <message>
         <source>Название</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Значение</source>
-        <translation type="unfinished"></translation>
+        <translation>Value</translation>
     </message>
 </context>
 <context>
@@ -2229,226 +2229,226 @@
     </message>
     <message>
         <source>Расширенное</source>
-        <translation type="unfinished"></translation>
+        <translation>Extended</translation>
     </message>
     <message>
         <source>0 - Выключено </source>
-        <translation type="unfinished"></translation>
+        <translation>0 - Off </translation>
     </message>
     <message>
         <source>1 - COM порт </source>
-        <translation type="unfinished"></translation>
+        <translation>1 - COM port </translation>
     </message>
     <message>
         <source>2 - По сети </source>
-        <translation type="unfinished"></translation>
+        <translation>2 - Network </translation>
     </message>
     <message>
         <source>3 - На SD</source>
-        <translation type="unfinished"></translation>
+        <translation>3 - To SD</translation>
     </message>
     <message>
         <source>Перейти в режим DFU</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter DFU mode</translation>
     </message>
     <message>
         <source>Отформатировать карту SD</source>
-        <translation type="unfinished"></translation>
+        <translation>Format the SD card</translation>
     </message>
     <message>
         <source>Установить дату последнего ФД</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the last FD date</translation>
     </message>
     <message>
         <source>Требуется прошивка 23.04.21 и новее</source>
-        <translation type="unfinished"></translation>
+        <translation>Requires firmware 23.04.21 or newer</translation>
     </message>
     <message>
         <source>Включить обход бага ФН 996044050x</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable the FN 996044050x bug workaround</translation>
     </message>
     <message>
         <source>Выключить обход бага ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>Disable the FN bug workaround</translation>
     </message>
     <message>
         <source>Включить 100 Мбит</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable 100 Mbit</translation>
     </message>
     <message>
         <source>Требуется прошивка 04.10.22 и новее</source>
-        <translation type="unfinished"></translation>
+        <translation>Requires firmware 04.10.22 or newer</translation>
     </message>
     <message>
         <source>Выключить 100 Мбит</source>
-        <translation type="unfinished"></translation>
+        <translation>Disable 100 Mbit</translation>
     </message>
     <message>
         <source>Включить узкую ленту</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable narrow tape</translation>
     </message>
     <message>
         <source>Включить широкую ленту</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable wide tape</translation>
     </message>
     <message>
         <source>Установить таймаут ФН 2 сек</source>
-        <translation type="unfinished"></translation>
+        <translation>Set FN timeout to 2 s</translation>
     </message>
     <message>
         <source>Для быстрой работы аппарата без ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>For fast operation of a device without FN</translation>
     </message>
     <message>
         <source>Установить таймаут ФН 30 сек</source>
-        <translation type="unfinished"></translation>
+        <translation>Set FN timeout to 30 s</translation>
     </message>
     <message>
         <source>Записать настроойку логирования</source>
-        <translation type="unfinished"></translation>
+        <translation>Write logging setting</translation>
     </message>
     <message>
         <source>Понизить чувств. датчика чековой ленты</source>
-        <translation type="unfinished"></translation>
+        <translation>Lower receipt tape sensor sensitivity</translation>
     </message>
     <message>
         <source>Вернуть значение чувств. датчика чеков. ленты</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore receipt tape sensor sensitivity</translation>
     </message>
     <message>
         <source>Запрос версии прошивки платы</source>
-        <translation type="unfinished"></translation>
+        <translation>Query board firmware version</translation>
     </message>
     <message>
         <source>Только для аппаратов с Устройством Модернизации</source>
-        <translation type="unfinished"></translation>
+        <translation>Only for devices with an Upgrade Unit</translation>
     </message>
     <message>
         <source>Поддержка ФН-ом ОСУ:</source>
-        <translation type="unfinished"></translation>
+        <translation>FN OSU support:</translation>
     </message>
     <message>
         <source>Включить классическую форму печати</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable classic print form</translation>
     </message>
     <message>
         <source>Включить компактную форму печати</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable compact print form</translation>
     </message>
 </context>
 <context>
     <name>TfmFN</name>
     <message>
         <source>Запрос статуса ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>Query FN status</translation>
     </message>
     <message>
         <source>Запрос номера ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>Query FN number</translation>
     </message>
     <message>
         <source>Запрос срока действ. ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>Query FN validity</translation>
     </message>
     <message>
         <source>Запрос версии ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>Query FN version</translation>
     </message>
     <message>
         <source>Запрос исполнения ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>Query FN variant</translation>
     </message>
     <message>
         <source>Запрос размера док-та в ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>Query document size in FN</translation>
     </message>
     <message>
         <source>Запрос статуса поддержки ОСУ</source>
-        <translation type="unfinished"></translation>
+        <translation>Query OSU support status</translation>
     </message>
     <message>
         <source>Запр. ресурса своб. памяти ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>Query FN free memory</translation>
     </message>
     <message>
         <source>Синхр регистры со счетч. ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync registers with FN counters</translation>
     </message>
     <message>
         <source>Начать откр. смены в ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin FN shift opening</translation>
     </message>
     <message>
         <source>Открыть смену в ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>Open shift in FN</translation>
     </message>
     <message>
         <source>Начать закр. смены в ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin FN shift closing</translation>
     </message>
     <message>
         <source>Закрыть смену в ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>Close shift in FN</translation>
     </message>
     <message>
         <source>Начать отчет о сост. расчетов</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin settlement status report</translation>
     </message>
     <message>
         <source>Сформ. отчет о сост. расчетов</source>
-        <translation type="unfinished"></translation>
+        <translation>Make settlement status report</translation>
     </message>
     <message>
         <source>Сбросить состояние ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset FN state</translation>
     </message>
     <message>
         <source>Отменить документ в ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel document in FN</translation>
     </message>
     <message>
         <source>Параметры текущей смены</source>
-        <translation type="unfinished"></translation>
+        <translation>Current shift parameters</translation>
     </message>
     <message>
         <source>Начать закр. фиск. режима</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin fiscal mode closing</translation>
     </message>
     <message>
         <source>Закрыть фиск. режим</source>
-        <translation type="unfinished"></translation>
+        <translation>Close fiscal mode</translation>
     </message>
     <message>
         <source>Найти фиск. документ</source>
-        <translation type="unfinished"></translation>
+        <translation>Find fiscal document</translation>
     </message>
     <message>
         <source>Прочитать QR чека</source>
-        <translation type="unfinished"></translation>
+        <translation>Read receipt QR</translation>
     </message>
     <message>
         <source>Обновление ключей ОКП</source>
-        <translation type="unfinished"></translation>
+        <translation>OKP key update</translation>
     </message>
     <message>
         <source>Требуется прошивка 13.02.23 и новее</source>
-        <translation type="unfinished"></translation>
+        <translation>Requires firmware 13.02.23 or newer</translation>
     </message>
     <message>
         <source>Состояние ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>FN status</translation>
     </message>
     <message>
         <source>Код запроса:</source>
-        <translation type="unfinished"></translation>
+        <translation>Request code:</translation>
     </message>
     <message>
         <source>№ документа:</source>
-        <translation type="unfinished"></translation>
+        <translation>Document no.:</translation>
     </message>
     <message>
         <source>Сохранить...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save...</translation>
     </message>
     <message>
         <source>Номер ФН</source>
@@ -2460,39 +2460,39 @@
     </message>
     <message>
         <source>Кол-во оставшихся отчетов о перерегистрации</source>
-        <translation type="unfinished"></translation>
+        <translation>Re-registration reports left</translation>
     </message>
     <message>
         <source>Выполнено отчетов о перерегистрации</source>
-        <translation type="unfinished"></translation>
+        <translation>Re-registration reports made</translation>
     </message>
     <message>
         <source>Версия ПО ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>FN software version</translation>
     </message>
     <message>
         <source>Тип ПО ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>FN software type</translation>
     </message>
     <message>
         <source>Исполнение ФН:</source>
-        <translation type="unfinished"></translation>
+        <translation>FN variant:</translation>
     </message>
     <message>
         <source>Размер текущего документа для ОФД, байт</source>
-        <translation type="unfinished"></translation>
+        <translation>Current document size for OFD, bytes</translation>
     </message>
     <message>
         <source>Размер текущего уведомления о реализации маркированных товаров для ОИСМ, байт</source>
-        <translation type="unfinished"></translation>
+        <translation>Current marked goods sale notification size for OISM, bytes</translation>
     </message>
     <message>
         <source>Статус поддержки ОСУ:</source>
-        <translation type="unfinished"></translation>
+        <translation>OSU support status:</translation>
     </message>
     <message>
         <source>Состояние обновления ключей:</source>
-        <translation type="unfinished"></translation>
+        <translation>Key update state:</translation>
     </message>
     <message>
         <source>Номер ФД</source>
@@ -2524,82 +2524,82 @@
     </message>
     <message>
         <source>Закрытие фискального режима?</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the fiscal mode?</translation>
     </message>
     <message>
         <source>Вы уверены, что хотите произвести закрытие фискального режима?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to close the fiscal mode?</translation>
     </message>
     <message>
         <source>Данное действие необратимо.</source>
-        <translation type="unfinished"></translation>
+        <translation>This action cannot be undone.</translation>
     </message>
 </context>
 <context>
     <name>TfmFNAgent</name>
     <message>
         <source>Тел. оператора перевода*:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer operator phone*:</translation>
     </message>
     <message>
         <source>Опер. плат. агента:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pay. agent operation:</translation>
     </message>
     <message>
         <source>Тел. плат. агента*:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pay. agent phone*:</translation>
     </message>
     <message>
         <source>Тел. опер. по приему плат.*:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pay. accept. operator phone*:</translation>
     </message>
     <message>
         <source>Наим. операт. перевода:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer operator name:</translation>
     </message>
     <message>
         <source>Адр. операт. перевода:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer operator address:</translation>
     </message>
     <message>
         <source>ИНН операт. перевода:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfer operator INN:</translation>
     </message>
     <message>
         <source>Банк. пл. агент</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank pay. agent</translation>
     </message>
     <message>
         <source>Банк. пл. субагент</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank pay. subagent</translation>
     </message>
     <message>
         <source>Пл. агент</source>
-        <translation type="unfinished"></translation>
+        <translation>Pay. agent</translation>
     </message>
     <message>
         <source>Пл. субагент</source>
-        <translation type="unfinished"></translation>
+        <translation>Pay. subagent</translation>
     </message>
     <message>
         <source>Поверенный</source>
-        <translation type="unfinished"></translation>
+        <translation>Attorney</translation>
     </message>
     <message>
         <source>Комиссионер</source>
-        <translation type="unfinished"></translation>
+        <translation>Commission agent</translation>
     </message>
     <message>
         <source>Агент</source>
-        <translation type="unfinished"></translation>
+        <translation>Agent</translation>
     </message>
     <message>
         <source>Передавать теги в составе позиции</source>
-        <translation type="unfinished"></translation>
+        <translation>Send tags within the item</translation>
     </message>
     <message>
         <source>Передавать теги в составе документа</source>
-        <translation type="unfinished"></translation>
+        <translation>Send tags within the document</translation>
     </message>
     <message>
         <source>Данные агента</source>
@@ -2615,31 +2615,31 @@
     </message>
     <message>
         <source>Наим. поставщика:</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier name:</translation>
     </message>
     <message>
         <source>ИНН поставщика:</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier INN:</translation>
     </message>
     <message>
         <source>Передать признак агента</source>
-        <translation type="unfinished"></translation>
+        <translation>Send agent flag</translation>
     </message>
     <message>
         <source>Передать данные агента</source>
-        <translation type="unfinished"></translation>
+        <translation>Send agent data</translation>
     </message>
     <message>
         <source>Передать данные поставщика</source>
-        <translation type="unfinished"></translation>
+        <translation>Send supplier data</translation>
     </message>
     <message>
         <source>Передать ИНН поставщика</source>
-        <translation type="unfinished"></translation>
+        <translation>Send supplier INN</translation>
     </message>
     <message>
         <source>* Можно указать несколько телефонных номеров, разделив их запятой</source>
-        <translation type="unfinished"></translation>
+        <translation>* Several phone numbers can be given, separated by commas</translation>
     </message>
 </context>
 <context>
@@ -2654,51 +2654,51 @@
     </message>
     <message>
         <source>Выгрузка архива ФН (для ЦРПТ)</source>
-        <translation type="unfinished"></translation>
+        <translation>FN archive export (for CRPT)</translation>
     </message>
     <message>
         <source>Прочитать номер последнего ФД</source>
-        <translation type="unfinished"></translation>
+        <translation>Read last FD number</translation>
     </message>
     <message>
         <source>Включать только чеки с тегом 1162</source>
-        <translation type="unfinished"></translation>
+        <translation>Include only receipts with tag 1162</translation>
     </message>
     <message>
         <source>Прочитать и сохранить архив ФН в файл...</source>
-        <translation type="unfinished"></translation>
+        <translation>Read and save the FN archive to a file...</translation>
     </message>
     <message>
         <source>Номер первого ФД:</source>
-        <translation type="unfinished"></translation>
+        <translation>First FD number:</translation>
     </message>
     <message>
         <source>Номер последнего ФД:</source>
-        <translation type="unfinished"></translation>
+        <translation>Last FD number:</translation>
     </message>
     <message>
         <source>Отчет о реализации маркированного товара (ФФД 1.2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marked goods sale report (FFD 1.2)</translation>
     </message>
     <message>
         <source>Выгрузить все уведомления</source>
-        <translation type="unfinished"></translation>
+        <translation>Export all notifications</translation>
     </message>
     <message>
         <source>Запросить кол-во уведомлений</source>
-        <translation type="unfinished"></translation>
+        <translation>Query notification count</translation>
     </message>
     <message>
         <source>Выгрузить уведомления в файл...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export notifications to a file...</translation>
     </message>
     <message>
         <source>Номер первого увед.:</source>
-        <translation type="unfinished"></translation>
+        <translation>First notification no.:</translation>
     </message>
     <message>
         <source>Кол-во уведомлений:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification count:</translation>
     </message>
     <message>
         <source>Прервать</source>
@@ -2710,11 +2710,11 @@
     </message>
     <message>
         <source>Отчет о считывании ФД (*.crpt)</source>
-        <translation type="unfinished"></translation>
+        <translation>FD read report (*.crpt)</translation>
     </message>
     <message>
         <source>Отчет о считывании ФД (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>FD read report (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -2765,230 +2765,230 @@
     </message>
     <message>
         <source>ККТ в обществ. питании*</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash register in catering*</translation>
     </message>
     <message>
         <source>Опт. торговля с организациями и ИП*</source>
-        <translation type="unfinished"></translation>
+        <translation>Wholesale to companies and IEs*</translation>
     </message>
     <message>
         <source>Продажа подакцизн. товара</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale of excise goods</translation>
     </message>
     <message>
         <source>Проведение азартных игр</source>
-        <translation type="unfinished"></translation>
+        <translation>Gambling</translation>
     </message>
     <message>
         <source>Проведение лотереи</source>
-        <translation type="unfinished"></translation>
+        <translation>Lottery</translation>
     </message>
     <message>
         <source>Призн. устан. принтера в автомате</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer installed in vending machine</translation>
     </message>
     <message>
         <source>Торговля маркиров. товарами (1.2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marked goods trading (1.2)</translation>
     </message>
     <message>
         <source>Ломбардная деятельность (1.2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pawnshop activity (1.2)</translation>
     </message>
     <message>
         <source>Страховая деятельность (1.2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Insurance activity (1.2)</translation>
     </message>
     <message>
         <source>ККТ с торговым автоматом (1.2) *</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash register with vending machine (1.2) *</translation>
     </message>
     <message>
         <source>Начать отчет о регистрации ККТ</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin cash register registration report</translation>
     </message>
     <message>
         <source>Сформировать отчет о регистрации ККТ</source>
-        <translation type="unfinished"></translation>
+        <translation>Make cash register registration report</translation>
     </message>
     <message>
         <source>Сформ. отчет о перерегистрации ККТ</source>
-        <translation type="unfinished"></translation>
+        <translation>Make cash register re-registration report</translation>
     </message>
     <message>
         <source>Запрос итогов фискализации</source>
-        <translation type="unfinished"></translation>
+        <translation>Query fiscalization totals</translation>
     </message>
     <message>
         <source>Номер фискализации:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscalization number:</translation>
     </message>
     <message>
         <source>Запрос итогов фискализ. по номеру</source>
-        <translation type="unfinished"></translation>
+        <translation>Query fiscalization totals by number</translation>
     </message>
     <message>
         <source>Запрос документа о регистрации</source>
-        <translation type="unfinished"></translation>
+        <translation>Query registration document</translation>
     </message>
     <message>
         <source>Номер тега:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag number:</translation>
     </message>
     <message>
         <source>Запрос тега документа о регистрации</source>
-        <translation type="unfinished"></translation>
+        <translation>Query registration document tag</translation>
     </message>
     <message>
         <source>Фискализация ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>FN fiscalization</translation>
     </message>
     <message>
         <source>Отчет о регистрации ККТ</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash register registration report</translation>
     </message>
     <message>
         <source>Отчет об изменении параметров регистрации ККТ в связи с заменой ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash register registration parameters change report due to FN replacement</translation>
     </message>
     <message>
         <source>Отчет об изменении параметров регистрации ККТ без замены ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash register registration parameters change report without FN replacement</translation>
     </message>
     <message>
         <source>ИП (12 цифр)</source>
-        <translation type="unfinished"></translation>
+        <translation>IE (12 digits)</translation>
     </message>
     <message>
         <source>ЮР. лицо (10 цифр)</source>
-        <translation type="unfinished"></translation>
+        <translation>Legal entity (10 digits)</translation>
     </message>
     <message>
         <source>Часовая зона места (адреса) расчетов</source>
-        <translation type="unfinished"></translation>
+        <translation>Time zone of the settlement place (address)</translation>
     </message>
     <message>
         <source>1. Замена ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>1. FN replacement</translation>
     </message>
     <message>
         <source>2. Замена ОФД</source>
-        <translation type="unfinished"></translation>
+        <translation>2. OFD replacement</translation>
     </message>
     <message>
         <source>3. Изменение реквизитов</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Change of details</translation>
     </message>
     <message>
         <source>4. Изменение настроек ККТ</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Change of cash register settings</translation>
     </message>
     <message>
         <source>Требуется ФФД 1.2 и ФН с поддержкой ОСУ</source>
-        <translation type="unfinished"></translation>
+        <translation>Requires FFD 1.2 and an FN with OSU support</translation>
     </message>
     <message>
         <source>Тип отчета:</source>
-        <translation type="unfinished"></translation>
+        <translation>Report type:</translation>
     </message>
     <message>
         <source>ИНН:</source>
-        <translation type="unfinished"></translation>
+        <translation>INN:</translation>
     </message>
     <message>
         <source>Тип ИНН:</source>
-        <translation type="unfinished"></translation>
+        <translation>INN type:</translation>
     </message>
     <message>
         <source>РНМ ККТ:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash register RNM:</translation>
     </message>
     <message>
         <source>Час. зона расчета:</source>
-        <translation type="unfinished"></translation>
+        <translation>Settlement time zone:</translation>
     </message>
     <message>
         <source>Код налогообложения:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tax code:</translation>
     </message>
     <message>
         <source>Режим работы:</source>
-        <translation type="unfinished"></translation>
+        <translation>Operating mode:</translation>
     </message>
     <message>
         <source>Номер автомата:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vending machine number:</translation>
     </message>
     <message>
         <source>Расш. режим работы:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext. operating mode:</translation>
     </message>
     <message>
         <source>* Требуется ФФД 1.2 и ФН с поддержкой ОСУ</source>
-        <translation type="unfinished"></translation>
+        <translation>* Requires FFD 1.2 and an FN with OSU support</translation>
     </message>
     <message>
         <source>Код причины перерегистрации:</source>
-        <translation type="unfinished"></translation>
+        <translation>Re-registration reason code:</translation>
     </message>
     <message>
         <source>Коды причин изм. сведений о ККТ (ФФД 1.2):</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash register details change reason codes (FFD 1.2):</translation>
     </message>
     <message>
         <source>Внимание</source>
-        <translation type="unfinished">Warning</translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Запрос итогов фискализации ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>Query FN fiscalization totals</translation>
     </message>
     <message>
         <source>Запрос итогов фискализации ФН по номеру</source>
-        <translation type="unfinished"></translation>
+        <translation>Query FN fiscalization totals by number</translation>
     </message>
 </context>
 <context>
     <name>TfmFNOFD</name>
     <message>
         <source>Получить статус инф. обмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Get exchange status</translation>
     </message>
     <message>
         <source>Запрос кол-ва неподтвержденных ФД</source>
-        <translation type="unfinished"></translation>
+        <translation>Query unconfirmed FD count</translation>
     </message>
     <message>
         <source>Получить сост. передачи уведомлений</source>
-        <translation type="unfinished"></translation>
+        <translation>Get notification transfer state</translation>
     </message>
     <message>
         <source>Сохранить...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save...</translation>
     </message>
     <message>
         <source>Получить квитанцию ОФД по номеру ФД</source>
-        <translation type="unfinished"></translation>
+        <translation>Get OFD receipt by FD number</translation>
     </message>
     <message>
         <source>Получить статус инф. обмена (расш.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Get exchange status (ext.)</translation>
     </message>
     <message>
         <source>Печать</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Распечатать подтв. оператора по номеру ФД</source>
-        <translation type="unfinished"></translation>
+        <translation>Print operator confirmation by FD number</translation>
     </message>
     <message>
         <source>ОФД</source>
-        <translation type="unfinished"></translation>
+        <translation>OFD</translation>
     </message>
     <message>
         <source>№ФД:</source>
-        <translation type="unfinished"></translation>
+        <translation>FD no.:</translation>
     </message>
     <message>
         <source>Кол-во неподтвержденных документов</source>
@@ -3000,11 +3000,11 @@
     </message>
     <message>
         <source>Дата и время</source>
-        <translation type="unfinished"></translation>
+        <translation>Date and time</translation>
     </message>
     <message>
         <source>Фискальный признак ОФД</source>
-        <translation type="unfinished"></translation>
+        <translation>OFD fiscal sign</translation>
     </message>
     <message>
         <source>Номер ФД</source>
@@ -3016,270 +3016,270 @@
     </message>
     <message>
         <source>Есть сообщение для передачи в ОФД</source>
-        <translation type="unfinished"></translation>
+        <translation>Message for OFD pending</translation>
     </message>
     <message>
         <source>Ожидание ответного сообщения от ОФД</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting for a response message from OFD</translation>
     </message>
     <message>
         <source>Есть команда от ОФД</source>
-        <translation type="unfinished"></translation>
+        <translation>Command from OFD pending</translation>
     </message>
     <message>
         <source>Изменились настройки соединения с ОФД</source>
-        <translation type="unfinished"></translation>
+        <translation>OFD connection settings changed</translation>
     </message>
     <message>
         <source>Ожидание ответа на команду от ОФД</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting for a response to an OFD command</translation>
     </message>
 </context>
 <context>
     <name>TfmFNOperation</name>
     <message>
         <source>Операции ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>FN operations</translation>
     </message>
     <message>
         <source>Приход</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale</translation>
     </message>
     <message>
         <source>Возврат прихода</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale return</translation>
     </message>
     <message>
         <source>Расход</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase</translation>
     </message>
     <message>
         <source>Возврат расхода</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase return</translation>
     </message>
     <message>
         <source>1. НДС 20%</source>
-        <translation type="unfinished"></translation>
+        <translation>1. VAT 20%</translation>
     </message>
     <message>
         <source>2. НДС 10%</source>
-        <translation type="unfinished"></translation>
+        <translation>2. VAT 10%</translation>
     </message>
     <message>
         <source>3. НДС 0%</source>
-        <translation type="unfinished"></translation>
+        <translation>3. VAT 0%</translation>
     </message>
     <message>
         <source>4. БЕЗ НДС</source>
-        <translation type="unfinished"></translation>
+        <translation>4. NO VAT</translation>
     </message>
     <message>
         <source>5. НДС 20/120</source>
-        <translation type="unfinished"></translation>
+        <translation>5. VAT 20/120</translation>
     </message>
     <message>
         <source>6. НДС 10/110</source>
-        <translation type="unfinished"></translation>
+        <translation>6. VAT 10/110</translation>
     </message>
     <message>
         <source>7. НДС 5%</source>
-        <translation type="unfinished"></translation>
+        <translation>7. VAT 5%</translation>
     </message>
     <message>
         <source>8. НДС 7%</source>
-        <translation type="unfinished"></translation>
+        <translation>8. VAT 7%</translation>
     </message>
     <message>
         <source>9. НДС 5/105</source>
-        <translation type="unfinished"></translation>
+        <translation>9. VAT 5/105</translation>
     </message>
     <message>
         <source>10.НДС 7/107</source>
-        <translation type="unfinished"></translation>
+        <translation>10.VAT 7/107</translation>
     </message>
     <message>
         <source>1. Предоплата 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Prepayment 100%</translation>
     </message>
     <message>
         <source>2. Частичная предоплата</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Partial prepayment</translation>
     </message>
     <message>
         <source>3. Аванс</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Advance</translation>
     </message>
     <message>
         <source>4. Полный расчет</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Full payment</translation>
     </message>
     <message>
         <source>5. Частичный расчет и кредит</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Partial payment and credit</translation>
     </message>
     <message>
         <source>6. Передача в кредит</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Transfer on credit</translation>
     </message>
     <message>
         <source>7. Оплата кредита</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Credit payment</translation>
     </message>
     <message>
         <source>%1 отдел</source>
-        <translation type="unfinished"></translation>
+        <translation>department %1</translation>
     </message>
     <message>
         <source>Товар</source>
-        <translation type="unfinished"></translation>
+        <translation>Item</translation>
     </message>
     <message>
         <source>Налог:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tax:</translation>
     </message>
     <message>
         <source>Сумма:</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount:</translation>
     </message>
     <message>
         <source>Дробное кол-во (ФФД 1.2):</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractional qty (FFD 1.2):</translation>
     </message>
     <message>
         <source>Тип чека:</source>
-        <translation type="unfinished"></translation>
+        <translation>Receipt type:</translation>
     </message>
     <message>
         <source>Наименов.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Цена:</source>
-        <translation type="unfinished"></translation>
+        <translation>Price:</translation>
     </message>
     <message>
         <source>Кол-во:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qty:</translation>
     </message>
     <message>
         <source>Числитель:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numerator:</translation>
     </message>
     <message>
         <source>Знаменатель:</source>
-        <translation type="unfinished"></translation>
+        <translation>Denominator:</translation>
     </message>
     <message>
         <source>Признак способа расчета:</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment method:</translation>
     </message>
     <message>
         <source>Признак предмета расчета:</source>
-        <translation type="unfinished"></translation>
+        <translation>Item type:</translation>
     </message>
     <message>
         <source>Присв. статус товара:</source>
-        <translation type="unfinished"></translation>
+        <translation>Assigned item status:</translation>
     </message>
     <message>
         <source>Мера кол-ва:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qty measure:</translation>
     </message>
     <message>
         <source>Отдел:</source>
-        <translation type="unfinished"></translation>
+        <translation>Department:</translation>
     </message>
     <message>
         <source>Наличн.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash:</translation>
     </message>
     <message>
         <source>Безнал.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cashless:</translation>
     </message>
     <message>
         <source>Аванс:</source>
-        <translation type="unfinished"></translation>
+        <translation>Advance:</translation>
     </message>
     <message>
         <source>Кредит:</source>
-        <translation type="unfinished"></translation>
+        <translation>Credit:</translation>
     </message>
     <message>
         <source>ВП:</source>
-        <translation type="unfinished"></translation>
+        <translation>CP:</translation>
     </message>
     <message>
         <source>Округление до рубля, коп.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rounding to the rouble, kop.:</translation>
     </message>
     <message>
         <source>Передавать НДС: 5%, 7%, 5/105, 7/107  </source>
-        <translation type="unfinished"></translation>
+        <translation>Send VAT: 5%, 7%, 5/105, 7/107  </translation>
     </message>
     <message>
         <source>Система налогообложения:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tax system:</translation>
     </message>
     <message>
         <source>Строка для печати</source>
-        <translation type="unfinished"></translation>
+        <translation>Line to print</translation>
     </message>
     <message>
         <source>*Данные агента указываются на закладке &quot;Агент&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>*Agent data are given on the &quot;Agent&quot; tab</translation>
     </message>
     <message>
         <source>Открыть чек</source>
-        <translation type="unfinished"></translation>
+        <translation>Open receipt</translation>
     </message>
     <message>
         <source>Открыть чек коррекции</source>
-        <translation type="unfinished"></translation>
+        <translation>Open correction receipt</translation>
     </message>
     <message>
         <source>Добавить позицию v2</source>
-        <translation type="unfinished"></translation>
+        <translation>Add item v2</translation>
     </message>
     <message>
         <source>Добавить позицию v2 + Агент*</source>
-        <translation type="unfinished"></translation>
+        <translation>Add item v2 + Agent*</translation>
     </message>
     <message>
         <source>Подытог чека</source>
-        <translation type="unfinished"></translation>
+        <translation>Receipt subtotal</translation>
     </message>
     <message>
         <source>Закрытие чека расширенное v2</source>
-        <translation type="unfinished"></translation>
+        <translation>Extended receipt closing v2</translation>
     </message>
     <message>
         <source>Расширен. типы оплат...</source>
-        <translation type="unfinished"></translation>
+        <translation>Extended payment types...</translation>
     </message>
     <message>
         <source>Адм. отмена чека</source>
-        <translation type="unfinished"></translation>
+        <translation>Adm. receipt cancel</translation>
     </message>
     <message>
         <source>Внесение</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash-in</translation>
     </message>
     <message>
         <source>Выплата</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash-out</translation>
     </message>
     <message>
         <source>Продолжить печать</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue printing</translation>
     </message>
     <message>
         <source>Печать копии последнего документа</source>
-        <translation type="unfinished"></translation>
+        <translation>Print a copy of the last document</translation>
     </message>
     <message>
         <source>Запрос необнуляемых сумм</source>
-        <translation type="unfinished"></translation>
+        <translation>Query non-resettable sums</translation>
     </message>
     <message>
         <source>Количество</source>
@@ -3291,15 +3291,15 @@
     </message>
     <message>
         <source>№ ФД : </source>
-        <translation type="unfinished"></translation>
+        <translation>FD No: </translation>
     </message>
     <message>
         <source>ФП   : </source>
-        <translation type="unfinished"></translation>
+        <translation>FP   : </translation>
     </message>
     <message>
         <source>Сумма %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sum %1: </translation>
     </message>
     <message>
         <source>Сумма 1</source>
@@ -3314,70 +3314,70 @@
     <name>TfmFont</name>
     <message>
         <source>Шрифты</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonts</translation>
     </message>
     <message>
         <source>Номер шрифта:</source>
-        <translation type="unfinished"></translation>
+        <translation>Font number:</translation>
     </message>
     <message>
         <source>* Пользовательский шрифт имеет номер 9</source>
-        <translation type="unfinished"></translation>
+        <translation>* The user font has number 9</translation>
     </message>
     <message>
         <source>Параметры шрифта</source>
-        <translation type="unfinished"></translation>
+        <translation>Font parameters</translation>
     </message>
     <message>
         <source>Параметры шрифтов</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonts parameters</translation>
     </message>
     <message>
         <source>Пробная печать</source>
-        <translation type="unfinished"></translation>
+        <translation>Test print</translation>
     </message>
     <message>
         <source>Загрузить шрифт...*</source>
-        <translation type="unfinished"></translation>
+        <translation>Load font...*</translation>
     </message>
     <message>
         <source>Загрузить мелкий шрифт</source>
-        <translation type="unfinished"></translation>
+        <translation>Load small font</translation>
     </message>
     <message>
         <source>Прочитать хэш шрифта</source>
-        <translation type="unfinished"></translation>
+        <translation>Read font hash</translation>
     </message>
     <message>
         <source>Сбросить шрифт</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset font</translation>
     </message>
     <message>
         <source>Шрифты (*.spf);;Все файлы (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonts (*.spf);;All files (*)</translation>
     </message>
     <message>
         <source>Загрузка шрифта...</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading font...</translation>
     </message>
     <message>
         <source>Шрифт загружен</source>
-        <translation type="unfinished"></translation>
+        <translation>Font loaded</translation>
     </message>
     <message>
         <source>Ошибка загрузки шрифта</source>
-        <translation type="unfinished"></translation>
+        <translation>Font loading error</translation>
     </message>
 </context>
 <context>
     <name>TfmFullStatus</name>
     <message>
         <source>Полное состояние</source>
-        <translation type="unfinished"></translation>
+        <translation>Full status</translation>
     </message>
     <message>
         <source>Получить</source>
-        <translation type="unfinished"></translation>
+        <translation>Get</translation>
     </message>
     <message>
         <source>Прервать</source>
@@ -3479,30 +3479,30 @@
     </message>
     <message>
         <source>Минимизация ЭФ</source>
-        <translation type="unfinished"></translation>
+        <translation>EF minimization</translation>
     </message>
 </context>
 <context>
     <name>TfmNonClearableSumm</name>
     <message>
         <source>Необнуляемые суммы</source>
-        <translation type="unfinished"></translation>
+        <translation>Non-resettable sums</translation>
     </message>
     <message>
         <source>Приход</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale</translation>
     </message>
     <message>
         <source>Возврат прихода</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale return</translation>
     </message>
     <message>
         <source>Расход</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase</translation>
     </message>
     <message>
         <source>Возврат расхода</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase return</translation>
     </message>
     <message>
         <source>Коррекция</source>
@@ -3514,350 +3514,350 @@
     </message>
     <message>
         <source>Запрос необнуляемых сумм (расш.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Query non-resettable sums (ext.)</translation>
     </message>
     <message>
         <source>Запрос всех необн. сумм (расш.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Query all non-resett. sums (ext.)</translation>
     </message>
     <message>
         <source>прихода</source>
-        <translation type="unfinished"></translation>
+        <translation>sale</translation>
     </message>
     <message>
         <source>возврата прихода</source>
-        <translation type="unfinished"></translation>
+        <translation>sale return</translation>
     </message>
     <message>
         <source>расхода</source>
-        <translation type="unfinished"></translation>
+        <translation>purchase</translation>
     </message>
     <message>
         <source>возврата расхода</source>
-        <translation type="unfinished"></translation>
+        <translation>purchase return</translation>
     </message>
     <message>
         <source>коррекции</source>
-        <translation type="unfinished"></translation>
+        <translation>correction</translation>
     </message>
 </context>
 <context>
     <name>TfmPDF417</name>
     <message>
         <source>PDF417</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF417</translation>
     </message>
     <message>
         <source>0, autoselect</source>
-        <translation type="unfinished"></translation>
+        <translation>0, autoselect</translation>
     </message>
     <message>
         <source>Количество колонок, 0..30:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of columns, 0..30:</translation>
     </message>
     <message>
         <source>Количество рядов, 0, 3..90:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of rows, 0, 3..90:</translation>
     </message>
     <message>
         <source>Ширина модуля, 2..8:</source>
-        <translation type="unfinished"></translation>
+        <translation>Module width, 2..8:</translation>
     </message>
     <message>
         <source>Высота символа, 2..8:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol height, 2..8:</translation>
     </message>
     <message>
         <source>Уровень коррекции ошибок:</source>
-        <translation type="unfinished"></translation>
+        <translation>Error correction level:</translation>
     </message>
     <message>
         <source>Выравнивание:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignment:</translation>
     </message>
     <message>
         <source>по центру</source>
-        <translation type="unfinished"></translation>
+        <translation>center</translation>
     </message>
     <message>
         <source>влево</source>
-        <translation type="unfinished"></translation>
+        <translation>left</translation>
     </message>
     <message>
         <source>вправо</source>
-        <translation type="unfinished"></translation>
+        <translation>right</translation>
     </message>
     <message>
         <source>Выполнять отрезку</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut paper</translation>
     </message>
     <message>
         <source>Напечатать</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Выполнить отрезку</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut paper</translation>
     </message>
     <message>
         <source>Данные</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Открыть файл</source>
-        <translation type="unfinished"></translation>
+        <translation>Open file</translation>
     </message>
     <message>
         <source>Файл не открыт</source>
-        <translation type="unfinished"></translation>
+        <translation>File not opened</translation>
     </message>
     <message>
         <source>Печать штрих-кода PDF417 на принтере VKP80</source>
-        <translation type="unfinished"></translation>
+        <translation>Print PDF417 barcode on the VKP80 printer</translation>
     </message>
 </context>
 <context>
     <name>TfmPrintAttribute</name>
     <message>
         <source>Реквизиты</source>
-        <translation type="unfinished"></translation>
+        <translation>Attributes</translation>
     </message>
     <message>
         <source>Номер реквизита, 0..255:</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribute number, 0..255:</translation>
     </message>
     <message>
         <source>Значение реквизита:</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribute value:</translation>
     </message>
     <message>
         <source>Печать реквизита</source>
-        <translation type="unfinished"></translation>
+        <translation>Print attribute</translation>
     </message>
     <message>
         <source>Печать реквизитов</source>
-        <translation type="unfinished"></translation>
+        <translation>Print attributes</translation>
     </message>
 </context>
 <context>
     <name>TfmPrintBarcode</name>
     <message>
         <source>Штрихкод</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode</translation>
     </message>
     <message>
         <source>Данные штрихкода:</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode data:</translation>
     </message>
     <message>
         <source>Тип штрихкода:</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode type:</translation>
     </message>
     <message>
         <source>0. Code128A (только линии)</source>
-        <translation type="unfinished"></translation>
+        <translation>0. Code128A (lines only)</translation>
     </message>
     <message>
         <source>1. Code128B (только линии)</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Code128B (lines only)</translation>
     </message>
     <message>
         <source>2. Code128C (только линии)</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Code128C (lines only)</translation>
     </message>
     <message>
         <source>3. QR Code (только графика)</source>
-        <translation type="unfinished"></translation>
+        <translation>3. QR Code (graphics only)</translation>
     </message>
     <message>
         <source>4. Code128 auto</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Code128 auto</translation>
     </message>
     <message>
         <source>5. Code39</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Code39</translation>
     </message>
     <message>
         <source>6. Code93</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Code93</translation>
     </message>
     <message>
         <source>7. ITF14</source>
-        <translation type="unfinished"></translation>
+        <translation>7. ITF14</translation>
     </message>
     <message>
         <source>8. UPCA</source>
-        <translation type="unfinished"></translation>
+        <translation>8. UPCA</translation>
     </message>
     <message>
         <source>9. UPCE</source>
-        <translation type="unfinished"></translation>
+        <translation>9. UPCE</translation>
     </message>
     <message>
         <source>10. PDF417 (только графика)</source>
-        <translation type="unfinished"></translation>
+        <translation>10. PDF417 (graphics only)</translation>
     </message>
     <message>
         <source>11. AZTEC (только графика)</source>
-        <translation type="unfinished"></translation>
+        <translation>11. AZTEC (graphics only)</translation>
     </message>
     <message>
         <source>12. ITF 2 of 5 Interleaved</source>
-        <translation type="unfinished"></translation>
+        <translation>12. ITF 2 of 5 Interleaved</translation>
     </message>
     <message>
         <source>Выравнивание:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignment:</translation>
     </message>
     <message>
         <source>Печать текста:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text printing:</translation>
     </message>
     <message>
         <source>не печатать</source>
-        <translation type="unfinished"></translation>
+        <translation>do not print</translation>
     </message>
     <message>
         <source>под штрихкодом</source>
-        <translation type="unfinished"></translation>
+        <translation>below the barcode</translation>
     </message>
     <message>
         <source>над штрихкодом</source>
-        <translation type="unfinished"></translation>
+        <translation>above the barcode</translation>
     </message>
     <message>
         <source>под и над штрихкодом</source>
-        <translation type="unfinished"></translation>
+        <translation>below and above the barcode</translation>
     </message>
     <message>
         <source>Ширина штриха, точек:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bar width, dots:</translation>
     </message>
     <message>
         <source>Высота штрихкода, точек:</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode height, dots:</translation>
     </message>
     <message>
         <source>Номер первой линии:</source>
-        <translation type="unfinished"></translation>
+        <translation>First line number:</translation>
     </message>
     <message>
         <source>Выполнять отрезку</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut paper</translation>
     </message>
     <message>
         <source>Печатать максимальную ширину</source>
-        <translation type="unfinished"></translation>
+        <translation>Print maximum width</translation>
     </message>
     <message>
         <source>Переворачивать байты</source>
-        <translation type="unfinished"></translation>
+        <translation>Reverse bytes</translation>
     </message>
     <message>
         <source>Печать штрихкода графикой</source>
-        <translation type="unfinished"></translation>
+        <translation>Print barcode as graphics</translation>
     </message>
     <message>
         <source>Печать штрихкода линией</source>
-        <translation type="unfinished"></translation>
+        <translation>Print barcode as a line</translation>
     </message>
     <message>
         <source>Печать штрихкода (EAN13)</source>
-        <translation type="unfinished"></translation>
+        <translation>Print barcode (EAN13)</translation>
     </message>
 </context>
 <context>
     <name>TfmPrintBarcodePrinter</name>
     <message>
         <source>Штрихкод 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode 2</translation>
     </message>
     <message>
         <source>Данные штрихкода:</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode data:</translation>
     </message>
     <message>
         <source>Тип штрихкода:</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode type:</translation>
     </message>
     <message>
         <source>Ширина штриха, точек:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bar width, dots:</translation>
     </message>
     <message>
         <source>Высота штрихкода, точек:</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode height, dots:</translation>
     </message>
     <message>
         <source>Шрифт HRI</source>
-        <translation type="unfinished"></translation>
+        <translation>HRI font</translation>
     </message>
     <message>
         <source>Позиция HRI:</source>
-        <translation type="unfinished"></translation>
+        <translation>HRI position:</translation>
     </message>
     <message>
         <source>Выполнять отрезку</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut paper</translation>
     </message>
     <message>
         <source>Печатать максимальную ширину</source>
-        <translation type="unfinished"></translation>
+        <translation>Print maximum width</translation>
     </message>
     <message>
         <source>Печать штрихкода средствами принтера</source>
-        <translation type="unfinished"></translation>
+        <translation>Print barcode by the printer</translation>
     </message>
     <message>
         <source>Печатать все штрих-коды</source>
-        <translation type="unfinished"></translation>
+        <translation>Print all barcodes</translation>
     </message>
 </context>
 <context>
     <name>TfmPrintBuffer</name>
     <message>
         <source>Буфер</source>
-        <translation type="unfinished"></translation>
+        <translation>Buffer</translation>
     </message>
     <message>
         <source>Номер строки:</source>
-        <translation type="unfinished"></translation>
+        <translation>Line number:</translation>
     </message>
     <message>
         <source>Без изменений</source>
-        <translation type="unfinished"></translation>
+        <translation>Unchanged</translation>
     </message>
     <message>
         <source>Только текст</source>
-        <translation type="unfinished"></translation>
+        <translation>Text only</translation>
     </message>
     <message>
         <source>Все символы</source>
-        <translation type="unfinished"></translation>
+        <translation>All characters</translation>
     </message>
     <message>
         <source>Формат строки:</source>
-        <translation type="unfinished"></translation>
+        <translation>Line format:</translation>
     </message>
     <message>
         <source>Получить количество строк</source>
-        <translation type="unfinished"></translation>
+        <translation>Get line count</translation>
     </message>
     <message>
         <source>Получить строку по номеру</source>
-        <translation type="unfinished"></translation>
+        <translation>Get line by number</translation>
     </message>
     <message>
         <source>Получить весь буфер</source>
-        <translation type="unfinished"></translation>
+        <translation>Get whole buffer</translation>
     </message>
     <message>
         <source>Очистить буфер печати</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear print buffer</translation>
     </message>
     <message>
         <source>Очистить</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Прервать</source>
@@ -3872,266 +3872,266 @@
     </message>
     <message>
         <source>Печать реквизитов</source>
-        <translation type="unfinished"></translation>
+        <translation>Print attributes</translation>
     </message>
 </context>
 <context>
     <name>TfmPrintHeader</name>
     <message>
         <source>Клише</source>
-        <translation type="unfinished"></translation>
+        <translation>Header</translation>
     </message>
     <message>
         <source>Заголовок документа</source>
-        <translation type="unfinished"></translation>
+        <translation>Document header</translation>
     </message>
     <message>
         <source>Заголовок:</source>
-        <translation type="unfinished"></translation>
+        <translation>Header:</translation>
     </message>
     <message>
         <source>Номер документа:</source>
-        <translation type="unfinished"></translation>
+        <translation>Document number:</translation>
     </message>
     <message>
         <source>Сквозной номер:</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuous number:</translation>
     </message>
     <message>
         <source>Печать заголовка</source>
-        <translation type="unfinished"></translation>
+        <translation>Print header</translation>
     </message>
     <message>
         <source>Печать заголовка 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Print header 2</translation>
     </message>
     <message>
         <source>Клише и рекламный текст</source>
-        <translation type="unfinished"></translation>
+        <translation>Header and advertising text</translation>
     </message>
     <message>
         <source>Печать клише</source>
-        <translation type="unfinished"></translation>
+        <translation>Print header</translation>
     </message>
     <message>
         <source>Печать рекламного текста</source>
-        <translation type="unfinished"></translation>
+        <translation>Print advertising text</translation>
     </message>
     <message>
         <source>С рекламным текстом</source>
-        <translation type="unfinished"></translation>
+        <translation>With advertising text</translation>
     </message>
     <message>
         <source>Конец документа</source>
-        <translation type="unfinished"></translation>
+        <translation>End of document</translation>
     </message>
 </context>
 <context>
     <name>TfmPrintImage</name>
     <message>
         <source>Изображение</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Буфер расшир. графики</source>
-        <translation type="unfinished"></translation>
+        <translation>Extended graphics buffer</translation>
     </message>
     <message>
         <source>Буфер графики 512</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphics buffer 512</translation>
     </message>
     <message>
         <source>Открыть файл</source>
-        <translation type="unfinished"></translation>
+        <translation>Open file</translation>
     </message>
     <message>
         <source>Монохромизировать1</source>
-        <translation type="unfinished"></translation>
+        <translation>Monochromize1</translation>
     </message>
     <message>
         <source>Монохромизировать2</source>
-        <translation type="unfinished"></translation>
+        <translation>Monochromize2</translation>
     </message>
     <message>
         <source>Загрузка изображения</source>
-        <translation type="unfinished"></translation>
+        <translation>Image loading</translation>
     </message>
     <message>
         <source>Расширенная загрузка</source>
-        <translation type="unfinished"></translation>
+        <translation>Extended loading</translation>
     </message>
     <message>
         <source>Загрузка одной командой</source>
-        <translation type="unfinished"></translation>
+        <translation>Load with one command</translation>
     </message>
     <message>
         <source>Загрузка графики 512</source>
-        <translation type="unfinished"></translation>
+        <translation>Load graphics 512</translation>
     </message>
     <message>
         <source>Размер изображения:</source>
-        <translation type="unfinished"></translation>
+        <translation>Image size:</translation>
     </message>
     <message>
         <source>Графический буфер:</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphics buffer:</translation>
     </message>
     <message>
         <source>№ первой строки:</source>
-        <translation type="unfinished"></translation>
+        <translation>First line no.:</translation>
     </message>
     <message>
         <source>№ посл. строки:</source>
-        <translation type="unfinished"></translation>
+        <translation>Last line no.:</translation>
     </message>
     <message>
         <source>Коэф. верт. масшт.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert. scale factor:</translation>
     </message>
     <message>
         <source>Коэф. гориз. масшт.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Horiz. scale factor:</translation>
     </message>
     <message>
         <source>Печать изображения</source>
-        <translation type="unfinished"></translation>
+        <translation>Print image</translation>
     </message>
     <message>
         <source>Расширенная печать</source>
-        <translation type="unfinished"></translation>
+        <translation>Extended printing</translation>
     </message>
     <message>
         <source>Печать с масштабир.</source>
-        <translation type="unfinished"></translation>
+        <translation>Print with scaling</translation>
     </message>
     <message>
         <source>Печать графики 512</source>
-        <translation type="unfinished"></translation>
+        <translation>Print graphics 512</translation>
     </message>
 </context>
 <context>
     <name>TfmPrintImage2</name>
     <message>
         <source>Изображение из файла</source>
-        <translation type="unfinished"></translation>
+        <translation>Image from file</translation>
     </message>
     <message>
         <source>Открыть</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Файл:</source>
-        <translation type="unfinished"></translation>
+        <translation>File:</translation>
     </message>
     <message>
         <source>Центрировать</source>
-        <translation type="unfinished"></translation>
+        <translation>Center</translation>
     </message>
     <message>
         <source>Прогресс</source>
-        <translation type="unfinished"></translation>
+        <translation>Progress</translation>
     </message>
     <message>
         <source>Номер первой строки:</source>
-        <translation type="unfinished"></translation>
+        <translation>First line number:</translation>
     </message>
     <message>
         <source>Номер последней строки:</source>
-        <translation type="unfinished"></translation>
+        <translation>Last line number:</translation>
     </message>
     <message>
         <source>Загрузить из файла</source>
-        <translation type="unfinished"></translation>
+        <translation>Load from file</translation>
     </message>
     <message>
         <source>Печать</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Расширенная печать</source>
-        <translation type="unfinished"></translation>
+        <translation>Extended printing</translation>
     </message>
 </context>
 <context>
     <name>TfmPrintLine</name>
     <message>
         <source>Линия</source>
-        <translation type="unfinished"></translation>
+        <translation>Line</translation>
     </message>
     <message>
         <source>Печать произвольной линии</source>
-        <translation type="unfinished"></translation>
+        <translation>Print arbitrary line</translation>
     </message>
     <message>
         <source>Данные, Hex:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data, Hex:</translation>
     </message>
     <message>
         <source>Количество, 0..65535:</source>
-        <translation type="unfinished"></translation>
+        <translation>Count, 0..65535:</translation>
     </message>
     <message>
         <source>Переворачивать байты</source>
-        <translation type="unfinished"></translation>
+        <translation>Reverse bytes</translation>
     </message>
     <message>
         <source>Печать линии</source>
-        <translation type="unfinished"></translation>
+        <translation>Print line</translation>
     </message>
     <message>
         <source>Печать черной линии</source>
-        <translation type="unfinished"></translation>
+        <translation>Print black line</translation>
     </message>
     <message>
         <source>Количество линий:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of lines:</translation>
     </message>
     <message>
         <source>Длина линии, байт:</source>
-        <translation type="unfinished"></translation>
+        <translation>Line length, bytes:</translation>
     </message>
 </context>
 <context>
     <name>TfmPrintOperations</name>
     <message>
         <source>Операции</source>
-        <translation type="unfinished"></translation>
+        <translation>Operations</translation>
     </message>
     <message>
         <source>Продвижение</source>
-        <translation type="unfinished"></translation>
+        <translation>Feed</translation>
     </message>
     <message>
         <source>Количество строк:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of lines:</translation>
     </message>
     <message>
         <source>Чековая лента</source>
-        <translation type="unfinished"></translation>
+        <translation>Receipt tape</translation>
     </message>
     <message>
         <source>Контрольная лента</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal tape</translation>
     </message>
     <message>
         <source>Подкладной документ</source>
-        <translation type="unfinished"></translation>
+        <translation>Slip document</translation>
     </message>
     <message>
         <source>Продвинуть документ</source>
-        <translation type="unfinished"></translation>
+        <translation>Feed document</translation>
     </message>
     <message>
         <source>Тестовый прогон</source>
-        <translation type="unfinished"></translation>
+        <translation>Test run</translation>
     </message>
     <message>
         <source>Период прогона в минутах:</source>
-        <translation type="unfinished"></translation>
+        <translation>Run period in minutes:</translation>
     </message>
     <message>
         <source>Начать</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Прервать</source>
@@ -4143,50 +4143,50 @@
     </message>
     <message>
         <source>неполная</source>
-        <translation type="unfinished"></translation>
+        <translation>partial</translation>
     </message>
     <message>
         <source>Тип отрезки:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut type:</translation>
     </message>
     <message>
         <source>Печать</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Очистка</source>
-        <translation type="unfinished"></translation>
+        <translation>Clearing</translation>
     </message>
     <message>
         <source>Тип операции:</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation type:</translation>
     </message>
     <message>
         <source>Отрезать чек</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut receipt</translation>
     </message>
     <message>
         <source>Продолжить печать</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue printing</translation>
     </message>
     <message>
         <source>Операция с контрольной лентой</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal tape operation</translation>
     </message>
 </context>
 <context>
     <name>TfmPrintTest</name>
     <message>
         <source>Тесты</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests</translation>
     </message>
     <message>
         <source>Печать с блокировкой</source>
-        <translation type="unfinished"></translation>
+        <translation>Print with lock</translation>
     </message>
     <message>
         <source>Начать</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Прервать</source>
@@ -4198,114 +4198,114 @@
     </message>
     <message>
         <source>Количество повторов:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of repeats:</translation>
     </message>
     <message>
         <source>Количество ошибок:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of errors:</translation>
     </message>
     <message>
         <source>Скорость, команд/c:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed, commands/s:</translation>
     </message>
     <message>
         <source>Процент ошибок:</source>
-        <translation type="unfinished"></translation>
+        <translation>Error percentage:</translation>
     </message>
     <message>
         <source>Время теста, секунд:</source>
-        <translation type="unfinished"></translation>
+        <translation>Test time, seconds:</translation>
     </message>
     <message>
         <source>Время команды, мс.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Command time, ms:</translation>
     </message>
     <message>
         <source>Скорость печати</source>
-        <translation type="unfinished"></translation>
+        <translation>Print speed</translation>
     </message>
     <message>
         <source>Количество строк:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of lines:</translation>
     </message>
     <message>
         <source>Тест скорости печати</source>
-        <translation type="unfinished"></translation>
+        <translation>Print speed test</translation>
     </message>
     <message>
         <source>Скорость печати, строк/сек:</source>
-        <translation type="unfinished"></translation>
+        <translation>Print speed, lines/s:</translation>
     </message>
     <message>
         <source>Тест печати шрифтов</source>
-        <translation type="unfinished"></translation>
+        <translation>Font print test</translation>
     </message>
 </context>
 <context>
     <name>TfmPrintText</name>
     <message>
         <source>Текст</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Печать строк</source>
-        <translation type="unfinished"></translation>
+        <translation>Print lines</translation>
     </message>
     <message>
         <source>Строка для печати</source>
-        <translation type="unfinished"></translation>
+        <translation>Line to print</translation>
     </message>
     <message>
         <source>Строка:</source>
-        <translation type="unfinished"></translation>
+        <translation>Line:</translation>
     </message>
     <message>
         <source>Шрифт:</source>
-        <translation type="unfinished"></translation>
+        <translation>Font:</translation>
     </message>
     <message>
         <source>Чековая лента</source>
-        <translation type="unfinished"></translation>
+        <translation>Receipt tape</translation>
     </message>
     <message>
         <source>Контрольная лента</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal tape</translation>
     </message>
     <message>
         <source>ПД</source>
-        <translation type="unfinished"></translation>
+        <translation>Slip</translation>
     </message>
     <message>
         <source>Переносить строки</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrap lines</translation>
     </message>
     <message>
         <source>Отложенная печать</source>
-        <translation type="unfinished"></translation>
+        <translation>Delayed printing</translation>
     </message>
     <message>
         <source>Слип-чек</source>
-        <translation type="unfinished"></translation>
+        <translation>Slip receipt</translation>
     </message>
     <message>
         <source>Печать строки</source>
-        <translation type="unfinished"></translation>
+        <translation>Print line</translation>
     </message>
     <message>
         <source>Жирная строка</source>
-        <translation type="unfinished"></translation>
+        <translation>Bold line</translation>
     </message>
     <message>
         <source>Строка шрифтом</source>
-        <translation type="unfinished"></translation>
+        <translation>Line in font</translation>
     </message>
     <message>
         <source>Печать строки c переносом</source>
-        <translation type="unfinished"></translation>
+        <translation>Print line with wrapping</translation>
     </message>
     <message>
         <source>Печать текста</source>
-        <translation type="unfinished">Text printing</translation>
+        <translation>Print text</translation>
     </message>
     <message>
         <source>Я помню чудное мгновенье:
@@ -4316,7 +4316,7 @@
     </message>
     <message>
         <source>Печать</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Прервать</source>
@@ -4328,65 +4328,65 @@
     </message>
     <message>
         <source>Сохранить в файл</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to file</translation>
     </message>
     <message>
         <source>Текст:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text:</translation>
     </message>
     <message>
         <source>Количество строк:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of lines:</translation>
     </message>
     <message>
         <source>Нефискальный документ</source>
-        <translation type="unfinished"></translation>
+        <translation>Non-fiscal document</translation>
     </message>
     <message>
         <source>Открыть нефискальный документ</source>
-        <translation type="unfinished"></translation>
+        <translation>Open non-fiscal document</translation>
     </message>
     <message>
         <source>Закрыть нефискальный документ</source>
-        <translation type="unfinished"></translation>
+        <translation>Close non-fiscal document</translation>
     </message>
 </context>
 <context>
     <name>TfmRNM</name>
     <message>
         <source>РНМ</source>
-        <translation type="unfinished"></translation>
+        <translation>RNM</translation>
     </message>
     <message>
         <source>Сгенерировать РНМ</source>
-        <translation type="unfinished"></translation>
+        <translation>Generate RNM</translation>
     </message>
     <message>
         <source>Запросить зав. номер</source>
-        <translation type="unfinished"></translation>
+        <translation>Query serial number</translation>
     </message>
     <message>
         <source>ИНН (макс. 12 симв.):</source>
-        <translation type="unfinished"></translation>
+        <translation>INN (max. 12 chars):</translation>
     </message>
     <message>
         <source>Зав. Номер ККТ (макс 20 симв.):</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash register serial no. (max 20 chars):</translation>
     </message>
     <message>
         <source>Номер ККТ (макс. 10 симв.):</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash register number (max. 10 chars):</translation>
     </message>
     <message>
         <source>РНМ:</source>
-        <translation type="unfinished"></translation>
+        <translation>RNM:</translation>
     </message>
 </context>
 <context>
     <name>TfmReasonCodes</name>
     <message>
         <source>Коды причин изменения сведений о ККТ</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash register details change reason codes</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4401,166 +4401,166 @@
     </message>
     <message>
         <source>Перезагрузить ККТ</source>
-        <translation type="unfinished"></translation>
+        <translation>Reboot the cash register</translation>
     </message>
 </context>
 <context>
     <name>TfmReceipt</name>
     <message>
         <source>Цена:</source>
-        <translation type="unfinished"></translation>
+        <translation>Price:</translation>
     </message>
     <message>
         <source>Кол-во:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qty:</translation>
     </message>
     <message>
         <source>Название:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Булка</source>
-        <translation type="unfinished"></translation>
+        <translation>Bun</translation>
     </message>
     <message>
         <source>Строка:</source>
-        <translation type="unfinished"></translation>
+        <translation>Line:</translation>
     </message>
     <message>
         <source>Строка для печати</source>
-        <translation type="unfinished"></translation>
+        <translation>Line to print</translation>
     </message>
     <message>
         <source>Штрихкод:</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode:</translation>
     </message>
     <message>
         <source>Сумма1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum1:</translation>
     </message>
     <message>
         <source>Сумма2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum2:</translation>
     </message>
     <message>
         <source>Сумма3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum3:</translation>
     </message>
     <message>
         <source>Сумма4:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum4:</translation>
     </message>
     <message>
         <source>Скидка на чек,%</source>
-        <translation type="unfinished"></translation>
+        <translation>Receipt discount,%</translation>
     </message>
     <message>
         <source>Абс. скидка (Бел.):</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs. discount (Bel.):</translation>
     </message>
     <message>
         <source>Абс. надбавка (Бел.):</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs. surcharge (Bel.):</translation>
     </message>
     <message>
         <source>Подытог:</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtotal:</translation>
     </message>
     <message>
         <source>Сдача</source>
-        <translation type="unfinished"></translation>
+        <translation>Change</translation>
     </message>
     <message>
         <source>КПК:</source>
-        <translation type="unfinished"></translation>
+        <translation>KPK:</translation>
     </message>
     <message>
         <source>Отдел:</source>
-        <translation type="unfinished"></translation>
+        <translation>Department:</translation>
     </message>
     <message>
         <source>Акциз:</source>
-        <translation type="unfinished"></translation>
+        <translation>Excise:</translation>
     </message>
     <message>
         <source>Код товара:</source>
-        <translation type="unfinished"></translation>
+        <translation>Item code:</translation>
     </message>
     <message>
         <source>Регистрация (устаревш.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Registration (obsolete)</translation>
     </message>
     <message>
         <source>Исп. код товара</source>
-        <translation type="unfinished"></translation>
+        <translation>Use item code</translation>
     </message>
     <message>
         <source>Тип:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <source>Операция:</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation:</translation>
     </message>
     <message>
         <source>нет</source>
-        <translation type="unfinished"></translation>
+        <translation>none</translation>
     </message>
     <message>
         <source>1 группа</source>
-        <translation type="unfinished"></translation>
+        <translation>group 1</translation>
     </message>
     <message>
         <source>2 группа</source>
-        <translation type="unfinished"></translation>
+        <translation>group 2</translation>
     </message>
     <message>
         <source>3 группа</source>
-        <translation type="unfinished"></translation>
+        <translation>group 3</translation>
     </message>
     <message>
         <source>4 группа</source>
-        <translation type="unfinished"></translation>
+        <translation>group 4</translation>
     </message>
     <message>
         <source>5 группа</source>
-        <translation type="unfinished"></translation>
+        <translation>group 5</translation>
     </message>
     <message>
         <source>6 группа</source>
-        <translation type="unfinished"></translation>
+        <translation>group 6</translation>
     </message>
     <message>
         <source>Налог%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tax%1:</translation>
     </message>
     <message>
         <source>Сумма5 – Сумма16...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum5 – Sum16...</translation>
     </message>
     <message>
         <source>Суммы типов оплаты 5 – 16 для расширенного закрытия чека</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment type sums 5 – 16 for extended receipt closing</translation>
     </message>
     <message>
         <source>без номера</source>
-        <translation type="unfinished"></translation>
+        <translation>no number</translation>
     </message>
     <message>
         <source>№ ТРК</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump no.</translation>
     </message>
     <message>
         <source>№ счета</source>
-        <translation type="unfinished"></translation>
+        <translation>Account no.</translation>
     </message>
     <message>
         <source>Исп. номер:</source>
-        <translation type="unfinished"></translation>
+        <translation>Use number:</translation>
     </message>
     <message>
         <source>Номер:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number:</translation>
     </message>
     <message>
         <source>Продажа</source>
@@ -4584,235 +4584,235 @@
     </message>
     <message>
         <source>Надбавка</source>
-        <translation type="unfinished"></translation>
+        <translation>Surcharge</translation>
     </message>
     <message>
         <source>Скидка</source>
-        <translation type="unfinished"></translation>
+        <translation>Discount</translation>
     </message>
     <message>
         <source>Подытог чека</source>
-        <translation type="unfinished"></translation>
+        <translation>Receipt subtotal</translation>
     </message>
     <message>
         <source>Внесение</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash-in</translation>
     </message>
     <message>
         <source>Выплата</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash-out</translation>
     </message>
     <message>
         <source>Открыть чек</source>
-        <translation type="unfinished"></translation>
+        <translation>Open receipt</translation>
     </message>
     <message>
         <source>Закрыть чек</source>
-        <translation type="unfinished"></translation>
+        <translation>Close receipt</translation>
     </message>
     <message>
         <source>Закрыть чек расш.</source>
-        <translation type="unfinished"></translation>
+        <translation>Close receipt ext.</translation>
     </message>
     <message>
         <source>Закр. чека c КПК</source>
-        <translation type="unfinished"></translation>
+        <translation>Close receipt with KPK</translation>
     </message>
     <message>
         <source>Закрыть чек Бел.</source>
-        <translation type="unfinished"></translation>
+        <translation>Close receipt Bel.</translation>
     </message>
     <message>
         <source>Подакцизн. операция</source>
-        <translation type="unfinished"></translation>
+        <translation>Excise operation</translation>
     </message>
     <message>
         <source>Адм. отмена чека</source>
-        <translation type="unfinished"></translation>
+        <translation>Adm. receipt cancel</translation>
     </message>
     <message>
         <source>Печать копии чека</source>
-        <translation type="unfinished"></translation>
+        <translation>Print receipt copy</translation>
     </message>
     <message>
         <source>Гудок</source>
-        <translation type="unfinished"></translation>
+        <translation>Beep</translation>
     </message>
     <message>
         <source>Продолжить печать</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue printing</translation>
     </message>
 </context>
 <context>
     <name>TfmReports</name>
     <message>
         <source>Снять отчёт по отделам</source>
-        <translation type="unfinished"></translation>
+        <translation>Department report</translation>
     </message>
     <message>
         <source>Закрыть смену</source>
-        <translation type="unfinished"></translation>
+        <translation>Close shift</translation>
     </message>
     <message>
         <source>Снять отчет по налогам</source>
-        <translation type="unfinished"></translation>
+        <translation>Tax report</translation>
     </message>
     <message>
         <source>Печать операционных регистров</source>
-        <translation type="unfinished"></translation>
+        <translation>Print operational registers</translation>
     </message>
     <message>
         <source>Снять отчёт без гашения</source>
-        <translation type="unfinished"></translation>
+        <translation>X report (without clearing)</translation>
     </message>
     <message>
         <source>Снять отчёт с гашением в буфер</source>
-        <translation type="unfinished"></translation>
+        <translation>Z report to buffer</translation>
     </message>
     <message>
         <source>Распечатать отчёт с гашением из буфера</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Z report from buffer</translation>
     </message>
     <message>
         <source>Снять отчёт по кассирам</source>
-        <translation type="unfinished"></translation>
+        <translation>Cashier report</translation>
     </message>
     <message>
         <source>Снять отчёт почасовой</source>
-        <translation type="unfinished"></translation>
+        <translation>Hourly report</translation>
     </message>
     <message>
         <source>Снять отчёт по товарам</source>
-        <translation type="unfinished"></translation>
+        <translation>Item report</translation>
     </message>
     <message>
         <source>Отчеты</source>
-        <translation type="unfinished">Reports</translation>
+        <translation>Reports</translation>
     </message>
     <message>
         <source>Открыть смену</source>
-        <translation type="unfinished"></translation>
+        <translation>Open shift</translation>
     </message>
     <message>
         <source>Отчет о состоянии расчетов</source>
-        <translation type="unfinished"></translation>
+        <translation>Settlement status report</translation>
     </message>
     <message>
         <source>Состояние обновления ключей:</source>
-        <translation type="unfinished"></translation>
+        <translation>Key update state:</translation>
     </message>
 </context>
 <context>
     <name>TfmResetSettings</name>
     <message>
         <source>Обнуление</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Общее гашение</source>
-        <translation type="unfinished"></translation>
+        <translation>General clearing</translation>
     </message>
     <message>
         <source>Технологическое обнуление</source>
-        <translation type="unfinished"></translation>
+        <translation>Technological reset</translation>
     </message>
     <message>
         <source>Инициализировать EEPROM</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialize EEPROM</translation>
     </message>
     <message>
         <source>(для Белорусского ФР)</source>
-        <translation type="unfinished"></translation>
+        <translation>(for the Belarusian FR)</translation>
     </message>
 </context>
 <context>
     <name>TfmTable</name>
     <message>
         <source>Инициализировать таблицы</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialize tables</translation>
     </message>
     <message>
         <source>Вы уверены?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure?</translation>
     </message>
     <message>
         <source>Таблицы</source>
-        <translation type="unfinished"></translation>
+        <translation>Tables</translation>
     </message>
     <message>
         <source>Значение</source>
-        <translation type="unfinished"></translation>
+        <translation>Value</translation>
     </message>
     <message>
         <source>Номер таблицы:</source>
-        <translation type="unfinished"></translation>
+        <translation>Table number:</translation>
     </message>
     <message>
         <source>Номер ряда:</source>
-        <translation type="unfinished"></translation>
+        <translation>Row number:</translation>
     </message>
     <message>
         <source>Номер поля:</source>
-        <translation type="unfinished"></translation>
+        <translation>Field number:</translation>
     </message>
     <message>
         <source>Значение:</source>
-        <translation type="unfinished"></translation>
+        <translation>Value:</translation>
     </message>
     <message>
         <source>Получить структуру таблицы</source>
-        <translation type="unfinished"></translation>
+        <translation>Get table structure</translation>
     </message>
     <message>
         <source>Получить структуру поля</source>
-        <translation type="unfinished"></translation>
+        <translation>Get field structure</translation>
     </message>
     <message>
         <source>Прочитать таблицу</source>
-        <translation type="unfinished"></translation>
+        <translation>Read table</translation>
     </message>
     <message>
         <source>Записать таблицу</source>
-        <translation type="unfinished"></translation>
+        <translation>Write table</translation>
     </message>
     <message>
         <source>Редактирование таблиц...</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit tables...</translation>
     </message>
     <message>
         <source>Сохранить таблицы в файл</source>
-        <translation type="unfinished"></translation>
+        <translation>Save tables to file</translation>
     </message>
     <message>
         <source>Загрузить таблицы из файла</source>
-        <translation type="unfinished"></translation>
+        <translation>Load tables from file</translation>
     </message>
     <message>
         <source>Имя файла:</source>
-        <translation type="unfinished"></translation>
+        <translation>File name:</translation>
     </message>
     <message>
         <source>CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv)</translation>
     </message>
     <message>
         <source>ALL (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ALL (*.*)</translation>
     </message>
 </context>
 <context>
     <name>TfmTestEncoding</name>
     <message>
         <source>Кодировки</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodings</translation>
     </message>
     <message>
         <source>Шрифт:</source>
-        <translation type="unfinished"></translation>
+        <translation>Font:</translation>
     </message>
     <message>
         <source>Печать</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Прервать</source>
@@ -4824,146 +4824,146 @@
     </message>
     <message>
         <source>Сохранить</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Кодовая страница</source>
-        <translation type="unfinished"></translation>
+        <translation>Code page</translation>
     </message>
     <message>
         <source>Кодовая страница ФР</source>
-        <translation type="unfinished"></translation>
+        <translation>FR code page</translation>
     </message>
     <message>
         <source>Армянский текст</source>
-        <translation type="unfinished"></translation>
+        <translation>Armenian text</translation>
     </message>
     <message>
         <source>Шрифт (Font)</source>
-        <translation type="unfinished"></translation>
+        <translation>Font</translation>
     </message>
     <message>
         <source>Текст:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text:</translation>
     </message>
     <message>
         <source>Количество строк:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of lines:</translation>
     </message>
 </context>
 <context>
     <name>TfmTestMultiReceipt</name>
     <message>
         <source>Тестовые чеки</source>
-        <translation type="unfinished"></translation>
+        <translation>Test receipts</translation>
     </message>
     <message>
         <source>Точное значение</source>
-        <translation type="unfinished"></translation>
+        <translation>Exact value</translation>
     </message>
     <message>
         <source>Случайное значение</source>
-        <translation type="unfinished"></translation>
+        <translation>Random value</translation>
     </message>
     <message>
         <source>Перебирать до</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterate up to</translation>
     </message>
     <message>
         <source>приход</source>
-        <translation type="unfinished"></translation>
+        <translation>sale</translation>
     </message>
     <message>
         <source>возврат прихода</source>
-        <translation type="unfinished"></translation>
+        <translation>sale return</translation>
     </message>
     <message>
         <source>расход</source>
-        <translation type="unfinished"></translation>
+        <translation>purchase</translation>
     </message>
     <message>
         <source>возврат расхода</source>
-        <translation type="unfinished"></translation>
+        <translation>purchase return</translation>
     </message>
     <message>
         <source>Тип чека:</source>
-        <translation type="unfinished"></translation>
+        <translation>Receipt type:</translation>
     </message>
     <message>
         <source>Отдел:</source>
-        <translation type="unfinished"></translation>
+        <translation>Department:</translation>
     </message>
     <message>
         <source>Случайное количество</source>
-        <translation type="unfinished"></translation>
+        <translation>Random quantity</translation>
     </message>
     <message>
         <source>Количество:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantity:</translation>
     </message>
     <message>
         <source>Случайная цена</source>
-        <translation type="unfinished"></translation>
+        <translation>Random price</translation>
     </message>
     <message>
         <source>Цена:</source>
-        <translation type="unfinished"></translation>
+        <translation>Price:</translation>
     </message>
     <message>
         <source>Случайное количество операций</source>
-        <translation type="unfinished"></translation>
+        <translation>Random number of operations</translation>
     </message>
     <message>
         <source>Операций в чеке:</source>
-        <translation type="unfinished"></translation>
+        <translation>Operations per receipt:</translation>
     </message>
     <message>
         <source>Случайное количество чеков</source>
-        <translation type="unfinished"></translation>
+        <translation>Random number of receipts</translation>
     </message>
     <message>
         <source>Количество чеков:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of receipts:</translation>
     </message>
     <message>
         <source>Закрывать смену</source>
-        <translation type="unfinished"></translation>
+        <translation>Close shift</translation>
     </message>
     <message>
         <source>Бесконечное количество смен</source>
-        <translation type="unfinished"></translation>
+        <translation>Unlimited number of shifts</translation>
     </message>
     <message>
         <source>Количество смен:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of shifts:</translation>
     </message>
     <message>
         <source>1 - наличные</source>
-        <translation type="unfinished"></translation>
+        <translation>1 - cash</translation>
     </message>
     <message>
         <source>2 - безналичные</source>
-        <translation type="unfinished"></translation>
+        <translation>2 - cashless</translation>
     </message>
     <message>
         <source>%1 - иной тип оплаты</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - other payment type</translation>
     </message>
     <message>
         <source>14 - аванс</source>
-        <translation type="unfinished"></translation>
+        <translation>14 - advance</translation>
     </message>
     <message>
         <source>15 - кредит</source>
-        <translation type="unfinished"></translation>
+        <translation>15 - credit</translation>
     </message>
     <message>
         <source>16 - встречн. предост.</source>
-        <translation type="unfinished"></translation>
+        <translation>16 - counter provision</translation>
     </message>
     <message>
         <source>Тип оплаты:</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment type:</translation>
     </message>
     <message>
         <source>ОСН</source>
@@ -4995,87 +4995,87 @@
     </message>
     <message>
         <source>Товар</source>
-        <translation type="unfinished"></translation>
+        <translation>Item</translation>
     </message>
     <message>
         <source>Добавить номер</source>
-        <translation type="unfinished"></translation>
+        <translation>Add number</translation>
     </message>
     <message>
         <source>Наименов. позиции:</source>
-        <translation type="unfinished"></translation>
+        <translation>Item name:</translation>
     </message>
     <message>
         <source>НДС 20%</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT 20%</translation>
     </message>
     <message>
         <source>НДС 10%</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT 10%</translation>
     </message>
     <message>
         <source>НДС 0%</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT 0%</translation>
     </message>
     <message>
         <source>БЕЗ НДС</source>
-        <translation type="unfinished"></translation>
+        <translation>NO VAT</translation>
     </message>
     <message>
         <source>НДС 20/120</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT 20/120</translation>
     </message>
     <message>
         <source>НДС 10/110</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT 10/110</translation>
     </message>
     <message>
         <source>НДС:</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT:</translation>
     </message>
     <message>
         <source>1. Предоплата 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Prepayment 100%</translation>
     </message>
     <message>
         <source>2. Частичная предоплата</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Partial prepayment</translation>
     </message>
     <message>
         <source>3. Аванс</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Advance</translation>
     </message>
     <message>
         <source>4. Полный расчет</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Full payment</translation>
     </message>
     <message>
         <source>5. Частичный расчет и кредит</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Partial payment and credit</translation>
     </message>
     <message>
         <source>6. Передача в кредит</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Transfer on credit</translation>
     </message>
     <message>
         <source>7. Оплата кредита</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Credit payment</translation>
     </message>
     <message>
         <source>Способ. расч.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment method:</translation>
     </message>
     <message>
         <source>Предм. расч.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Item type:</translation>
     </message>
     <message>
         <source>Запрашивать док. и статус обмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Query doc. and exchange status</translation>
     </message>
     <message>
         <source>Начать</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Прервать</source>
@@ -5090,154 +5090,154 @@
     <name>TfmTestReceipt</name>
     <message>
         <source>Тестовый чек</source>
-        <translation type="unfinished"></translation>
+        <translation>Test receipt</translation>
     </message>
     <message>
         <source>Количество продаж:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of sales:</translation>
     </message>
     <message>
         <source>Количество строк:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of lines:</translation>
     </message>
 </context>
 <context>
     <name>TfmTotalizers</name>
     <message>
         <source>Регистры</source>
-        <translation type="unfinished"></translation>
+        <translation>Registers</translation>
     </message>
     <message>
         <source>Название регистра</source>
-        <translation type="unfinished"></translation>
+        <translation>Register name</translation>
     </message>
     <message>
         <source>Содержимое регистра</source>
-        <translation type="unfinished"></translation>
+        <translation>Register contents</translation>
     </message>
     <message>
         <source>Номер регистра:</source>
-        <translation type="unfinished"></translation>
+        <translation>Register number:</translation>
     </message>
     <message>
         <source>Название регистра:</source>
-        <translation type="unfinished"></translation>
+        <translation>Register name:</translation>
     </message>
     <message>
         <source>Содержимое регистра:</source>
-        <translation type="unfinished"></translation>
+        <translation>Register contents:</translation>
     </message>
     <message>
         <source>Операционный регистр</source>
-        <translation type="unfinished"></translation>
+        <translation>Operational register</translation>
     </message>
     <message>
         <source>Денежный регистр</source>
-        <translation type="unfinished"></translation>
+        <translation>Money register</translation>
     </message>
     <message>
         <source>Денежный регистр (K)</source>
-        <translation type="unfinished"></translation>
+        <translation>Money register (K)</translation>
     </message>
 </context>
 <context>
     <name>TfmWares</name>
     <message>
         <source>Товары</source>
-        <translation type="unfinished"></translation>
+        <translation>Items</translation>
     </message>
     <message>
         <source>Код товара:</source>
-        <translation type="unfinished"></translation>
+        <translation>Item code:</translation>
     </message>
     <message>
         <source>Цена:</source>
-        <translation type="unfinished"></translation>
+        <translation>Price:</translation>
     </message>
     <message>
         <source>Отдел:</source>
-        <translation type="unfinished"></translation>
+        <translation>Department:</translation>
     </message>
     <message>
         <source>нет</source>
-        <translation type="unfinished"></translation>
+        <translation>none</translation>
     </message>
     <message>
         <source>1 группа</source>
-        <translation type="unfinished"></translation>
+        <translation>group 1</translation>
     </message>
     <message>
         <source>2 группа</source>
-        <translation type="unfinished"></translation>
+        <translation>group 2</translation>
     </message>
     <message>
         <source>3 группа</source>
-        <translation type="unfinished"></translation>
+        <translation>group 3</translation>
     </message>
     <message>
         <source>4 группа</source>
-        <translation type="unfinished"></translation>
+        <translation>group 4</translation>
     </message>
     <message>
         <source>Налог %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tax %1:</translation>
     </message>
     <message>
         <source>Текст:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text:</translation>
     </message>
     <message>
         <source>Считать товар из базы товаров</source>
-        <translation type="unfinished"></translation>
+        <translation>Read item from the item database</translation>
     </message>
     <message>
         <source>Обновить товар в базе товаров</source>
-        <translation type="unfinished"></translation>
+        <translation>Update item in the item database</translation>
     </message>
     <message>
         <source>Удалить товар</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete item</translation>
     </message>
     <message>
         <source>Прочитать регистры</source>
-        <translation type="unfinished"></translation>
+        <translation>Read registers</translation>
     </message>
 </context>
 <context>
     <name>TfmWorkTotalizer</name>
     <message>
         <source>Операционные регистры</source>
-        <translation type="unfinished"></translation>
+        <translation>Operational registers</translation>
     </message>
     <message>
         <source>Прочитать все</source>
-        <translation type="unfinished"></translation>
+        <translation>Read all</translation>
     </message>
 </context>
 <context>
     <name>ZelfaFactory</name>
     <message>
         <source>не удалось загрузить библиотеку драйвера «%1»: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>could not load the driver library «%1»: %2</translation>
     </message>
     <message>
         <source>библиотека «%1» не является драйвером: нет точки входа %2</source>
-        <translation type="unfinished"></translation>
+        <translation>library «%1» is not a driver: no entry point %2</translation>
     </message>
     <message>
         <source>библиотека «%1» не поддерживает версию интерфейса %2</source>
-        <translation type="unfinished"></translation>
+        <translation>library «%1» does not support interface version %2</translation>
     </message>
     <message>
         <source>класс драйвера не зарегистрирован</source>
-        <translation type="unfinished"></translation>
+        <translation>driver class not registered</translation>
     </message>
 </context>
 <context>
     <name>untDriver</name>
     <message>
         <source>Ошибка создания объекта драйвера: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error creating the driver object: </translation>
     </message>
     <message>
         <source>&apos;%1&apos; не является целым числом</source>
@@ -5252,26 +5252,26 @@
     </message>
     <message>
         <source>[нет]</source>
-        <translation type="unfinished"></translation>
+        <translation>[no]</translation>
     </message>
 </context>
 <context>
     <name>untUtil</name>
     <message>
         <source>Некорректное значение в поле</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid value in the field</translation>
     </message>
     <message>
         <source>Кодовая страница %1 недоступна</source>
-        <translation type="unfinished"></translation>
+        <translation>Code page %1 is not available</translation>
     </message>
     <message>
         <source>не задан</source>
-        <translation type="unfinished"></translation>
+        <translation>not set</translation>
     </message>
     <message>
         <source>не введен</source>
-        <translation type="unfinished"></translation>
+        <translation>not entered</translation>
     </message>
 </context>
 </TS>
