@@ -223,7 +223,8 @@
     <message>
         <source>1-я часовая зона (МСК-1, московское время минус 1 час, UTC+2):<byte value="xd"/>
 Калининградская область</source>
-        <translation type="unfinished"></translation>
+        <translation>1st time zone (MSK-1, Moscow time minus 1 hour, UTC+2):<byte value="xd"/>
+Kaliningrad Oblast</translation>
     </message>
     <message>
         <source>2-я часовая зона (МСК, UTC+3)</source>
@@ -245,7 +246,21 @@
 Ростовская область, Рязанская область, Смоленская область, Тамбовская область,<byte value="xd"/>
 Тверская область, Тульская область, Херсонская область, Ярославская область,<byte value="xd"/>
 города федерального значения Москва, Санкт-Петербург, Севастополь и Ненецкий автономный округ</source>
-        <translation type="unfinished"></translation>
+        <translation>2nd time zone (MSK, Moscow time, UTC+3):<byte value="xd"/>
+Republic of Adygea (Adygea), Republic of Dagestan, Donetsk People&apos;s Republic, Republic of Ingushetia,<byte value="xd"/>
+Kabardino-Balkarian Republic, Republic of Kalmykia, Karachay-Cherkess Republic<byte value="xd"/>
+Republic of Karelia, Komi Republic, Republic of Crimea, Luhansk People&apos;s Republic,<byte value="xd"/>
+Mari El Republic, Republic of Mordovia, Republic of North Ossetia - Alania,<byte value="xd"/>
+Republic of Tatarstan (Tatarstan), Chechen Republic, Chuvash Republic - Chuvashia,<byte value="xd"/>
+Krasnodar Krai, Stavropol Krai, Arkhangelsk Oblast, Belgorod Oblast,<byte value="xd"/>
+Bryansk Oblast, Vladimir Oblast, Volgograd Oblast, Vologda Oblast,<byte value="xd"/>
+Voronezh Oblast, Zaporozhye Oblast, Ivanovo Oblast, Kaluga Oblast,<byte value="xd"/>
+Kirov Oblast, Kostroma Oblast, Kursk Oblast, Leningrad Oblast,<byte value="xd"/>
+Lipetsk Oblast, Moscow Oblast, Murmansk Oblast, Nizhny Novgorod Oblast,<byte value="xd"/>
+Novgorod Oblast, Oryol Oblast, Penza Oblast, Pskov Oblast,<byte value="xd"/>
+Rostov Oblast, Ryazan Oblast, Smolensk Oblast, Tambov Oblast,<byte value="xd"/>
+Tver Oblast, Tula Oblast, Kherson Oblast, Yaroslavl Oblast,<byte value="xd"/>
+federal cities of Moscow, Saint Petersburg, Sevastopol and Nenets Autonomous Okrug</translation>
     </message>
     <message>
         <source>3-я часовая зона (МСК+1, UTC+4)</source>
@@ -254,7 +269,8 @@
     <message>
         <source>3-я часовая зона (МСК+1, московское время плюс 1 час, UTC+4):<byte value="xd"/>
 Удмуртская Республика, Астраханская область, Самарская область, Саратовская область и Ульяновская область</source>
-        <translation type="unfinished"></translation>
+        <translation>3rd time zone (MSK+1, Moscow time plus 1 hour, UTC+4):<byte value="xd"/>
+Udmurt Republic, Astrakhan Oblast, Samara Oblast, Saratov Oblast and Ulyanovsk Oblast</translation>
     </message>
     <message>
         <source>4-я часовая зона (МСК+2, UTC+5)</source>
@@ -265,7 +281,10 @@
 Республика Башкортостан, Пермский край, Курганская область,<byte value="xd"/>
 Оренбургская область, Свердловская область, Тюменская область,<byte value="xd"/>
 Челябинская область, Ханты-Мансийский автономный округ - Югра и Ямало-Ненецкий автономный округ</source>
-        <translation type="unfinished"></translation>
+        <translation>4th time zone (MSK+2, Moscow time plus 2 hours, UTC+5):<byte value="xd"/>
+Republic of Bashkortostan, Perm Krai, Kurgan Oblast,<byte value="xd"/>
+Orenburg Oblast, Sverdlovsk Oblast, Tyumen Oblast,<byte value="xd"/>
+Chelyabinsk Oblast, Khanty-Mansi Autonomous Okrug - Yugra and Yamalo-Nenets Autonomous Okrug</translation>
     </message>
     <message>
         <source>5-я часовая зона (МСК+3, UTC+6)</source>
@@ -283,7 +302,9 @@
         <source>6-я часовая зона (МСК+4, московское время плюс 4 часа, UTC+7):<byte value="xd"/>
 Республика Алтай, Республика Тыва, Республика Хакасия, Алтайский край,<byte value="xd"/>
 Красноярский край, Кемеровская область, Новосибирская область и Томская область</source>
-        <translation type="unfinished"></translation>
+        <translation>6th time zone (MSK+4, Moscow time plus 4 hours, UTC+7):<byte value="xd"/>
+Altai Republic, Tuva Republic, Republic of Khakassia, Altai Krai,<byte value="xd"/>
+Krasnoyarsk Krai, Kemerovo Oblast, Novosibirsk Oblast and Tomsk Oblast</translation>
     </message>
     <message>
         <source>7-я часовая зона (МСК+5, UTC+8)</source>
@@ -305,7 +326,13 @@
 Нюрбинский, Олекминский, Оленекский эвенкийский национальный, Сунтарский,<byte value="xd"/>
 Таттинский, Томпонский, Усть-Алданский, Усть-Майский, Хангаласский,<byte value="xd"/>
 Чурапчинский и Эвено-Бытантайский улусы (районы), город республиканского значения Якутск), Забайкальский край и Амурская область</source>
-        <translation type="unfinished"></translation>
+        <translation>8th time zone (MSK+6, Moscow time plus 6 hours, UTC+9):<byte value="xd"/>
+Sakha (Yakutia) Republic (Aldansky, Amginsky, Anabarsky,<byte value="xd"/>
+Bulunsky, Verkhnevilyuysky, Vilyuysky, Gorny, Zhigansky National Evenki,<byte value="xd"/>
+Kobyaysky, Lensky, Megino-Kangalassky, Mirninsky, Namsky, Neryungrinsky,<byte value="xd"/>
+Nyurbinsky, Olyokminsky, Olenyoksky Evenki National, Suntarsky,<byte value="xd"/>
+Tattinsky, Tomponsky, Ust-Aldansky, Ust-Maysky, Khangalassky,<byte value="xd"/>
+Churapchinsky and Eveno-Bytantaysky uluses (districts), city of republican significance Yakutsk), Zabaykalsky Krai and Amur Oblast</translation>
     </message>
     <message>
         <source>9-я часовая зона (МСК+7, UTC+10)</source>
@@ -315,7 +342,9 @@
         <source>9-я часовая зона (МСК+7, московское время плюс 7 часов, UTC+10):<byte value="xd"/>
 Республика Саха (Якутия) (Верхоянский, Оймяконский и Усть-Янский улусы (районы),<byte value="xd"/>
 Приморский край, Хабаровский край и Еврейская автономная область</source>
-        <translation type="unfinished"></translation>
+        <translation>9th time zone (MSK+7, Moscow time plus 7 hours, UTC+10):<byte value="xd"/>
+Sakha (Yakutia) Republic (Verkhoyansky, Oymyakonsky and Ust-Yansky uluses (districts),<byte value="xd"/>
+Primorsky Krai, Khabarovsk Krai and Jewish Autonomous Oblast</translation>
     </message>
     <message>
         <source>10-я часовая зона (МСК+8, UTC+11)</source>
@@ -326,7 +355,10 @@
 Республика Саха (Якутия) (Абыйский, Аллаиховский, Верхнеколымский,<byte value="xd"/>
 Момский, Нижнеколымский и Среднеколымский улусы (районы),<byte value="xd"/>
 Магаданская область, Сахалинская область</source>
-        <translation type="unfinished"></translation>
+        <translation>10th time zone (MSK+8, Moscow time plus 8 hours, UTC+11):<byte value="xd"/>
+Sakha (Yakutia) Republic (Abyysky, Allaikhovsky, Verkhnekolymsky,<byte value="xd"/>
+Momsky, Nizhnekolymsky and Srednekolymsky uluses (districts),<byte value="xd"/>
+Magadan Oblast, Sakhalin Oblast</translation>
     </message>
     <message>
         <source>11-я часовая зона (МСК+9, UTC+12)</source>
@@ -430,7 +462,7 @@
     <name>MemoReport</name>
     <message>
         <source>&apos;%1&apos; не является целым числом</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is not an integer</translation>
     </message>
     <message>
         <source>Не удалось записать файл &quot;%1&quot;: %2</source>
@@ -926,7 +958,7 @@
     </message>
     <message>
         <source>Номер ФД</source>
-        <translation type="unfinished"></translation>
+        <translation>FD number</translation>
     </message>
     <message>
         <source>Фискальный признак</source>
@@ -1455,7 +1487,8 @@
     <message>
         <source>Error %1: %2
 <byte value="xd"/>Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Error %1: %2
+<byte value="xd"/>Continue?</translation>
     </message>
     <message>
         <source>Команда ККТ слишком коротка для строки графики</source>
@@ -1607,7 +1640,7 @@
     </message>
     <message>
         <source>Рычаг термоголовки журнала опущен</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal thermal head lever lowered</translation>
     </message>
     <message>
         <source>Оптический датчик чека</source>
@@ -1955,7 +1988,7 @@
     <name>TfmAuthKey</name>
     <message>
         <source>Авторизация</source>
-        <translation type="unfinished"></translation>
+        <translation>Authorization</translation>
     </message>
     <message>
         <source>Записать ключ авторизации</source>
@@ -2005,7 +2038,7 @@
     </message>
     <message>
         <source>Текущая дата</source>
-        <translation type="unfinished"></translation>
+        <translation>Current date</translation>
     </message>
     <message>
         <source>Подтвердить дату</source>
@@ -2021,7 +2054,7 @@
     </message>
     <message>
         <source>Текущее время</source>
-        <translation type="unfinished"></translation>
+        <translation>Current time</translation>
     </message>
     <message>
         <source>Установить время</source>
@@ -2225,7 +2258,11 @@
 Для ФН 7х опция не нужна - достаточно обновить прошивку.<byte value="xd"/>
 Требуется прошивка 15.06.22 <byte value="xd"/>
 или новее и подписка на 3 квартал 2022 года</source>
-        <translation type="unfinished"></translation>
+        <translation>On an intermittent error <byte value="xd"/>
+(48) &quot;FN does not respond&quot; on FNs numbered 996044050x. <byte value="xd"/>
+For FN 7x the option is not needed - a firmware update is enough.<byte value="xd"/>
+Requires firmware 15.06.22 <byte value="xd"/>
+or newer and a subscription for Q3 2022</translation>
     </message>
     <message>
         <source>Расширенное</source>
@@ -2456,7 +2493,7 @@
     </message>
     <message>
         <source>Срок действия ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>FN validity</translation>
     </message>
     <message>
         <source>Кол-во оставшихся отчетов о перерегистрации</source>
@@ -2520,7 +2557,7 @@
     </message>
     <message>
         <source>Номер чека</source>
-        <translation type="unfinished"></translation>
+        <translation>Receipt number</translation>
     </message>
     <message>
         <source>Закрытие фискального режима?</source>
@@ -2611,7 +2648,7 @@
     </message>
     <message>
         <source>Тел. поставщика*:</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier phone*:</translation>
     </message>
     <message>
         <source>Наим. поставщика:</source>
@@ -2650,7 +2687,7 @@
     </message>
     <message>
         <source>Архив ФН</source>
-        <translation type="unfinished"></translation>
+        <translation>FN archive</translation>
     </message>
     <message>
         <source>Выгрузка архива ФН (для ЦРПТ)</source>
@@ -2706,7 +2743,7 @@
     </message>
     <message>
         <source>Файл успешно сохранен</source>
-        <translation type="unfinished"></translation>
+        <translation>File saved successfully</translation>
     </message>
     <message>
         <source>Отчет о считывании ФД (*.crpt)</source>
@@ -2737,7 +2774,7 @@
     </message>
     <message>
         <source>ПСН</source>
-        <translation type="unfinished"></translation>
+        <translation>PSN</translation>
     </message>
     <message>
         <source>Шифрование</source>
@@ -2761,7 +2798,7 @@
     </message>
     <message>
         <source>Применение в Интернет </source>
-        <translation type="unfinished"></translation>
+        <translation>Use on the Internet </translation>
     </message>
     <message>
         <source>ККТ в обществ. питании*</source>
@@ -2996,7 +3033,7 @@
     </message>
     <message>
         <source>Квитанция</source>
-        <translation type="unfinished"></translation>
+        <translation>OFD receipt</translation>
     </message>
     <message>
         <source>Дата и время</source>
@@ -3012,7 +3049,7 @@
     </message>
     <message>
         <source>Транспортное соединение установлено</source>
-        <translation type="unfinished"></translation>
+        <translation>Transport connection established</translation>
     </message>
     <message>
         <source>Есть сообщение для передачи в ОФД</source>
@@ -3287,7 +3324,7 @@
     </message>
     <message>
         <source>Сдача: </source>
-        <translation type="unfinished"></translation>
+        <translation>Change: </translation>
     </message>
     <message>
         <source>№ ФД : </source>
@@ -3307,7 +3344,7 @@
     </message>
     <message>
         <source>Подытог чека: </source>
-        <translation type="unfinished"></translation>
+        <translation>Receipt subtotal: </translation>
     </message>
 </context>
 <context>
@@ -3385,7 +3422,7 @@
     </message>
     <message>
         <source>Сохранить</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
 </context>
 <context>
@@ -3475,7 +3512,7 @@
     <name>TfmMinimizeEF</name>
     <message>
         <source>Значение Т17 П28:</source>
-        <translation type="unfinished"></translation>
+        <translation>T17 F28 value:</translation>
     </message>
     <message>
         <source>Минимизация ЭФ</source>
@@ -3510,7 +3547,7 @@
     </message>
     <message>
         <source>Запрос необнуляемых сумм</source>
-        <translation type="unfinished"></translation>
+        <translation>Query non-resettable sums</translation>
     </message>
     <message>
         <source>Запрос необнуляемых сумм (расш.)</source>
@@ -3868,7 +3905,7 @@
     <name>TfmPrintCheckAttributeParams</name>
     <message>
         <source>Значение Т17 П12:</source>
-        <translation type="unfinished"></translation>
+        <translation>T17 F12 value:</translation>
     </message>
     <message>
         <source>Печать реквизитов</source>
@@ -4139,7 +4176,7 @@
     </message>
     <message>
         <source>полная</source>
-        <translation type="unfinished"></translation>
+        <translation>full</translation>
     </message>
     <message>
         <source>неполная</source>
@@ -4194,7 +4231,7 @@
     </message>
     <message>
         <source>Остановка при ошибке</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop on error</translation>
     </message>
     <message>
         <source>Количество повторов:</source>
@@ -4324,7 +4361,7 @@
     </message>
     <message>
         <source>Открыть файл</source>
-        <translation type="unfinished"></translation>
+        <translation>Open file</translation>
     </message>
     <message>
         <source>Сохранить в файл</source>
@@ -4397,7 +4434,7 @@
     <name>TfmReboot</name>
     <message>
         <source>Перезагрузка</source>
-        <translation type="unfinished"></translation>
+        <translation>Reboot</translation>
     </message>
     <message>
         <source>Перезагрузить ККТ</source>
@@ -4580,7 +4617,7 @@
     </message>
     <message>
         <source>Продажа (Точно)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale (Exact)</translation>
     </message>
     <message>
         <source>Надбавка</source>
@@ -4820,7 +4857,7 @@
     </message>
     <message>
         <source>Загрузить</source>
-        <translation type="unfinished"></translation>
+        <translation>Load</translation>
     </message>
     <message>
         <source>Сохранить</source>
@@ -4975,7 +5012,7 @@
     </message>
     <message>
         <source>УСН доход - расход</source>
-        <translation type="unfinished"></translation>
+        <translation>USN income - expense</translation>
     </message>
     <message>
         <source>ЕНВД</source>
@@ -4991,7 +5028,7 @@
     </message>
     <message>
         <source>СНО:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tax system:</translation>
     </message>
     <message>
         <source>Товар</source>
@@ -5083,7 +5120,7 @@
     </message>
     <message>
         <source>Прошло:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elapsed:</translation>
     </message>
 </context>
 <context>
@@ -5248,7 +5285,7 @@
     <name>untTypes</name>
     <message>
         <source>[да]</source>
-        <translation type="unfinished"></translation>
+        <translation>[yes]</translation>
     </message>
     <message>
         <source>[нет]</source>
