@@ -2,230 +2,5313 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
+    <name>CompName</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+</context>
+<context>
+    <name>Emulator</name>
+    <message>
+        <source>Русский</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>Адрес оператора перевода</source>
+        <translation>Money transfer operator address</translation>
+    </message>
+    <message>
+        <source>Телефон или электронный адрес покупателя</source>
+        <translation>Customer phone or e-mail</translation>
+    </message>
+    <message>
+        <source>ИНН оператора перевода</source>
+        <translation>Money transfer operator INN</translation>
+    </message>
+    <message>
+        <source>Сумма расчета, указанного в чеке (БСО)</source>
+        <translation>Settlement amount in the receipt (SRF)</translation>
+    </message>
+    <message>
+        <source>Наименование оператора перевода</source>
+        <translation>Money transfer operator name</translation>
+    </message>
+    <message>
+        <source>Наименование предмета расчета</source>
+        <translation>Item name</translation>
+    </message>
+    <message>
+        <source>Операция платежного агента</source>
+        <translation>Payment agent operation</translation>
+    </message>
+    <message>
+        <source>Признак агента</source>
+        <translation>Agent flag</translation>
+    </message>
+    <message>
+        <source>Телефон платежного агента</source>
+        <translation>Payment agent phone</translation>
+    </message>
+    <message>
+        <source>Телефон оператора по приему платежей</source>
+        <translation>Payment acceptance operator phone</translation>
+    </message>
+    <message>
+        <source>Телефон оператора перевода</source>
+        <translation>Money transfer operator phone</translation>
+    </message>
+    <message>
+        <source>Сумма оплаты безналичными</source>
+        <translation>Cashless payment amount</translation>
+    </message>
+    <message>
+        <source>Адрес электронной почты отправителя чека</source>
+        <translation>Receipt sender e-mail</translation>
+    </message>
+    <message>
+        <source>Телефон поставщика</source>
+        <translation>Supplier phone</translation>
+    </message>
+    <message>
+        <source>Дата совершения корректируемого расчета</source>
+        <translation>Date of the corrected settlement</translation>
+    </message>
+    <message>
+        <source>Номер предписания налогового органа</source>
+        <translation>Tax authority order number</translation>
+    </message>
+    <message>
+        <source>Дополнительный реквизит предмета расчета</source>
+        <translation>Additional item attribute</translation>
+    </message>
+    <message>
+        <source>Дополнительный реквизит чека (БСО)</source>
+        <translation>Additional receipt (SRF) attribute</translation>
+    </message>
+    <message>
+        <source>Признак агента по предмету расчета</source>
+        <translation>Item agent flag</translation>
+    </message>
+    <message>
+        <source>Данные агента</source>
+        <translation>Agent data</translation>
+    </message>
+    <message>
+        <source>Данные поставщика</source>
+        <translation>Supplier data</translation>
+    </message>
+    <message>
+        <source>Наименование поставщика</source>
+        <translation>Supplier name</translation>
+    </message>
+    <message>
+        <source>ИНН поставщика</source>
+        <translation>Supplier INN</translation>
+    </message>
+    <message>
+        <source>Покупатель (клиент)</source>
+        <translation>Customer (client)</translation>
+    </message>
+    <message>
+        <source>ИНН покупателя (клиента)</source>
+        <translation>Customer (client) INN</translation>
+    </message>
+    <message>
+        <source>Сведения о покупателе (клиенте)</source>
+        <translation>Customer (client) details</translation>
+    </message>
+    <message>
+        <source>Идентификатор ФОИВ</source>
+        <translation>FOIV identifier</translation>
+    </message>
+    <message>
+        <source>Операционный реквизит чека</source>
+        <translation>Receipt operational attribute</translation>
+    </message>
+    <message>
+        <source>Мера количества предмета расчета</source>
+        <translation>Item quantity measure</translation>
+    </message>
+    <message>
+        <source>ОТЧЕТ ОБ ОТКРЫТИИ СМЕНЫ</source>
+        <translation>SHIFT OPENING REPORT</translation>
+    </message>
+    <message>
+        <source>Смена</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>ФД:</source>
+        <translation>FD:</translation>
+    </message>
+    <message>
+        <source>ФП:</source>
+        <translation>FP:</translation>
+    </message>
+    <message>
+        <source>линии %1-%2</source>
+        <translation>lines %1-%2</translation>
+    </message>
+    <message>
+        <source>СТОРНО </source>
+        <translation>STORNO </translation>
+    </message>
+    <message>
+        <source>ИТОГ</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>НАЛИЧНЫМИ</source>
+        <translation>CASH</translation>
+    </message>
+    <message>
+        <source>ОПЛАТА %1</source>
+        <translation>PAYMENT %1</translation>
+    </message>
+    <message>
+        <source>СДАЧА</source>
+        <translation>CHANGE</translation>
+    </message>
+    <message>
+        <source>ПРИХОД</source>
+        <translation>SALE</translation>
+    </message>
+    <message>
+        <source>РАСХОД</source>
+        <translation>PURCHASE</translation>
+    </message>
+    <message>
+        <source>ВОЗВРАТ ПРИХОДА</source>
+        <translation>SALE RETURN</translation>
+    </message>
+    <message>
+        <source>ВОЗВРАТ РАСХОДА</source>
+        <translation>PURCHASE RETURN</translation>
+    </message>
+    <message>
+        <source>Открытая смена, 24 часа не кончились</source>
+        <translation>Shift open, 24 hours not expired</translation>
+    </message>
+    <message>
+        <source>Открытая смена, 24 часа кончились</source>
+        <translation>Shift open, 24 hours expired</translation>
+    </message>
+    <message>
+        <source>Закрытая смена</source>
+        <translation>Shift closed</translation>
+    </message>
+    <message>
+        <source>Открытый документ</source>
+        <translation>Document open</translation>
+    </message>
+    <message>
+        <source>Бумага есть</source>
+        <translation>Paper present</translation>
+    </message>
+</context>
+<context>
+    <name>FNArchiveFileName</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+</context>
+<context>
+    <name>FNRegistration</name>
+    <message>
+        <source>1-я часовая зона (МСК-1, UTC+2)</source>
+        <translation>1st time zone (MSK-1, UTC+2)</translation>
+    </message>
+    <message>
+        <source>1-я часовая зона (МСК-1, московское время минус 1 час, UTC+2):<byte value="xd"/>
+Калининградская область</source>
+        <translation>1st time zone (MSK-1, Moscow time minus 1 hour, UTC+2):<byte value="xd"/>
+Kaliningrad Oblast</translation>
+    </message>
+    <message>
+        <source>2-я часовая зона (МСК, UTC+3)</source>
+        <translation>2nd time zone (MSK, UTC+3)</translation>
+    </message>
+    <message>
+        <source>2-я часовая зона (МСК, московское время, UTC+3):<byte value="xd"/>
+Республика Адыгея (Адыгея), Республика Дагестан, Донецкая Народная Республика, Республика Ингушетия,<byte value="xd"/>
+Кабардино-Балкарская Республика, Республика Калмыкия, Карачаево-Черкесская Республика<byte value="xd"/>
+Республика Карелия, Республика Коми, Республика Крым, Луганская Народная Республика,<byte value="xd"/>
+Республика Марий Эл, Республика Мордовия, Республика Северная Осетия - Алания,<byte value="xd"/>
+Республика Татарстан (Татарстан), Чеченская Республика, Чувашская Республика - Чувашия,<byte value="xd"/>
+Краснодарский край, Ставропольский край, Архангельская область, Белгородская область,<byte value="xd"/>
+Брянская область, Владимирская область, Волгоградская область, Вологодская область,<byte value="xd"/>
+Воронежская область, Запорожская область, Ивановская область, Калужская область,<byte value="xd"/>
+Кировская область, Костромская область, Курская область, Ленинградская область,<byte value="xd"/>
+Липецкая область, Московская область, Мурманская область, Нижегородская область,<byte value="xd"/>
+Новгородская область, Орловская область, Пензенская область, Псковская область,<byte value="xd"/>
+Ростовская область, Рязанская область, Смоленская область, Тамбовская область,<byte value="xd"/>
+Тверская область, Тульская область, Херсонская область, Ярославская область,<byte value="xd"/>
+города федерального значения Москва, Санкт-Петербург, Севастополь и Ненецкий автономный округ</source>
+        <translation>2nd time zone (MSK, Moscow time, UTC+3):<byte value="xd"/>
+Republic of Adygea (Adygea), Republic of Dagestan, Donetsk People&apos;s Republic, Republic of Ingushetia,<byte value="xd"/>
+Kabardino-Balkarian Republic, Republic of Kalmykia, Karachay-Cherkess Republic<byte value="xd"/>
+Republic of Karelia, Komi Republic, Republic of Crimea, Luhansk People&apos;s Republic,<byte value="xd"/>
+Mari El Republic, Republic of Mordovia, Republic of North Ossetia - Alania,<byte value="xd"/>
+Republic of Tatarstan (Tatarstan), Chechen Republic, Chuvash Republic - Chuvashia,<byte value="xd"/>
+Krasnodar Krai, Stavropol Krai, Arkhangelsk Oblast, Belgorod Oblast,<byte value="xd"/>
+Bryansk Oblast, Vladimir Oblast, Volgograd Oblast, Vologda Oblast,<byte value="xd"/>
+Voronezh Oblast, Zaporozhye Oblast, Ivanovo Oblast, Kaluga Oblast,<byte value="xd"/>
+Kirov Oblast, Kostroma Oblast, Kursk Oblast, Leningrad Oblast,<byte value="xd"/>
+Lipetsk Oblast, Moscow Oblast, Murmansk Oblast, Nizhny Novgorod Oblast,<byte value="xd"/>
+Novgorod Oblast, Oryol Oblast, Penza Oblast, Pskov Oblast,<byte value="xd"/>
+Rostov Oblast, Ryazan Oblast, Smolensk Oblast, Tambov Oblast,<byte value="xd"/>
+Tver Oblast, Tula Oblast, Kherson Oblast, Yaroslavl Oblast,<byte value="xd"/>
+federal cities of Moscow, Saint Petersburg, Sevastopol and Nenets Autonomous Okrug</translation>
+    </message>
+    <message>
+        <source>3-я часовая зона (МСК+1, UTC+4)</source>
+        <translation>3rd time zone (MSK+1, UTC+4)</translation>
+    </message>
+    <message>
+        <source>3-я часовая зона (МСК+1, московское время плюс 1 час, UTC+4):<byte value="xd"/>
+Удмуртская Республика, Астраханская область, Самарская область, Саратовская область и Ульяновская область</source>
+        <translation>3rd time zone (MSK+1, Moscow time plus 1 hour, UTC+4):<byte value="xd"/>
+Udmurt Republic, Astrakhan Oblast, Samara Oblast, Saratov Oblast and Ulyanovsk Oblast</translation>
+    </message>
+    <message>
+        <source>4-я часовая зона (МСК+2, UTC+5)</source>
+        <translation>4th time zone (MSK+2, UTC+5)</translation>
+    </message>
+    <message>
+        <source>4-я часовая зона (МСК+2, московское время плюс 2 часа, UTC+5):<byte value="xd"/>
+Республика Башкортостан, Пермский край, Курганская область,<byte value="xd"/>
+Оренбургская область, Свердловская область, Тюменская область,<byte value="xd"/>
+Челябинская область, Ханты-Мансийский автономный округ - Югра и Ямало-Ненецкий автономный округ</source>
+        <translation>4th time zone (MSK+2, Moscow time plus 2 hours, UTC+5):<byte value="xd"/>
+Republic of Bashkortostan, Perm Krai, Kurgan Oblast,<byte value="xd"/>
+Orenburg Oblast, Sverdlovsk Oblast, Tyumen Oblast,<byte value="xd"/>
+Chelyabinsk Oblast, Khanty-Mansi Autonomous Okrug - Yugra and Yamalo-Nenets Autonomous Okrug</translation>
+    </message>
+    <message>
+        <source>5-я часовая зона (МСК+3, UTC+6)</source>
+        <translation>5th time zone (MSK+3, UTC+6)</translation>
+    </message>
+    <message>
+        <source>5-я часовая зона (МСК+3, московское время плюс 3 часа, UTC+6): Омская область</source>
+        <translation>5th time zone (MSK+3, Moscow time plus 3 hours, UTC+6): Omsk Oblast</translation>
+    </message>
+    <message>
+        <source>6-я часовая зона (МСК+4, UTC+7)</source>
+        <translation>6th time zone (MSK+4, UTC+7)</translation>
+    </message>
+    <message>
+        <source>6-я часовая зона (МСК+4, московское время плюс 4 часа, UTC+7):<byte value="xd"/>
+Республика Алтай, Республика Тыва, Республика Хакасия, Алтайский край,<byte value="xd"/>
+Красноярский край, Кемеровская область, Новосибирская область и Томская область</source>
+        <translation>6th time zone (MSK+4, Moscow time plus 4 hours, UTC+7):<byte value="xd"/>
+Altai Republic, Tuva Republic, Republic of Khakassia, Altai Krai,<byte value="xd"/>
+Krasnoyarsk Krai, Kemerovo Oblast, Novosibirsk Oblast and Tomsk Oblast</translation>
+    </message>
+    <message>
+        <source>7-я часовая зона (МСК+5, UTC+8)</source>
+        <translation>7th time zone (MSK+5, UTC+8)</translation>
+    </message>
+    <message>
+        <source>7-я часовая зона (МСК+5, московское время плюс 5 часов, UTC+8): Республика Бурятия и Иркутская область</source>
+        <translation>7th time zone (MSK+5, Moscow time plus 5 hours, UTC+8): Republic of Buryatia and Irkutsk Oblast</translation>
+    </message>
+    <message>
+        <source>8-я часовая зона (МСК+6, UTC+9)</source>
+        <translation>8th time zone (MSK+6, UTC+9)</translation>
+    </message>
+    <message>
+        <source>8-я часовая зона (МСК+6, московское время плюс 6 часов, UTC+9):<byte value="xd"/>
+Республика Саха (Якутия) (Алданский, Амгинский, Анабарский,<byte value="xd"/>
+Булунский, Верхневилюйский, Вилюйский, Горный, Жиганский национальный эвенкийский,<byte value="xd"/>
+Кобяйский, Ленский, Мегино-Кангаласский, Мирнинский, Намский, Нерюнгринский,<byte value="xd"/>
+Нюрбинский, Олекминский, Оленекский эвенкийский национальный, Сунтарский,<byte value="xd"/>
+Таттинский, Томпонский, Усть-Алданский, Усть-Майский, Хангаласский,<byte value="xd"/>
+Чурапчинский и Эвено-Бытантайский улусы (районы), город республиканского значения Якутск), Забайкальский край и Амурская область</source>
+        <translation>8th time zone (MSK+6, Moscow time plus 6 hours, UTC+9):<byte value="xd"/>
+Sakha (Yakutia) Republic (Aldansky, Amginsky, Anabarsky,<byte value="xd"/>
+Bulunsky, Verkhnevilyuysky, Vilyuysky, Gorny, Zhigansky National Evenki,<byte value="xd"/>
+Kobyaysky, Lensky, Megino-Kangalassky, Mirninsky, Namsky, Neryungrinsky,<byte value="xd"/>
+Nyurbinsky, Olyokminsky, Olenyoksky Evenki National, Suntarsky,<byte value="xd"/>
+Tattinsky, Tomponsky, Ust-Aldansky, Ust-Maysky, Khangalassky,<byte value="xd"/>
+Churapchinsky and Eveno-Bytantaysky uluses (districts), city of republican significance Yakutsk), Zabaykalsky Krai and Amur Oblast</translation>
+    </message>
+    <message>
+        <source>9-я часовая зона (МСК+7, UTC+10)</source>
+        <translation>9th time zone (MSK+7, UTC+10)</translation>
+    </message>
+    <message>
+        <source>9-я часовая зона (МСК+7, московское время плюс 7 часов, UTC+10):<byte value="xd"/>
+Республика Саха (Якутия) (Верхоянский, Оймяконский и Усть-Янский улусы (районы),<byte value="xd"/>
+Приморский край, Хабаровский край и Еврейская автономная область</source>
+        <translation>9th time zone (MSK+7, Moscow time plus 7 hours, UTC+10):<byte value="xd"/>
+Sakha (Yakutia) Republic (Verkhoyansky, Oymyakonsky and Ust-Yansky uluses (districts),<byte value="xd"/>
+Primorsky Krai, Khabarovsk Krai and Jewish Autonomous Oblast</translation>
+    </message>
+    <message>
+        <source>10-я часовая зона (МСК+8, UTC+11)</source>
+        <translation>10th time zone (MSK+8, UTC+11)</translation>
+    </message>
+    <message>
+        <source>10-я часовая зона (МСК+8, московское время плюс 8 часов, UTC+11):<byte value="xd"/>
+Республика Саха (Якутия) (Абыйский, Аллаиховский, Верхнеколымский,<byte value="xd"/>
+Момский, Нижнеколымский и Среднеколымский улусы (районы),<byte value="xd"/>
+Магаданская область, Сахалинская область</source>
+        <translation>10th time zone (MSK+8, Moscow time plus 8 hours, UTC+11):<byte value="xd"/>
+Sakha (Yakutia) Republic (Abyysky, Allaikhovsky, Verkhnekolymsky,<byte value="xd"/>
+Momsky, Nizhnekolymsky and Srednekolymsky uluses (districts),<byte value="xd"/>
+Magadan Oblast, Sakhalin Oblast</translation>
+    </message>
+    <message>
+        <source>11-я часовая зона (МСК+9, UTC+12)</source>
+        <translation>11th time zone (MSK+9, UTC+12)</translation>
+    </message>
+    <message>
+        <source>11-я часовая зона (МСК+9, московское время плюс 9 часов, UTC+12): Камчатский край и Чукотский автономный округ</source>
+        <translation>11th time zone (MSK+9, Moscow time plus 9 hours, UTC+12): Kamchatka Krai and Chukotka Autonomous Okrug</translation>
+    </message>
+</context>
+<context>
+    <name>FNReports</name>
+    <message>
+        <source>ФН поддерживает ОСУ, функция не активна</source>
+        <translation>FN supports OSU, function inactive</translation>
+    </message>
+    <message>
+        <source>ФН поддерживает ОСУ, функция активна</source>
+        <translation>FN supports OSU, function active</translation>
+    </message>
+    <message>
+        <source>ФН не поддерживает ОСУ</source>
+        <translation>FN does not support OSU</translation>
+    </message>
+    <message>
+        <source>Неизвестный код ответа</source>
+        <translation>Unknown response code</translation>
+    </message>
+    <message>
+        <source>Расширенные признаки работы ККТ</source>
+        <translation>Extended cash register operating flags</translation>
+    </message>
+    <message>
+        <source>Продажа подакцизного товара</source>
+        <translation>Sale of excise goods</translation>
+    </message>
+    <message>
+        <source>Признак проведения азартных игр</source>
+        <translation>Gambling flag</translation>
+    </message>
+    <message>
+        <source>Признак проведения лотереи</source>
+        <translation>Lottery flag</translation>
+    </message>
+    <message>
+        <source>Признак установки принтера в автомате</source>
+        <translation>Printer installed in vending machine flag</translation>
+    </message>
+    <message>
+        <source>Признак торговли маркиров. товарами (1.2)</source>
+        <translation>Marked goods trading flag (1.2)</translation>
+    </message>
+    <message>
+        <source>Признак ломбардной деятельности (1.2)</source>
+        <translation>Pawnshop activity flag (1.2)</translation>
+    </message>
+    <message>
+        <source>Признак страховой деятельности (1.2)</source>
+        <translation>Insurance activity flag (1.2)</translation>
+    </message>
+    <message>
+        <source>ККТ с торговым автоматом (1.2)</source>
+        <translation>Cash register with vending machine (1.2)</translation>
+    </message>
+    <message>
+        <source>Ресурс данных 5 летнего хранения</source>
+        <translation>5-year storage data resource</translation>
+    </message>
+    <message>
+        <source>документов</source>
+        <translation>documents</translation>
+    </message>
+    <message>
+        <source>Ресурс данных 30 дневного хранения</source>
+        <translation>30-day storage data resource</translation>
+    </message>
+    <message>
+        <source>Кб</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>Процент заполнения оласти хранения увед. о реализации маркир. товара</source>
+        <translation>Fill percentage of the marked goods sale notification storage area</translation>
+    </message>
+</context>
+<context>
+    <name>FileUtils</name>
+    <message>
+        <source>Не удается открыть файл &quot;%1&quot;. %2</source>
+        <translation>Cannot open the file &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
     <name>Guarded</name>
     <message>
-        <location filename="../shell/Guarded.cpp" line="64"/>
         <source>Неизвестная ошибка</source>
         <translation>Unknown error</translation>
     </message>
 </context>
 <context>
+    <name>MemoReport</name>
+    <message>
+        <source>&apos;%1&apos; не является целым числом</source>
+        <translation>&apos;%1&apos; is not an integer</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл &quot;%1&quot;: %2</source>
+        <translation>Could not write the file &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>NotifyThread</name>
+    <message>
+        <source>Неизвестная ошибка в рабочем потоке</source>
+        <translation>Unknown error in the worker thread</translation>
+    </message>
+</context>
+<context>
+    <name>PaperTape</name>
+    <message>
+        <source>КЛ </source>
+        <translation>JR </translation>
+    </message>
+    <message>
+        <source>ПД </source>
+        <translation>SL </translation>
+    </message>
+    <message>
+        <source>&lt;подача %1&gt;</source>
+        <translation>&lt;feed %1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;неполная отрезка&gt;</source>
+        <translation>&lt;partial cut&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;отрезка&gt;</source>
+        <translation>&lt;cut&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;графика: %1&gt;</source>
+        <translation>&lt;graphics: %1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;штрих-код: %1&gt;</source>
+        <translation>&lt;barcode: %1&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPages</name>
+    <message>
+        <source>Текстовые файлы (*.txt);;Все файлы (*.*)</source>
+        <translation>Text files (*.txt);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Не удается открыть файл &quot;%1&quot;: %2</source>
+        <translation>Cannot open the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Не удается записать файл &quot;%1&quot;: %2</source>
+        <translation>Cannot write the file &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterTypes</name>
+    <message>
+        <source>Неизвестный тип документа</source>
+        <translation>Unknown document type</translation>
+    </message>
+    <message>
+        <source>Нет открытого документа</source>
+        <translation>No open document</translation>
+    </message>
+    <message>
+        <source>Отчет о регистрации</source>
+        <translation>Registration report</translation>
+    </message>
+    <message>
+        <source>Отчет об открытии смены</source>
+        <translation>Shift opening report</translation>
+    </message>
+    <message>
+        <source>Кассовый чек</source>
+        <translation>Cash receipt</translation>
+    </message>
+    <message>
+        <source>Бланк строгой отчетности</source>
+        <translation>Strict reporting form</translation>
+    </message>
+    <message>
+        <source>Отчет о закрытии смены</source>
+        <translation>Shift closing report</translation>
+    </message>
+    <message>
+        <source>Отчет о закрытии фискального накопителя</source>
+        <translation>Fiscal storage closing report</translation>
+    </message>
+    <message>
+        <source>Подтверждение оператора</source>
+        <translation>Operator confirmation</translation>
+    </message>
+    <message>
+        <source>Отчет об изменении параметров регистрации</source>
+        <translation>Registration parameters change report</translation>
+    </message>
+    <message>
+        <source>Отчет о текущем состоянии расчетов</source>
+        <translation>Settlement status report</translation>
+    </message>
+    <message>
+        <source>Кассовый чек коррекции</source>
+        <translation>Correction cash receipt</translation>
+    </message>
+    <message>
+        <source>Отчет об изменении параметров регистрации в связи с заменой ФН</source>
+        <translation>Registration parameters change report due to FN replacement</translation>
+    </message>
+    <message>
+        <source>Бланк строгой отчетности коррекции</source>
+        <translation>Correction strict reporting form</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptFields</name>
+    <message>
+        <source>Индекс списка вне границ (-1)</source>
+        <translation>List index out of bounds (-1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; не является допустимым числом с плавающей точкой</source>
+        <translation>&apos;%1&apos; is not a valid floating point value</translation>
+    </message>
+</context>
+<context>
+    <name>Registers</name>
+    <message>
+        <source>приходов</source>
+        <translation>sales</translation>
+    </message>
+    <message>
+        <source>расходов</source>
+        <translation>purchases</translation>
+    </message>
+    <message>
+        <source>возвратов прихода</source>
+        <translation>sale returns</translation>
+    </message>
+    <message>
+        <source>возвратов расхода</source>
+        <translation>purchase returns</translation>
+    </message>
+    <message>
+        <source>Расширенный регистр %1</source>
+        <translation>Extended register %1</translation>
+    </message>
+    <message>
+        <source>Накопление %1 в %2 отдел за смену</source>
+        <translation>Accumulation of %1 in department %2 per shift</translation>
+    </message>
+    <message>
+        <source>Накопление скидок с %1 за смену</source>
+        <translation>Accumulation of discounts on %1 per shift</translation>
+    </message>
+    <message>
+        <source>Накопление надбавок на %1 за смену</source>
+        <translation>Accumulation of surcharges on %1 per shift</translation>
+    </message>
+    <message>
+        <source>Накопление оплат типом %1 в приходах за смену</source>
+        <translation>Accumulation of payments of type %1 in sales per shift</translation>
+    </message>
+    <message>
+        <source>Итог %1 за смену</source>
+        <translation>Total of %1 per shift</translation>
+    </message>
+    <message>
+        <source>Необнуляемый итог %1</source>
+        <translation>Non-resettable total of %1</translation>
+    </message>
+    <message>
+        <source>Накопление внесений за смену</source>
+        <translation>Accumulation of cash-ins per shift</translation>
+    </message>
+    <message>
+        <source>Накопление выплат за смену</source>
+        <translation>Accumulation of cash-outs per shift</translation>
+    </message>
+    <message>
+        <source>Наличность в кассе</source>
+        <translation>Cash in drawer</translation>
+    </message>
+    <message>
+        <source>Количество чеков %1 за смену</source>
+        <translation>Number of %1 receipts per shift</translation>
+    </message>
+    <message>
+        <source>Количество внесений за смену</source>
+        <translation>Number of cash-ins per shift</translation>
+    </message>
+    <message>
+        <source>Количество выплат за смену</source>
+        <translation>Number of cash-outs per shift</translation>
+    </message>
+    <message>
+        <source>Количество аннулированных чеков за смену</source>
+        <translation>Number of cancelled receipts per shift</translation>
+    </message>
+    <message>
+        <source>Количество отчетов о закрытии смены</source>
+        <translation>Number of shift closing reports</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationReasonCodes</name>
+    <message>
+        <source>Замена фискального накопителя</source>
+        <translation>Replacement of the fiscal storage</translation>
+    </message>
+    <message>
+        <source>Замена оператора фискальных данных</source>
+        <translation>Replacement of the fiscal data operator</translation>
+    </message>
+    <message>
+        <source>Изменение наименования пользователя контрольно-кассовой техники</source>
+        <translation>Change of the cash register user name</translation>
+    </message>
+    <message>
+        <source>Изменение адреса и (или) места установки (применения) контрольно-кассовой техники</source>
+        <translation>Change of the cash register address and (or) place of installation (use)</translation>
+    </message>
+    <message>
+        <source>Перевод ККТ из автономного режима в режим передачи данных</source>
+        <translation>Switching the cash register from offline mode to data transfer mode</translation>
+    </message>
+    <message>
+        <source>Перевод ККТ из режима передачи данных в автономный режим</source>
+        <translation>Switching the cash register from data transfer mode to offline mode</translation>
+    </message>
+    <message>
+        <source>Изменение версии модели ККТ</source>
+        <translation>Change of the cash register model version</translation>
+    </message>
+    <message>
+        <source>Изменение перечня систем налогообложения, применяемых при осуществлении расчетов</source>
+        <translation>Change of the list of tax systems used for settlements</translation>
+    </message>
+    <message>
+        <source>Изменение номера автоматического устройства для расчетов, в составе которого применяется ККТ</source>
+        <translation>Change of the number of the automatic settlement device in which the cash register is used</translation>
+    </message>
+    <message>
+        <source>Перевод ККТ из автоматического режима в неавтоматический режим (осуществление расчетов кассиром)</source>
+        <translation>Switching the cash register from automatic mode to non-automatic mode (settlements by a cashier)</translation>
+    </message>
+    <message>
+        <source>Перевод ККТ из неавтоматического режима (осуществление расчетов кассиром) в автоматический режим</source>
+        <translation>Switching the cash register from non-automatic mode (settlements by a cashier) to automatic mode</translation>
+    </message>
+    <message>
+        <source>Перевод ККТ из режима, не позволяющего формировать БСО, в режим, позволяющий формировать БСО</source>
+        <translation>Switching the cash register from a mode not allowing SRFs to a mode allowing SRFs</translation>
+    </message>
+    <message>
+        <source>Перевод ККТ из режима, позволяющего формировать БСО, в режим, не позволяющий формировать БСО</source>
+        <translation>Switching the cash register from a mode allowing SRFs to a mode not allowing SRFs</translation>
+    </message>
+    <message>
+        <source>Перевод ККТ из режима расчетов в сети Интернет (позволяющего не печатать кассовый чек и БСО) в режим, позволяющий печатать кассовый чек и БСО</source>
+        <translation>Switching the cash register from Internet settlement mode (allowing not to print the cash receipt and SRF) to a mode allowing to print the cash receipt and SRF</translation>
+    </message>
+    <message>
+        <source>Перевод ККТ из режима, позволяющего печатать кассовый чек и БСО, в режим расчетов в сети Интернет (позволяющего не печатать кассовый чек и БСО)</source>
+        <translation>Switching the cash register from a mode allowing to print the cash receipt and SRF to Internet settlement mode (allowing not to print the cash receipt and SRF)</translation>
+    </message>
+    <message>
+        <source>Перевод ККТ из режима, позволяющего оказывать услуги платежного агента (субагента) или банковского платежного агента, в режим, не позволяющий оказывать услуги платежного агента (субагента) или банковского платежного агента</source>
+        <translation>Switching the cash register from a mode allowing payment agent (subagent) or bank payment agent services to a mode not allowing payment agent (subagent) or bank payment agent services</translation>
+    </message>
+    <message>
+        <source>Перевод ККТ из режима, не позволяющего оказывать услуги платежного агента (субагента) или банковского платежного агента в режим, позволяющий оказывать услуги платежного агента (субагента) или банковского платежного агента</source>
+        <translation>Switching the cash register from a mode not allowing payment agent (subagent) or bank payment agent services to a mode allowing payment agent (subagent) or bank payment agent services</translation>
+    </message>
+    <message>
+        <source>Перевод ККТ из режима, позволяющего применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр, в режим, не позволяющий применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр</source>
+        <translation>Switching the cash register from a mode allowing its use for accepting bets and paying out winnings in gambling to a mode not allowing its use for accepting bets and paying out winnings in gambling</translation>
+    </message>
+    <message>
+        <source>Перевод ККТ из режима, не позволяющего применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр, в режим, позволяющий применять ККТ при приеме ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению азартных игр</source>
+        <translation>Switching the cash register from a mode not allowing its use for accepting bets and paying out winnings in gambling to a mode allowing its use for accepting bets and paying out winnings in gambling</translation>
+    </message>
+    <message>
+        <source>Перевод ККТ из режима, позволяющего применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей, в режим, не позволяющий применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей</source>
+        <translation>Switching the cash register from a mode allowing its use for accepting money for lottery tickets, electronic lottery tickets, lottery bets and paying out winnings in lotteries to a mode not allowing its use for accepting money for lottery tickets, electronic lottery tickets, lottery bets and paying out winnings in lotteries</translation>
+    </message>
+    <message>
+        <source>Перевод ККТ из режима, не позволяющего применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей, в режим, позволяющий применять ККТ при приеме денежных средств при реализации лотерейных билетов, электронных лотерейных билетов, приеме лотерейных ставок и выплате денежных средств в виде выигрыша при осуществлении деятельности по проведению лотерей</source>
+        <translation>Switching the cash register from a mode not allowing its use for accepting money for lottery tickets, electronic lottery tickets, lottery bets and paying out winnings in lotteries to a mode allowing its use for accepting money for lottery tickets, electronic lottery tickets, lottery bets and paying out winnings in lotteries</translation>
+    </message>
+    <message>
+        <source>Изменение версии ФФД</source>
+        <translation>Change of the FFD version</translation>
+    </message>
+    <message>
+        <source>Иные причины</source>
+        <translation>Other reasons</translation>
+    </message>
+    <message>
+        <source>Замена ФН</source>
+        <translation>FN replacement</translation>
+    </message>
+    <message>
+        <source>Замена ОФД</source>
+        <translation>OFD replacement</translation>
+    </message>
+    <message>
+        <source>Изменение реквизитов</source>
+        <translation>Change of details</translation>
+    </message>
+    <message>
+        <source>Изменение настроек ККТ</source>
+        <translation>Change of cash register settings</translation>
+    </message>
+    <message>
+        <source>Неизвестный код</source>
+        <translation>Unknown code</translation>
+    </message>
+</context>
+<context>
+    <name>TExPaymentsForm</name>
+    <message>
+        <source>Доп. типы оплаты</source>
+        <translation>Extra payment types</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Сумма 3:</source>
+        <translation>Sum 3:</translation>
+    </message>
+    <message>
+        <source>Сумма 4:</source>
+        <translation>Sum 4:</translation>
+    </message>
+    <message>
+        <source>Сумма 5:</source>
+        <translation>Sum 5:</translation>
+    </message>
+    <message>
+        <source>Сумма 6:</source>
+        <translation>Sum 6:</translation>
+    </message>
+    <message>
+        <source>Сумма 7:</source>
+        <translation>Sum 7:</translation>
+    </message>
+    <message>
+        <source>Сумма 8:</source>
+        <translation>Sum 8:</translation>
+    </message>
+    <message>
+        <source>Сумма 9:</source>
+        <translation>Sum 9:</translation>
+    </message>
+    <message>
+        <source>Сумма 10:</source>
+        <translation>Sum 10:</translation>
+    </message>
+    <message>
+        <source>Сумма 11:</source>
+        <translation>Sum 11:</translation>
+    </message>
+    <message>
+        <source>Сумма 12:</source>
+        <translation>Sum 12:</translation>
+    </message>
+    <message>
+        <source>Сумма 13:</source>
+        <translation>Sum 13:</translation>
+    </message>
+    <message>
+        <source>Сумма 14:</source>
+        <translation>Sum 14:</translation>
+    </message>
+    <message>
+        <source>Сумма 15:</source>
+        <translation>Sum 15:</translation>
+    </message>
+    <message>
+        <source>Сумма 16:</source>
+        <translation>Sum 16:</translation>
+    </message>
+</context>
+<context>
+    <name>TNotification</name>
+    <message>
+        <source>Notification %1: Invalid data, %2 bytes is shorter than the header</source>
+        <translation>Notification %1: Invalid data, %2 bytes is shorter than the header</translation>
+    </message>
+    <message>
+        <source>Notification %1: Invalid data, %2 bytes do not fit the record</source>
+        <translation>Notification %1: Invalid data, %2 bytes do not fit the record</translation>
+    </message>
+    <message>
+        <source>Notification %1: Invalid CRC</source>
+        <translation>Notification %1: Invalid CRC</translation>
+    </message>
+</context>
+<context>
+    <name>TRegisterListPage</name>
+    <message>
+        <source>Прервать</source>
+        <translation>Abort</translation>
+    </message>
+</context>
+<context>
+    <name>TTableBitsPage</name>
+    <message>
+        <source>Прочитать</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Записать</source>
+        <translation>Write</translation>
+    </message>
+</context>
+<context>
     <name>TavrixRes</name>
     <message>
-        <location filename="../shell/fmuMain.cpp" line="457"/>
         <source>Внимание</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location filename="../shell/fmuMain.cpp" line="458"/>
         <source>Для измения языка необходимо перезапустить приложение</source>
         <translation>Restart the application to change the language</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowLogic.cpp" line="86"/>
         <source>мс</source>
         <translation>ms</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowLogic.cpp" line="111"/>
         <source>&quot;%1&quot; не является допустимым целым числом</source>
         <translation>&quot;%1&quot; is not a valid integer value</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowLogic.cpp" line="117"/>
         <source>Некорректное значение в поле &quot;Password&quot;</source>
         <translation>Invalid value in the field &quot;Password&quot;</translation>
     </message>
     <message>
-        <location filename="../shell/TavrixPages.cpp" line="10"/>
         <source>Состояние</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../shell/TavrixPages.cpp" line="11"/>
         <source>ФН сервис</source>
         <translation>FN service</translation>
     </message>
     <message>
-        <location filename="../shell/TavrixPages.cpp" line="12"/>
         <source>ФН чеки (ФФД 1.05-1.2)</source>
         <translation>FN receipts (FFD 1.05-1.2)</translation>
     </message>
     <message>
-        <location filename="../shell/TavrixPages.cpp" line="13"/>
         <source>Чеки (ФФД 1.0)</source>
         <translation>Receipts (FFD 1.0)</translation>
     </message>
     <message>
-        <location filename="../shell/TavrixPages.cpp" line="14"/>
         <source>Отчеты</source>
         <translation>Reports</translation>
     </message>
     <message>
-        <location filename="../shell/TavrixPages.cpp" line="15"/>
         <source>Печать текста</source>
         <translation>Text printing</translation>
     </message>
     <message>
-        <location filename="../shell/TavrixPages.cpp" line="16"/>
         <source>Печать графики</source>
         <translation>Graphics printing</translation>
     </message>
     <message>
-        <location filename="../shell/TavrixPages.cpp" line="17"/>
         <source>Параметры устройства</source>
         <translation>Device parameters</translation>
     </message>
     <message>
-        <location filename="../shell/TavrixPages.cpp" line="18"/>
         <source>Сервис</source>
         <translation>Service</translation>
     </message>
     <message>
-        <location filename="../shell/TavrixPages.cpp" line="19"/>
         <source>БД чеков</source>
         <translation>Receipt database</translation>
     </message>
     <message>
-        <location filename="../shell/TavrixPages.cpp" line="20"/>
         <source>Прочее</source>
         <translation>Other</translation>
     </message>
     <message>
-        <location filename="../shell/LangUtils.cpp" line="51"/>
         <source>Не удалось записать файл &quot;%1&quot;</source>
         <translation>Cannot write the file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Номер ФД</source>
+        <translation>FD number</translation>
+    </message>
+    <message>
+        <source>Фискальный признак</source>
+        <translation>Fiscal sign</translation>
+    </message>
+    <message>
+        <source>ИНН</source>
+        <translation>INN</translation>
+    </message>
+    <message>
+        <source>ИНН ОФД</source>
+        <translation>OFD INN</translation>
+    </message>
+    <message>
+        <source>Рег. номер ККТ</source>
+        <translation>Cash register reg. number</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Код причины перерегистрации</source>
+        <translation>Re-registration reason code</translation>
+    </message>
+    <message>
+        <source>Неизвестное значение</source>
+        <translation>Unknown value</translation>
+    </message>
+    <message>
+        <source>Нет данных документа</source>
+        <translation>No document data</translation>
+    </message>
+    <message>
+        <source>Получены данные документа</source>
+        <translation>Document data received</translation>
+    </message>
+    <message>
+        <source>Смена закрыта</source>
+        <translation>Shift closed</translation>
+    </message>
+    <message>
+        <source>Смена открыта</source>
+        <translation>Shift open</translation>
+    </message>
+    <message>
+        <source>Отладочная версия</source>
+        <translation>Debug version</translation>
+    </message>
+    <message>
+        <source>Серийная версия</source>
+        <translation>Production version</translation>
+    </message>
+    <message>
+        <source>ОБНОВЛЕНО КЛЮЧЕЙ: %1, ОШИБОК НЕТ</source>
+        <translation>KEYS UPDATED: %1, NO ERRORS</translation>
+    </message>
+    <message>
+        <source>Обновление не требуется</source>
+        <translation>No update required</translation>
+    </message>
+    <message>
+        <source>НЕТ СВЯЗИ</source>
+        <translation>NO CONNECTION</translation>
+    </message>
+    <message>
+        <source>Обновление ключей проверки не выполнено. Обратитесь в службу технической поддержки</source>
+        <translation>Verification key update failed. Contact technical support</translation>
+    </message>
+    <message>
+        <source>Обновление ключей проверки не выполнено.</source>
+        <translation>Verification key update failed.</translation>
+    </message>
+    <message>
+        <source>Успешно. 0 ключей обновлено</source>
+        <translation>Success. 0 keys updated</translation>
+    </message>
+    <message>
+        <source>Успешно. 1 ключ обновлен</source>
+        <translation>Success. 1 key updated</translation>
+    </message>
+    <message>
+        <source>Успешно. 2 ключа обновлено</source>
+        <translation>Success. 2 keys updated</translation>
+    </message>
+    <message>
+        <source>Ошибка. См. напечатанное.</source>
+        <translation>Error. See the printout.</translation>
+    </message>
+    <message>
+        <source> Либо не поддерживается данной прошивкой,</source>
+        <translation> Either not supported by this firmware,</translation>
+    </message>
+    <message>
+        <source> либо ключи уже обновлены</source>
+        <translation> or the keys are already updated</translation>
+    </message>
+    <message>
+        <source>Нет связи с сервером ОКП</source>
+        <translation>No connection to the OKP server</translation>
+    </message>
+    <message>
+        <source>Неизвестный ответ</source>
+        <translation>Unknown response</translation>
+    </message>
+    <message>
+        <source>Результат обновления ключей ОКП: </source>
+        <translation>OKP key update result: </translation>
+    </message>
+    <message>
+        <source>Состояние фазы жизни</source>
+        <translation>Life phase state</translation>
+    </message>
+    <message>
+        <source>Проведена настройка ФН</source>
+        <translation>FN set up</translation>
+    </message>
+    <message>
+        <source>Открыт фискальный режим</source>
+        <translation>Fiscal mode opened</translation>
+    </message>
+    <message>
+        <source>Закрыт фискальный режим</source>
+        <translation>Fiscal mode closed</translation>
+    </message>
+    <message>
+        <source>Закончена передача фискальных данных в ОФД</source>
+        <translation>Fiscal data transfer to OFD finished</translation>
+    </message>
+    <message>
+        <source>Текущий документ</source>
+        <translation>Current document</translation>
+    </message>
+    <message>
+        <source>Данные документа</source>
+        <translation>Document data</translation>
+    </message>
+    <message>
+        <source>Состояние смены</source>
+        <translation>Shift state</translation>
+    </message>
+    <message>
+        <source>Флаги предупреждения</source>
+        <translation>Warning flags</translation>
+    </message>
+    <message>
+        <source>Дата и время ФН</source>
+        <translation>FN date and time</translation>
+    </message>
+    <message>
+        <source>Номер ФН</source>
+        <translation>FN number</translation>
+    </message>
+    <message>
+        <source>Номер последнего ФД</source>
+        <translation>Last FD number</translation>
+    </message>
+    <message>
+        <source>Код сист. налогообложения</source>
+        <translation>Tax system code</translation>
+    </message>
+    <message>
+        <source>ОСН</source>
+        <translation>OSN</translation>
+    </message>
+    <message>
+        <source>УСН доход</source>
+        <translation>USN income</translation>
+    </message>
+    <message>
+        <source>УСН доход минус расход</source>
+        <translation>USN income minus expense</translation>
+    </message>
+    <message>
+        <source>ЕНВД</source>
+        <translation>ENVD</translation>
+    </message>
+    <message>
+        <source>ЕСХН</source>
+        <translation>ESHN</translation>
+    </message>
+    <message>
+        <source>Патент</source>
+        <translation>Patent</translation>
+    </message>
+    <message>
+        <source>Режим работы</source>
+        <translation>Operating mode</translation>
+    </message>
+    <message>
+        <source>Шифрование</source>
+        <translation>Encryption</translation>
+    </message>
+    <message>
+        <source>Автономный режим</source>
+        <translation>Offline mode</translation>
+    </message>
+    <message>
+        <source>Автоматический режим</source>
+        <translation>Automatic mode</translation>
+    </message>
+    <message>
+        <source>Применение в сфере услуг</source>
+        <translation>Use in services</translation>
+    </message>
+    <message>
+        <source>Режим БСО</source>
+        <translation>SRF mode</translation>
+    </message>
+    <message>
+        <source>Применение в Интернет</source>
+        <translation>Use on the Internet</translation>
+    </message>
+    <message>
+        <source>ККТ в общественном питании</source>
+        <translation>Cash register in catering</translation>
+    </message>
+    <message>
+        <source>Оптовая торговля с организациями и ИП</source>
+        <translation>Wholesale trade with companies and IEs</translation>
+    </message>
+    <message>
+        <source>Код причины изменения сведений о ККТ</source>
+        <translation>Cash register details change reason code</translation>
+    </message>
+    <message>
+        <source>Тип фиск. документа</source>
+        <translation>Fiscal document type</translation>
+    </message>
+    <message>
+        <source>Получена ли квитанция из ОФД</source>
+        <translation>OFD receipt received</translation>
+    </message>
+    <message>
+        <source>Номер смены</source>
+        <translation>Shift number</translation>
+    </message>
+    <message>
+        <source>Тип операции</source>
+        <translation>Operation type</translation>
+    </message>
+    <message>
+        <source>Сумма операции</source>
+        <translation>Operation amount</translation>
+    </message>
+    <message>
+        <source>Кол-во неподтвержд. документов</source>
+        <translation>Unconfirmed documents count</translation>
+    </message>
+    <message>
+        <source>Дата 1-го неподтвержд. документа</source>
+        <translation>Date of 1st unconfirmed document</translation>
+    </message>
+    <message>
+        <source>ЕГАИС</source>
+        <translation>EGAIS</translation>
+    </message>
+    <message>
+        <source>Не используется</source>
+        <translation>Not used</translation>
+    </message>
+    <message>
+        <source>Количество столбцов:</source>
+        <translation>Number of columns:</translation>
+    </message>
+    <message>
+        <source>Количество рядов:</source>
+        <translation>Number of rows:</translation>
+    </message>
+    <message>
+        <source>Ширина:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Высота:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Ур. коррекц. ошибок:</source>
+        <translation>Error correction level:</translation>
+    </message>
+    <message>
+        <source>Схема кодирования:</source>
+        <translation>Encoding scheme:</translation>
+    </message>
+    <message>
+        <source>Поворот:</source>
+        <translation>Rotation:</translation>
+    </message>
+    <message>
+        <source>Размер точки:</source>
+        <translation>Dot size:</translation>
+    </message>
+    <message>
+        <source>Размер символа:</source>
+        <translation>Symbol size:</translation>
+    </message>
+    <message>
+        <source>Версия, 0=авто:</source>
+        <translation>Version, 0=auto:</translation>
+    </message>
+    <message>
+        <source>Маска, 0=авто:</source>
+        <translation>Mask, 0=auto:</translation>
+    </message>
+    <message>
+        <source>Размер точки, 3-8:</source>
+        <translation>Dot size, 3-8:</translation>
+    </message>
+    <message>
+        <source>Ур. коррекц. ошибок, 0-3:</source>
+        <translation>Error correction level, 0-3:</translation>
+    </message>
+    <message>
+        <source>Файл открыт, длина %1 байт</source>
+        <translation>File opened, length %1 bytes</translation>
+    </message>
+    <message>
+        <source>По центру</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>Влево</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Вправо</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Количество строк в буфере печати</source>
+        <translation>Lines in the print buffer</translation>
+    </message>
+    <message>
+        <source>Количество напечатаных строк</source>
+        <translation>Printed lines</translation>
+    </message>
+    <message>
+        <source>Продажа</source>
+        <translation>Sale</translation>
+    </message>
+    <message>
+        <source>Покупка</source>
+        <translation>Purchase</translation>
+    </message>
+    <message>
+        <source>Возврат продажи</source>
+        <translation>Sale return</translation>
+    </message>
+    <message>
+        <source>Возврат покупки</source>
+        <translation>Purchase return</translation>
+    </message>
+    <message>
+        <source>Сторно продажи</source>
+        <translation>Sale storno</translation>
+    </message>
+    <message>
+        <source>Сторно покупки</source>
+        <translation>Purchase storno</translation>
+    </message>
+    <message>
+        <source>Сторно возврата продажи</source>
+        <translation>Sale return storno</translation>
+    </message>
+    <message>
+        <source>Сторно возврата покупки</source>
+        <translation>Purchase return storno</translation>
+    </message>
+    <message>
+        <source>Ширина печати в точках</source>
+        <translation>Print width in dots</translation>
+    </message>
+    <message>
+        <source>Ширина символа в точках</source>
+        <translation>Character width in dots</translation>
+    </message>
+    <message>
+        <source>Высота символа в точках</source>
+        <translation>Character height in dots</translation>
+    </message>
+    <message>
+        <source>Количество шрифтов</source>
+        <translation>Number of fonts</translation>
+    </message>
+    <message>
+        <source>Символов в строке</source>
+        <translation>Characters per line</translation>
+    </message>
+    <message>
+        <source>Номер шрифта</source>
+        <translation>Font number</translation>
+    </message>
+    <message>
+        <source>Шрифт</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>(1048) Наименование пользователя</source>
+        <translation>(1048) User name</translation>
+    </message>
+    <message>
+        <source>(1009) Адрес расчетов</source>
+        <translation>(1009) Settlement address</translation>
+    </message>
+    <message>
+        <source>(1178) Место расчетов</source>
+        <translation>(1178) Settlement place</translation>
+    </message>
+    <message>
+        <source>(1117) Эл. почта отправителя</source>
+        <translation>(1117) Sender e-mail</translation>
+    </message>
+    <message>
+        <source>(1008) Тел. или адр. покупателя</source>
+        <translation>(1008) Customer phone or address</translation>
+    </message>
+    <message>
+        <source>(1212) Признак предмета расчета</source>
+        <translation>(1212) Item type</translation>
+    </message>
+    <message>
+        <source>(1060) Не печатать сайт ФНС</source>
+        <translation>(1060) Do not print the FTS website</translation>
+    </message>
+    <message>
+        <source> (1102, 1103, 1104, 1105, 1106, 1107) Не печатать налог на весь чек целиком</source>
+        <translation> (1102, 1103, 1104, 1105, 1106, 1107) Do not print the tax for the whole receipt</translation>
+    </message>
+    <message>
+        <source> (1199, 1200) Не печатать ставку и сумму НДС за предмет расчета</source>
+        <translation> (1199, 1200) Do not print the VAT rate and amount per item</translation>
+    </message>
+    <message>
+        <source>(1227) Не печатать наименование покупателя</source>
+        <translation>(1227) Do not print the customer name</translation>
+    </message>
+    <message>
+        <source> (1222, 1223, 1005, 1016, 1026, 1044, 1073, 1074, 1075) Не печатать признак и данные агента по предмету расчета</source>
+        <translation> (1222, 1223, 1005, 1016, 1026, 1044, 1073, 1074, 1075) Do not print the item agent flag and agent data</translation>
+    </message>
+    <message>
+        <source> (1224, 1171, 1225, 1226) Не печатать данные и ИНН поставщика</source>
+        <translation> (1224, 1171, 1225, 1226) Do not print the supplier data and INN</translation>
+    </message>
+    <message>
+        <source>(1229) Не печатать акциз</source>
+        <translation>(1229) Do not print the excise</translation>
+    </message>
+    <message>
+        <source>(1230) Не печатать код страны происхождения</source>
+        <translation>(1230) Do not print the country of origin code</translation>
+    </message>
+    <message>
+        <source>(1038, 1042) Печатать номер смены и номер чека в смене</source>
+        <translation>(1038, 1042) Print the shift number and the receipt number in the shift</translation>
+    </message>
+    <message>
+        <source> (2106) Не печатать результат проверки КТ</source>
+        <translation> (2106) Do not print the marking code check result</translation>
+    </message>
+    <message>
+        <source>(1055) Печатать СНО на 6, 7 и 9 форматах чека</source>
+        <translation>(1055) Print the tax system on receipt formats 6, 7 and 9</translation>
+    </message>
+    <message>
+        <source>(1208) (ФФД 1.2) Не печатать меру количества предмета расчета</source>
+        <translation>(1208) (FFD 1.2) Do not print the item quantity measure</translation>
+    </message>
+    <message>
+        <source>(1228) (ФФД 1.2) Печатать ИНН покупателя</source>
+        <translation>(1228) (FFD 1.2) Print the customer INN</translation>
+    </message>
+    <message>
+        <source>Не формировать тег 1048  &quot;Наименование пользователя&quot;</source>
+        <translation>Do not generate tag 1048  &quot;User name&quot;</translation>
+    </message>
+    <message>
+        <source>Не формировать тег 1018 &quot;ИНН пользователя&quot;</source>
+        <translation>Do not generate tag 1018 &quot;User INN&quot;</translation>
+    </message>
+    <message>
+        <source>Не формировать тег 1009 &quot;Адрес расчетов&quot;</source>
+        <translation>Do not generate tag 1009 &quot;Settlement address&quot;</translation>
+    </message>
+    <message>
+        <source>Не формировать тег 1187 &quot;Место расчетов&quot;</source>
+        <translation>Do not generate tag 1187 &quot;Settlement place&quot;</translation>
+    </message>
+    <message>
+        <source>Не формировать тег 1200 &quot;Сумма НДС за предмет расчета&quot;</source>
+        <translation>Do not generate tag 1200 &quot;VAT amount per item&quot;</translation>
+    </message>
+    <message>
+        <source>Не формировать автоматически тег 1212 &quot;Признак предмета расчета&quot; (только для ФФД 1.05)</source>
+        <translation>Do not generate tag 1212 &quot;Item type&quot; automatically (FFD 1.05 only)</translation>
+    </message>
+    <message>
+        <source>Не формировать тег 1199 &quot;Ставка НДС&quot;</source>
+        <translation>Do not generate tag 1199 &quot;VAT rate&quot;</translation>
+    </message>
+    <message>
+        <source>Не формировать тег 1060 &quot;Адрес сайта ФНС&quot;</source>
+        <translation>Do not generate tag 1060 &quot;FTS website address&quot;</translation>
+    </message>
+    <message>
+        <source>Формировать тег 1200 &quot;Сумма НДС за предмет расчета&quot;</source>
+        <translation>Generate tag 1200 &quot;VAT amount per item&quot;</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть изображение &quot;%1&quot;: %2</source>
+        <translation>Could not open the image &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>%1: Строка для печати(ID:%2)</source>
+        <translation>%1: Line to print (ID:%2)</translation>
+    </message>
+    <message>
+        <source>Строка </source>
+        <translation>Line </translation>
+    </message>
+    <message>
+        <source>Error %1: %2
+<byte value="xd"/>Continue?</source>
+        <translation>Error %1: %2
+<byte value="xd"/>Continue?</translation>
+    </message>
+    <message>
+        <source>Команда ККТ слишком коротка для строки графики</source>
+        <translation>Cash register command too short for a graphics line</translation>
+    </message>
+    <message>
+        <source>Неверная длина линии</source>
+        <translation>Invalid line length</translation>
+    </message>
+    <message>
+        <source>Сумма 1</source>
+        <translation>Sum 1</translation>
+    </message>
+    <message>
+        <source>Сумма 2</source>
+        <translation>Sum 2</translation>
+    </message>
+    <message>
+        <source>Сумма 3</source>
+        <translation>Sum 3</translation>
+    </message>
+    <message>
+        <source>Сумма 4</source>
+        <translation>Sum 4</translation>
+    </message>
+    <message>
+        <source>Скидка на чек</source>
+        <translation>Receipt discount</translation>
+    </message>
+    <message>
+        <source>Количество</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Цена</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Коррекция</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>Коррекция надбавки</source>
+        <translation>Surcharge correction</translation>
+    </message>
+    <message>
+        <source>Коррекция скидки</source>
+        <translation>Discount correction</translation>
+    </message>
+    <message>
+        <source>Отменить чек</source>
+        <translation>Cancel receipt</translation>
+    </message>
+    <message>
+        <source>Сторно</source>
+        <translation>Storno</translation>
+    </message>
+    <message>
+        <source>Сторно надбавки</source>
+        <translation>Surcharge storno</translation>
+    </message>
+    <message>
+        <source>Сторно скидки</source>
+        <translation>Discount storno</translation>
+    </message>
+    <message>
+        <source>Аннулировать</source>
+        <translation>Void</translation>
+    </message>
+    <message>
+        <source>Кол-во неподтвержденных документов</source>
+        <translation>Unconfirmed documents count</translation>
+    </message>
+    <message>
+        <source>Дата первого неподтвержденного документа</source>
+        <translation>Date of the first unconfirmed document</translation>
+    </message>
+    <message>
+        <source>Регистр продаж по данному товару в чеке</source>
+        <translation>Sales register for this item in the receipt</translation>
+    </message>
+    <message>
+        <source>Регистр покупок по данному товару в чеке</source>
+        <translation>Purchases register for this item in the receipt</translation>
+    </message>
+    <message>
+        <source>Регистр возврата продаж по данному товару в чеке</source>
+        <translation>Sale returns register for this item in the receipt</translation>
+    </message>
+    <message>
+        <source>Регистр возврата покупок по данному товару в чеке</source>
+        <translation>Purchase returns register for this item in the receipt</translation>
+    </message>
+    <message>
+        <source>Регистр продаж по данному товару за смену</source>
+        <translation>Sales register for this item per shift</translation>
+    </message>
+    <message>
+        <source>Регистр покупок по данному товару за смену</source>
+        <translation>Purchases register for this item per shift</translation>
+    </message>
+    <message>
+        <source>Регистр возврата продаж по данному товару за смену</source>
+        <translation>Sale returns register for this item per shift</translation>
+    </message>
+    <message>
+        <source>Регистр возврата покупок по данному товару за смену</source>
+        <translation>Purchase returns register for this item per shift</translation>
+    </message>
+    <message>
+        <source>Запрос денежных регистров по коду товара</source>
+        <translation>Cash registers query by item code</translation>
+    </message>
+    <message>
+        <source>строка</source>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>Чек</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>Увеличенная точность количества</source>
+        <translation>Increased quantity precision</translation>
+    </message>
+    <message>
+        <source>Бумага на выходе из накопителя</source>
+        <translation>Paper at the stacker output</translation>
+    </message>
+    <message>
+        <source>Бумага на входе в накопитель</source>
+        <translation>Paper at the stacker input</translation>
+    </message>
+    <message>
+        <source>ЭКЛЗ почти заполнена</source>
+        <translation>EKLZ almost full</translation>
+    </message>
+    <message>
+        <source>Денежный ящик открыт</source>
+        <translation>Cash drawer open</translation>
+    </message>
+    <message>
+        <source>Крышка корпуса поднята</source>
+        <translation>Case cover raised</translation>
+    </message>
+    <message>
+        <source>Рычаг термоголовки чека опущен</source>
+        <translation>Receipt thermal head lever lowered</translation>
+    </message>
+    <message>
+        <source>Рычаг термоголовки журнала опущен</source>
+        <translation>Journal thermal head lever lowered</translation>
+    </message>
+    <message>
+        <source>Оптический датчик чека</source>
+        <translation>Receipt optical sensor</translation>
+    </message>
+    <message>
+        <source>Оптический датчик журнала</source>
+        <translation>Journal optical sensor</translation>
+    </message>
+    <message>
+        <source>ЭКЛЗ есть</source>
+        <translation>EKLZ present</translation>
+    </message>
+    <message>
+        <source>2 знака после запятой в цене</source>
+        <translation>2 decimal places in price</translation>
+    </message>
+    <message>
+        <source>Нижний датчик ПД</source>
+        <translation>Slip lower sensor</translation>
+    </message>
+    <message>
+        <source>Верхний датчик ПД</source>
+        <translation>Slip upper sensor</translation>
+    </message>
+    <message>
+        <source>Рулон чековой ленты</source>
+        <translation>Receipt tape roll</translation>
+    </message>
+    <message>
+        <source>Рулон контрольной ленты</source>
+        <translation>Journal tape roll</translation>
+    </message>
+    <message>
+        <source>24 часа в ФП кончились</source>
+        <translation>24 hours in FM expired</translation>
+    </message>
+    <message>
+        <source>Смена в ФП открыта</source>
+        <translation>Shift in FM open</translation>
+    </message>
+    <message>
+        <source>Последняя запись в ФП повреждена</source>
+        <translation>Last FM record corrupted</translation>
+    </message>
+    <message>
+        <source>Батарея ФП заряжена более 80 %</source>
+        <translation>FM battery charged above 80 %</translation>
+    </message>
+    <message>
+        <source>Переполнение ФП</source>
+        <translation>FM overflow</translation>
+    </message>
+    <message>
+        <source>ФП2 есть</source>
+        <translation>FM2 present</translation>
+    </message>
+    <message>
+        <source>ФП1 есть</source>
+        <translation>FM1 present</translation>
+    </message>
+    <message>
+        <source>Занят</source>
+        <translation>Busy</translation>
+    </message>
+    <message>
+        <source>СКЗИ</source>
+        <translation>SKZI</translation>
+    </message>
+    <message>
+        <source>Соединение с сервером</source>
+        <translation>Connection to the server</translation>
+    </message>
+    <message>
+        <source>Запрет обслуживания по окончанию сертификата СКЗИ</source>
+        <translation>Service blocked: SKZI certificate expired</translation>
+    </message>
+    <message>
+        <source>Запрет обслуживания по не переданным суточным (сменным) отчетам (Z-отчетам)</source>
+        <translation>Service blocked: daily (shift) reports (Z reports) not sent</translation>
+    </message>
+    <message>
+        <source>Запрет обслуживания по переполнению памяти СКНО</source>
+        <translation>Service blocked: SKNO memory overflow</translation>
+    </message>
+    <message>
+        <source>Идентификация прошла успешно</source>
+        <translation>Identification successful</translation>
+    </message>
+    <message>
+        <source>Не завершена процедура по переданному документу</source>
+        <translation>Procedure for the sent document not completed</translation>
+    </message>
+    <message>
+        <source>Наличие в памяти СКНО не переданных документов</source>
+        <translation>SKNO memory holds unsent documents</translation>
+    </message>
+    <message>
+        <source>Превышен максимальный размер электронного кассового документа</source>
+        <translation>Maximum electronic cash document size exceeded</translation>
+    </message>
+    <message>
+        <source>СКНО исправно</source>
+        <translation>SKNO OK</translation>
+    </message>
+    <message>
+        <source>&lt;Прервано пользователем&gt;</source>
+        <translation>&lt;Aborted by the user&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Прервано в результате ошибки: %1 %2&gt;</source>
+        <translation>&lt;Aborted by an error: %1 %2&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TestReceipt</name>
+    <message>
+        <source>1. Товар</source>
+        <translation>1. Goods</translation>
+    </message>
+    <message>
+        <source>2. Подакцизный товар</source>
+        <translation>2. Excise goods</translation>
+    </message>
+    <message>
+        <source>3. Работа</source>
+        <translation>3. Work</translation>
+    </message>
+    <message>
+        <source>4. Услуга</source>
+        <translation>4. Service</translation>
+    </message>
+    <message>
+        <source>5. Ставка азартной игры</source>
+        <translation>5. Gambling bet</translation>
+    </message>
+    <message>
+        <source>6. Выигрыш азартной игры</source>
+        <translation>6. Gambling winnings</translation>
+    </message>
+    <message>
+        <source>7. Лотерейный билет</source>
+        <translation>7. Lottery ticket</translation>
+    </message>
+    <message>
+        <source>8. Выигрыш лотереи</source>
+        <translation>8. Lottery winnings</translation>
+    </message>
+    <message>
+        <source>9. Предоставление РИД</source>
+        <translation>9. Provision of IP rights</translation>
+    </message>
+    <message>
+        <source>10. Платеж</source>
+        <translation>10. Payment</translation>
+    </message>
+    <message>
+        <source>11. Агентское вознаграждение</source>
+        <translation>11. Agent fee</translation>
+    </message>
+    <message>
+        <source>12. Выплата</source>
+        <translation>12. Payout</translation>
+    </message>
+    <message>
+        <source>13. Иной предмет расчета</source>
+        <translation>13. Other item</translation>
+    </message>
+    <message>
+        <source>14. Имущественное право</source>
+        <translation>14. Property right</translation>
+    </message>
+    <message>
+        <source>15. Внереализационный доход</source>
+        <translation>15. Non-operating income</translation>
+    </message>
+    <message>
+        <source>16. Страховые взносы</source>
+        <translation>16. Insurance contributions</translation>
+    </message>
+    <message>
+        <source>17. Торговый сбор</source>
+        <translation>17. Trade fee</translation>
+    </message>
+    <message>
+        <source>18. Курортный сбор</source>
+        <translation>18. Resort fee</translation>
+    </message>
+    <message>
+        <source>19. Залог</source>
+        <translation>19. Deposit</translation>
+    </message>
+    <message>
+        <source>20. Расход</source>
+        <translation>20. Expense</translation>
+    </message>
+    <message>
+        <source>21. Взносы на ОПС ИП</source>
+        <translation>21. OPS contributions (IE)</translation>
+    </message>
+    <message>
+        <source>22. Взносы на ОПС</source>
+        <translation>22. OPS contributions</translation>
+    </message>
+    <message>
+        <source>23. Взносы на ОМС ИП</source>
+        <translation>23. OMS contributions (IE)</translation>
+    </message>
+    <message>
+        <source>24. Взносы на ОМС</source>
+        <translation>24. OMS contributions</translation>
+    </message>
+    <message>
+        <source>25. Взносы на ОСС</source>
+        <translation>25. OSS contributions</translation>
+    </message>
+    <message>
+        <source>26. Платеж казино</source>
+        <translation>26. Casino payment</translation>
+    </message>
+    <message>
+        <source>27. Выдача ДС</source>
+        <translation>27. Cash issue</translation>
+    </message>
+    <message>
+        <source>30. АТНМ</source>
+        <translation>30. ATNM</translation>
+    </message>
+    <message>
+        <source>31. АТМ</source>
+        <translation>31. ATM</translation>
+    </message>
+    <message>
+        <source>32. ТНМ</source>
+        <translation>32. TNM</translation>
+    </message>
+    <message>
+        <source>33. ТМ</source>
+        <translation>33. TM</translation>
+    </message>
+    <message>
+        <source>Значение &quot;Перебирать до&quot; должно быть не меньше 1</source>
+        <translation>The &quot;Iterate up to&quot; value must be at least 1</translation>
+    </message>
+</context>
+<context>
+    <name>Tfm2DBarcode</name>
+    <message>
+        <source>2D штрихкод</source>
+        <translation>2D barcode</translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Тип штрихкода:</source>
+        <translation>Barcode type:</translation>
+    </message>
+    <message>
+        <source>Длина данных:</source>
+        <translation>Data length:</translation>
+    </message>
+    <message>
+        <source>Начальный блок:</source>
+        <translation>Start block:</translation>
+    </message>
+    <message>
+        <source>Выравнивание:</source>
+        <translation>Alignment:</translation>
+    </message>
+    <message>
+        <source>по центру</source>
+        <translation>center</translation>
+    </message>
+    <message>
+        <source>влево</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>вправо</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>Выполнять отрезку</source>
+        <translation>Cut paper</translation>
+    </message>
+    <message>
+        <source>Отложенная печать</source>
+        <translation>Delayed printing</translation>
+    </message>
+    <message>
+        <source>Печать штрихкода из файла</source>
+        <translation>Print barcode from file</translation>
+    </message>
+    <message>
+        <source>Открыть файл</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Файл не открыт</source>
+        <translation>File not opened</translation>
+    </message>
+    <message>
+        <source>Загрузить данные</source>
+        <translation>Load data</translation>
+    </message>
+    <message>
+        <source>Распечатать ШК</source>
+        <translation>Print barcode</translation>
+    </message>
+    <message>
+        <source>Печать штрихкода из строки</source>
+        <translation>Print barcode from string</translation>
+    </message>
+    <message>
+        <source>Штрихкод:</source>
+        <translation>Barcode:</translation>
     </message>
 </context>
 <context>
     <name>TfmAbout</name>
     <message>
-        <location filename="../shell/fmuAbout.cpp" line="41"/>
         <source>О программе</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../shell/fmuAbout.cpp" line="44"/>
         <source>Драйвер кассовой техники</source>
         <translation>Cash register driver</translation>
     </message>
     <message>
-        <location filename="../shell/fmuAbout.cpp" line="66"/>
         <source>Версия драйвера:</source>
         <translation>Driver version:</translation>
     </message>
     <message>
-        <location filename="../shell/fmuAbout.cpp" line="67"/>
         <source>Версия теста драйвера:</source>
         <translation>Driver test version:</translation>
     </message>
     <message>
-        <location filename="../shell/fmuAbout.cpp" line="72"/>
         <source>Web-сайт: </source>
         <translation>Web site: </translation>
     </message>
 </context>
 <context>
+    <name>TfmAuthKey</name>
+    <message>
+        <source>Авторизация</source>
+        <translation>Authorization</translation>
+    </message>
+    <message>
+        <source>Записать ключ авторизации</source>
+        <translation>Write authorization key</translation>
+    </message>
+    <message>
+        <source>Перезаписать ключ авторизации</source>
+        <translation>Overwrite authorization key</translation>
+    </message>
+    <message>
+        <source>Сбросить ключ авторизации</source>
+        <translation>Reset authorization key</translation>
+    </message>
+    <message>
+        <source>Ключ авторизации (HEX, 16 байт):</source>
+        <translation>Authorization key (HEX, 16 bytes):</translation>
+    </message>
+</context>
+<context>
+    <name>TfmCashTotalizer</name>
+    <message>
+        <source>Денежные регистры</source>
+        <translation>Money registers</translation>
+    </message>
+    <message>
+        <source>Прочитать денежные регистры</source>
+        <translation>Read money registers</translation>
+    </message>
+    <message>
+        <source>Прочитать расширенные регистры (К)</source>
+        <translation>Read extended registers (K)</translation>
+    </message>
+    <message>
+        <source>Синхронизировать регистры с счетчиками ФН</source>
+        <translation>Synchronize registers with FN counters</translation>
+    </message>
+</context>
+<context>
+    <name>TfmDateTime</name>
+    <message>
+        <source>Дата и время</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Текущая дата</source>
+        <translation>Current date</translation>
+    </message>
+    <message>
+        <source>Подтвердить дату</source>
+        <translation>Confirm date</translation>
+    </message>
+    <message>
+        <source>Установить дату</source>
+        <translation>Set date</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Текущее время</source>
+        <translation>Current time</translation>
+    </message>
+    <message>
+        <source>Установить время</source>
+        <translation>Set time</translation>
+    </message>
+    <message>
+        <source>Текущие дата и время</source>
+        <translation>Current date and time</translation>
+    </message>
+    <message>
+        <source>Установить текущие дату и время</source>
+        <translation>Set current date and time</translation>
+    </message>
+</context>
+<context>
+    <name>TfmDeviceStatus</name>
+    <message>
+        <source>Запросы</source>
+        <translation>Queries</translation>
+    </message>
+    <message>
+        <source>Длинный запрос</source>
+        <translation>Long query</translation>
+    </message>
+    <message>
+        <source>Краткий запрос</source>
+        <translation>Short query</translation>
+    </message>
+    <message>
+        <source>Параметры устройства</source>
+        <translation>Device parameters</translation>
+    </message>
+    <message>
+        <source>Параметры модели</source>
+        <translation>Model parameters</translation>
+    </message>
+    <message>
+        <source>Описания ошибок</source>
+        <translation>Error descriptions</translation>
+    </message>
+    <message>
+        <source>Версия драйвера</source>
+        <translation>Driver version</translation>
+    </message>
+    <message>
+        <source>Сбросить состояние</source>
+        <translation>Reset state</translation>
+    </message>
+    <message>
+        <source>Таблицы...</source>
+        <translation>Tables...</translation>
+    </message>
+    <message>
+        <source>Заводской номер</source>
+        <translation>Serial number</translation>
+    </message>
+</context>
+<context>
+    <name>TfmEmulatorProperties</name>
+    <message>
+        <source>Локально (COM-порт)</source>
+        <translation>Local (COM port)</translation>
+    </message>
+    <message>
+        <source>Через сервер ККТ</source>
+        <translation>Via cash register server</translation>
+    </message>
+    <message>
+        <source>TCP сокет</source>
+        <translation>TCP socket</translation>
+    </message>
+    <message>
+        <source>Свойства эмулятора ККТ</source>
+        <translation>Cash register emulator properties</translation>
+    </message>
+    <message>
+        <source>Подключение</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Пароли</source>
+        <translation>Passwords</translation>
+    </message>
+    <message>
+        <source>Модель</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Лента</source>
+        <translation>Tape</translation>
+    </message>
+    <message>
+        <source>Тип подключения:</source>
+        <translation>Connection type:</translation>
+    </message>
+    <message>
+        <source>COM-порт:</source>
+        <translation>COM port:</translation>
+    </message>
+    <message>
+        <source>Скорость:</source>
+        <translation>Baud rate:</translation>
+    </message>
+    <message>
+        <source>Имя компьютера:</source>
+        <translation>Computer name:</translation>
+    </message>
+    <message>
+        <source>IP адрес:</source>
+        <translation>IP address:</translation>
+    </message>
+    <message>
+        <source>TCP порт:</source>
+        <translation>TCP port:</translation>
+    </message>
+    <message>
+        <source>Таймаут, мс:</source>
+        <translation>Timeout, ms:</translation>
+    </message>
+    <message>
+        <source>Пароль оператора:</source>
+        <translation>Operator password:</translation>
+    </message>
+    <message>
+        <source>Пароль администратора:</source>
+        <translation>Administrator password:</translation>
+    </message>
+    <message>
+        <source>Модель:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Сообщать старую версию драйвера (4.13.0.593)</source>
+        <translation>Report the old driver version (4.13.0.593)</translation>
+    </message>
+    <message>
+        <source>ОФД: подтвердить документы</source>
+        <translation>OFD: confirm documents</translation>
+    </message>
+    <message>
+        <source>ОФД присылает квитанции на самые старые неотправленные документы</source>
+        <translation>OFD sends receipts for the oldest unsent documents</translation>
+    </message>
+    <message>
+        <source>Документов:</source>
+        <translation>Documents:</translation>
+    </message>
+    <message>
+        <source>ОФД</source>
+        <translation>OFD</translation>
+    </message>
+    <message>
+        <source>Получено квитанций: %1</source>
+        <translation>Receipts received: %1</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Сбросить в заводское состояние</source>
+        <translation>Reset to factory state</translation>
+    </message>
+    <message>
+        <source>Внимание!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Сбросить ККТ в заводское состояние? Регистрация, смены, документы ФН, счетчики, таблицы и лента будут удалены.</source>
+        <translation>Reset the cash register to the factory state? Registration, shifts, FN documents, counters, tables and tape will be deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>TfmEmulatorTables</name>
+    <message>
+        <source>Ряд %1</source>
+        <translation>Row %1</translation>
+    </message>
+    <message>
+        <source>Таблицы</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <source>Номер</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Название</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>TfmExtendedService</name>
+    <message>
+        <source>При возникновении плавающей ошибки <byte value="xd"/>
+(48) &quot;ФН не отвечает&quot; на ФН с номерами 996044050x. <byte value="xd"/>
+Для ФН 7х опция не нужна - достаточно обновить прошивку.<byte value="xd"/>
+Требуется прошивка 15.06.22 <byte value="xd"/>
+или новее и подписка на 3 квартал 2022 года</source>
+        <translation>On an intermittent error <byte value="xd"/>
+(48) &quot;FN does not respond&quot; on FNs numbered 996044050x. <byte value="xd"/>
+For FN 7x the option is not needed - a firmware update is enough.<byte value="xd"/>
+Requires firmware 15.06.22 <byte value="xd"/>
+or newer and a subscription for Q3 2022</translation>
+    </message>
+    <message>
+        <source>Расширенное</source>
+        <translation>Extended</translation>
+    </message>
+    <message>
+        <source>0 - Выключено </source>
+        <translation>0 - Off </translation>
+    </message>
+    <message>
+        <source>1 - COM порт </source>
+        <translation>1 - COM port </translation>
+    </message>
+    <message>
+        <source>2 - По сети </source>
+        <translation>2 - Network </translation>
+    </message>
+    <message>
+        <source>3 - На SD</source>
+        <translation>3 - To SD</translation>
+    </message>
+    <message>
+        <source>Перейти в режим DFU</source>
+        <translation>Enter DFU mode</translation>
+    </message>
+    <message>
+        <source>Отформатировать карту SD</source>
+        <translation>Format the SD card</translation>
+    </message>
+    <message>
+        <source>Установить дату последнего ФД</source>
+        <translation>Set the last FD date</translation>
+    </message>
+    <message>
+        <source>Требуется прошивка 23.04.21 и новее</source>
+        <translation>Requires firmware 23.04.21 or newer</translation>
+    </message>
+    <message>
+        <source>Включить обход бага ФН 996044050x</source>
+        <translation>Enable the FN 996044050x bug workaround</translation>
+    </message>
+    <message>
+        <source>Выключить обход бага ФН</source>
+        <translation>Disable the FN bug workaround</translation>
+    </message>
+    <message>
+        <source>Включить 100 Мбит</source>
+        <translation>Enable 100 Mbit</translation>
+    </message>
+    <message>
+        <source>Требуется прошивка 04.10.22 и новее</source>
+        <translation>Requires firmware 04.10.22 or newer</translation>
+    </message>
+    <message>
+        <source>Выключить 100 Мбит</source>
+        <translation>Disable 100 Mbit</translation>
+    </message>
+    <message>
+        <source>Включить узкую ленту</source>
+        <translation>Enable narrow tape</translation>
+    </message>
+    <message>
+        <source>Включить широкую ленту</source>
+        <translation>Enable wide tape</translation>
+    </message>
+    <message>
+        <source>Установить таймаут ФН 2 сек</source>
+        <translation>Set FN timeout to 2 s</translation>
+    </message>
+    <message>
+        <source>Для быстрой работы аппарата без ФН</source>
+        <translation>For fast operation of a device without FN</translation>
+    </message>
+    <message>
+        <source>Установить таймаут ФН 30 сек</source>
+        <translation>Set FN timeout to 30 s</translation>
+    </message>
+    <message>
+        <source>Записать настроойку логирования</source>
+        <translation>Write logging setting</translation>
+    </message>
+    <message>
+        <source>Понизить чувств. датчика чековой ленты</source>
+        <translation>Lower receipt tape sensor sensitivity</translation>
+    </message>
+    <message>
+        <source>Вернуть значение чувств. датчика чеков. ленты</source>
+        <translation>Restore receipt tape sensor sensitivity</translation>
+    </message>
+    <message>
+        <source>Запрос версии прошивки платы</source>
+        <translation>Query board firmware version</translation>
+    </message>
+    <message>
+        <source>Только для аппаратов с Устройством Модернизации</source>
+        <translation>Only for devices with an Upgrade Unit</translation>
+    </message>
+    <message>
+        <source>Поддержка ФН-ом ОСУ:</source>
+        <translation>FN OSU support:</translation>
+    </message>
+    <message>
+        <source>Включить классическую форму печати</source>
+        <translation>Enable classic print form</translation>
+    </message>
+    <message>
+        <source>Включить компактную форму печати</source>
+        <translation>Enable compact print form</translation>
+    </message>
+</context>
+<context>
+    <name>TfmFN</name>
+    <message>
+        <source>Запрос статуса ФН</source>
+        <translation>Query FN status</translation>
+    </message>
+    <message>
+        <source>Запрос номера ФН</source>
+        <translation>Query FN number</translation>
+    </message>
+    <message>
+        <source>Запрос срока действ. ФН</source>
+        <translation>Query FN validity</translation>
+    </message>
+    <message>
+        <source>Запрос версии ФН</source>
+        <translation>Query FN version</translation>
+    </message>
+    <message>
+        <source>Запрос исполнения ФН</source>
+        <translation>Query FN variant</translation>
+    </message>
+    <message>
+        <source>Запрос размера док-та в ФН</source>
+        <translation>Query document size in FN</translation>
+    </message>
+    <message>
+        <source>Запрос статуса поддержки ОСУ</source>
+        <translation>Query OSU support status</translation>
+    </message>
+    <message>
+        <source>Запр. ресурса своб. памяти ФН</source>
+        <translation>Query FN free memory</translation>
+    </message>
+    <message>
+        <source>Синхр регистры со счетч. ФН</source>
+        <translation>Sync registers with FN counters</translation>
+    </message>
+    <message>
+        <source>Начать откр. смены в ФН</source>
+        <translation>Begin FN shift opening</translation>
+    </message>
+    <message>
+        <source>Открыть смену в ФН</source>
+        <translation>Open shift in FN</translation>
+    </message>
+    <message>
+        <source>Начать закр. смены в ФН</source>
+        <translation>Begin FN shift closing</translation>
+    </message>
+    <message>
+        <source>Закрыть смену в ФН</source>
+        <translation>Close shift in FN</translation>
+    </message>
+    <message>
+        <source>Начать отчет о сост. расчетов</source>
+        <translation>Begin settlement status report</translation>
+    </message>
+    <message>
+        <source>Сформ. отчет о сост. расчетов</source>
+        <translation>Make settlement status report</translation>
+    </message>
+    <message>
+        <source>Сбросить состояние ФН</source>
+        <translation>Reset FN state</translation>
+    </message>
+    <message>
+        <source>Отменить документ в ФН</source>
+        <translation>Cancel document in FN</translation>
+    </message>
+    <message>
+        <source>Параметры текущей смены</source>
+        <translation>Current shift parameters</translation>
+    </message>
+    <message>
+        <source>Начать закр. фиск. режима</source>
+        <translation>Begin fiscal mode closing</translation>
+    </message>
+    <message>
+        <source>Закрыть фиск. режим</source>
+        <translation>Close fiscal mode</translation>
+    </message>
+    <message>
+        <source>Найти фиск. документ</source>
+        <translation>Find fiscal document</translation>
+    </message>
+    <message>
+        <source>Прочитать QR чека</source>
+        <translation>Read receipt QR</translation>
+    </message>
+    <message>
+        <source>Обновление ключей ОКП</source>
+        <translation>OKP key update</translation>
+    </message>
+    <message>
+        <source>Требуется прошивка 13.02.23 и новее</source>
+        <translation>Requires firmware 13.02.23 or newer</translation>
+    </message>
+    <message>
+        <source>Состояние ФН</source>
+        <translation>FN status</translation>
+    </message>
+    <message>
+        <source>Код запроса:</source>
+        <translation>Request code:</translation>
+    </message>
+    <message>
+        <source>№ документа:</source>
+        <translation>Document no.:</translation>
+    </message>
+    <message>
+        <source>Сохранить...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>Номер ФН</source>
+        <translation>FN number</translation>
+    </message>
+    <message>
+        <source>Срок действия ФН</source>
+        <translation>FN validity</translation>
+    </message>
+    <message>
+        <source>Кол-во оставшихся отчетов о перерегистрации</source>
+        <translation>Re-registration reports left</translation>
+    </message>
+    <message>
+        <source>Выполнено отчетов о перерегистрации</source>
+        <translation>Re-registration reports made</translation>
+    </message>
+    <message>
+        <source>Версия ПО ФН</source>
+        <translation>FN software version</translation>
+    </message>
+    <message>
+        <source>Тип ПО ФН</source>
+        <translation>FN software type</translation>
+    </message>
+    <message>
+        <source>Исполнение ФН:</source>
+        <translation>FN variant:</translation>
+    </message>
+    <message>
+        <source>Размер текущего документа для ОФД, байт</source>
+        <translation>Current document size for OFD, bytes</translation>
+    </message>
+    <message>
+        <source>Размер текущего уведомления о реализации маркированных товаров для ОИСМ, байт</source>
+        <translation>Current marked goods sale notification size for OISM, bytes</translation>
+    </message>
+    <message>
+        <source>Статус поддержки ОСУ:</source>
+        <translation>OSU support status:</translation>
+    </message>
+    <message>
+        <source>Состояние обновления ключей:</source>
+        <translation>Key update state:</translation>
+    </message>
+    <message>
+        <source>Номер ФД</source>
+        <translation>FD number</translation>
+    </message>
+    <message>
+        <source>Фискальный признак</source>
+        <translation>Fiscal sign</translation>
+    </message>
+    <message>
+        <source>Кол-во неподтвержденных документов</source>
+        <translation>Unconfirmed documents count</translation>
+    </message>
+    <message>
+        <source>Дата первого неподтвержденного документа</source>
+        <translation>Date of the first unconfirmed document</translation>
+    </message>
+    <message>
+        <source>Номер смены</source>
+        <translation>Shift number</translation>
+    </message>
+    <message>
+        <source>Состояние смены</source>
+        <translation>Shift state</translation>
+    </message>
+    <message>
+        <source>Номер чека</source>
+        <translation>Receipt number</translation>
+    </message>
+    <message>
+        <source>Закрытие фискального режима?</source>
+        <translation>Close the fiscal mode?</translation>
+    </message>
+    <message>
+        <source>Вы уверены, что хотите произвести закрытие фискального режима?</source>
+        <translation>Are you sure you want to close the fiscal mode?</translation>
+    </message>
+    <message>
+        <source>Данное действие необратимо.</source>
+        <translation>This action cannot be undone.</translation>
+    </message>
+</context>
+<context>
+    <name>TfmFNAgent</name>
+    <message>
+        <source>Тел. оператора перевода*:</source>
+        <translation>Transfer operator phone*:</translation>
+    </message>
+    <message>
+        <source>Опер. плат. агента:</source>
+        <translation>Pay. agent operation:</translation>
+    </message>
+    <message>
+        <source>Тел. плат. агента*:</source>
+        <translation>Pay. agent phone*:</translation>
+    </message>
+    <message>
+        <source>Тел. опер. по приему плат.*:</source>
+        <translation>Pay. accept. operator phone*:</translation>
+    </message>
+    <message>
+        <source>Наим. операт. перевода:</source>
+        <translation>Transfer operator name:</translation>
+    </message>
+    <message>
+        <source>Адр. операт. перевода:</source>
+        <translation>Transfer operator address:</translation>
+    </message>
+    <message>
+        <source>ИНН операт. перевода:</source>
+        <translation>Transfer operator INN:</translation>
+    </message>
+    <message>
+        <source>Банк. пл. агент</source>
+        <translation>Bank pay. agent</translation>
+    </message>
+    <message>
+        <source>Банк. пл. субагент</source>
+        <translation>Bank pay. subagent</translation>
+    </message>
+    <message>
+        <source>Пл. агент</source>
+        <translation>Pay. agent</translation>
+    </message>
+    <message>
+        <source>Пл. субагент</source>
+        <translation>Pay. subagent</translation>
+    </message>
+    <message>
+        <source>Поверенный</source>
+        <translation>Attorney</translation>
+    </message>
+    <message>
+        <source>Комиссионер</source>
+        <translation>Commission agent</translation>
+    </message>
+    <message>
+        <source>Агент</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Передавать теги в составе позиции</source>
+        <translation>Send tags within the item</translation>
+    </message>
+    <message>
+        <source>Передавать теги в составе документа</source>
+        <translation>Send tags within the document</translation>
+    </message>
+    <message>
+        <source>Данные агента</source>
+        <translation>Agent data</translation>
+    </message>
+    <message>
+        <source>Данные поставщика</source>
+        <translation>Supplier data</translation>
+    </message>
+    <message>
+        <source>Тел. поставщика*:</source>
+        <translation>Supplier phone*:</translation>
+    </message>
+    <message>
+        <source>Наим. поставщика:</source>
+        <translation>Supplier name:</translation>
+    </message>
+    <message>
+        <source>ИНН поставщика:</source>
+        <translation>Supplier INN:</translation>
+    </message>
+    <message>
+        <source>Передать признак агента</source>
+        <translation>Send agent flag</translation>
+    </message>
+    <message>
+        <source>Передать данные агента</source>
+        <translation>Send agent data</translation>
+    </message>
+    <message>
+        <source>Передать данные поставщика</source>
+        <translation>Send supplier data</translation>
+    </message>
+    <message>
+        <source>Передать ИНН поставщика</source>
+        <translation>Send supplier INN</translation>
+    </message>
+    <message>
+        <source>* Можно указать несколько телефонных номеров, разделив их запятой</source>
+        <translation>* Several phone numbers can be given, separated by commas</translation>
+    </message>
+</context>
+<context>
+    <name>TfmFNArchive</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>Архив ФН</source>
+        <translation>FN archive</translation>
+    </message>
+    <message>
+        <source>Выгрузка архива ФН (для ЦРПТ)</source>
+        <translation>FN archive export (for CRPT)</translation>
+    </message>
+    <message>
+        <source>Прочитать номер последнего ФД</source>
+        <translation>Read last FD number</translation>
+    </message>
+    <message>
+        <source>Включать только чеки с тегом 1162</source>
+        <translation>Include only receipts with tag 1162</translation>
+    </message>
+    <message>
+        <source>Прочитать и сохранить архив ФН в файл...</source>
+        <translation>Read and save the FN archive to a file...</translation>
+    </message>
+    <message>
+        <source>Номер первого ФД:</source>
+        <translation>First FD number:</translation>
+    </message>
+    <message>
+        <source>Номер последнего ФД:</source>
+        <translation>Last FD number:</translation>
+    </message>
+    <message>
+        <source>Отчет о реализации маркированного товара (ФФД 1.2)</source>
+        <translation>Marked goods sale report (FFD 1.2)</translation>
+    </message>
+    <message>
+        <source>Выгрузить все уведомления</source>
+        <translation>Export all notifications</translation>
+    </message>
+    <message>
+        <source>Запросить кол-во уведомлений</source>
+        <translation>Query notification count</translation>
+    </message>
+    <message>
+        <source>Выгрузить уведомления в файл...</source>
+        <translation>Export notifications to a file...</translation>
+    </message>
+    <message>
+        <source>Номер первого увед.:</source>
+        <translation>First notification no.:</translation>
+    </message>
+    <message>
+        <source>Кол-во уведомлений:</source>
+        <translation>Notification count:</translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Файл успешно сохранен</source>
+        <translation>File saved successfully</translation>
+    </message>
+    <message>
+        <source>Отчет о считывании ФД (*.crpt)</source>
+        <translation>FD read report (*.crpt)</translation>
+    </message>
+    <message>
+        <source>Отчет о считывании ФД (*.txt)</source>
+        <translation>FD read report (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmFNFiscalization</name>
+    <message>
+        <source>ОСН</source>
+        <translation>OSN</translation>
+    </message>
+    <message>
+        <source>УСН доход</source>
+        <translation>USN income</translation>
+    </message>
+    <message>
+        <source>УСН доход минус расход</source>
+        <translation>USN income minus expense</translation>
+    </message>
+    <message>
+        <source>ЕСХН</source>
+        <translation>ESHN</translation>
+    </message>
+    <message>
+        <source>ПСН</source>
+        <translation>PSN</translation>
+    </message>
+    <message>
+        <source>Шифрование</source>
+        <translation>Encryption</translation>
+    </message>
+    <message>
+        <source>Автономный режим</source>
+        <translation>Offline mode</translation>
+    </message>
+    <message>
+        <source>Автоматический режим</source>
+        <translation>Automatic mode</translation>
+    </message>
+    <message>
+        <source>Применение в сфере услуг</source>
+        <translation>Use in services</translation>
+    </message>
+    <message>
+        <source>Режим БСО</source>
+        <translation>SRF mode</translation>
+    </message>
+    <message>
+        <source>Применение в Интернет </source>
+        <translation>Use on the Internet </translation>
+    </message>
+    <message>
+        <source>ККТ в обществ. питании*</source>
+        <translation>Cash register in catering*</translation>
+    </message>
+    <message>
+        <source>Опт. торговля с организациями и ИП*</source>
+        <translation>Wholesale to companies and IEs*</translation>
+    </message>
+    <message>
+        <source>Продажа подакцизн. товара</source>
+        <translation>Sale of excise goods</translation>
+    </message>
+    <message>
+        <source>Проведение азартных игр</source>
+        <translation>Gambling</translation>
+    </message>
+    <message>
+        <source>Проведение лотереи</source>
+        <translation>Lottery</translation>
+    </message>
+    <message>
+        <source>Призн. устан. принтера в автомате</source>
+        <translation>Printer installed in vending machine</translation>
+    </message>
+    <message>
+        <source>Торговля маркиров. товарами (1.2)</source>
+        <translation>Marked goods trading (1.2)</translation>
+    </message>
+    <message>
+        <source>Ломбардная деятельность (1.2)</source>
+        <translation>Pawnshop activity (1.2)</translation>
+    </message>
+    <message>
+        <source>Страховая деятельность (1.2)</source>
+        <translation>Insurance activity (1.2)</translation>
+    </message>
+    <message>
+        <source>ККТ с торговым автоматом (1.2) *</source>
+        <translation>Cash register with vending machine (1.2) *</translation>
+    </message>
+    <message>
+        <source>Начать отчет о регистрации ККТ</source>
+        <translation>Begin cash register registration report</translation>
+    </message>
+    <message>
+        <source>Сформировать отчет о регистрации ККТ</source>
+        <translation>Make cash register registration report</translation>
+    </message>
+    <message>
+        <source>Сформ. отчет о перерегистрации ККТ</source>
+        <translation>Make cash register re-registration report</translation>
+    </message>
+    <message>
+        <source>Запрос итогов фискализации</source>
+        <translation>Query fiscalization totals</translation>
+    </message>
+    <message>
+        <source>Номер фискализации:</source>
+        <translation>Fiscalization number:</translation>
+    </message>
+    <message>
+        <source>Запрос итогов фискализ. по номеру</source>
+        <translation>Query fiscalization totals by number</translation>
+    </message>
+    <message>
+        <source>Запрос документа о регистрации</source>
+        <translation>Query registration document</translation>
+    </message>
+    <message>
+        <source>Номер тега:</source>
+        <translation>Tag number:</translation>
+    </message>
+    <message>
+        <source>Запрос тега документа о регистрации</source>
+        <translation>Query registration document tag</translation>
+    </message>
+    <message>
+        <source>Фискализация ФН</source>
+        <translation>FN fiscalization</translation>
+    </message>
+    <message>
+        <source>Отчет о регистрации ККТ</source>
+        <translation>Cash register registration report</translation>
+    </message>
+    <message>
+        <source>Отчет об изменении параметров регистрации ККТ в связи с заменой ФН</source>
+        <translation>Cash register registration parameters change report due to FN replacement</translation>
+    </message>
+    <message>
+        <source>Отчет об изменении параметров регистрации ККТ без замены ФН</source>
+        <translation>Cash register registration parameters change report without FN replacement</translation>
+    </message>
+    <message>
+        <source>ИП (12 цифр)</source>
+        <translation>IE (12 digits)</translation>
+    </message>
+    <message>
+        <source>ЮР. лицо (10 цифр)</source>
+        <translation>Legal entity (10 digits)</translation>
+    </message>
+    <message>
+        <source>Часовая зона места (адреса) расчетов</source>
+        <translation>Time zone of the settlement place (address)</translation>
+    </message>
+    <message>
+        <source>1. Замена ФН</source>
+        <translation>1. FN replacement</translation>
+    </message>
+    <message>
+        <source>2. Замена ОФД</source>
+        <translation>2. OFD replacement</translation>
+    </message>
+    <message>
+        <source>3. Изменение реквизитов</source>
+        <translation>3. Change of details</translation>
+    </message>
+    <message>
+        <source>4. Изменение настроек ККТ</source>
+        <translation>4. Change of cash register settings</translation>
+    </message>
+    <message>
+        <source>Требуется ФФД 1.2 и ФН с поддержкой ОСУ</source>
+        <translation>Requires FFD 1.2 and an FN with OSU support</translation>
+    </message>
+    <message>
+        <source>Тип отчета:</source>
+        <translation>Report type:</translation>
+    </message>
+    <message>
+        <source>ИНН:</source>
+        <translation>INN:</translation>
+    </message>
+    <message>
+        <source>Тип ИНН:</source>
+        <translation>INN type:</translation>
+    </message>
+    <message>
+        <source>РНМ ККТ:</source>
+        <translation>Cash register RNM:</translation>
+    </message>
+    <message>
+        <source>Час. зона расчета:</source>
+        <translation>Settlement time zone:</translation>
+    </message>
+    <message>
+        <source>Код налогообложения:</source>
+        <translation>Tax code:</translation>
+    </message>
+    <message>
+        <source>Режим работы:</source>
+        <translation>Operating mode:</translation>
+    </message>
+    <message>
+        <source>Номер автомата:</source>
+        <translation>Vending machine number:</translation>
+    </message>
+    <message>
+        <source>Расш. режим работы:</source>
+        <translation>Ext. operating mode:</translation>
+    </message>
+    <message>
+        <source>* Требуется ФФД 1.2 и ФН с поддержкой ОСУ</source>
+        <translation>* Requires FFD 1.2 and an FN with OSU support</translation>
+    </message>
+    <message>
+        <source>Код причины перерегистрации:</source>
+        <translation>Re-registration reason code:</translation>
+    </message>
+    <message>
+        <source>Коды причин изм. сведений о ККТ (ФФД 1.2):</source>
+        <translation>Cash register details change reason codes (FFD 1.2):</translation>
+    </message>
+    <message>
+        <source>Внимание</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Запрос итогов фискализации ФН</source>
+        <translation>Query FN fiscalization totals</translation>
+    </message>
+    <message>
+        <source>Запрос итогов фискализации ФН по номеру</source>
+        <translation>Query FN fiscalization totals by number</translation>
+    </message>
+</context>
+<context>
+    <name>TfmFNOFD</name>
+    <message>
+        <source>Получить статус инф. обмена</source>
+        <translation>Get exchange status</translation>
+    </message>
+    <message>
+        <source>Запрос кол-ва неподтвержденных ФД</source>
+        <translation>Query unconfirmed FD count</translation>
+    </message>
+    <message>
+        <source>Получить сост. передачи уведомлений</source>
+        <translation>Get notification transfer state</translation>
+    </message>
+    <message>
+        <source>Сохранить...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>Получить квитанцию ОФД по номеру ФД</source>
+        <translation>Get OFD receipt by FD number</translation>
+    </message>
+    <message>
+        <source>Получить статус инф. обмена (расш.)</source>
+        <translation>Get exchange status (ext.)</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Распечатать подтв. оператора по номеру ФД</source>
+        <translation>Print operator confirmation by FD number</translation>
+    </message>
+    <message>
+        <source>ОФД</source>
+        <translation>OFD</translation>
+    </message>
+    <message>
+        <source>№ФД:</source>
+        <translation>FD no.:</translation>
+    </message>
+    <message>
+        <source>Кол-во неподтвержденных документов</source>
+        <translation>Unconfirmed documents count</translation>
+    </message>
+    <message>
+        <source>Квитанция</source>
+        <translation>OFD receipt</translation>
+    </message>
+    <message>
+        <source>Дата и время</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Фискальный признак ОФД</source>
+        <translation>OFD fiscal sign</translation>
+    </message>
+    <message>
+        <source>Номер ФД</source>
+        <translation>FD number</translation>
+    </message>
+    <message>
+        <source>Транспортное соединение установлено</source>
+        <translation>Transport connection established</translation>
+    </message>
+    <message>
+        <source>Есть сообщение для передачи в ОФД</source>
+        <translation>Message for OFD pending</translation>
+    </message>
+    <message>
+        <source>Ожидание ответного сообщения от ОФД</source>
+        <translation>Waiting for a response message from OFD</translation>
+    </message>
+    <message>
+        <source>Есть команда от ОФД</source>
+        <translation>Command from OFD pending</translation>
+    </message>
+    <message>
+        <source>Изменились настройки соединения с ОФД</source>
+        <translation>OFD connection settings changed</translation>
+    </message>
+    <message>
+        <source>Ожидание ответа на команду от ОФД</source>
+        <translation>Waiting for a response to an OFD command</translation>
+    </message>
+</context>
+<context>
+    <name>TfmFNOperation</name>
+    <message>
+        <source>Операции ФН</source>
+        <translation>FN operations</translation>
+    </message>
+    <message>
+        <source>Приход</source>
+        <translation>Sale</translation>
+    </message>
+    <message>
+        <source>Возврат прихода</source>
+        <translation>Sale return</translation>
+    </message>
+    <message>
+        <source>Расход</source>
+        <translation>Purchase</translation>
+    </message>
+    <message>
+        <source>Возврат расхода</source>
+        <translation>Purchase return</translation>
+    </message>
+    <message>
+        <source>1. НДС 20%</source>
+        <translation>1. VAT 20%</translation>
+    </message>
+    <message>
+        <source>2. НДС 10%</source>
+        <translation>2. VAT 10%</translation>
+    </message>
+    <message>
+        <source>3. НДС 0%</source>
+        <translation>3. VAT 0%</translation>
+    </message>
+    <message>
+        <source>4. БЕЗ НДС</source>
+        <translation>4. NO VAT</translation>
+    </message>
+    <message>
+        <source>5. НДС 20/120</source>
+        <translation>5. VAT 20/120</translation>
+    </message>
+    <message>
+        <source>6. НДС 10/110</source>
+        <translation>6. VAT 10/110</translation>
+    </message>
+    <message>
+        <source>7. НДС 5%</source>
+        <translation>7. VAT 5%</translation>
+    </message>
+    <message>
+        <source>8. НДС 7%</source>
+        <translation>8. VAT 7%</translation>
+    </message>
+    <message>
+        <source>9. НДС 5/105</source>
+        <translation>9. VAT 5/105</translation>
+    </message>
+    <message>
+        <source>10.НДС 7/107</source>
+        <translation>10.VAT 7/107</translation>
+    </message>
+    <message>
+        <source>1. Предоплата 100%</source>
+        <translation>1. Prepayment 100%</translation>
+    </message>
+    <message>
+        <source>2. Частичная предоплата</source>
+        <translation>2. Partial prepayment</translation>
+    </message>
+    <message>
+        <source>3. Аванс</source>
+        <translation>3. Advance</translation>
+    </message>
+    <message>
+        <source>4. Полный расчет</source>
+        <translation>4. Full payment</translation>
+    </message>
+    <message>
+        <source>5. Частичный расчет и кредит</source>
+        <translation>5. Partial payment and credit</translation>
+    </message>
+    <message>
+        <source>6. Передача в кредит</source>
+        <translation>6. Transfer on credit</translation>
+    </message>
+    <message>
+        <source>7. Оплата кредита</source>
+        <translation>7. Credit payment</translation>
+    </message>
+    <message>
+        <source>%1 отдел</source>
+        <translation>department %1</translation>
+    </message>
+    <message>
+        <source>Товар</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Налог:</source>
+        <translation>Tax:</translation>
+    </message>
+    <message>
+        <source>Сумма:</source>
+        <translation>Amount:</translation>
+    </message>
+    <message>
+        <source>Дробное кол-во (ФФД 1.2):</source>
+        <translation>Fractional qty (FFD 1.2):</translation>
+    </message>
+    <message>
+        <source>Тип чека:</source>
+        <translation>Receipt type:</translation>
+    </message>
+    <message>
+        <source>Наименов.:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Цена:</source>
+        <translation>Price:</translation>
+    </message>
+    <message>
+        <source>Кол-во:</source>
+        <translation>Qty:</translation>
+    </message>
+    <message>
+        <source>Числитель:</source>
+        <translation>Numerator:</translation>
+    </message>
+    <message>
+        <source>Знаменатель:</source>
+        <translation>Denominator:</translation>
+    </message>
+    <message>
+        <source>Признак способа расчета:</source>
+        <translation>Payment method:</translation>
+    </message>
+    <message>
+        <source>Признак предмета расчета:</source>
+        <translation>Item type:</translation>
+    </message>
+    <message>
+        <source>Присв. статус товара:</source>
+        <translation>Assigned item status:</translation>
+    </message>
+    <message>
+        <source>Мера кол-ва:</source>
+        <translation>Qty measure:</translation>
+    </message>
+    <message>
+        <source>Отдел:</source>
+        <translation>Department:</translation>
+    </message>
+    <message>
+        <source>Наличн.:</source>
+        <translation>Cash:</translation>
+    </message>
+    <message>
+        <source>Безнал.:</source>
+        <translation>Cashless:</translation>
+    </message>
+    <message>
+        <source>Аванс:</source>
+        <translation>Advance:</translation>
+    </message>
+    <message>
+        <source>Кредит:</source>
+        <translation>Credit:</translation>
+    </message>
+    <message>
+        <source>ВП:</source>
+        <translation>CP:</translation>
+    </message>
+    <message>
+        <source>Округление до рубля, коп.:</source>
+        <translation>Rounding to the rouble, kop.:</translation>
+    </message>
+    <message>
+        <source>Передавать НДС: 5%, 7%, 5/105, 7/107  </source>
+        <translation>Send VAT: 5%, 7%, 5/105, 7/107  </translation>
+    </message>
+    <message>
+        <source>Система налогообложения:</source>
+        <translation>Tax system:</translation>
+    </message>
+    <message>
+        <source>Строка для печати</source>
+        <translation>Line to print</translation>
+    </message>
+    <message>
+        <source>*Данные агента указываются на закладке &quot;Агент&quot;</source>
+        <translation>*Agent data are given on the &quot;Agent&quot; tab</translation>
+    </message>
+    <message>
+        <source>Открыть чек</source>
+        <translation>Open receipt</translation>
+    </message>
+    <message>
+        <source>Открыть чек коррекции</source>
+        <translation>Open correction receipt</translation>
+    </message>
+    <message>
+        <source>Добавить позицию v2</source>
+        <translation>Add item v2</translation>
+    </message>
+    <message>
+        <source>Добавить позицию v2 + Агент*</source>
+        <translation>Add item v2 + Agent*</translation>
+    </message>
+    <message>
+        <source>Подытог чека</source>
+        <translation>Receipt subtotal</translation>
+    </message>
+    <message>
+        <source>Закрытие чека расширенное v2</source>
+        <translation>Extended receipt closing v2</translation>
+    </message>
+    <message>
+        <source>Расширен. типы оплат...</source>
+        <translation>Extended payment types...</translation>
+    </message>
+    <message>
+        <source>Адм. отмена чека</source>
+        <translation>Adm. receipt cancel</translation>
+    </message>
+    <message>
+        <source>Внесение</source>
+        <translation>Cash-in</translation>
+    </message>
+    <message>
+        <source>Выплата</source>
+        <translation>Cash-out</translation>
+    </message>
+    <message>
+        <source>Продолжить печать</source>
+        <translation>Continue printing</translation>
+    </message>
+    <message>
+        <source>Печать копии последнего документа</source>
+        <translation>Print a copy of the last document</translation>
+    </message>
+    <message>
+        <source>Запрос необнуляемых сумм</source>
+        <translation>Query non-resettable sums</translation>
+    </message>
+    <message>
+        <source>Количество</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Сдача: </source>
+        <translation>Change: </translation>
+    </message>
+    <message>
+        <source>№ ФД : </source>
+        <translation>FD No: </translation>
+    </message>
+    <message>
+        <source>ФП   : </source>
+        <translation>FP   : </translation>
+    </message>
+    <message>
+        <source>Сумма %1: </source>
+        <translation>Sum %1: </translation>
+    </message>
+    <message>
+        <source>Сумма 1</source>
+        <translation>Sum 1</translation>
+    </message>
+    <message>
+        <source>Подытог чека: </source>
+        <translation>Receipt subtotal: </translation>
+    </message>
+</context>
+<context>
+    <name>TfmFont</name>
+    <message>
+        <source>Шрифты</source>
+        <translation>Fonts</translation>
+    </message>
+    <message>
+        <source>Номер шрифта:</source>
+        <translation>Font number:</translation>
+    </message>
+    <message>
+        <source>* Пользовательский шрифт имеет номер 9</source>
+        <translation>* The user font has number 9</translation>
+    </message>
+    <message>
+        <source>Параметры шрифта</source>
+        <translation>Font parameters</translation>
+    </message>
+    <message>
+        <source>Параметры шрифтов</source>
+        <translation>Fonts parameters</translation>
+    </message>
+    <message>
+        <source>Пробная печать</source>
+        <translation>Test print</translation>
+    </message>
+    <message>
+        <source>Загрузить шрифт...*</source>
+        <translation>Load font...*</translation>
+    </message>
+    <message>
+        <source>Загрузить мелкий шрифт</source>
+        <translation>Load small font</translation>
+    </message>
+    <message>
+        <source>Прочитать хэш шрифта</source>
+        <translation>Read font hash</translation>
+    </message>
+    <message>
+        <source>Сбросить шрифт</source>
+        <translation>Reset font</translation>
+    </message>
+    <message>
+        <source>Шрифты (*.spf);;Все файлы (*)</source>
+        <translation>Fonts (*.spf);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Загрузка шрифта...</source>
+        <translation>Loading font...</translation>
+    </message>
+    <message>
+        <source>Шрифт загружен</source>
+        <translation>Font loaded</translation>
+    </message>
+    <message>
+        <source>Ошибка загрузки шрифта</source>
+        <translation>Font loading error</translation>
+    </message>
+</context>
+<context>
+    <name>TfmFullStatus</name>
+    <message>
+        <source>Полное состояние</source>
+        <translation>Full status</translation>
+    </message>
+    <message>
+        <source>Получить</source>
+        <translation>Get</translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
     <name>TfmMain</name>
     <message>
-        <location filename="../shell/fmuMain.cpp" line="68"/>
         <source>Тест драйвера</source>
         <translation>Driver test</translation>
     </message>
     <message>
-        <location filename="../shell/fmuMain.cpp" line="95"/>
         <source>Файл</source>
         <translation>File</translation>
     </message>
     <message>
-        <location filename="../shell/fmuMain.cpp" line="96"/>
         <source>Свойства драйвера...</source>
         <translation>Driver properties...</translation>
     </message>
     <message>
-        <location filename="../shell/fmuMain.cpp" line="99"/>
         <source>В&amp;ыход</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../shell/fmuMain.cpp" line="101"/>
         <source>Язык</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../shell/fmuMain.cpp" line="109"/>
         <source>Справка</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../shell/fmuMain.cpp" line="110"/>
         <source>О программе...</source>
         <translation>About...</translation>
     </message>
     <message>
-        <location filename="../shell/fmuMain.cpp" line="163"/>
         <source>Передано</source>
         <translation>Sent</translation>
     </message>
     <message>
-        <location filename="../shell/fmuMain.cpp" line="164"/>
         <source>Принято</source>
         <translation>Received</translation>
     </message>
     <message>
-        <location filename="../shell/fmuMain.cpp" line="170"/>
         <source>Настройка свойств</source>
         <translation>Properties</translation>
     </message>
     <message>
-        <location filename="../shell/fmuMain.cpp" line="172"/>
         <source>Закрыть</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../shell/fmuMain.cpp" line="174"/>
         <source>Результат:</source>
         <translation>Result:</translation>
     </message>
     <message>
-        <location filename="../shell/fmuMain.cpp" line="176"/>
         <source>Передано:</source>
         <translation>Sent:</translation>
     </message>
     <message>
-        <location filename="../shell/fmuMain.cpp" line="178"/>
         <source>Принято:</source>
         <translation>Received:</translation>
     </message>
     <message>
-        <location filename="../shell/fmuMain.cpp" line="180"/>
         <source>Пароль:</source>
         <translation>Password:</translation>
     </message>
     <message>
-        <location filename="../shell/fmuMain.cpp" line="182"/>
         <source>Время:</source>
         <translation>Time:</translation>
     </message>
     <message>
-        <location filename="../shell/fmuMain.cpp" line="184"/>
         <source>Оператор:</source>
         <translation>Operator:</translation>
     </message>
     <message>
-        <location filename="../shell/fmuMain.cpp" line="213"/>
         <source>Версия теста: </source>
         <translation>Test version: </translation>
     </message>
     <message>
-        <location filename="../shell/fmuMain.cpp" line="235"/>
         <source>кассовой техники</source>
         <translation>for cash registers</translation>
     </message>
     <message>
-        <location filename="../shell/MainWindowLogic.cpp" line="47"/>
         <source>Тест драйвера кассовой техники </source>
         <translation>Cash register driver test </translation>
+    </message>
+</context>
+<context>
+    <name>TfmMinimizeEF</name>
+    <message>
+        <source>Значение Т17 П28:</source>
+        <translation>T17 F28 value:</translation>
+    </message>
+    <message>
+        <source>Минимизация ЭФ</source>
+        <translation>EF minimization</translation>
+    </message>
+</context>
+<context>
+    <name>TfmNonClearableSumm</name>
+    <message>
+        <source>Необнуляемые суммы</source>
+        <translation>Non-resettable sums</translation>
+    </message>
+    <message>
+        <source>Приход</source>
+        <translation>Sale</translation>
+    </message>
+    <message>
+        <source>Возврат прихода</source>
+        <translation>Sale return</translation>
+    </message>
+    <message>
+        <source>Расход</source>
+        <translation>Purchase</translation>
+    </message>
+    <message>
+        <source>Возврат расхода</source>
+        <translation>Purchase return</translation>
+    </message>
+    <message>
+        <source>Коррекция</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>Запрос необнуляемых сумм</source>
+        <translation>Query non-resettable sums</translation>
+    </message>
+    <message>
+        <source>Запрос необнуляемых сумм (расш.)</source>
+        <translation>Query non-resettable sums (ext.)</translation>
+    </message>
+    <message>
+        <source>Запрос всех необн. сумм (расш.)</source>
+        <translation>Query all non-resett. sums (ext.)</translation>
+    </message>
+    <message>
+        <source>прихода</source>
+        <translation>sale</translation>
+    </message>
+    <message>
+        <source>возврата прихода</source>
+        <translation>sale return</translation>
+    </message>
+    <message>
+        <source>расхода</source>
+        <translation>purchase</translation>
+    </message>
+    <message>
+        <source>возврата расхода</source>
+        <translation>purchase return</translation>
+    </message>
+    <message>
+        <source>коррекции</source>
+        <translation>correction</translation>
+    </message>
+</context>
+<context>
+    <name>TfmPDF417</name>
+    <message>
+        <source>PDF417</source>
+        <translation>PDF417</translation>
+    </message>
+    <message>
+        <source>0, autoselect</source>
+        <translation>0, autoselect</translation>
+    </message>
+    <message>
+        <source>Количество колонок, 0..30:</source>
+        <translation>Number of columns, 0..30:</translation>
+    </message>
+    <message>
+        <source>Количество рядов, 0, 3..90:</source>
+        <translation>Number of rows, 0, 3..90:</translation>
+    </message>
+    <message>
+        <source>Ширина модуля, 2..8:</source>
+        <translation>Module width, 2..8:</translation>
+    </message>
+    <message>
+        <source>Высота символа, 2..8:</source>
+        <translation>Symbol height, 2..8:</translation>
+    </message>
+    <message>
+        <source>Уровень коррекции ошибок:</source>
+        <translation>Error correction level:</translation>
+    </message>
+    <message>
+        <source>Выравнивание:</source>
+        <translation>Alignment:</translation>
+    </message>
+    <message>
+        <source>по центру</source>
+        <translation>center</translation>
+    </message>
+    <message>
+        <source>влево</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>вправо</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>Выполнять отрезку</source>
+        <translation>Cut paper</translation>
+    </message>
+    <message>
+        <source>Напечатать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Выполнить отрезку</source>
+        <translation>Cut paper</translation>
+    </message>
+    <message>
+        <source>Данные</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Открыть файл</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Файл не открыт</source>
+        <translation>File not opened</translation>
+    </message>
+    <message>
+        <source>Печать штрих-кода PDF417 на принтере VKP80</source>
+        <translation>Print PDF417 barcode on the VKP80 printer</translation>
+    </message>
+</context>
+<context>
+    <name>TfmPrintAttribute</name>
+    <message>
+        <source>Реквизиты</source>
+        <translation>Attributes</translation>
+    </message>
+    <message>
+        <source>Номер реквизита, 0..255:</source>
+        <translation>Attribute number, 0..255:</translation>
+    </message>
+    <message>
+        <source>Значение реквизита:</source>
+        <translation>Attribute value:</translation>
+    </message>
+    <message>
+        <source>Печать реквизита</source>
+        <translation>Print attribute</translation>
+    </message>
+    <message>
+        <source>Печать реквизитов</source>
+        <translation>Print attributes</translation>
+    </message>
+</context>
+<context>
+    <name>TfmPrintBarcode</name>
+    <message>
+        <source>Штрихкод</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Данные штрихкода:</source>
+        <translation>Barcode data:</translation>
+    </message>
+    <message>
+        <source>Тип штрихкода:</source>
+        <translation>Barcode type:</translation>
+    </message>
+    <message>
+        <source>0. Code128A (только линии)</source>
+        <translation>0. Code128A (lines only)</translation>
+    </message>
+    <message>
+        <source>1. Code128B (только линии)</source>
+        <translation>1. Code128B (lines only)</translation>
+    </message>
+    <message>
+        <source>2. Code128C (только линии)</source>
+        <translation>2. Code128C (lines only)</translation>
+    </message>
+    <message>
+        <source>3. QR Code (только графика)</source>
+        <translation>3. QR Code (graphics only)</translation>
+    </message>
+    <message>
+        <source>4. Code128 auto</source>
+        <translation>4. Code128 auto</translation>
+    </message>
+    <message>
+        <source>5. Code39</source>
+        <translation>5. Code39</translation>
+    </message>
+    <message>
+        <source>6. Code93</source>
+        <translation>6. Code93</translation>
+    </message>
+    <message>
+        <source>7. ITF14</source>
+        <translation>7. ITF14</translation>
+    </message>
+    <message>
+        <source>8. UPCA</source>
+        <translation>8. UPCA</translation>
+    </message>
+    <message>
+        <source>9. UPCE</source>
+        <translation>9. UPCE</translation>
+    </message>
+    <message>
+        <source>10. PDF417 (только графика)</source>
+        <translation>10. PDF417 (graphics only)</translation>
+    </message>
+    <message>
+        <source>11. AZTEC (только графика)</source>
+        <translation>11. AZTEC (graphics only)</translation>
+    </message>
+    <message>
+        <source>12. ITF 2 of 5 Interleaved</source>
+        <translation>12. ITF 2 of 5 Interleaved</translation>
+    </message>
+    <message>
+        <source>Выравнивание:</source>
+        <translation>Alignment:</translation>
+    </message>
+    <message>
+        <source>Печать текста:</source>
+        <translation>Text printing:</translation>
+    </message>
+    <message>
+        <source>не печатать</source>
+        <translation>do not print</translation>
+    </message>
+    <message>
+        <source>под штрихкодом</source>
+        <translation>below the barcode</translation>
+    </message>
+    <message>
+        <source>над штрихкодом</source>
+        <translation>above the barcode</translation>
+    </message>
+    <message>
+        <source>под и над штрихкодом</source>
+        <translation>below and above the barcode</translation>
+    </message>
+    <message>
+        <source>Ширина штриха, точек:</source>
+        <translation>Bar width, dots:</translation>
+    </message>
+    <message>
+        <source>Высота штрихкода, точек:</source>
+        <translation>Barcode height, dots:</translation>
+    </message>
+    <message>
+        <source>Номер первой линии:</source>
+        <translation>First line number:</translation>
+    </message>
+    <message>
+        <source>Выполнять отрезку</source>
+        <translation>Cut paper</translation>
+    </message>
+    <message>
+        <source>Печатать максимальную ширину</source>
+        <translation>Print maximum width</translation>
+    </message>
+    <message>
+        <source>Переворачивать байты</source>
+        <translation>Reverse bytes</translation>
+    </message>
+    <message>
+        <source>Печать штрихкода графикой</source>
+        <translation>Print barcode as graphics</translation>
+    </message>
+    <message>
+        <source>Печать штрихкода линией</source>
+        <translation>Print barcode as a line</translation>
+    </message>
+    <message>
+        <source>Печать штрихкода (EAN13)</source>
+        <translation>Print barcode (EAN13)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmPrintBarcodePrinter</name>
+    <message>
+        <source>Штрихкод 2</source>
+        <translation>Barcode 2</translation>
+    </message>
+    <message>
+        <source>Данные штрихкода:</source>
+        <translation>Barcode data:</translation>
+    </message>
+    <message>
+        <source>Тип штрихкода:</source>
+        <translation>Barcode type:</translation>
+    </message>
+    <message>
+        <source>Ширина штриха, точек:</source>
+        <translation>Bar width, dots:</translation>
+    </message>
+    <message>
+        <source>Высота штрихкода, точек:</source>
+        <translation>Barcode height, dots:</translation>
+    </message>
+    <message>
+        <source>Шрифт HRI</source>
+        <translation>HRI font</translation>
+    </message>
+    <message>
+        <source>Позиция HRI:</source>
+        <translation>HRI position:</translation>
+    </message>
+    <message>
+        <source>Выполнять отрезку</source>
+        <translation>Cut paper</translation>
+    </message>
+    <message>
+        <source>Печатать максимальную ширину</source>
+        <translation>Print maximum width</translation>
+    </message>
+    <message>
+        <source>Печать штрихкода средствами принтера</source>
+        <translation>Print barcode by the printer</translation>
+    </message>
+    <message>
+        <source>Печатать все штрих-коды</source>
+        <translation>Print all barcodes</translation>
+    </message>
+</context>
+<context>
+    <name>TfmPrintBuffer</name>
+    <message>
+        <source>Буфер</source>
+        <translation>Buffer</translation>
+    </message>
+    <message>
+        <source>Номер строки:</source>
+        <translation>Line number:</translation>
+    </message>
+    <message>
+        <source>Без изменений</source>
+        <translation>Unchanged</translation>
+    </message>
+    <message>
+        <source>Только текст</source>
+        <translation>Text only</translation>
+    </message>
+    <message>
+        <source>Все символы</source>
+        <translation>All characters</translation>
+    </message>
+    <message>
+        <source>Формат строки:</source>
+        <translation>Line format:</translation>
+    </message>
+    <message>
+        <source>Получить количество строк</source>
+        <translation>Get line count</translation>
+    </message>
+    <message>
+        <source>Получить строку по номеру</source>
+        <translation>Get line by number</translation>
+    </message>
+    <message>
+        <source>Получить весь буфер</source>
+        <translation>Get whole buffer</translation>
+    </message>
+    <message>
+        <source>Очистить буфер печати</source>
+        <translation>Clear print buffer</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Abort</translation>
+    </message>
+</context>
+<context>
+    <name>TfmPrintCheckAttributeParams</name>
+    <message>
+        <source>Значение Т17 П12:</source>
+        <translation>T17 F12 value:</translation>
+    </message>
+    <message>
+        <source>Печать реквизитов</source>
+        <translation>Print attributes</translation>
+    </message>
+</context>
+<context>
+    <name>TfmPrintHeader</name>
+    <message>
+        <source>Клише</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <source>Заголовок документа</source>
+        <translation>Document header</translation>
+    </message>
+    <message>
+        <source>Заголовок:</source>
+        <translation>Header:</translation>
+    </message>
+    <message>
+        <source>Номер документа:</source>
+        <translation>Document number:</translation>
+    </message>
+    <message>
+        <source>Сквозной номер:</source>
+        <translation>Continuous number:</translation>
+    </message>
+    <message>
+        <source>Печать заголовка</source>
+        <translation>Print header</translation>
+    </message>
+    <message>
+        <source>Печать заголовка 2</source>
+        <translation>Print header 2</translation>
+    </message>
+    <message>
+        <source>Клише и рекламный текст</source>
+        <translation>Header and advertising text</translation>
+    </message>
+    <message>
+        <source>Печать клише</source>
+        <translation>Print header</translation>
+    </message>
+    <message>
+        <source>Печать рекламного текста</source>
+        <translation>Print advertising text</translation>
+    </message>
+    <message>
+        <source>С рекламным текстом</source>
+        <translation>With advertising text</translation>
+    </message>
+    <message>
+        <source>Конец документа</source>
+        <translation>End of document</translation>
+    </message>
+</context>
+<context>
+    <name>TfmPrintImage</name>
+    <message>
+        <source>Изображение</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Буфер расшир. графики</source>
+        <translation>Extended graphics buffer</translation>
+    </message>
+    <message>
+        <source>Буфер графики 512</source>
+        <translation>Graphics buffer 512</translation>
+    </message>
+    <message>
+        <source>Открыть файл</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Монохромизировать1</source>
+        <translation>Monochromize1</translation>
+    </message>
+    <message>
+        <source>Монохромизировать2</source>
+        <translation>Monochromize2</translation>
+    </message>
+    <message>
+        <source>Загрузка изображения</source>
+        <translation>Image loading</translation>
+    </message>
+    <message>
+        <source>Расширенная загрузка</source>
+        <translation>Extended loading</translation>
+    </message>
+    <message>
+        <source>Загрузка одной командой</source>
+        <translation>Load with one command</translation>
+    </message>
+    <message>
+        <source>Загрузка графики 512</source>
+        <translation>Load graphics 512</translation>
+    </message>
+    <message>
+        <source>Размер изображения:</source>
+        <translation>Image size:</translation>
+    </message>
+    <message>
+        <source>Графический буфер:</source>
+        <translation>Graphics buffer:</translation>
+    </message>
+    <message>
+        <source>№ первой строки:</source>
+        <translation>First line no.:</translation>
+    </message>
+    <message>
+        <source>№ посл. строки:</source>
+        <translation>Last line no.:</translation>
+    </message>
+    <message>
+        <source>Коэф. верт. масшт.:</source>
+        <translation>Vert. scale factor:</translation>
+    </message>
+    <message>
+        <source>Коэф. гориз. масшт.:</source>
+        <translation>Horiz. scale factor:</translation>
+    </message>
+    <message>
+        <source>Печать изображения</source>
+        <translation>Print image</translation>
+    </message>
+    <message>
+        <source>Расширенная печать</source>
+        <translation>Extended printing</translation>
+    </message>
+    <message>
+        <source>Печать с масштабир.</source>
+        <translation>Print with scaling</translation>
+    </message>
+    <message>
+        <source>Печать графики 512</source>
+        <translation>Print graphics 512</translation>
+    </message>
+</context>
+<context>
+    <name>TfmPrintImage2</name>
+    <message>
+        <source>Изображение из файла</source>
+        <translation>Image from file</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Файл:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Центрировать</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>Прогресс</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Номер первой строки:</source>
+        <translation>First line number:</translation>
+    </message>
+    <message>
+        <source>Номер последней строки:</source>
+        <translation>Last line number:</translation>
+    </message>
+    <message>
+        <source>Загрузить из файла</source>
+        <translation>Load from file</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Расширенная печать</source>
+        <translation>Extended printing</translation>
+    </message>
+</context>
+<context>
+    <name>TfmPrintLine</name>
+    <message>
+        <source>Линия</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Печать произвольной линии</source>
+        <translation>Print arbitrary line</translation>
+    </message>
+    <message>
+        <source>Данные, Hex:</source>
+        <translation>Data, Hex:</translation>
+    </message>
+    <message>
+        <source>Количество, 0..65535:</source>
+        <translation>Count, 0..65535:</translation>
+    </message>
+    <message>
+        <source>Переворачивать байты</source>
+        <translation>Reverse bytes</translation>
+    </message>
+    <message>
+        <source>Печать линии</source>
+        <translation>Print line</translation>
+    </message>
+    <message>
+        <source>Печать черной линии</source>
+        <translation>Print black line</translation>
+    </message>
+    <message>
+        <source>Количество линий:</source>
+        <translation>Number of lines:</translation>
+    </message>
+    <message>
+        <source>Длина линии, байт:</source>
+        <translation>Line length, bytes:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmPrintOperations</name>
+    <message>
+        <source>Операции</source>
+        <translation>Operations</translation>
+    </message>
+    <message>
+        <source>Продвижение</source>
+        <translation>Feed</translation>
+    </message>
+    <message>
+        <source>Количество строк:</source>
+        <translation>Number of lines:</translation>
+    </message>
+    <message>
+        <source>Чековая лента</source>
+        <translation>Receipt tape</translation>
+    </message>
+    <message>
+        <source>Контрольная лента</source>
+        <translation>Journal tape</translation>
+    </message>
+    <message>
+        <source>Подкладной документ</source>
+        <translation>Slip document</translation>
+    </message>
+    <message>
+        <source>Продвинуть документ</source>
+        <translation>Feed document</translation>
+    </message>
+    <message>
+        <source>Тестовый прогон</source>
+        <translation>Test run</translation>
+    </message>
+    <message>
+        <source>Период прогона в минутах:</source>
+        <translation>Run period in minutes:</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>полная</source>
+        <translation>full</translation>
+    </message>
+    <message>
+        <source>неполная</source>
+        <translation>partial</translation>
+    </message>
+    <message>
+        <source>Тип отрезки:</source>
+        <translation>Cut type:</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Очистка</source>
+        <translation>Clearing</translation>
+    </message>
+    <message>
+        <source>Тип операции:</source>
+        <translation>Operation type:</translation>
+    </message>
+    <message>
+        <source>Отрезать чек</source>
+        <translation>Cut receipt</translation>
+    </message>
+    <message>
+        <source>Продолжить печать</source>
+        <translation>Continue printing</translation>
+    </message>
+    <message>
+        <source>Операция с контрольной лентой</source>
+        <translation>Journal tape operation</translation>
+    </message>
+</context>
+<context>
+    <name>TfmPrintTest</name>
+    <message>
+        <source>Тесты</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Печать с блокировкой</source>
+        <translation>Print with lock</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Остановка при ошибке</source>
+        <translation>Stop on error</translation>
+    </message>
+    <message>
+        <source>Количество повторов:</source>
+        <translation>Number of repeats:</translation>
+    </message>
+    <message>
+        <source>Количество ошибок:</source>
+        <translation>Number of errors:</translation>
+    </message>
+    <message>
+        <source>Скорость, команд/c:</source>
+        <translation>Speed, commands/s:</translation>
+    </message>
+    <message>
+        <source>Процент ошибок:</source>
+        <translation>Error percentage:</translation>
+    </message>
+    <message>
+        <source>Время теста, секунд:</source>
+        <translation>Test time, seconds:</translation>
+    </message>
+    <message>
+        <source>Время команды, мс.:</source>
+        <translation>Command time, ms:</translation>
+    </message>
+    <message>
+        <source>Скорость печати</source>
+        <translation>Print speed</translation>
+    </message>
+    <message>
+        <source>Количество строк:</source>
+        <translation>Number of lines:</translation>
+    </message>
+    <message>
+        <source>Тест скорости печати</source>
+        <translation>Print speed test</translation>
+    </message>
+    <message>
+        <source>Скорость печати, строк/сек:</source>
+        <translation>Print speed, lines/s:</translation>
+    </message>
+    <message>
+        <source>Тест печати шрифтов</source>
+        <translation>Font print test</translation>
+    </message>
+</context>
+<context>
+    <name>TfmPrintText</name>
+    <message>
+        <source>Текст</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Печать строк</source>
+        <translation>Print lines</translation>
+    </message>
+    <message>
+        <source>Строка для печати</source>
+        <translation>Line to print</translation>
+    </message>
+    <message>
+        <source>Строка:</source>
+        <translation>Line:</translation>
+    </message>
+    <message>
+        <source>Шрифт:</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>Чековая лента</source>
+        <translation>Receipt tape</translation>
+    </message>
+    <message>
+        <source>Контрольная лента</source>
+        <translation>Journal tape</translation>
+    </message>
+    <message>
+        <source>ПД</source>
+        <translation>Slip</translation>
+    </message>
+    <message>
+        <source>Переносить строки</source>
+        <translation>Wrap lines</translation>
+    </message>
+    <message>
+        <source>Отложенная печать</source>
+        <translation>Delayed printing</translation>
+    </message>
+    <message>
+        <source>Слип-чек</source>
+        <translation>Slip receipt</translation>
+    </message>
+    <message>
+        <source>Печать строки</source>
+        <translation>Print line</translation>
+    </message>
+    <message>
+        <source>Жирная строка</source>
+        <translation>Bold line</translation>
+    </message>
+    <message>
+        <source>Строка шрифтом</source>
+        <translation>Line in font</translation>
+    </message>
+    <message>
+        <source>Печать строки c переносом</source>
+        <translation>Print line with wrapping</translation>
+    </message>
+    <message>
+        <source>Печать текста</source>
+        <translation>Print text</translation>
+    </message>
+    <message>
+        <source>Я помню чудное мгновенье:
+Передо мной явилась ты,
+Как мимолетное виденье,
+Как гений чистой красоты.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Открыть файл</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Сохранить в файл</source>
+        <translation>Save to file</translation>
+    </message>
+    <message>
+        <source>Текст:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Количество строк:</source>
+        <translation>Number of lines:</translation>
+    </message>
+    <message>
+        <source>Нефискальный документ</source>
+        <translation>Non-fiscal document</translation>
+    </message>
+    <message>
+        <source>Открыть нефискальный документ</source>
+        <translation>Open non-fiscal document</translation>
+    </message>
+    <message>
+        <source>Закрыть нефискальный документ</source>
+        <translation>Close non-fiscal document</translation>
+    </message>
+</context>
+<context>
+    <name>TfmRNM</name>
+    <message>
+        <source>РНМ</source>
+        <translation>RNM</translation>
+    </message>
+    <message>
+        <source>Сгенерировать РНМ</source>
+        <translation>Generate RNM</translation>
+    </message>
+    <message>
+        <source>Запросить зав. номер</source>
+        <translation>Query serial number</translation>
+    </message>
+    <message>
+        <source>ИНН (макс. 12 симв.):</source>
+        <translation>INN (max. 12 chars):</translation>
+    </message>
+    <message>
+        <source>Зав. Номер ККТ (макс 20 симв.):</source>
+        <translation>Cash register serial no. (max 20 chars):</translation>
+    </message>
+    <message>
+        <source>Номер ККТ (макс. 10 симв.):</source>
+        <translation>Cash register number (max. 10 chars):</translation>
+    </message>
+    <message>
+        <source>РНМ:</source>
+        <translation>RNM:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmReasonCodes</name>
+    <message>
+        <source>Коды причин изменения сведений о ККТ</source>
+        <translation>Cash register details change reason codes</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfmReboot</name>
+    <message>
+        <source>Перезагрузка</source>
+        <translation>Reboot</translation>
+    </message>
+    <message>
+        <source>Перезагрузить ККТ</source>
+        <translation>Reboot the cash register</translation>
+    </message>
+</context>
+<context>
+    <name>TfmReceipt</name>
+    <message>
+        <source>Цена:</source>
+        <translation>Price:</translation>
+    </message>
+    <message>
+        <source>Кол-во:</source>
+        <translation>Qty:</translation>
+    </message>
+    <message>
+        <source>Название:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Булка</source>
+        <translation>Bun</translation>
+    </message>
+    <message>
+        <source>Строка:</source>
+        <translation>Line:</translation>
+    </message>
+    <message>
+        <source>Строка для печати</source>
+        <translation>Line to print</translation>
+    </message>
+    <message>
+        <source>Штрихкод:</source>
+        <translation>Barcode:</translation>
+    </message>
+    <message>
+        <source>Сумма1:</source>
+        <translation>Sum1:</translation>
+    </message>
+    <message>
+        <source>Сумма2:</source>
+        <translation>Sum2:</translation>
+    </message>
+    <message>
+        <source>Сумма3:</source>
+        <translation>Sum3:</translation>
+    </message>
+    <message>
+        <source>Сумма4:</source>
+        <translation>Sum4:</translation>
+    </message>
+    <message>
+        <source>Скидка на чек,%</source>
+        <translation>Receipt discount,%</translation>
+    </message>
+    <message>
+        <source>Абс. скидка (Бел.):</source>
+        <translation>Abs. discount (Bel.):</translation>
+    </message>
+    <message>
+        <source>Абс. надбавка (Бел.):</source>
+        <translation>Abs. surcharge (Bel.):</translation>
+    </message>
+    <message>
+        <source>Подытог:</source>
+        <translation>Subtotal:</translation>
+    </message>
+    <message>
+        <source>Сдача</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>КПК:</source>
+        <translation>KPK:</translation>
+    </message>
+    <message>
+        <source>Отдел:</source>
+        <translation>Department:</translation>
+    </message>
+    <message>
+        <source>Акциз:</source>
+        <translation>Excise:</translation>
+    </message>
+    <message>
+        <source>Код товара:</source>
+        <translation>Item code:</translation>
+    </message>
+    <message>
+        <source>Регистрация (устаревш.)</source>
+        <translation>Registration (obsolete)</translation>
+    </message>
+    <message>
+        <source>Исп. код товара</source>
+        <translation>Use item code</translation>
+    </message>
+    <message>
+        <source>Тип:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Операция:</source>
+        <translation>Operation:</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>1 группа</source>
+        <translation>group 1</translation>
+    </message>
+    <message>
+        <source>2 группа</source>
+        <translation>group 2</translation>
+    </message>
+    <message>
+        <source>3 группа</source>
+        <translation>group 3</translation>
+    </message>
+    <message>
+        <source>4 группа</source>
+        <translation>group 4</translation>
+    </message>
+    <message>
+        <source>5 группа</source>
+        <translation>group 5</translation>
+    </message>
+    <message>
+        <source>6 группа</source>
+        <translation>group 6</translation>
+    </message>
+    <message>
+        <source>Налог%1:</source>
+        <translation>Tax%1:</translation>
+    </message>
+    <message>
+        <source>Сумма5 – Сумма16...</source>
+        <translation>Sum5 – Sum16...</translation>
+    </message>
+    <message>
+        <source>Суммы типов оплаты 5 – 16 для расширенного закрытия чека</source>
+        <translation>Payment type sums 5 – 16 for extended receipt closing</translation>
+    </message>
+    <message>
+        <source>без номера</source>
+        <translation>no number</translation>
+    </message>
+    <message>
+        <source>№ ТРК</source>
+        <translation>Pump no.</translation>
+    </message>
+    <message>
+        <source>№ счета</source>
+        <translation>Account no.</translation>
+    </message>
+    <message>
+        <source>Исп. номер:</source>
+        <translation>Use number:</translation>
+    </message>
+    <message>
+        <source>Номер:</source>
+        <translation>Number:</translation>
+    </message>
+    <message>
+        <source>Продажа</source>
+        <translation>Sale</translation>
+    </message>
+    <message>
+        <source>Покупка</source>
+        <translation>Purchase</translation>
+    </message>
+    <message>
+        <source>Возврат продажи</source>
+        <translation>Sale return</translation>
+    </message>
+    <message>
+        <source>Возврат покупки</source>
+        <translation>Purchase return</translation>
+    </message>
+    <message>
+        <source>Продажа (Точно)</source>
+        <translation>Sale (Exact)</translation>
+    </message>
+    <message>
+        <source>Надбавка</source>
+        <translation>Surcharge</translation>
+    </message>
+    <message>
+        <source>Скидка</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Подытог чека</source>
+        <translation>Receipt subtotal</translation>
+    </message>
+    <message>
+        <source>Внесение</source>
+        <translation>Cash-in</translation>
+    </message>
+    <message>
+        <source>Выплата</source>
+        <translation>Cash-out</translation>
+    </message>
+    <message>
+        <source>Открыть чек</source>
+        <translation>Open receipt</translation>
+    </message>
+    <message>
+        <source>Закрыть чек</source>
+        <translation>Close receipt</translation>
+    </message>
+    <message>
+        <source>Закрыть чек расш.</source>
+        <translation>Close receipt ext.</translation>
+    </message>
+    <message>
+        <source>Закр. чека c КПК</source>
+        <translation>Close receipt with KPK</translation>
+    </message>
+    <message>
+        <source>Закрыть чек Бел.</source>
+        <translation>Close receipt Bel.</translation>
+    </message>
+    <message>
+        <source>Подакцизн. операция</source>
+        <translation>Excise operation</translation>
+    </message>
+    <message>
+        <source>Адм. отмена чека</source>
+        <translation>Adm. receipt cancel</translation>
+    </message>
+    <message>
+        <source>Печать копии чека</source>
+        <translation>Print receipt copy</translation>
+    </message>
+    <message>
+        <source>Гудок</source>
+        <translation>Beep</translation>
+    </message>
+    <message>
+        <source>Продолжить печать</source>
+        <translation>Continue printing</translation>
+    </message>
+</context>
+<context>
+    <name>TfmReports</name>
+    <message>
+        <source>Снять отчёт по отделам</source>
+        <translation>Department report</translation>
+    </message>
+    <message>
+        <source>Закрыть смену</source>
+        <translation>Close shift</translation>
+    </message>
+    <message>
+        <source>Снять отчет по налогам</source>
+        <translation>Tax report</translation>
+    </message>
+    <message>
+        <source>Печать операционных регистров</source>
+        <translation>Print operational registers</translation>
+    </message>
+    <message>
+        <source>Снять отчёт без гашения</source>
+        <translation>X report (without clearing)</translation>
+    </message>
+    <message>
+        <source>Снять отчёт с гашением в буфер</source>
+        <translation>Z report to buffer</translation>
+    </message>
+    <message>
+        <source>Распечатать отчёт с гашением из буфера</source>
+        <translation>Print Z report from buffer</translation>
+    </message>
+    <message>
+        <source>Снять отчёт по кассирам</source>
+        <translation>Cashier report</translation>
+    </message>
+    <message>
+        <source>Снять отчёт почасовой</source>
+        <translation>Hourly report</translation>
+    </message>
+    <message>
+        <source>Снять отчёт по товарам</source>
+        <translation>Item report</translation>
+    </message>
+    <message>
+        <source>Отчеты</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <source>Открыть смену</source>
+        <translation>Open shift</translation>
+    </message>
+    <message>
+        <source>Отчет о состоянии расчетов</source>
+        <translation>Settlement status report</translation>
+    </message>
+    <message>
+        <source>Состояние обновления ключей:</source>
+        <translation>Key update state:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmResetSettings</name>
+    <message>
+        <source>Обнуление</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Общее гашение</source>
+        <translation>General clearing</translation>
+    </message>
+    <message>
+        <source>Технологическое обнуление</source>
+        <translation>Technological reset</translation>
+    </message>
+    <message>
+        <source>Инициализировать EEPROM</source>
+        <translation>Initialize EEPROM</translation>
+    </message>
+    <message>
+        <source>(для Белорусского ФР)</source>
+        <translation>(for the Belarusian FR)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmTable</name>
+    <message>
+        <source>Инициализировать таблицы</source>
+        <translation>Initialize tables</translation>
+    </message>
+    <message>
+        <source>Вы уверены?</source>
+        <translation>Are you sure?</translation>
+    </message>
+    <message>
+        <source>Таблицы</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Номер таблицы:</source>
+        <translation>Table number:</translation>
+    </message>
+    <message>
+        <source>Номер ряда:</source>
+        <translation>Row number:</translation>
+    </message>
+    <message>
+        <source>Номер поля:</source>
+        <translation>Field number:</translation>
+    </message>
+    <message>
+        <source>Значение:</source>
+        <translation>Value:</translation>
+    </message>
+    <message>
+        <source>Получить структуру таблицы</source>
+        <translation>Get table structure</translation>
+    </message>
+    <message>
+        <source>Получить структуру поля</source>
+        <translation>Get field structure</translation>
+    </message>
+    <message>
+        <source>Прочитать таблицу</source>
+        <translation>Read table</translation>
+    </message>
+    <message>
+        <source>Записать таблицу</source>
+        <translation>Write table</translation>
+    </message>
+    <message>
+        <source>Редактирование таблиц...</source>
+        <translation>Edit tables...</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицы в файл</source>
+        <translation>Save tables to file</translation>
+    </message>
+    <message>
+        <source>Загрузить таблицы из файла</source>
+        <translation>Load tables from file</translation>
+    </message>
+    <message>
+        <source>Имя файла:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>ALL (*.*)</source>
+        <translation>ALL (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmTestEncoding</name>
+    <message>
+        <source>Кодировки</source>
+        <translation>Encodings</translation>
+    </message>
+    <message>
+        <source>Шрифт:</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Загрузить</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Кодовая страница</source>
+        <translation>Code page</translation>
+    </message>
+    <message>
+        <source>Кодовая страница ФР</source>
+        <translation>FR code page</translation>
+    </message>
+    <message>
+        <source>Армянский текст</source>
+        <translation>Armenian text</translation>
+    </message>
+    <message>
+        <source>Шрифт (Font)</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Текст:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Количество строк:</source>
+        <translation>Number of lines:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmTestMultiReceipt</name>
+    <message>
+        <source>Тестовые чеки</source>
+        <translation>Test receipts</translation>
+    </message>
+    <message>
+        <source>Точное значение</source>
+        <translation>Exact value</translation>
+    </message>
+    <message>
+        <source>Случайное значение</source>
+        <translation>Random value</translation>
+    </message>
+    <message>
+        <source>Перебирать до</source>
+        <translation>Iterate up to</translation>
+    </message>
+    <message>
+        <source>приход</source>
+        <translation>sale</translation>
+    </message>
+    <message>
+        <source>возврат прихода</source>
+        <translation>sale return</translation>
+    </message>
+    <message>
+        <source>расход</source>
+        <translation>purchase</translation>
+    </message>
+    <message>
+        <source>возврат расхода</source>
+        <translation>purchase return</translation>
+    </message>
+    <message>
+        <source>Тип чека:</source>
+        <translation>Receipt type:</translation>
+    </message>
+    <message>
+        <source>Отдел:</source>
+        <translation>Department:</translation>
+    </message>
+    <message>
+        <source>Случайное количество</source>
+        <translation>Random quantity</translation>
+    </message>
+    <message>
+        <source>Количество:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>Случайная цена</source>
+        <translation>Random price</translation>
+    </message>
+    <message>
+        <source>Цена:</source>
+        <translation>Price:</translation>
+    </message>
+    <message>
+        <source>Случайное количество операций</source>
+        <translation>Random number of operations</translation>
+    </message>
+    <message>
+        <source>Операций в чеке:</source>
+        <translation>Operations per receipt:</translation>
+    </message>
+    <message>
+        <source>Случайное количество чеков</source>
+        <translation>Random number of receipts</translation>
+    </message>
+    <message>
+        <source>Количество чеков:</source>
+        <translation>Number of receipts:</translation>
+    </message>
+    <message>
+        <source>Закрывать смену</source>
+        <translation>Close shift</translation>
+    </message>
+    <message>
+        <source>Бесконечное количество смен</source>
+        <translation>Unlimited number of shifts</translation>
+    </message>
+    <message>
+        <source>Количество смен:</source>
+        <translation>Number of shifts:</translation>
+    </message>
+    <message>
+        <source>1 - наличные</source>
+        <translation>1 - cash</translation>
+    </message>
+    <message>
+        <source>2 - безналичные</source>
+        <translation>2 - cashless</translation>
+    </message>
+    <message>
+        <source>%1 - иной тип оплаты</source>
+        <translation>%1 - other payment type</translation>
+    </message>
+    <message>
+        <source>14 - аванс</source>
+        <translation>14 - advance</translation>
+    </message>
+    <message>
+        <source>15 - кредит</source>
+        <translation>15 - credit</translation>
+    </message>
+    <message>
+        <source>16 - встречн. предост.</source>
+        <translation>16 - counter provision</translation>
+    </message>
+    <message>
+        <source>Тип оплаты:</source>
+        <translation>Payment type:</translation>
+    </message>
+    <message>
+        <source>ОСН</source>
+        <translation>OSN</translation>
+    </message>
+    <message>
+        <source>УСН доход</source>
+        <translation>USN income</translation>
+    </message>
+    <message>
+        <source>УСН доход - расход</source>
+        <translation>USN income - expense</translation>
+    </message>
+    <message>
+        <source>ЕНВД</source>
+        <translation>ENVD</translation>
+    </message>
+    <message>
+        <source>ЕСХН</source>
+        <translation>ESHN</translation>
+    </message>
+    <message>
+        <source>Патент</source>
+        <translation>Patent</translation>
+    </message>
+    <message>
+        <source>СНО:</source>
+        <translation>Tax system:</translation>
+    </message>
+    <message>
+        <source>Товар</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Добавить номер</source>
+        <translation>Add number</translation>
+    </message>
+    <message>
+        <source>Наименов. позиции:</source>
+        <translation>Item name:</translation>
+    </message>
+    <message>
+        <source>НДС 20%</source>
+        <translation>VAT 20%</translation>
+    </message>
+    <message>
+        <source>НДС 10%</source>
+        <translation>VAT 10%</translation>
+    </message>
+    <message>
+        <source>НДС 0%</source>
+        <translation>VAT 0%</translation>
+    </message>
+    <message>
+        <source>БЕЗ НДС</source>
+        <translation>NO VAT</translation>
+    </message>
+    <message>
+        <source>НДС 20/120</source>
+        <translation>VAT 20/120</translation>
+    </message>
+    <message>
+        <source>НДС 10/110</source>
+        <translation>VAT 10/110</translation>
+    </message>
+    <message>
+        <source>НДС:</source>
+        <translation>VAT:</translation>
+    </message>
+    <message>
+        <source>1. Предоплата 100%</source>
+        <translation>1. Prepayment 100%</translation>
+    </message>
+    <message>
+        <source>2. Частичная предоплата</source>
+        <translation>2. Partial prepayment</translation>
+    </message>
+    <message>
+        <source>3. Аванс</source>
+        <translation>3. Advance</translation>
+    </message>
+    <message>
+        <source>4. Полный расчет</source>
+        <translation>4. Full payment</translation>
+    </message>
+    <message>
+        <source>5. Частичный расчет и кредит</source>
+        <translation>5. Partial payment and credit</translation>
+    </message>
+    <message>
+        <source>6. Передача в кредит</source>
+        <translation>6. Transfer on credit</translation>
+    </message>
+    <message>
+        <source>7. Оплата кредита</source>
+        <translation>7. Credit payment</translation>
+    </message>
+    <message>
+        <source>Способ. расч.:</source>
+        <translation>Payment method:</translation>
+    </message>
+    <message>
+        <source>Предм. расч.:</source>
+        <translation>Item type:</translation>
+    </message>
+    <message>
+        <source>Запрашивать док. и статус обмена</source>
+        <translation>Query doc. and exchange status</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Прошло:</source>
+        <translation>Elapsed:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmTestReceipt</name>
+    <message>
+        <source>Тестовый чек</source>
+        <translation>Test receipt</translation>
+    </message>
+    <message>
+        <source>Количество продаж:</source>
+        <translation>Number of sales:</translation>
+    </message>
+    <message>
+        <source>Количество строк:</source>
+        <translation>Number of lines:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmTotalizers</name>
+    <message>
+        <source>Регистры</source>
+        <translation>Registers</translation>
+    </message>
+    <message>
+        <source>Название регистра</source>
+        <translation>Register name</translation>
+    </message>
+    <message>
+        <source>Содержимое регистра</source>
+        <translation>Register contents</translation>
+    </message>
+    <message>
+        <source>Номер регистра:</source>
+        <translation>Register number:</translation>
+    </message>
+    <message>
+        <source>Название регистра:</source>
+        <translation>Register name:</translation>
+    </message>
+    <message>
+        <source>Содержимое регистра:</source>
+        <translation>Register contents:</translation>
+    </message>
+    <message>
+        <source>Операционный регистр</source>
+        <translation>Operational register</translation>
+    </message>
+    <message>
+        <source>Денежный регистр</source>
+        <translation>Money register</translation>
+    </message>
+    <message>
+        <source>Денежный регистр (K)</source>
+        <translation>Money register (K)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmWares</name>
+    <message>
+        <source>Товары</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>Код товара:</source>
+        <translation>Item code:</translation>
+    </message>
+    <message>
+        <source>Цена:</source>
+        <translation>Price:</translation>
+    </message>
+    <message>
+        <source>Отдел:</source>
+        <translation>Department:</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>1 группа</source>
+        <translation>group 1</translation>
+    </message>
+    <message>
+        <source>2 группа</source>
+        <translation>group 2</translation>
+    </message>
+    <message>
+        <source>3 группа</source>
+        <translation>group 3</translation>
+    </message>
+    <message>
+        <source>4 группа</source>
+        <translation>group 4</translation>
+    </message>
+    <message>
+        <source>Налог %1:</source>
+        <translation>Tax %1:</translation>
+    </message>
+    <message>
+        <source>Текст:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Считать товар из базы товаров</source>
+        <translation>Read item from the item database</translation>
+    </message>
+    <message>
+        <source>Обновить товар в базе товаров</source>
+        <translation>Update item in the item database</translation>
+    </message>
+    <message>
+        <source>Удалить товар</source>
+        <translation>Delete item</translation>
+    </message>
+    <message>
+        <source>Прочитать регистры</source>
+        <translation>Read registers</translation>
+    </message>
+</context>
+<context>
+    <name>TfmWorkTotalizer</name>
+    <message>
+        <source>Операционные регистры</source>
+        <translation>Operational registers</translation>
+    </message>
+    <message>
+        <source>Прочитать все</source>
+        <translation>Read all</translation>
+    </message>
+</context>
+<context>
+    <name>ZelfaFactory</name>
+    <message>
+        <source>не удалось загрузить библиотеку драйвера «%1»: %2</source>
+        <translation>could not load the driver library «%1»: %2</translation>
+    </message>
+    <message>
+        <source>библиотека «%1» не является драйвером: нет точки входа %2</source>
+        <translation>library «%1» is not a driver: no entry point %2</translation>
+    </message>
+    <message>
+        <source>библиотека «%1» не поддерживает версию интерфейса %2</source>
+        <translation>library «%1» does not support interface version %2</translation>
+    </message>
+    <message>
+        <source>класс драйвера не зарегистрирован</source>
+        <translation>driver class not registered</translation>
+    </message>
+</context>
+<context>
+    <name>untDriver</name>
+    <message>
+        <source>Ошибка создания объекта драйвера: </source>
+        <translation>Error creating the driver object: </translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; не является целым числом</source>
+        <translation>&apos;%1&apos; is not an integer</translation>
+    </message>
+</context>
+<context>
+    <name>untTypes</name>
+    <message>
+        <source>[да]</source>
+        <translation>[yes]</translation>
+    </message>
+    <message>
+        <source>[нет]</source>
+        <translation>[no]</translation>
+    </message>
+</context>
+<context>
+    <name>untUtil</name>
+    <message>
+        <source>Некорректное значение в поле</source>
+        <translation>Invalid value in the field</translation>
+    </message>
+    <message>
+        <source>Кодовая страница %1 недоступна</source>
+        <translation>Code page %1 is not available</translation>
+    </message>
+    <message>
+        <source>не задан</source>
+        <translation>not set</translation>
+    </message>
+    <message>
+        <source>не введен</source>
+        <translation>not entered</translation>
     </message>
 </context>
 </TS>
