@@ -6,8 +6,16 @@ namespace wizard {
 
 namespace {
 
+TextFileChooser &chooser()
+{
+    static TextFileChooser instance;
+    return instance;
+}
+
 QString runDialog(QWidget *parent, QFileDialog::AcceptMode mode, const QString &proposedName)
 {
+    if (chooser())
+        return chooser()(mode == QFileDialog::AcceptSave, proposedName);
     QFileDialog dialog(parent);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -30,6 +38,11 @@ QString ChooseTextFileToSave(QWidget *parent, const QString &proposedName)
 QString ChooseTextFileToOpen(QWidget *parent)
 {
     return runDialog(parent, QFileDialog::AcceptOpen, {});
+}
+
+void SetTextFileChooser(TextFileChooser newChooser)
+{
+    chooser() = std::move(newChooser);
 }
 
 } // namespace wizard

@@ -6,6 +6,7 @@
 #include "wizard/fmuSerial.h"
 #include "wizard/fmuWorkMode.h"
 #include "wizard/ComportUtils.h"
+#include "wizard/TextFileDialogs.h"
 
 #include "driver/Exceptions.h"
 #include "driver/RNMUtils.h"
@@ -26,6 +27,8 @@
 #include <QPushButton>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QStringEncoder>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QThread>
@@ -393,4 +396,83 @@ TEST_F(DataPages, FirstRegistrationFromTheFirstPageToTheEnd)
     EXPECT_EQ(workbench.get_INN().trimmed(), UserINN);
     EXPECT_EQ(workbench.get_KKTRegistrationNumber().trimmed(), userRNM());
     SetExtraSerialPorts({});
+}
+
+// The same in the retail chain's X5 mode: the register's parameters go out to a file and the registration
+// parameters come in from the chain's file, in the Windows Cyrillic code page.
+TEST_F(DataPages, X5FirstRegistrationFromTheWorkTypeToTheEnd)
+{
+    const QString paramsFile = dataHome.filePath(QStringLiteral("params.txt"));
+    const QStringList chainLines = {
+        QStringLiteral("Параметры регистрации"),
+        QStringLiteral("наименование пользователя: ООО \"Ромашка\""),
+        QStringLiteral("Адрес: г. Москва, ул. Ленина, 1"),
+        QStringLiteral("ИНН пользователя: ") + UserINN,
+        QStringLiteral("рег. номер ККТ: ") + userRNM(),
+        QStringLiteral("системы налогообложения: 1"),
+        QStringLiteral("Признак банковского агента: 0"),
+        QStringLiteral("Признак банковского субагента: 0"),
+        QStringLiteral("признак платежного агента: 0"),
+        QStringLiteral("Признак платежного субагента: 0"),
+        QStringLiteral("автономный режим: 0"),
+        QStringLiteral("признак АС БСО: 0"),
+        QStringLiteral("признак шифрования: 0"),
+        QStringLiteral("автоматический режим: 0"),
+        QStringLiteral("признак услуги: 0"),
+        QStringLiteral("признак расчетов в интернете: 0"),
+        QStringLiteral("признак лотереи: 0"),
+        QStringLiteral("признак развозной торговли: 0"),
+        QStringLiteral("признак продажи подакцизных товаров: 0"),
+        QStringLiteral("признак проведения игр: 0"),
+        QStringLiteral("признак платежный терминал: 0"),
+        QStringLiteral("признак установки принтера в автомате: 0"),
+        QStringLiteral("место расчетов: Магазин 5"),
+        QStringLiteral("наименование ОФД: ОФД-Тест"),
+        QStringLiteral("ИНН ОФД: 7704211201"),
+        QStringLiteral("Сервер ОФД: ofd.example"),
+        QStringLiteral("Порт: 21101")};
+    QStringEncoder encoder("windows-1251");
+    ASSERT_TRUE(encoder.isValid());
+    QFile file(paramsFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(encoder.encode(chainLines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    file.close();
+    QString savedDeviceFile;
+    SetTextFileChooser([&](bool save, const QString &proposed) {
+        if (save)
+            return savedDeviceFile = dataHome.filePath(proposed.isEmpty() ? QStringLiteral("device.txt") : proposed);
+        return paramsFile;
+    });
+    Controller().X5Mode = true;
+
+    showPage(PageClasses::SelectWorkType);
+    child<QListWidget>(PageClasses::SelectWorkType, "listBox")->setCurrentRow(0);
+    window->Next();
+    ASSERT_TRUE(isShown(PageClasses::CheckStatusBeforeRegistration)) << qPrintable(errors.join(u'\n'));
+    window->Next();
+    ASSERT_TRUE(isShown(PageClasses::EnterSerial)) << qPrintable(errors.join(u'\n'));
+    window->Next();
+    ASSERT_TRUE(isShown(PageClasses::KKTParamsX5)) << qPrintable(errors.join(u'\n'));
+    window->Next();
+    ASSERT_TRUE(isShown(PageClasses::OpenRegParamsX5)) << qPrintable(errors.join(u'\n'));
+    EXPECT_TRUE(QFile::exists(savedDeviceFile)) << "the register's parameters went out to the chain";
+    window->Next();
+    ASSERT_TRUE(isShown(PageClasses::RegParamsX5)) << qPrintable(errors.join(u'\n'));
+    type(PageClasses::RegParamsX5, "edtCashierName", QStringLiteral("Иванов И.И."));
+    type(PageClasses::RegParamsX5, "edtCashierPosition", QStringLiteral("Кассир"));
+    type(PageClasses::RegParamsX5, "edtCashierINN", QStringLiteral("500100732259"));
+    window->Next();
+    ASSERT_TRUE(isShown(PageClasses::FiscalizationBefore)) << qPrintable(errors.join(u'\n'));
+    window->Next();
+    ASSERT_TRUE(isShown(PageClasses::FiscalizationInfo)) << qPrintable(errors.join(u'\n'));
+    window->Next();
+    ASSERT_TRUE(isShown(PageClasses::FinalMessage)) << qPrintable(errors.join(u'\n'));
+    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(u'\n'));
+
+    TZelfa workbench(fixture.createRegister());
+    ASSERT_EQ(workbench.FNGetFiscalizationResult(), 0) << qPrintable(workbench.get_ResultCodeDescription());
+    EXPECT_EQ(workbench.get_INN().trimmed(), UserINN);
+    EXPECT_EQ(workbench.get_KKTRegistrationNumber().trimmed(), userRNM());
+    SetTextFileChooser({});
+    Controller().X5Mode = false;
 }
