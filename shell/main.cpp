@@ -1,8 +1,10 @@
+#include "driver/ZelfaFactory.h"
 #include "driver/emulator/EmulatedRegister.h"
 #include "pages/fiscal_storage/fmuReasonCodes.h"
 #include "pages/receipts/fmuExpayments.h"
 #include "pages/receipts/fmuExpayments2.h"
 #include "shell/Guarded.h"
+#include "shell/SettingsStore.h"
 #include "shell/TavrixPages.h"
 #include "shell/fmuMain.h"
 
@@ -28,6 +30,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     installEmulatedRegister();
+    // A driver library chosen in the settings replaces the emulated register (the environment still wins).
+    ZelfaFactory::setLibraryPath(SettingsStore::open()->value(QStringLiteral("Driver/Library")).toString());
     SetApplicationTitle(QStringLiteral("ZV: Driver test"));
     QTranslator translator;
     installTranslation(app, translator);
