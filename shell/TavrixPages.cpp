@@ -3,6 +3,8 @@
 #include "pages/fiscal_storage/fmuFN.h"
 #include "pages/fiscal_storage/fmuFNArchive.h"
 #include "pages/fiscal_storage/fmuFNFiscalization.h"
+#include "pages/fiscal_storage/fmuFNKTN.h"
+#include "pages/fiscal_storage/fmuFNKTN2.h"
 #include "pages/receipts/fmuPrintAttribute.h"
 #include "pages/receipts/fmuPrintBuffer.h"
 #include "pages/receipts/fmuPrintHeader.h"
@@ -36,7 +38,11 @@ TPageGroups TavrixPageGroups()
              CreatePage<TfmFNArchive>,
              CreatePage<TfmRNM>,
          }},
-        {res(QT_TRANSLATE_NOOP("TavrixRes", "ФН чеки (ФФД 1.05-1.2)")), {}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "ФН чеки (ФФД 1.05-1.2)")),
+         {
+             CreatePage<TfmFNKTN>,
+             CreatePage<TfmFNKTN2>,
+         }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Чеки (ФФД 1.0)")),
          {
              CreatePage<TfmReceipt>,

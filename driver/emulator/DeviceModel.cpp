@@ -60,6 +60,7 @@ void DeviceModel::applyFactoryState()
     tables.resetToDefaults();
     fiscal = FiscalStorage();
     notifications = NotificationStore();
+    marking = MarkingChecks();
     service = ServiceState();
     tape.discardPending();
     // A fiscal storage of the register's own series with a seeded serial number.

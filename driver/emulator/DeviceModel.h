@@ -2,6 +2,7 @@
 
 #include "driver/emulator/DeviceTables.h"
 #include "driver/emulator/FiscalStorage.h"
+#include "driver/emulator/MarkingChecks.h"
 #include "driver/emulator/NotificationStore.h"
 #include "driver/emulator/PaperTape.h"
 #include "driver/emulator/PrintingState.h"
@@ -32,6 +33,7 @@ public:
     PaperTape tape;
     NotificationStore notifications;
     ServiceState service;
+    MarkingChecks marking;   // codes on check and accepted: memory only, like the FN's volatile buffer
     PrintingState printing; // print buffer, test run and port lock: memory only, not kept across runs
     // The document whose tags the TLV reads walk through, one tag per read; not kept across runs.
     std::vector<Tlv::Entry> documentReading;

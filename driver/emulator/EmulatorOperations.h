@@ -17,6 +17,8 @@ void registerServiceOperations(OperationTable &table);
 void registerLegacyReceiptOperations(OperationTable &table);
 void registerPrintPageOperations(OperationTable &table);
 void registerDeviceStatusOperations(OperationTable &table);
+void registerMarkingOperations(OperationTable &table);
+void registerFNDocumentOperations(OperationTable &table);
 
 inline void registerEmulatorOperations(OperationTable &table)
 {
@@ -34,4 +36,6 @@ inline void registerEmulatorOperations(OperationTable &table)
     registerLegacyReceiptOperations(table);
     registerPrintPageOperations(table);
     registerDeviceStatusOperations(table);
+    registerMarkingOperations(table);
+    registerFNDocumentOperations(table);
 }
