@@ -2,6 +2,7 @@
 
 #include "pages/fiscal_storage/fmuFN.h"
 #include "pages/fiscal_storage/fmuFNArchive.h"
+#include "pages/fiscal_storage/fmuFNData.h"
 #include "pages/fiscal_storage/fmuFNFiscalization.h"
 #include "pages/fiscal_storage/fmuFNKTN.h"
 #include "pages/fiscal_storage/fmuFNKTN2.h"
@@ -35,6 +36,7 @@ TPageGroups TavrixPageGroups()
          {
              CreatePage<TfmFN>,
              CreatePage<TfmFNFiscalization>,
+             CreatePage<TfmFNData>,
              CreatePage<TfmFNArchive>,
              CreatePage<TfmRNM>,
          }},

@@ -3,7 +3,6 @@
 #include "driver/HexConversion.h"
 #include "driver/untDriver.h"
 #include "shell/NotifyThread.h"
-#include "shell/untUtil.h"
 
 #include <QCoreApplication>
 
@@ -90,7 +89,7 @@ std::optional<TDocumentRec> ReadDocument(TDriver &driver, uint32_t number)
 
 QString TLVDataToHex(const QString &tlvData)
 {
-    return StrToHex(tlvData.toLatin1(), true);
+    return BytesToHex(tlvData.toLatin1());
 }
 
 QString HexToTLVData(const QString &hex)

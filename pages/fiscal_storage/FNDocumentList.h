@@ -38,7 +38,7 @@ QString DocumentSumText(const TDocumentRec &rec);
 // DocumentNumber := number, FNFindDocument; nullopt when the driver refuses.
 std::optional<TDocumentRec> ReadDocument(TDriver &driver, uint32_t number);
 
-// The "Данные" page's hex text of TLV data and back (two digits per byte, blank separated).
+// The "Данные" page's hex text of TLV data and back (two digits per byte, one blank between bytes).
 QString TLVDataToHex(const QString &tlvData);
 QString HexToTLVData(const QString &hex);
 
