@@ -195,10 +195,10 @@ void TfmFNData::FinishReadingDocuments()
 {
     UpdateReadingState(QString());
     UpdateDocumentsView();
+    // Enabled before the first row's handler runs, so its own start and stop notices stay paired.
+    EnableButtons(true);
     if (lvDocuments->topLevelItemCount() > 0)
         lvDocuments->setCurrentItem(lvDocuments->topLevelItem(0));
-    else
-        EnableButtons(true);
 }
 
 void TfmFNData::UpdateDocumentsView()
