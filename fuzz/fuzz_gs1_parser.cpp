@@ -1,4 +1,4 @@
-#include "pages/fiscal_storage/gs1_parser.h"
+#include "driver/gs1_parser.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,10 @@
 #include "pages/fiscal_storage/fmuFN.h"
 #include "pages/fiscal_storage/fmuFNAgent.h"
 #include "pages/fiscal_storage/fmuFNArchive.h"
+#include "pages/fiscal_storage/fmuFNData.h"
 #include "pages/fiscal_storage/fmuFNFiscalization.h"
+#include "pages/fiscal_storage/fmuFNKTN.h"
+#include "pages/fiscal_storage/fmuFNKTN2.h"
 #include "pages/fiscal_storage/fmuFNOFD.h"
 #include "pages/fiscal_storage/fmuFNOperation.h"
 #include "pages/fiscal_storage/fmuNonClearableSumm.h"
@@ -58,6 +61,7 @@ TPageGroups TavrixPageGroups()
          {
              CreatePage<TfmFN>,
              CreatePage<TfmFNFiscalization>,
+             CreatePage<TfmFNData>,
              CreatePage<TfmFNOFD>,
              CreatePage<TfmFNArchive>,
              CreatePage<TfmRNM>,
@@ -65,6 +69,8 @@ TPageGroups TavrixPageGroups()
         {res(QT_TRANSLATE_NOOP("TavrixRes", "ФН чеки (ФФД 1.05-1.2)")),
          {
              CreatePage<TfmFNOperation>,
+             CreatePage<TfmFNKTN>,
+             CreatePage<TfmFNKTN2>,
              CreatePage<TfmFNAgent>,
          }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Чеки (ФФД 1.0)")),

@@ -62,6 +62,7 @@ void DeviceModel::applyFactoryState()
     tables.resetToDefaults();
     fiscal = FiscalStorage();
     notifications = NotificationStore();
+    marking = MarkingChecks();
     service = ServiceState();
     wares = WareBase();
     zReportBuffer = ZReportBuffer();

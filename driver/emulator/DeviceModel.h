@@ -3,6 +3,7 @@
 #include "driver/emulator/DeviceTables.h"
 #include "driver/emulator/FiscalStorage.h"
 #include "driver/emulator/GraphicsMemory.h"
+#include "driver/emulator/MarkingChecks.h"
 #include "driver/emulator/NotificationStore.h"
 #include "driver/emulator/PaperTape.h"
 #include "driver/emulator/PrintingState.h"
@@ -37,6 +38,7 @@ public:
     ServiceState service;
     WareBase wares;
     ZReportBuffer zReportBuffer;
+    MarkingChecks marking;   // codes on check and accepted: memory only, like the FN's volatile buffer
     PrintingState printing; // print buffer, test run and port lock: memory only, not kept across runs
     GraphicsMemory graphics; // loaded raster lines, barcode blocks and user font: memory only
     // The document whose tags the TLV reads walk through, one tag per read; not kept across runs.

@@ -22,6 +22,8 @@ void registerOfdExchangeOperations(OperationTable &table);
 void registerReportOperations(OperationTable &table);
 void registerWareOperations(OperationTable &table);
 void registerGraphicsOperations(OperationTable &table);
+void registerMarkingOperations(OperationTable &table);
+void registerFNDocumentOperations(OperationTable &table);
 
 inline void registerEmulatorOperations(OperationTable &table)
 {
@@ -44,4 +46,6 @@ inline void registerEmulatorOperations(OperationTable &table)
     registerReportOperations(table);
     registerWareOperations(table);
     registerGraphicsOperations(table);
+    registerMarkingOperations(table);
+    registerFNDocumentOperations(table);
 }

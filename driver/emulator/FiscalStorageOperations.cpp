@@ -1,11 +1,11 @@
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/RNMUtils.h"
+#include "driver/emulator/DocumentText.h"
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/Tlv.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
-#include <QSet>
 
 using namespace Emulator;
 
@@ -297,6 +297,7 @@ int32_t findDocument(OperationContext &ctx)
             setRegistrationProperties(ctx, registration);
     setDate(ctx, document->date);
     ctx.props.set<ZelfaProperty::FiscalSign>(static_cast<int32_t>(document->fiscalSign));
+    ctx.props.set<ZelfaProperty::FiscalSignAsString>(QString::number(document->fiscalSign));
     ctx.props.set<ZelfaProperty::SessionNumber>(document->session);
     ctx.props.set<ZelfaProperty::OperationType>(document->operationType);
     ctx.props.set<ZelfaProperty::Summ1>(document->amount);
@@ -372,48 +373,14 @@ int32_t readDocumentTlv(OperationContext &ctx)
     return ResultCodes::Ok;
 }
 
-QString entryText(const Tlv::Entry &entry)
-{
-    // Tags of the fiscal data format whose values are text.
-    static const QSet<uint16_t> textTags = {1008, 1009, 1013, 1016, 1017, 1018, 1021, 1026, 1030, 1037, 1041, 1044,
-                                            1046, 1048, 1060, 1117, 1187, 1191, 1192, 1203, 1222, 1226};
-    return textTags.contains(entry.tag) ? Tlv::decodeText(entry.value) : QString::number(Tlv::number(entry.value));
-}
-
-void appendEntries(QStringList &lines, const std::vector<Tlv::Entry> &entries, bool showTag, int depth)
-{
-    for (const Tlv::Entry &entry : entries) {
-        const QString indent(depth * 2, QLatin1Char(' '));
-        const QString prefix = showTag ? QStringLiteral("%1(%2)").arg(indent).arg(entry.tag) : indent + QString::number(entry.tag);
-        if (entry.tag == 1059) {
-            lines << prefix + QStringLiteral(":");
-            appendEntries(lines, Tlv::parse(entry.value), showTag, depth + 1);
-        } else {
-            lines << prefix + QStringLiteral(": ") + entryText(entry);
-        }
-    }
-}
-
 int32_t documentAsString(OperationContext &ctx)
 {
     if (const int32_t result = ctx.sendCommand(Command::RequestDocumentTlv))
         return result;
-    DeviceModel &m = model(ctx);
-    int number = ctx.props.get<ZelfaProperty::DocumentNumber>();
-    if (ctx.props.get<ZelfaProperty::RequestDocumentType>() == 1) {
-        const int registration = ctx.props.get<ZelfaProperty::RegistrationNumber>();
-        const auto &registrations = m.fiscal.registrations();
-        if (registration < 1 || registration > static_cast<int>(registrations.size()))
-            return ResultCodes::FNNoData;
-        number = registrations[static_cast<std::size_t>(registration - 1)].documentNumber;
-    }
-    const std::optional<FiscalDocument> document = m.fiscal.find(m.database(), number);
-    if (!document)
+    const std::optional<QString> text = requestedDocumentText(ctx);
+    if (!text)
         return ResultCodes::FNNoData;
-    QStringList lines;
-    lines << tr("Документ №%1, тип %2").arg(document->number).arg(document->type);
-    appendEntries(lines, Tlv::parse(document->tlv), ctx.props.get<ZelfaProperty::ShowTagNumber>(), 0);
-    ctx.props.set<ZelfaProperty::StringForPrinting>(lines.join(QStringLiteral("\r\n")));
+    ctx.props.set<ZelfaProperty::StringForPrinting>(*text);
     return ResultCodes::Ok;
 }
 

@@ -20,24 +20,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("Emulator", text);
 }
 
-int32_t kmServerExchangeStatus(OperationContext &ctx)
-{
-    if (const int32_t result = ctx.sendCommand(Command::KMServerStatus))
-        return result;
-    const NotificationStore &notifications = model(ctx).notifications;
-    const auto count = static_cast<int32_t>(notifications.unconfirmed().size());
-    ctx.props.set<ZelfaProperty::MessageState>(0);
-    ctx.props.set<ZelfaProperty::MessageCount>(count);
-    ctx.props.set<ZelfaProperty::MessageNumber>(notifications.firstNumber());
-    // Without a waiting notification the date is zero: every notification has its ticket.
-    ctx.props.set<ZelfaProperty::Date>(TDateTime());
-    ctx.props.set<ZelfaProperty::Time>(TDateTime());
-    if (count > 0)
-        setDateAndTime(ctx, ctx.device.now());
-    ctx.props.set<ZelfaProperty::FreeMemorySize>(std::min(100, count * 100 / 2000));
-    return ResultCodes::Ok;
-}
-
 int32_t ofdTicketByDocNumber(OperationContext &ctx)
 {
     const int32_t number = ctx.props.get<ZelfaProperty::DocumentNumber>();
@@ -72,7 +54,6 @@ int32_t printOperatorConfirm(OperationContext &ctx)
 
 void registerOfdExchangeOperations(OperationTable &table)
 {
-    table.add(ZelfaOperation::FNGetKMServerExchangeStatus, kmServerExchangeStatus);
     table.add(ZelfaOperation::FNGetOFDTicketByDocNumber, ofdTicketByDocNumber);
     table.add(ZelfaOperation::FNPrintOperatorConfirm, printOperatorConfirm);
 }

@@ -1,5 +1,6 @@
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
+#include "driver/emulator/TagEncoding.h"
 #include "driver/emulator/Tlv.h"
 
 #include <cmath>
@@ -11,48 +12,6 @@ namespace {
 namespace Command {
 constexpr uint16_t SendTlv = 0xFF0C;
 constexpr uint16_t SendTlvOperation = 0xFF4D;
-}
-
-// The tag that TagNumber, TagType and the TagValue properties describe; nullopt for a bad type or value.
-std::optional<QByteArray> tagFromProperties(OperationContext &ctx)
-{
-    const PropertyStore &p = ctx.props;
-    const int32_t number = p.get<ZelfaProperty::TagNumber>();
-    if (number < 1 || number > 0xFFFF)
-        return std::nullopt;
-    const auto tag = static_cast<uint16_t>(number);
-    const int32_t integer = p.get<ZelfaProperty::TagValueInt>();
-    switch (p.get<ZelfaProperty::TagType>()) {
-    case 0:
-        if (integer < 0 || integer > 0xFF)
-            return std::nullopt;
-        return Tlv::byte(tag, static_cast<uint8_t>(integer));
-    case 1:
-        if (integer < 0 || integer > 0xFFFF)
-            return std::nullopt;
-        return Tlv::encode(tag, Tlv::littleEndian(static_cast<uint32_t>(integer), 2));
-    case 2:
-    case 5:
-        return Tlv::uint32(tag, static_cast<uint32_t>(integer));
-    case 3: {
-        bool ok = false;
-        const qulonglong value = p.get<ZelfaProperty::TagValueVLN>().trimmed().toULongLong(&ok);
-        if (!ok)
-            return std::nullopt;
-        return Tlv::vln(tag, value);
-    }
-    case 4:
-    case 11: {
-        const double value = p.get<ZelfaProperty::TagValueFVLND>();
-        if (!std::isfinite(value) || value < 0)
-            return std::nullopt;
-        return Tlv::fvln(tag, static_cast<uint64_t>(std::llround(value * 1000.0)), 3);
-    }
-    case 6: return Tlv::unixTime(tag, p.get<ZelfaProperty::TagValueDateTime>().toDateTime());
-    case 7: return Tlv::text(tag, p.get<ZelfaProperty::TagValueStr>());
-    case 9: return Tlv::encode(tag, QByteArray::fromHex(p.get<ZelfaProperty::TagValueBinHex>().toLatin1()));
-    default: return std::nullopt;
-    }
 }
 
 int32_t sendToDocument(OperationContext &ctx, const std::optional<QByteArray> &tlv)
@@ -125,6 +84,47 @@ int32_t sendComposite(OperationContext &ctx, bool toItem)
 }
 
 } // namespace
+
+std::optional<QByteArray> tagFromProperties(OperationContext &ctx)
+{
+    const PropertyStore &p = ctx.props;
+    const int32_t number = p.get<ZelfaProperty::TagNumber>();
+    if (number < 1 || number > 0xFFFF)
+        return std::nullopt;
+    const auto tag = static_cast<uint16_t>(number);
+    const int32_t integer = p.get<ZelfaProperty::TagValueInt>();
+    switch (p.get<ZelfaProperty::TagType>()) {
+    case 0:
+        if (integer < 0 || integer > 0xFF)
+            return std::nullopt;
+        return Tlv::byte(tag, static_cast<uint8_t>(integer));
+    case 1:
+        if (integer < 0 || integer > 0xFFFF)
+            return std::nullopt;
+        return Tlv::encode(tag, Tlv::littleEndian(static_cast<uint32_t>(integer), 2));
+    case 2:
+    case 5:
+        return Tlv::uint32(tag, static_cast<uint32_t>(integer));
+    case 3: {
+        bool ok = false;
+        const qulonglong value = p.get<ZelfaProperty::TagValueVLN>().trimmed().toULongLong(&ok);
+        if (!ok)
+            return std::nullopt;
+        return Tlv::vln(tag, value);
+    }
+    case 4:
+    case 11: {
+        const double value = p.get<ZelfaProperty::TagValueFVLND>();
+        if (!std::isfinite(value) || value < 0)
+            return std::nullopt;
+        return Tlv::fvln(tag, static_cast<uint64_t>(std::llround(value * 1000.0)), 3);
+    }
+    case 6: return Tlv::unixTime(tag, p.get<ZelfaProperty::TagValueDateTime>().toDateTime());
+    case 7: return Tlv::text(tag, p.get<ZelfaProperty::TagValueStr>());
+    case 9: return Tlv::encode(tag, QByteArray::fromHex(p.get<ZelfaProperty::TagValueBinHex>().toLatin1()));
+    default: return std::nullopt;
+    }
+}
 
 void registerTagOperations(OperationTable &table)
 {

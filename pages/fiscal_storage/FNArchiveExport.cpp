@@ -120,17 +120,17 @@ void TNotificationExport::CheckStop() const
         throw Exception(translate("Прервано пользователем"));
 }
 
-bool TNotificationExport::ReadOne(int32_t &number, QByteArray &data)
+bool ReadWholeNotification(TDriver &driver, int32_t &number, QByteArray &data)
 {
     TNotificationBlockReader reader;
     // Every accepted block adds a byte at least, so a notification the archive can hold ends within this.
     for (qsizetype blocks = 0; blocks <= MaxNotificationSize; ++blocks) {
-        const int32_t result = FDriver.FNReadNotificationBlock();
+        const int32_t result = driver.FNReadNotificationBlock();
         if (result == ResultNoMoreData)
             return false;
         TDriver::Check(result);
-        const auto state = reader.AddBlock(FDriver.get_DataOffset(), FDriver.get_NotificationSize(),
-                                           FDriver.get_NotificationNumber(), FDriver.get_DataBlock().toLatin1());
+        const auto state = reader.AddBlock(driver.get_DataOffset(), driver.get_NotificationSize(),
+                                           driver.get_NotificationNumber(), driver.get_DataBlock().toLatin1());
         if (state == TNotificationBlockReader::TState::Failed)
             return false;
         if (state == TNotificationBlockReader::TState::Complete) {
@@ -140,6 +140,11 @@ bool TNotificationExport::ReadOne(int32_t &number, QByteArray &data)
         }
     }
     return false;
+}
+
+bool TNotificationExport::ReadOne(int32_t &number, QByteArray &data)
+{
+    return ReadWholeNotification(FDriver, number, data);
 }
 
 qsizetype TNotificationExport::Read(TFNNotificationArchive &archive, int32_t first, int32_t count, bool all)

@@ -42,6 +42,10 @@ private:
     TProgressEvents FEvents;
 };
 
+// Reads one whole notification block by block from its start; false on result 8 or blocks that do not fit
+// together. Any other error raises through Check.
+bool ReadWholeNotification(TDriver &driver, int32_t &number, QByteArray &data);
+
 // The data of the notification archive's header, read from the register's tables.
 struct TNotificationArchiveHeader
 {

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "shell/untPages.h"
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTreeWidget;
+class TFNDocumentReader;
+
+// "Данные": the FN's documents listed for a range (read on a worker), shown as text, printed, read as TLV
+// in hex, TLV sent, and the text saved as "Doc<N>.hex".
+class TfmFNData final : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmFNData(QWidget *owner = nullptr);
+    ~TfmFNData() override;
+
+    // The range question and the save dialog; replaceable so that tests run without a user.
+    using TRangeQuery = std::function<bool(int32_t &first, int32_t &last)>;
+    void SetRangeQuery(TRangeQuery query) { FQueryRange = std::move(query); }
+    using TFileChooser = std::function<QString(const QString &proposedName)>;
+    void SetFileChooser(TFileChooser chooser) { FChooseFile = std::move(chooser); }
+    bool InReadingState() const;
+
+private:
+    QPushButton *AddButton(const char *name, const QString &caption, const QString &hint, void (TfmFNData::*click)());
+    void btnUpdateDocumentsClick();
+    void btnReadTLVDocClick();
+    void btnReadLastDocumentClick();
+    void btnPrintTextClick();
+    void btnReadAndPrintLastDocumentClick();
+    void btnFNRequestFiscalDocumentTLVClick();
+    void btnReadFiscalDocumentTLVClick();
+    void btnFNSendTLVClick();
+    void btnFNSendTLVOperationClick();
+    void btnSaveClick();
+    void lvDocumentsSelect();
+    void ReadTLVDoc(TDriver &d);
+    void PrintDocument(TDriver &d, int32_t number);
+    int32_t DocumentNumber() const;
+    void OnReadEvent(const QString &message);
+    void UpdateReadingState(const QString &text);
+    void FinishReadingDocuments();
+    void UpdateDocumentsView();
+
+    QLabel *lblDocs;
+    QPushButton *btnUpdateDocuments;
+    QTreeWidget *lvDocuments;
+    QPlainTextEdit *Memo;
+    QLineEdit *edtDocumentNumber;
+    QCheckBox *chbShowTag;
+    TFNDocumentReader *FReader;
+    int32_t FFirstDocumentNumber = 0;
+    int32_t FLastDocumentNumber = 0;
+    TRangeQuery FQueryRange;
+    TFileChooser FChooseFile;
+};
