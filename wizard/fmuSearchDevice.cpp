@@ -1,6 +1,7 @@
 #include "wizard/fmuSearchDevice.h"
 
 #include "wizard/PageClasses.h"
+#include "wizard/PageWidgets.h"
 #include "wizard/WizardErrors.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
@@ -31,13 +32,6 @@ QLabel *boldLabel(const QString &name, const QString &text)
     return label;
 }
 
-QPushButton *button(const QString &name, const QString &text)
-{
-    auto *result = new QPushButton(text);
-    result->setObjectName(name);
-    return result;
-}
-
 } // namespace
 
 TfmSearchDevice::TfmSearchDevice(QWidget *parent) : TParamPage(parent)
@@ -55,8 +49,8 @@ TfmSearchDevice::TfmSearchDevice(QWidget *parent) : TParamPage(parent)
     lvDevices = new QListWidget;
     lvDevices->setObjectName(QStringLiteral("lvDevices"));
     lvDevices->setSelectionMode(QAbstractItemView::SingleSelection);
-    btnStop = button(QStringLiteral("btnStop"), QStringLiteral("Остановить поиск"));
-    btnStart = button(QStringLiteral("btnStart"), QStringLiteral("Повторить поиск"));
+    btnStop = namedButton(QStringLiteral("btnStop"), QStringLiteral("Остановить поиск"));
+    btnStart = namedButton(QStringLiteral("btnStart"), QStringLiteral("Повторить поиск"));
     lblNext = boldLabel(QStringLiteral("lblNext"), QStringLiteral("Выберите устройство и нажмите \"Далее...\""));
 
     auto *statusRow = new QHBoxLayout;

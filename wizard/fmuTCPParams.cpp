@@ -1,6 +1,7 @@
 #include "wizard/fmuTCPParams.h"
 
 #include "wizard/PageClasses.h"
+#include "wizard/PageWidgets.h"
 #include "wizard/TCPConnectionCheck.h"
 #include "wizard/TCPDeviceSearch.h"
 #include "wizard/WizardErrors.h"
@@ -29,13 +30,6 @@ QFont arialBold(int pixelSize)
     return font;
 }
 
-QLabel *label(const QString &name, const QString &text)
-{
-    auto *result = new QLabel(text);
-    result->setObjectName(name);
-    return result;
-}
-
 } // namespace
 
 TfmTCPParams::TfmTCPParams(QWidget *parent) : TParamPage(parent)
@@ -43,23 +37,23 @@ TfmTCPParams::TfmTCPParams(QWidget *parent) : TParamPage(parent)
     setObjectName(QStringLiteral("fmTCPParams"));
     setWindowTitle(QStringLiteral("Параметры подключения по TCP"));
 
-    QLabel *lbl1 = label(QStringLiteral("lbl1"), QStringLiteral("IP адрес:"));
+    QLabel *lbl1 = namedLabel(QStringLiteral("lbl1"), QStringLiteral("IP адрес:"));
     lbl1->setFont(arialBold(16));
     edtIP = new QLineEdit(QStringLiteral("192.168.0.2"));
     edtIP->setObjectName(QStringLiteral("edtIP"));
     edtIP->setFont(arialBold(15));
     edtIP->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral(R"(^((25[0-5]|2[0-4]\d|1?\d?\d)\.){0,3}(25[0-5]|2[0-4]\d|1?\d?\d)?$)")), edtIP));
-    QLabel *lblPort = label(QStringLiteral("lblPort"), QStringLiteral("Порт:"));
+    QLabel *lblPort = namedLabel(QStringLiteral("lblPort"), QStringLiteral("Порт:"));
     edtTCPPort = new QLineEdit(QStringLiteral("7779"));
     edtTCPPort->setObjectName(QStringLiteral("edtTCPPort"));
     edtTCPPort->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), edtTCPPort));
     btnCheckConnection = new QPushButton(QStringLiteral("Проверить связь c ККТ"));
     btnCheckConnection->setObjectName(QStringLiteral("btnCheckConnection"));
-    lblInfo = label(QStringLiteral("lblInfo"), {});
+    lblInfo = namedLabel(QStringLiteral("lblInfo"), {});
     lblInfo->setWordWrap(true);
     lblInfo->setFont(arialBold(16));
-    QLabel *lbl2 = label(QStringLiteral("lbl2"), QStringLiteral("Устройства в сети (поиск по UDP) :"));
+    QLabel *lbl2 = namedLabel(QStringLiteral("lbl2"), QStringLiteral("Устройства в сети (поиск по UDP) :"));
     gifProgress = new QProgressBar;
     gifProgress->setObjectName(QStringLiteral("gifProgress"));
     gifProgress->setRange(0, 0);
