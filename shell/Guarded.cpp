@@ -1,9 +1,9 @@
 #include "Guarded.h"
 
 #include "driver/Exceptions.h"
+#include "shell/Prompts.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 
 #include <exception>
 
@@ -17,7 +17,7 @@ QString &titleStorage()
 
 void showMessageBox(QWidget *parent, const QString &message)
 {
-    QMessageBox::critical(parent, ApplicationTitle(), message);
+    PromptError(parent, ApplicationTitle(), message);
 }
 
 ErrorPresenter &presenterStorage()

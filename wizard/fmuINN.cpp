@@ -8,8 +8,8 @@
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
 
-#include <QFormLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 
 namespace wizard {
@@ -26,20 +26,20 @@ TfmINN::TfmINN(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmINN"));
     setWindowTitle(QStringLiteral("Введите ИНН и РНМ ККТ"));
-    edtINN = namedEdit(QStringLiteral("edtINN"), SoleProprietorINNLength, true);
-    edtRNM = namedEdit(QStringLiteral("edtRNM"), RNMMaxLength, true);
-    lblInfo = namedLabel(QStringLiteral("lblInfo"),
-                         QStringLiteral("Внимание! Менять ИНН и РНМ при перерегистрации без замены ФН нельзя!"));
-    lblInfo->setWordWrap(true);
-    setWarningColour(*lblInfo, true);
-    lblInfo->hide();
-
-    auto *form = new QFormLayout(this);
-    form->setContentsMargins(24, 24, 24, 24);
-    form->addRow(QStringLiteral("ИНН:"), edtINN);
-    form->addRow(QStringLiteral("РНМ:"), edtRNM);
-    form->addRow(namedLabel(QStringLiteral("lblHint"), QStringLiteral("Нажмите \"Далее\" для продолжения")));
-    form->addRow(lblInfo);
+    TPageBuilder page(this, TLayoutKind::Form);
+    page.layout()->setContentsMargins(24, 24, 24, 24);
+    page.addRows({
+        {.name = "edtINN", .caption = QStringLiteral("ИНН:"), .maximum = SoleProprietorINNLength,
+         .options = FieldOption::DigitsOnly},
+        {.name = "edtRNM", .caption = QStringLiteral("РНМ:"), .maximum = RNMMaxLength, .options = FieldOption::DigitsOnly},
+        {.name = "lblHint", .kind = TFieldKind::Label, .value = QStringLiteral("Нажмите \"Далее\" для продолжения")},
+        {.name = "lblInfo", .kind = TFieldKind::Label,
+         .value = QStringLiteral("Внимание! Менять ИНН и РНМ при перерегистрации без замены ФН нельзя!"),
+         .options = FieldOption::WordWrap},
+    });
+    auto *info = FControls.get<QLabel>("lblInfo");
+    setWarningColour(*info, true);
+    info->hide();
 }
 
 void TfmINN::FormShow()
@@ -47,7 +47,9 @@ void TfmINN::FormShow()
     const TController &controller = Controller();
     const TRegParams &params = controller.RegParams;
     const bool editable = params.FirstTime || params.NewFN;
-    lblInfo->setVisible(!editable);
+    auto *edtINN = FControls.get<QLineEdit>("edtINN");
+    auto *edtRNM = FControls.get<QLineEdit>("edtRNM");
+    FControls.get<QLabel>("lblInfo")->setVisible(!editable);
     edtINN->setEnabled(editable);
     edtRNM->setEnabled(editable);
     edtINN->clear();
@@ -69,7 +71,7 @@ void TfmINN::FormShow()
 
 void TfmINN::Next()
 {
-    const TINNInput input{edtINN->text(), edtRNM->text()};
+    const TINNInput input{FControls.text("edtINN"), FControls.text("edtRNM")};
     ValidateINNInput(input);
     if (!RNMFitsKKT(Driver(), input) &&
         !AskOkCancel(this, {QStringLiteral("Внимание!"),

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "wizard/ParamPage.h"
-
-class QLabel;
-class QLineEdit;
 
 namespace wizard {
 
@@ -19,9 +17,7 @@ public:
     void Next() override;
 
 private:
-    QLineEdit *edtINN = nullptr;
-    QLineEdit *edtRNM = nullptr;
-    QLabel *lblInfo = nullptr;
+    TPageControls FControls{this};
 };
 
 } // namespace wizard

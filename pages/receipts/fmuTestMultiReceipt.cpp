@@ -4,17 +4,10 @@
 #include "pages/receipts/ReceiptFields.h"
 #include "shell/untUtil.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QSpinBox>
 #include <QTime>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -22,49 +15,10 @@ constexpr int CounterRefreshMs = 300;
 constexpr int MaxPositionName = 128;
 constexpr int MaxCount = 2147483647;
 
-QComboBox *addCombo(QWidget *page, const char *name, const QStringList &items)
+// The apply type a list's companion list selects.
+TApplyType applyTypeOf(const TPageControls &controls, const char *name)
 {
-    auto *box = new QComboBox(page);
-    box->setObjectName(QString::fromLatin1(name));
-    box->addItems(items);
-    return box;
-}
-
-QCheckBox *addCheck(QWidget *page, const char *name, const QString &text, bool checked = false)
-{
-    auto *box = new QCheckBox(text, page);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setChecked(checked);
-    return box;
-}
-
-QLineEdit *addEdit(QWidget *page, const char *name, const QString &text)
-{
-    auto *edit = new QLineEdit(text, page);
-    edit->setObjectName(QString::fromLatin1(name));
-    return edit;
-}
-
-QSpinBox *addSpin(QWidget *page, const char *name, int value)
-{
-    auto *spin = new QSpinBox(page);
-    spin->setObjectName(QString::fromLatin1(name));
-    spin->setRange(1, MaxCount);
-    spin->setValue(value);
-    return spin;
-}
-
-void addRow(QFormLayout *form, const QString &caption, QWidget *value, QWidget *option)
-{
-    auto *row = new QHBoxLayout;
-    row->addWidget(value, 1);
-    row->addWidget(option);
-    form->addRow(caption, row);
-}
-
-TApplyType applyTypeOf(const QComboBox *box)
-{
-    return static_cast<TApplyType>(std::max(box->currentIndex(), 0));
+    return static_cast<TApplyType>(std::max(controls.index(name), 0));
 }
 
 QString elapsedText(const QDateTime &start)
@@ -87,96 +41,80 @@ TfmTestMultiReceipt::TfmTestMultiReceipt(QWidget *owner)
     setObjectName(QStringLiteral("fmTestMultiReceipt"));
     setWindowTitle(tr("Тестовые чеки"));
     const QStringList applyTypes{tr("Точное значение"), tr("Случайное значение"), tr("Перебирать до")};
-    auto *form = new QFormLayout;
-
-    cbReceiptType = addCombo(this, "cbReceiptType", {tr("приход"), tr("возврат прихода"), tr("расход"), tr("возврат расхода")});
-    cbReceiptTypeApplyType = addCombo(this, "cbReceiptTypeApplyType", applyTypes);
-    addRow(form, tr("Тип чека:"), cbReceiptType, cbReceiptTypeApplyType);
     QStringList departments;
     for (int i = 0; i <= 15; ++i)
         departments.append(QString::number(i));
-    cbDepartment = addCombo(this, "cbDepartment", departments);
-    cbDepartmentApplyType = addCombo(this, "cbDepartmentApplyType", applyTypes);
-    addRow(form, tr("Отдел:"), cbDepartment, cbDepartmentApplyType);
-    edtQuantity = addEdit(this, "edtQuantity", QStringLiteral("1"));
-    chbRandomQuantity = addCheck(this, "chbRandomQuantity", tr("Случайное количество"));
-    addRow(form, tr("Количество:"), edtQuantity, chbRandomQuantity);
-    edtPrice = addEdit(this, "edtPrice", QStringLiteral("100"));
-    chbRandomPrice = addCheck(this, "chbRandomPrice", tr("Случайная цена"));
-    addRow(form, tr("Цена:"), edtPrice, chbRandomPrice);
-    seOperationCount = addSpin(this, "seOperationCount", 1);
-    chbRandomOperationCount = addCheck(this, "chbRandomOperationCount", tr("Случайное количество операций"));
-    addRow(form, tr("Операций в чеке:"), seOperationCount, chbRandomOperationCount);
-    seReceiptCount = addSpin(this, "seReceiptCount", 1);
-    chbRandomReceiptCount = addCheck(this, "chbRandomReceiptCount", tr("Случайное количество чеков"));
-    addRow(form, tr("Количество чеков:"), seReceiptCount, chbRandomReceiptCount);
-    chbCloseDay = addCheck(this, "chbCloseDay", tr("Закрывать смену"));
-    form->addRow(chbCloseDay);
-    seDayCount = addSpin(this, "seDayCount", 1);
-    chbUnlimitedDayCount = addCheck(this, "chbUnlimitedDayCount", tr("Бесконечное количество смен"));
-    addRow(form, tr("Количество смен:"), seDayCount, chbUnlimitedDayCount);
     QStringList payments{tr("1 - наличные"), tr("2 - безналичные")};
     for (int i = 3; i <= 13; ++i)
         payments.append(tr("%1 - иной тип оплаты").arg(i));
     payments << tr("14 - аванс") << tr("15 - кредит") << tr("16 - встречн. предост.");
-    cbPaymentType = addCombo(this, "cbPaymentType", payments);
-    cbPaymentApplyType = addCombo(this, "cbPaymentApplyType", applyTypes);
-    addRow(form, tr("Тип оплаты:"), cbPaymentType, cbPaymentApplyType);
-    cbSNO = addCombo(this, "cbSNO", {tr("ОСН"), tr("УСН доход"), tr("УСН доход - расход"), tr("ЕНВД"), tr("ЕСХН"), tr("Патент")});
-    cbSNOApplyType = addCombo(this, "cbSNOApplyType", applyTypes);
-    addRow(form, tr("СНО:"), cbSNO, cbSNOApplyType);
-    edtPositionName = addEdit(this, "edtPositionName", tr("Товар"));
-    edtPositionName->setMaxLength(MaxPositionName);
-    chbPositionAddNumber = addCheck(this, "chbPositionAddNumber", tr("Добавить номер"), true);
-    addRow(form, tr("Наименов. позиции:"), edtPositionName, chbPositionAddNumber);
-    cbTax = addCombo(this, "cbTax", {tr("НДС 20%"), tr("НДС 10%"), tr("НДС 0%"), tr("БЕЗ НДС"), tr("НДС 20/120"), tr("НДС 10/110")});
-    cbTaxApplyType = addCombo(this, "cbTaxApplyType", applyTypes);
-    addRow(form, tr("НДС:"), cbTax, cbTaxApplyType);
-    cbItemType = addCombo(this, "cbItemType",
-                          {tr("1. Предоплата 100%"), tr("2. Частичная предоплата"), tr("3. Аванс"), tr("4. Полный расчет"),
-                           tr("5. Частичный расчет и кредит"), tr("6. Передача в кредит"), tr("7. Оплата кредита")});
-    cbItemTypeApplyType = addCombo(this, "cbItemTypeApplyType", applyTypes);
-    addRow(form, tr("Способ. расч.:"), cbItemType, cbItemTypeApplyType);
-    cbItemSign = addCombo(this, "cbItemSign", {});
-    for (const TItemSign &sign : ItemSigns())
-        cbItemSign->addItem(QCoreApplication::translate("TestReceipt", sign.text), sign.code);
-    cbItemSignApplyType = addCombo(this, "cbItemSignApplyType", applyTypes);
-    addRow(form, tr("Предм. расч.:"), cbItemSign, cbItemSignApplyType);
-    chbQueryDocumentStatus = addCheck(this, "chbQueryDocumentStatus", tr("Запрашивать док. и статус обмена"));
-    form->addRow(chbQueryDocumentStatus);
-
-    auto *buttons = new QHBoxLayout;
-    btnStart = AddButton(this, buttons, "btnStart", tr("Начать"));
-    btnStop = AddButton(this, buttons, "btnStop", tr("Прервать"));
-    btnStop->setEnabled(false);
-    buttons->addStretch();
-
-    auto *counters = new QFormLayout;
-    edtDayCountDone = addEdit(this, "edtDayCountDone", {});
-    edtRecCountDone = addEdit(this, "edtRecCountDone", {});
-    edtElapsed = addEdit(this, "edtElapsed", {});
-    for (QLineEdit *edit : {edtDayCountDone, edtRecCountDone, edtElapsed}) {
-        edit->setReadOnly(true);
-        ControlTag::set(edit, ControlTag::NotPersisted);
+    QStringList itemSigns;
+    QVariantList itemSignCodes;
+    for (const TItemSign &sign : ItemSigns()) {
+        itemSigns.append(QCoreApplication::translate("TestReceipt", sign.text));
+        itemSignCodes.append(sign.code);
     }
-    counters->addRow(tr("Количество смен:"), edtDayCountDone);
-    counters->addRow(tr("Количество чеков:"), edtRecCountDone);
-    counters->addRow(tr("Прошло:"), edtElapsed);
+    const auto update = [this] { OnUpdatePage(); };
+    const auto applyType = [&](const char *name) {
+        return TFieldRow{.name = name, .kind = TFieldKind::Combo, .items = applyTypes, .onChange = update};
+    };
+    const auto count = [](const char *name, const QString &caption) {
+        return TFieldRow{.name = name, .kind = TFieldKind::Spin, .caption = caption, .value = 1, .minimum = 1, .maximum = MaxCount};
+    };
+    const auto option = [&](const char *name, const QString &caption) {
+        return TFieldRow{.name = name, .kind = TFieldKind::Check, .caption = caption, .value = false, .onChange = update};
+    };
+    const auto list = [](const char *name, const QString &caption, const QStringList &items) {
+        return TFieldRow{.name = name, .kind = TFieldKind::Combo, .caption = caption, .items = items};
+    };
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
-    layout->addLayout(counters);
-    layout->addStretch();
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    TPageBuilder form = page.addLayout(TLayoutKind::Form);
+    form.addPairedRows({
+        {list("cbReceiptType", tr("Тип чека:"), {tr("приход"), tr("возврат прихода"), tr("расход"), tr("возврат расхода")}),
+         applyType("cbReceiptTypeApplyType")},
+        {list("cbDepartment", tr("Отдел:"), departments), applyType("cbDepartmentApplyType")},
+        {{.name = "edtQuantity", .caption = tr("Количество:"), .value = QStringLiteral("1")},
+         option("chbRandomQuantity", tr("Случайное количество"))},
+        {{.name = "edtPrice", .caption = tr("Цена:"), .value = QStringLiteral("100")}, option("chbRandomPrice", tr("Случайная цена"))},
+        {count("seOperationCount", tr("Операций в чеке:")), option("chbRandomOperationCount", tr("Случайное количество операций"))},
+        {count("seReceiptCount", tr("Количество чеков:")), option("chbRandomReceiptCount", tr("Случайное количество чеков"))},
+    });
+    form.addRow(option("chbCloseDay", tr("Закрывать смену")));
+    form.addPairedRows({
+        {count("seDayCount", tr("Количество смен:")), option("chbUnlimitedDayCount", tr("Бесконечное количество смен"))},
+        {list("cbPaymentType", tr("Тип оплаты:"), payments), applyType("cbPaymentApplyType")},
+        {list("cbSNO", tr("СНО:"), {tr("ОСН"), tr("УСН доход"), tr("УСН доход - расход"), tr("ЕНВД"), tr("ЕСХН"), tr("Патент")}),
+         applyType("cbSNOApplyType")},
+        {{.name = "edtPositionName", .caption = tr("Наименов. позиции:"), .value = tr("Товар"), .maximum = MaxPositionName},
+         {.name = "chbPositionAddNumber", .kind = TFieldKind::Check, .caption = tr("Добавить номер"), .value = true}},
+        {list("cbTax", tr("НДС:"), {tr("НДС 20%"), tr("НДС 10%"), tr("НДС 0%"), tr("БЕЗ НДС"), tr("НДС 20/120"), tr("НДС 10/110")}),
+         applyType("cbTaxApplyType")},
+        {list("cbItemType", tr("Способ. расч.:"),
+              {tr("1. Предоплата 100%"), tr("2. Частичная предоплата"), tr("3. Аванс"), tr("4. Полный расчет"),
+               tr("5. Частичный расчет и кредит"), tr("6. Передача в кредит"), tr("7. Оплата кредита")}),
+         applyType("cbItemTypeApplyType")},
+        {{.name = "cbItemSign", .kind = TFieldKind::Combo, .caption = tr("Предм. расч.:"), .items = itemSigns, .itemData = itemSignCodes},
+         applyType("cbItemSignApplyType")},
+    });
+    form.addRow({.name = "chbQueryDocumentStatus", .kind = TFieldKind::Check, .caption = tr("Запрашивать док. и статус обмена")});
 
-    for (QCheckBox *box : {chbRandomQuantity, chbRandomPrice, chbRandomOperationCount, chbRandomReceiptCount, chbCloseDay,
-                           chbUnlimitedDayCount})
-        connect(box, &QCheckBox::toggled, this, [this] { OnUpdatePage(); });
-    for (QComboBox *box : {cbReceiptTypeApplyType, cbDepartmentApplyType, cbPaymentApplyType, cbSNOApplyType,
-                           cbTaxApplyType, cbItemTypeApplyType, cbItemSignApplyType})
-        connect(box, &QComboBox::currentIndexChanged, this, [this] { OnUpdatePage(); });
-    connect(btnStart, &QPushButton::clicked, this, &TfmTestMultiReceipt::btnStartClick);
-    connect(btnStop, &QPushButton::clicked, this, [this] { FStopFlag = true; });
+    TPageBuilder buttons = page.addLayout(TLayoutKind::Horizontal);
+    buttons.addButtons({
+        {"btnStart", tr("Начать"), nullptr, [this] { btnStartClick(); }},
+        {"btnStop", tr("Прервать"), nullptr, [this] { FStopFlag = true; }},
+    });
+    buttons.addStretch();
+    FControls.setEnabled("btnStop", false);
+
+    const unsigned counterOptions = FieldOption::ReadOnly | FieldOption::NotPersisted;
+    page.addLayout(TLayoutKind::Form).addRows({
+        {.name = "edtDayCountDone", .caption = tr("Количество смен:"), .options = counterOptions},
+        {.name = "edtRecCountDone", .caption = tr("Количество чеков:"), .options = counterOptions},
+        {.name = "edtElapsed", .caption = tr("Прошло:"), .options = counterOptions},
+    });
+    page.addStretch();
+
     FCounterTimer.setInterval(CounterRefreshMs);
     connect(&FCounterTimer, &QTimer::timeout, this, &TfmTestMultiReceipt::showCounters);
     OnUpdatePage();
@@ -184,25 +122,27 @@ TfmTestMultiReceipt::TfmTestMultiReceipt(QWidget *owner)
 
 void TfmTestMultiReceipt::OnUpdatePage()
 {
-    const std::pair<QComboBox *, QComboBox *> valueLists[] = {
-        {cbReceiptType, cbReceiptTypeApplyType}, {cbDepartment, cbDepartmentApplyType}, {cbPaymentType, cbPaymentApplyType},
-        {cbSNO, cbSNOApplyType},                 {cbTax, cbTaxApplyType},               {cbItemType, cbItemTypeApplyType},
-        {cbItemSign, cbItemSignApplyType}};
+    const std::pair<const char *, const char *> valueLists[] = {
+        {"cbReceiptType", "cbReceiptTypeApplyType"}, {"cbDepartment", "cbDepartmentApplyType"},
+        {"cbPaymentType", "cbPaymentApplyType"},     {"cbSNO", "cbSNOApplyType"},
+        {"cbTax", "cbTaxApplyType"},                 {"cbItemType", "cbItemTypeApplyType"},
+        {"cbItemSign", "cbItemSignApplyType"}};
+    const TPageControls &c = FControls;
     for (const auto &[values, applyType] : valueLists)
-        values->setEnabled(applyTypeOf(applyType) != TApplyType::Random);
-    edtQuantity->setEnabled(!chbRandomQuantity->isChecked());
-    edtPrice->setEnabled(!chbRandomPrice->isChecked());
-    seOperationCount->setEnabled(!chbRandomOperationCount->isChecked());
-    seReceiptCount->setEnabled(!chbRandomReceiptCount->isChecked());
-    seDayCount->setEnabled(chbCloseDay->isChecked() && !chbUnlimitedDayCount->isChecked());
-    chbUnlimitedDayCount->setEnabled(chbCloseDay->isChecked());
+        c.setEnabled(values, applyTypeOf(c, applyType) != TApplyType::Random);
+    c.setEnabled("edtQuantity", !c.isChecked("chbRandomQuantity"));
+    c.setEnabled("edtPrice", !c.isChecked("chbRandomPrice"));
+    c.setEnabled("seOperationCount", !c.isChecked("chbRandomOperationCount"));
+    c.setEnabled("seReceiptCount", !c.isChecked("chbRandomReceiptCount"));
+    c.setEnabled("seDayCount", c.isChecked("chbCloseDay") && !c.isChecked("chbUnlimitedDayCount"));
+    c.setEnabled("chbUnlimitedDayCount", c.isChecked("chbCloseDay"));
 }
 
 void TfmTestMultiReceipt::showCounters()
 {
-    edtElapsed->setText(elapsedText(FState.StartTime));
-    edtDayCountDone->setText(QString::number(FState.DayCount));
-    edtRecCountDone->setText(QString::number(FState.RecCount));
+    FControls.setText("edtElapsed", elapsedText(FState.StartTime));
+    FControls.setText("edtDayCountDone", QString::number(FState.DayCount));
+    FControls.setText("edtRecCountDone", QString::number(FState.RecCount));
 }
 
 void TfmTestMultiReceipt::UpdatePage()
@@ -218,47 +158,48 @@ void TfmTestMultiReceipt::EnableButtons(bool value)
 {
     TPage::EnableButtons(value);
     if (value)
-        btnStop->setEnabled(false);
+        FControls.setEnabled("btnStop", false);
 }
 
 TTestReceiptParams TfmTestMultiReceipt::ReadParams() const
 {
+    const TPageControls &c = FControls;
     TTestReceiptParams p;
-    p.ReceiptType = cbReceiptType->currentIndex() + 1;
-    p.Department = cbDepartment->currentIndex();
-    p.DepartmentApplyType = applyTypeOf(cbDepartmentApplyType);
-    p.Quantity = StrToFloat(edtQuantity->text());
-    p.RandomQuantity = chbRandomQuantity->isChecked();
-    p.Price = GetSumm(edtPrice->text(), tr("Цена:"));
-    p.RandomPrice = chbRandomPrice->isChecked();
-    p.OperationCount = seOperationCount->value();
-    p.RandomOperationCount = chbRandomOperationCount->isChecked();
-    p.ReceiptCount = seReceiptCount->value();
-    p.RandomReceiptCount = chbRandomReceiptCount->isChecked();
-    p.CloseDay = chbCloseDay->isChecked();
-    p.DayCount = seDayCount->value();
-    p.UnlimitedDayCount = chbUnlimitedDayCount->isChecked();
-    p.PaymentApplyType = applyTypeOf(cbPaymentApplyType);
-    p.PaymentType = cbPaymentType->currentIndex() + 1;
-    p.SNO = SetSNO(cbSNO->currentIndex() + 1);
-    p.SNOApplyType = applyTypeOf(cbSNOApplyType);
-    p.PositionName = edtPositionName->text();
-    p.PositionAddNumber = chbPositionAddNumber->isChecked();
-    p.Tax = cbTax->currentIndex() + 1;
-    p.TaxApplyType = applyTypeOf(cbTaxApplyType);
-    p.ReceiptTypeApplyType = applyTypeOf(cbReceiptTypeApplyType);
-    p.ItemType = cbItemType->currentIndex() + 1;
-    p.ItemSign = cbItemSign->currentData().toInt();
-    p.ItemTypeApplyType = applyTypeOf(cbItemTypeApplyType);
-    p.ItemSignApplyType = applyTypeOf(cbItemSignApplyType);
-    p.QueryDocumentStatus = chbQueryDocumentStatus->isChecked();
+    p.ReceiptType = c.index("cbReceiptType") + 1;
+    p.Department = c.index("cbDepartment");
+    p.DepartmentApplyType = applyTypeOf(c, "cbDepartmentApplyType");
+    p.Quantity = StrToFloat(c.text("edtQuantity"));
+    p.RandomQuantity = c.isChecked("chbRandomQuantity");
+    p.Price = GetSumm(c.text("edtPrice"), tr("Цена:"));
+    p.RandomPrice = c.isChecked("chbRandomPrice");
+    p.OperationCount = c.number("seOperationCount");
+    p.RandomOperationCount = c.isChecked("chbRandomOperationCount");
+    p.ReceiptCount = c.number("seReceiptCount");
+    p.RandomReceiptCount = c.isChecked("chbRandomReceiptCount");
+    p.CloseDay = c.isChecked("chbCloseDay");
+    p.DayCount = c.number("seDayCount");
+    p.UnlimitedDayCount = c.isChecked("chbUnlimitedDayCount");
+    p.PaymentApplyType = applyTypeOf(c, "cbPaymentApplyType");
+    p.PaymentType = c.index("cbPaymentType") + 1;
+    p.SNO = SetSNO(c.index("cbSNO") + 1);
+    p.SNOApplyType = applyTypeOf(c, "cbSNOApplyType");
+    p.PositionName = c.text("edtPositionName");
+    p.PositionAddNumber = c.isChecked("chbPositionAddNumber");
+    p.Tax = c.index("cbTax") + 1;
+    p.TaxApplyType = applyTypeOf(c, "cbTaxApplyType");
+    p.ReceiptTypeApplyType = applyTypeOf(c, "cbReceiptTypeApplyType");
+    p.ItemType = c.index("cbItemType") + 1;
+    p.ItemSign = c.itemData("cbItemSign").toInt();
+    p.ItemTypeApplyType = applyTypeOf(c, "cbItemTypeApplyType");
+    p.ItemSignApplyType = applyTypeOf(c, "cbItemSignApplyType");
+    p.QueryDocumentStatus = c.isChecked("chbQueryDocumentStatus");
     return p;
 }
 
 void TfmTestMultiReceipt::btnStartClick()
 {
     runHandler([this](TDriver &d) {
-        TPageLoop loop(this, FStopFlag, btnStop);
+        TPageLoop loop(this, FStopFlag, FControls.get<QPushButton>("btnStop"));
         FState = TReceiptTestState();
         FState.StartTime = QDateTime::currentDateTime();
         QRandomGenerator random(FSeed.value_or(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch())));

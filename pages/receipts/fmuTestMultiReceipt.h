@@ -2,14 +2,12 @@
 
 #include "pages/receipts/PrintPageWidgets.h"
 #include "pages/receipts/TestReceiptLogic.h"
+#include "shell/PageBuilder.h"
 #include "shell/untPages.h"
 
 #include <QTimer>
 
 #include <optional>
-
-class QComboBox;
-class QLineEdit;
 
 // "Тестовые чеки": shifts of FN receipts whose values are fixed, random or cycled, until the planned
 // shifts are done or "Прервать" is pressed.
@@ -30,46 +28,13 @@ public:
     void setRandomSeed(quint32 seed) { FSeed = seed; }
     void setBusyPauseMs(int pauseMs) { FBusyPauseMs = pauseMs; }
 
-    QComboBox *cbReceiptType = nullptr;
-    QComboBox *cbReceiptTypeApplyType = nullptr;
-    QComboBox *cbDepartment = nullptr;
-    QComboBox *cbDepartmentApplyType = nullptr;
-    QLineEdit *edtQuantity = nullptr;
-    QCheckBox *chbRandomQuantity = nullptr;
-    QLineEdit *edtPrice = nullptr;
-    QCheckBox *chbRandomPrice = nullptr;
-    QSpinBox *seOperationCount = nullptr;
-    QCheckBox *chbRandomOperationCount = nullptr;
-    QSpinBox *seReceiptCount = nullptr;
-    QCheckBox *chbRandomReceiptCount = nullptr;
-    QCheckBox *chbCloseDay = nullptr;
-    QSpinBox *seDayCount = nullptr;
-    QCheckBox *chbUnlimitedDayCount = nullptr;
-    QComboBox *cbPaymentType = nullptr;
-    QComboBox *cbPaymentApplyType = nullptr;
-    QComboBox *cbSNO = nullptr;
-    QComboBox *cbSNOApplyType = nullptr;
-    QLineEdit *edtPositionName = nullptr;
-    QCheckBox *chbPositionAddNumber = nullptr;
-    QComboBox *cbTax = nullptr;
-    QComboBox *cbTaxApplyType = nullptr;
-    QComboBox *cbItemType = nullptr;
-    QComboBox *cbItemTypeApplyType = nullptr;
-    QComboBox *cbItemSign = nullptr;
-    QComboBox *cbItemSignApplyType = nullptr;
-    QCheckBox *chbQueryDocumentStatus = nullptr;
-    QPushButton *btnStart = nullptr;
-    QPushButton *btnStop = nullptr;
-    QLineEdit *edtDayCountDone = nullptr;
-    QLineEdit *edtRecCountDone = nullptr;
-    QLineEdit *edtElapsed = nullptr;
-
 private:
     void btnStartClick();
     // Enables each setting unless its value is random or not used.
     void OnUpdatePage();
     void showCounters();
 
+    TPageControls FControls{this};
     bool FStopFlag = false;
     bool FRunning = false;
     TReceiptTestState FState;

@@ -2,17 +2,11 @@
 
 #include "driver/TDateTime.h"
 #include "driver/untDriver.h"
-#include "pages/service/ServicePageControls.h"
 
-#include <QDateEdit>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
-#include <QPushButton>
 #include <QTimeEdit>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -29,47 +23,33 @@ TfmDateTime::TfmDateTime(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmDateTime"));
     setWindowTitle(tr("Дата и время"));
+    TPageBuilder page(this, TLayoutKind::Vertical);
 
-    auto *dateBox = NewFrame(this, tr("Дата"));
-    dtpDate = new QDateEdit(QDate::currentDate(), dateBox);
-    dtpDate->setObjectName(QStringLiteral("dtpDate"));
-    dtpDate->setToolTip(QStringLiteral("Date"));
-    dtpDate->setCalendarPopup(true);
-    btnCurrentDate = NewServiceButton(dateBox, "btnCurrentDate", tr("Текущая дата"));
-    btnConfirmDate = NewServiceButton(dateBox, "btnConfirmDate", tr("Подтвердить дату"), "ConfirmDate");
-    btnSetDate = NewServiceButton(dateBox, "btnSetDate", tr("Установить дату"), "SetDate");
-    auto *dateLayout = new QGridLayout(dateBox);
-    dateLayout->addWidget(dtpDate, 0, 0);
-    dateLayout->addWidget(btnCurrentDate, 0, 1);
-    dateLayout->addWidget(btnConfirmDate, 1, 1);
-    dateLayout->addWidget(btnSetDate, 2, 1);
+    TPageBuilder date = page.addGroup({tr("Дата")}, TLayoutKind::Grid);
+    date.addRow({.name = "dtpDate", .kind = TFieldKind::Date, .hint = "Date", .value = QDate::currentDate(),
+                 .options = FieldOption::CalendarPopup});
+    date.moveToColumn(1);
+    date.addButtons({
+        {"btnCurrentDate", tr("Текущая дата"), nullptr, [this] { FControls.setDate("dtpDate", QDate::currentDate()); }},
+        {"btnConfirmDate", tr("Подтвердить дату"), "ConfirmDate", [this] { btnConfirmDateClick(); }},
+        {"btnSetDate", tr("Установить дату"), "SetDate", [this] { btnSetDateClick(); }},
+    });
 
-    auto *timeBox = NewFrame(this, tr("Время"));
-    dtpTime = new QTimeEdit(QTime::currentTime(), timeBox);
-    dtpTime->setObjectName(QStringLiteral("dtpTime"));
-    dtpTime->setToolTip(QStringLiteral("Time"));
-    dtpTime->setDisplayFormat(QLocale().timeFormat(QLocale::LongFormat));
-    btnCurrentTime = NewServiceButton(timeBox, "btnCurrentTime", tr("Текущее время"));
-    btnSetTime = NewServiceButton(timeBox, "btnSetTime", tr("Установить время"), "SetTime");
-    auto *timeLayout = new QGridLayout(timeBox);
-    timeLayout->addWidget(dtpTime, 0, 0);
-    timeLayout->addWidget(btnCurrentTime, 0, 1);
-    timeLayout->addWidget(btnSetTime, 1, 1);
+    TPageBuilder time = page.addGroup({tr("Время")}, TLayoutKind::Grid);
+    time.addRow({.name = "dtpTime", .kind = TFieldKind::Time, .hint = "Time", .value = QTime::currentTime()});
+    time.moveToColumn(1);
+    time.addButtons({
+        {"btnCurrentTime", tr("Текущее время"), nullptr, [this] { FControls.setTime("dtpTime", QTime::currentTime()); }},
+        {"btnSetTime", tr("Установить время"), "SetTime", [this] { btnSetTimeClick(); }},
+    });
+    FControls.get<QTimeEdit>("dtpTime")->setDisplayFormat(QLocale().timeFormat(QLocale::LongFormat));
 
-    auto *nowBox = NewFrame(this, tr("Текущие дата и время"));
-    lblDateTime = new QLabel(nowBox);
-    lblDateTime->setObjectName(QStringLiteral("lblDateTime"));
-    lblDateTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    btnSetCurrentDateTime = NewServiceButton(nowBox, "btnSetCurrentDateTime", tr("Установить текущие дату и время"));
-    auto *nowLayout = new QVBoxLayout(nowBox);
-    nowLayout->addWidget(lblDateTime);
-    nowLayout->addWidget(btnSetCurrentDateTime);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(dateBox);
-    layout->addWidget(timeBox);
-    layout->addWidget(nowBox);
-    layout->addStretch(1);
+    TPageBuilder now = page.addGroup({tr("Текущие дата и время")}, TLayoutKind::Vertical);
+    now.addRow({.name = "lblDateTime", .kind = TFieldKind::Label});
+    now.addButtons({{"btnSetCurrentDateTime", tr("Установить текущие дату и время"), nullptr,
+                     [this] { btnSetCurrentDateTimeClick(); }}});
+    FControls.get<QLabel>("lblDateTime")->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    page.addStretch();
 
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));
@@ -77,27 +57,20 @@ TfmDateTime::TfmDateTime(QWidget *owner)
     connect(Timer, &QTimer::timeout, this, &TfmDateTime::TimerTimer);
     Timer->start();
     TimerTimer();
-
-    connect(btnCurrentDate, &QPushButton::clicked, this, [this] { dtpDate->setDate(QDate::currentDate()); });
-    connect(btnCurrentTime, &QPushButton::clicked, this, [this] { dtpTime->setTime(QTime::currentTime()); });
-    connect(btnSetDate, &QPushButton::clicked, this, &TfmDateTime::btnSetDateClick);
-    connect(btnConfirmDate, &QPushButton::clicked, this, &TfmDateTime::btnConfirmDateClick);
-    connect(btnSetTime, &QPushButton::clicked, this, &TfmDateTime::btnSetTimeClick);
-    connect(btnSetCurrentDateTime, &QPushButton::clicked, this, &TfmDateTime::btnSetCurrentDateTimeClick);
 }
 
 void TfmDateTime::TimerTimer()
 {
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale;
-    lblDateTime->setText(locale.toString(now.date(), QLocale::ShortFormat) + QStringLiteral("  ")
-                         + locale.toString(now.time(), QLocale::LongFormat));
+    FControls.setText("lblDateTime", locale.toString(now.date(), QLocale::ShortFormat) + QStringLiteral("  ")
+                                         + locale.toString(now.time(), QLocale::LongFormat));
 }
 
 void TfmDateTime::btnSetDateClick()
 {
     runHandler([&](TDriver &d) {
-        d.put_Date(TDateTime::fromDate(dtpDate->date()));
+        d.put_Date(TDateTime::fromDate(FControls.date("dtpDate")));
         d.SetDate();
     });
 }
@@ -105,7 +78,7 @@ void TfmDateTime::btnSetDateClick()
 void TfmDateTime::btnConfirmDateClick()
 {
     runHandler([&](TDriver &d) {
-        d.put_Date(TDateTime::fromDate(dtpDate->date()));
+        d.put_Date(TDateTime::fromDate(FControls.date("dtpDate")));
         d.ConfirmDate();
     });
 }
@@ -113,7 +86,7 @@ void TfmDateTime::btnConfirmDateClick()
 void TfmDateTime::btnSetTimeClick()
 {
     runHandler([&](TDriver &d) {
-        d.put_Time(timeOfDay(dtpTime->time()));
+        d.put_Time(timeOfDay(FControls.time("dtpTime")));
         d.SetTime();
     });
 }

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "shell/untPages.h"
 
-class QDateEdit;
-class QLabel;
-class QPushButton;
-class QTimeEdit;
 class QTimer;
 
 // "Дата и время": sets the register's date (with its confirmation) and time.
@@ -22,14 +19,6 @@ private:
     void btnSetCurrentDateTimeClick();
     void TimerTimer();
 
-    QDateEdit *dtpDate;
-    QPushButton *btnCurrentDate;
-    QPushButton *btnConfirmDate;
-    QPushButton *btnSetDate;
-    QTimeEdit *dtpTime;
-    QPushButton *btnCurrentTime;
-    QPushButton *btnSetTime;
-    QLabel *lblDateTime;
-    QPushButton *btnSetCurrentDateTime;
+    TPageControls FControls{this};
     QTimer *Timer;
 };

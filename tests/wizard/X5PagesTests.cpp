@@ -4,10 +4,8 @@
 
 #include "driver/Exceptions.h"
 #include "driver/RNMUtils.h"
-#include "driver/ZelfaFactory.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/WizardFixture.h"
 #include "wizard/PageClasses.h"
-#include "wizard/WizardErrors.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
 
@@ -24,26 +22,10 @@ using namespace wizard;
 namespace {
 
 // The registration pages on an emulated register, with the controller's record reset for each test.
-class RegistrationPages : public ::testing::Test
+class RegistrationPages : public WizardPageTest
 {
 protected:
-    RegistrationPages()
-    {
-        SetErrorReporter([this](QWidget *, const QString &message) { errors << message; });
-        ZelfaFactory::setBuiltInControlMaker([this] { return device; });
-        Controller().RegParams = TRegParams{};
-        Controller().X5Mode = false;
-        Controller().NextPageClass = {};
-        CreateDriver();
-    }
-
-    ~RegistrationPages() override
-    {
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker({});
-        SetErrorReporter({});
-        Controller().RegParams = TRegParams{};
-    }
+    RegistrationPages() { CreateDriver(); }
 
     template <class Widget>
     Widget *child(QWidget &page, const char *name)
@@ -62,10 +44,6 @@ protected:
         }
         return {};
     }
-
-    EmulatorFixture fixture;
-    std::shared_ptr<EmulatedRegister> device = fixture.createRegister();
-    QStringList errors;
 };
 
 } // namespace
@@ -135,14 +113,14 @@ TEST_F(RegistrationPages, SummaryRegistersAndResultShowsAndPrints)
 
     TfmFiscalizationInfo info;
     info.FormShow();
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
     const QString report = child<QPlainTextEdit>(info, "Memo")->toPlainText();
     EXPECT_EQ(report.section(QLatin1Char('\n'), 0, 0).trimmed(), QStringLiteral("ОТЧЕТ О РЕГИСТРАЦИИ"));
     EXPECT_EQ(params.DocNumber, device->model().fiscal.registrations().back().documentNumber);
     EXPECT_TRUE(child<QPushButton>(info, "btnSaveX5")->isHidden()) << "X5 saving only in X5 mode";
 
     child<QPushButton>(info, "btnPrintReceipt")->click();
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
     QStringList printed;
     for (const TapeEntry &entry : device->tapeEntries())
         if (entry.kind == TapeEntry::Kind::Text)

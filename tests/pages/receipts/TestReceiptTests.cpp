@@ -1,14 +1,11 @@
 #include "driver/Exceptions.h"
-#include "driver/ZelfaFactory.h"
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/untDriver.h"
 #include "pages/receipts/TestReceiptLogic.h"
 #include "pages/receipts/fmuTestMultiReceipt.h"
 #include "pages/receipts/fmuTestReceipt.h"
-#include "shell/Guarded.h"
-#include "shell/SettingsStore.h"
-#include "tests/support/RecordingControl.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/NamedControls.h"
+#include "tests/support/PageFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +13,6 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSpinBox>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -32,25 +28,14 @@ QStringList withPrefix(const QStringList &log, const QString &prefix)
 }
 
 // The generators on a recording control: every put and call in order.
-class TestReceiptRecorded : public ::testing::Test
+class TestReceiptRecorded : public DriverPageTest
 {
 protected:
     void SetUp() override
     {
-        FreeDriver();
-        SettingsStore::setFileName(folder.filePath(QStringLiteral("settings.ini")));
-        ZelfaFactory::setBuiltInControlMaker([this] { return control; });
-        SetErrorPresenter([this](QWidget *, const QString &message) { messages.append(message); });
         Driver();
         control->clearLog();
         retry.pauseMs = 0;
-    }
-    void TearDown() override
-    {
-        SetErrorPresenter(nullptr);
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker({});
-        SettingsStore::setFileName({});
     }
     // Runs the planned shifts with the params; returns false when the run ended with the silent abort.
     bool run(const TTestReceiptParams &params)
@@ -75,9 +60,6 @@ protected:
         return static_cast<int>(control->putsAndCalls().count(QStringLiteral("call ") + operation));
     }
 
-    QTemporaryDir folder;
-    std::shared_ptr<RecordingControl> control = std::make_shared<RecordingControl>();
-    QStringList messages;
     TBusyRetry retry;
     TReceiptTestState state;
     bool stop = false;
@@ -247,53 +229,38 @@ TEST_F(TestReceiptRecorded, PageReadsItsSettingsAndRejectsABadQuantityBeforeLock
 {
     TfmTestMultiReceipt page;
     page.setBusyPauseMs(0);
-    EXPECT_EQ(page.cbItemSign->count(), 31);
-    EXPECT_FALSE(page.seDayCount->isEnabled());
-    page.chbCloseDay->setChecked(true);
-    EXPECT_TRUE(page.seDayCount->isEnabled());
-    page.cbTaxApplyType->setCurrentIndex(static_cast<int>(TApplyType::Random));
-    EXPECT_FALSE(page.cbTax->isEnabled());
-    page.cbSNO->setCurrentIndex(2);
-    page.cbItemSign->setCurrentIndex(28);
+    EXPECT_EQ(Named<QComboBox>(page, "cbItemSign").count(), 31);
+    EXPECT_FALSE(Named<QSpinBox>(page, "seDayCount").isEnabled());
+    Named<QCheckBox>(page, "chbCloseDay").setChecked(true);
+    EXPECT_TRUE(Named<QSpinBox>(page, "seDayCount").isEnabled());
+    Named<QComboBox>(page, "cbTaxApplyType").setCurrentIndex(static_cast<int>(TApplyType::Random));
+    EXPECT_FALSE(Named<QComboBox>(page, "cbTax").isEnabled());
+    Named<QComboBox>(page, "cbSNO").setCurrentIndex(2);
+    Named<QComboBox>(page, "cbItemSign").setCurrentIndex(28);
     const TTestReceiptParams params = page.ReadParams();
     EXPECT_EQ(params.SNO, 4);
     EXPECT_EQ(params.ItemSign, 31);
     EXPECT_EQ(params.TaxApplyType, TApplyType::Random);
 
-    page.edtQuantity->setText(QStringLiteral("abc"));
-    page.btnStart->click();
-    EXPECT_EQ(messages.size(), 1);
+    Named<QLineEdit>(page, "edtQuantity").setText(QStringLiteral("abc"));
+    Named<QPushButton>(page, "btnStart").click();
+    EXPECT_EQ(prompts.errors().size(), 1);
     EXPECT_FALSE(control->putsAndCalls().contains(QStringLiteral("call LockPort")));
-    EXPECT_TRUE(page.btnStart->isEnabled());
-    EXPECT_FALSE(page.btnStop->isEnabled());
+    EXPECT_TRUE(Named<QPushButton>(page, "btnStart").isEnabled());
+    EXPECT_FALSE(Named<QPushButton>(page, "btnStop").isEnabled());
 }
 
 namespace {
 
 // The multi-receipt page on an emulated register with a registered fiscal storage.
-class TestReceiptsOnRegister : public ::testing::Test
+class TestReceiptsOnRegister : public DriverPageTest
 {
 protected:
-    void SetUp() override
+    TestReceiptsOnRegister()
+        : DriverPageTest(TestRegister::Emulated)
     {
-        FreeDriver();
-        SettingsStore::setFileName(folder.filePath(QStringLiteral("settings.ini")));
-        ZelfaFactory::setBuiltInControlMaker([this] { return device; });
-        SetErrorPresenter([this](QWidget *, const QString &message) { messages.append(message); });
-        ASSERT_EQ(registerFiscalStorage(Driver()), 0);
     }
-    void TearDown() override
-    {
-        SetErrorPresenter(nullptr);
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker({});
-        SettingsStore::setFileName({});
-    }
-
-    QTemporaryDir folder;
-    EmulatorFixture fixture;
-    std::shared_ptr<EmulatedRegister> device = fixture.createRegister();
-    QStringList messages;
+    void SetUp() override { ASSERT_EQ(registerFiscalStorage(Driver()), 0); }
 };
 
 } // namespace
@@ -303,31 +270,31 @@ TEST_F(TestReceiptsOnRegister, CountersAgreeWithTheRegisters)
     TfmTestMultiReceipt page;
     page.setRandomSeed(7);
     page.setBusyPauseMs(0);
-    page.seReceiptCount->setValue(3);
-    page.seOperationCount->setValue(2);
-    page.btnStart->click();
-    ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    Named<QSpinBox>(page, "seReceiptCount").setValue(3);
+    Named<QSpinBox>(page, "seOperationCount").setValue(2);
+    Named<QPushButton>(page, "btnStart").click();
+    ASSERT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(page.state().RecCount, 3);
     EXPECT_EQ(page.state().DayCount, 1);
-    EXPECT_EQ(page.edtRecCountDone->text(), QStringLiteral("3"));
-    EXPECT_EQ(page.edtDayCountDone->text(), QStringLiteral("1"));
+    EXPECT_EQ(Named<QLineEdit>(page, "edtRecCountDone").text(), QStringLiteral("3"));
+    EXPECT_EQ(Named<QLineEdit>(page, "edtDayCountDone").text(), QStringLiteral("1"));
     const Registers &registers = device->model().registers;
     EXPECT_EQ(*registers.operations(0), 3);
     EXPECT_EQ(*registers.cash(88), Currency::fromUnits(600));
     EXPECT_TRUE(device->model().shift.isOpen());
 
-    page.chbCloseDay->setChecked(true);
-    page.seDayCount->setValue(2);
-    page.btnStart->click();
-    ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    Named<QCheckBox>(page, "chbCloseDay").setChecked(true);
+    Named<QSpinBox>(page, "seDayCount").setValue(2);
+    Named<QPushButton>(page, "btnStart").click();
+    ASSERT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(page.state().RecCount, 6);
     EXPECT_EQ(page.state().DayCount, 2);
-    EXPECT_EQ(page.edtRecCountDone->text(), QStringLiteral("6"));
+    EXPECT_EQ(Named<QLineEdit>(page, "edtRecCountDone").text(), QStringLiteral("6"));
     EXPECT_EQ(*registers.operations(7), 2);
     EXPECT_EQ(*registers.cash(92), Currency::fromUnits(600 + 1200));
     EXPECT_FALSE(device->model().shift.isOpen());
-    EXPECT_FALSE(page.btnStop->isEnabled());
-    EXPECT_TRUE(page.btnStart->isEnabled());
+    EXPECT_FALSE(Named<QPushButton>(page, "btnStop").isEnabled());
+    EXPECT_TRUE(Named<QPushButton>(page, "btnStart").isEnabled());
 }
 
 TEST_F(TestReceiptsOnRegister, TestReceiptPrintsItsSalesAndLines)
@@ -337,7 +304,7 @@ TEST_F(TestReceiptsOnRegister, TestReceiptPrintsItsSalesAndLines)
     page.seSaleCount->setValue(2);
     page.seLineCount->setValue(2);
     page.btnTestReceipt->click();
-    ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
     QStringList texts;
     for (const TapeEntry &entry : device->tapeEntries())
         texts.append(entry.text);

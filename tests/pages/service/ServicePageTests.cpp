@@ -1,17 +1,17 @@
 #include "driver/TDateTime.h"
-#include "driver/ZelfaFactory.h"
 #include "driver/untDriver.h"
 #include "pages/service/fmuAuthKey.h"
 #include "pages/service/fmuDateTime.h"
 #include "pages/service/fmuRNM.h"
-#include "shell/Guarded.h"
-#include "tests/support/RecordingControl.h"
-#include "tests/support/TestEnvironment.h"
+#include "shell/ControlParams.h"
+#include "tests/support/NamedControls.h"
+#include "tests/support/PageFixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -67,28 +67,9 @@ TEST(ServiceOperations, AuthorizationKeyIsWrittenOnceThenRewrittenOrReset)
 }
 
 // Pages on a recording control: the driver sees the property writes and calls in the page's order.
-class ServicePages : public ::testing::Test
+class ServicePages : public DriverPageTest
 {
 protected:
-    void SetUp() override
-    {
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker([this] { return control; });
-        SetErrorPresenter([this](QWidget *, const QString &message) { messages.append(message); });
-    }
-    void TearDown() override
-    {
-        SetErrorPresenter(nullptr);
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker({});
-    }
-
-    static void click(QWidget &page, const char *name)
-    {
-        auto *button = page.findChild<QPushButton *>(QLatin1String(name));
-        ASSERT_NE(button, nullptr) << name;
-        button->click();
-    }
     // The calls and the names of the properties written, values left out (dates and times vary).
     QStringList steps() const
     {
@@ -97,31 +78,46 @@ protected:
             result.append(line.section(QLatin1Char('='), 0, 0));
         return result;
     }
-
-    std::shared_ptr<RecordingControl> control = std::make_shared<RecordingControl>();
-    QStringList messages;
 };
 
 TEST_F(ServicePages, CurrentDateAndTimeAreSetConfirmedAndTheTimeComesLast)
 {
     TfmDateTime page;
-    click(page, "btnSetCurrentDateTime");
+    Click(page, "btnSetCurrentDateTime");
     EXPECT_EQ(steps(), QStringList({"put Date", "call SetDate", "put Date", "call ConfirmDate", "put Time", "call SetTime"}));
     const QStringList lines = control->putsAndCalls();
     EXPECT_EQ(lines.at(0), lines.at(2)) << "the date is taken once";
 
     control->clearLog();
     control->scriptResults(QStringLiteral("SetDate"), {0x16});
-    click(page, "btnSetCurrentDateTime");
+    Click(page, "btnSetCurrentDateTime");
     EXPECT_EQ(steps(), QStringList({"put Date", "call SetDate"})) << "a refused date sends nothing more";
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(prompts.errors().isEmpty());
+}
+
+TEST_F(ServicePages, DatePageControlsKeepTheirSettingsKeysAndDriverHints)
+{
+    TfmDateTime page;
+    QSettings settings(settingsFileName(), QSettings::IniFormat);
+    SaveControlParams(page.objectName(), &page, settings);
+    QStringList keys = settings.allKeys();
+    keys.sort();
+    EXPECT_EQ(keys, QStringList({"fmDateTime.dtpDate", "fmDateTime.dtpTime"})) << "the group boxes add no segment";
+    const struct {
+        const char *name;
+        const char *hint;
+    } hints[] = {{"dtpDate", "Date"},       {"dtpTime", "Time"},           {"btnConfirmDate", "ConfirmDate"},
+                 {"btnSetDate", "SetDate"}, {"btnSetTime", "SetTime"},     {"btnCurrentDate", ""},
+                 {"btnCurrentTime", ""},    {"btnSetCurrentDateTime", ""}};
+    for (const auto &expected : hints)
+        EXPECT_EQ(Named(page, expected.name).toolTip(), QLatin1String(expected.hint)) << expected.name;
 }
 
 TEST_F(ServicePages, SingleDateAndTimeButtonsWriteTheirPickerFirst)
 {
     TfmDateTime page;
     for (const char *name : {"btnSetDate", "btnConfirmDate", "btnSetTime"})
-        click(page, name);
+        Click(page, name);
     EXPECT_EQ(steps(), QStringList({"put Date", "call SetDate", "put Date", "call ConfirmDate", "put Time", "call SetTime"}));
 }
 
@@ -132,9 +128,9 @@ TEST_F(ServicePages, AnAcceptedKeyLeavesTheFieldAndARefusedOneStays)
     ASSERT_NE(edit, nullptr);
     edit->setText(QStringLiteral("00FF"));
     control->scriptResults(QStringLiteral("WriteAuthKey"), {0x33});
-    click(page, "btnWriteAuthKey");
+    Click(page, "btnWriteAuthKey");
     EXPECT_EQ(edit->text(), QStringLiteral("00FF"));
-    click(page, "btnRewriteAuthKey");
+    Click(page, "btnRewriteAuthKey");
     EXPECT_TRUE(edit->text().isEmpty());
     EXPECT_EQ(control->putsAndCalls(),
               QStringList({"put AuthKey=00FF", "call WriteAuthKey", "put AuthKey=00FF", "call RewriteAuthKey"}));
@@ -157,16 +153,16 @@ TEST_F(ServicePages, RegistrationNumberPageFiltersKeysAndReadsTheSerial)
     inn->setText(QStringLiteral("7700000000"));
     number->setText(QStringLiteral("1"));
     serial->setText(QStringLiteral("123"));
-    click(page, "btnOpenDrawer");
+    Click(page, "btnOpenDrawer");
     EXPECT_EQ(rnm->text(), QStringLiteral("0000000001019288"));
     EXPECT_TRUE(control->putsAndCalls().isEmpty()) << "the calculator sends nothing";
 
     control->setValue(QStringLiteral("SerialNumber"), QStringLiteral("0000000000012345"));
-    click(page, "btnGetSerial");
+    Click(page, "btnGetSerial");
     EXPECT_EQ(serial->text(), QStringLiteral("0000000000012345"));
     control->scriptResults(QStringLiteral("ReadSerialNumber"), {1});
     control->setValue(QStringLiteral("SerialNumber"), QStringLiteral("999"));
-    click(page, "btnGetSerial");
+    Click(page, "btnGetSerial");
     EXPECT_EQ(serial->text(), QStringLiteral("0000000000012345"));
 }
 

@@ -1,0 +1,398 @@
+#include "shell/PageBuilder.h"
+
+#include "shell/BaseForm.h"
+#include "shell/ControlParams.h"
+#include "shell/Guarded.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+QLayout *newLayout(TLayoutKind kind, QWidget *owner)
+{
+    switch (kind) {
+    case TLayoutKind::Form:
+        return new QFormLayout(owner);
+    case TLayoutKind::Grid:
+        return new QGridLayout(owner);
+    case TLayoutKind::Vertical:
+        return new QVBoxLayout(owner);
+    case TLayoutKind::Horizontal:
+        return new QHBoxLayout(owner);
+    }
+    return nullptr;
+}
+
+bool has(const TFieldRow &field, unsigned option)
+{
+    return (field.options & option) != 0;
+}
+
+// Every handler the builder connects runs guarded: no exception crosses the Qt frame.
+template <class TSender, class TSignal>
+void connectHandler(TSender *sender, TSignal signal, const std::function<void()> &handler)
+{
+    if (handler)
+        QObject::connect(sender, signal, sender, [sender, handler] { runGuarded(handler, sender); });
+}
+
+QWidget *newEdit(QWidget *parent, const TFieldRow &field)
+{
+    auto *edit = new QLineEdit(parent);
+    if (field.maximum > 0)
+        edit->setMaxLength(field.maximum);
+    edit->setText(field.value.toString());
+    edit->setReadOnly(has(field, FieldOption::ReadOnly));
+    if (has(field, FieldOption::DigitsOnly))
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    connectHandler(edit, &QLineEdit::textChanged, field.onChange);
+    return edit;
+}
+
+QWidget *newSpin(QWidget *parent, const TFieldRow &field)
+{
+    auto *spin = new QSpinBox(parent);
+    if (field.minimum != 0 || field.maximum != 0)
+        spin->setRange(field.minimum, field.maximum);
+    spin->setValue(field.value.toInt());
+    connectHandler(spin, &QSpinBox::valueChanged, field.onChange);
+    return spin;
+}
+
+QWidget *newCheck(QWidget *parent, const TFieldRow &field)
+{
+    auto *box = new QCheckBox(field.caption, parent);
+    box->setChecked(field.value.toBool());
+    connectHandler(box, &QCheckBox::toggled, field.onChange);
+    return box;
+}
+
+QWidget *newCombo(QWidget *parent, const TFieldRow &field)
+{
+    auto *combo = new QComboBox(parent);
+    for (qsizetype i = 0; i < field.items.size(); ++i)
+        combo->addItem(field.items.at(i), field.itemData.value(i));
+    if (field.value.isValid())
+        combo->setCurrentIndex(field.value.toInt());
+    connectHandler(combo, &QComboBox::currentIndexChanged, field.onChange);
+    return combo;
+}
+
+QWidget *newMemo(QWidget *parent, const TFieldRow &field)
+{
+    auto *memo = new QPlainTextEdit(parent);
+    memo->setPlainText(field.value.toString());
+    memo->setReadOnly(has(field, FieldOption::ReadOnly));
+    connectHandler(memo, &QPlainTextEdit::textChanged, field.onChange);
+    return memo;
+}
+
+QWidget *newDateTime(QWidget *parent, const TFieldRow &field)
+{
+    QDateTimeEdit *edit = nullptr;
+    if (field.kind == TFieldKind::Date)
+        edit = new QDateEdit(field.value.toDate(), parent);
+    else if (field.kind == TFieldKind::Time)
+        edit = new QTimeEdit(field.value.toTime(), parent);
+    else
+        edit = new QDateTimeEdit(field.value.toDateTime(), parent);
+    edit->setCalendarPopup(has(field, FieldOption::CalendarPopup));
+    connectHandler(edit, &QDateTimeEdit::dateTimeChanged, field.onChange);
+    return edit;
+}
+
+QWidget *newLabel(QWidget *parent, const TFieldRow &field)
+{
+    auto *label = new QLabel(field.value.toString(), parent);
+    label->setWordWrap(has(field, FieldOption::WordWrap));
+    return label;
+}
+
+} // namespace
+
+TPageBuilder::TPageBuilder(QWidget *parent, TLayoutKind kind)
+    : TPageBuilder(parent, newLayout(kind, parent))
+{
+}
+
+TPageBuilder::TPageBuilder(QWidget *parent, QLayout *layout)
+    : FParent(parent), FLayout(layout)
+{
+}
+
+QWidget *TPageBuilder::createField(const TFieldRow &field) const
+{
+    QWidget *widget = nullptr;
+    switch (field.kind) {
+    case TFieldKind::Edit:
+        widget = newEdit(FParent, field);
+        break;
+    case TFieldKind::Spin:
+        widget = newSpin(FParent, field);
+        break;
+    case TFieldKind::Check:
+        widget = newCheck(FParent, field);
+        break;
+    case TFieldKind::Combo:
+        widget = newCombo(FParent, field);
+        break;
+    case TFieldKind::Memo:
+        widget = newMemo(FParent, field);
+        break;
+    case TFieldKind::Date:
+    case TFieldKind::Time:
+    case TFieldKind::DateTime:
+        widget = newDateTime(FParent, field);
+        break;
+    case TFieldKind::Label:
+        widget = newLabel(FParent, field);
+        break;
+    }
+    widget->setObjectName(QLatin1String(field.name));
+    if (field.hint)
+        widget->setToolTip(QLatin1String(field.hint));
+    if (has(field, FieldOption::NotPersisted))
+        ControlTag::set(widget, ControlTag::NotPersisted);
+    return widget;
+}
+
+void TPageBuilder::place(const QString &caption, QWidget *widget, QWidget *beside)
+{
+    if (auto *form = qobject_cast<QFormLayout *>(FLayout)) {
+        QLayout *row = nullptr;
+        if (beside) {
+            auto *pair = new QHBoxLayout;
+            pair->addWidget(widget, 1);
+            pair->addWidget(beside);
+            row = pair;
+        }
+        if (caption.isEmpty())
+            row ? form->addRow(row) : form->addRow(widget);
+        else
+            row ? form->addRow(caption, row) : form->addRow(caption, widget);
+    } else if (auto *grid = qobject_cast<QGridLayout *>(FLayout)) {
+        int column = FColumn;
+        if (!caption.isEmpty())
+            grid->addWidget(new QLabel(caption, FParent), FRow, column++);
+        grid->addWidget(widget, FRow, column++);
+        if (beside)
+            grid->addWidget(beside, FRow, column);
+        ++FRow;
+    } else if (auto *box = qobject_cast<QBoxLayout *>(FLayout)) {
+        if (!caption.isEmpty())
+            box->addWidget(new QLabel(caption, FParent));
+        box->addWidget(widget);
+        if (beside)
+            box->addWidget(beside);
+    }
+}
+
+namespace {
+
+// A check box carries its caption itself.
+QString captionInFront(const TFieldRow &field)
+{
+    return field.kind == TFieldKind::Check ? QString() : field.caption;
+}
+
+} // namespace
+
+QWidget *TPageBuilder::addRow(const TFieldRow &field)
+{
+    QWidget *widget = createField(field);
+    place(captionInFront(field), widget);
+    return widget;
+}
+
+QWidget *TPageBuilder::addRow(const TFieldRow &value, const TFieldRow &option)
+{
+    QWidget *widget = createField(value);
+    place(captionInFront(value), widget, createField(option));
+    return widget;
+}
+
+void TPageBuilder::addRows(std::initializer_list<TFieldRow> fields)
+{
+    for (const TFieldRow &field : fields)
+        addRow(field);
+}
+
+void TPageBuilder::addPairedRows(std::initializer_list<TFieldPair> pairs)
+{
+    for (const TFieldPair &pair : pairs)
+        addRow(pair.value, pair.option);
+}
+
+QList<QPushButton *> TPageBuilder::addButtons(std::initializer_list<TButtonRow> buttons)
+{
+    QList<QPushButton *> created;
+    for (const TButtonRow &row : buttons) {
+        auto *button = new QPushButton(row.caption, FParent);
+        button->setObjectName(QLatin1String(row.name));
+        if (row.hint)
+            button->setToolTip(QLatin1String(row.hint));
+        connectHandler(button, &QPushButton::clicked, row.onClick);
+        place({}, button);
+        created.append(button);
+    }
+    return created;
+}
+
+TPageBuilder TPageBuilder::addGroup(const TGroupRow &group, TLayoutKind kind)
+{
+    auto *box = new QGroupBox(group.title, FParent);
+    if (group.name)
+        box->setObjectName(QLatin1String(group.name));
+    else
+        MarkTransparentContainer(box);
+    place({}, box);
+    return TPageBuilder(box, kind);
+}
+
+TPageBuilder TPageBuilder::addLayout(TLayoutKind kind)
+{
+    QLayout *nested = newLayout(kind, nullptr);
+    if (auto *form = qobject_cast<QFormLayout *>(FLayout)) {
+        form->addRow(nested);
+    } else if (auto *grid = qobject_cast<QGridLayout *>(FLayout)) {
+        grid->addLayout(nested, FRow++, FColumn);
+    } else if (auto *box = qobject_cast<QBoxLayout *>(FLayout)) {
+        box->addLayout(nested);
+    }
+    return TPageBuilder(FParent, nested);
+}
+
+void TPageBuilder::addStretch()
+{
+    if (auto *box = qobject_cast<QBoxLayout *>(FLayout))
+        box->addStretch(1);
+}
+
+void TPageBuilder::moveToColumn(int column)
+{
+    FColumn = column;
+    FRow = 0;
+}
+
+QWidget *TPageControls::find(const char *name) const
+{
+    auto *widget = FRoot->findChild<QWidget *>(QLatin1String(name));
+    if (!widget)
+        throw std::logic_error(std::string("the page has no control named ") + name);
+    return widget;
+}
+
+void TPageControls::wrongKind(const char *name)
+{
+    throw std::logic_error(std::string("the control is of another kind: ") + name);
+}
+
+QString TPageControls::text(const char *name) const
+{
+    QWidget *widget = find(name);
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        return edit->text();
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(widget))
+        return memo->toPlainText();
+    if (auto *combo = qobject_cast<QComboBox *>(widget))
+        return combo->currentText();
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return label->text();
+    return checked<QAbstractButton>(widget, name)->text();
+}
+
+void TPageControls::setText(const char *name, const QString &text) const
+{
+    QWidget *widget = find(name);
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        edit->setText(text);
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(widget))
+        memo->setPlainText(text);
+    else if (auto *label = qobject_cast<QLabel *>(widget))
+        label->setText(text);
+    else
+        checked<QAbstractButton>(widget, name)->setText(text);
+}
+
+int TPageControls::number(const char *name) const
+{
+    return get<QSpinBox>(name)->value();
+}
+
+void TPageControls::setNumber(const char *name, int value) const
+{
+    get<QSpinBox>(name)->setValue(value);
+}
+
+bool TPageControls::isChecked(const char *name) const
+{
+    return get<QAbstractButton>(name)->isChecked();
+}
+
+void TPageControls::setChecked(const char *name, bool checked) const
+{
+    get<QAbstractButton>(name)->setChecked(checked);
+}
+
+int TPageControls::index(const char *name) const
+{
+    return get<QComboBox>(name)->currentIndex();
+}
+
+void TPageControls::setIndex(const char *name, int index) const
+{
+    get<QComboBox>(name)->setCurrentIndex(index);
+}
+
+QVariant TPageControls::itemData(const char *name) const
+{
+    return get<QComboBox>(name)->currentData();
+}
+
+QDate TPageControls::date(const char *name) const
+{
+    return get<QDateTimeEdit>(name)->date();
+}
+
+void TPageControls::setDate(const char *name, const QDate &date) const
+{
+    get<QDateTimeEdit>(name)->setDate(date);
+}
+
+QTime TPageControls::time(const char *name) const
+{
+    return get<QDateTimeEdit>(name)->time();
+}
+
+void TPageControls::setTime(const char *name, const QTime &time) const
+{
+    get<QDateTimeEdit>(name)->setTime(time);
+}
+
+QDateTime TPageControls::dateTime(const char *name) const
+{
+    return get<QDateTimeEdit>(name)->dateTime();
+}
+
+void TPageControls::setEnabled(const char *name, bool enabled) const
+{
+    find(name)->setEnabled(enabled);
+}

@@ -1,0 +1,217 @@
+#include "shell/PageBuilder.h"
+
+#include "shell/ControlParams.h"
+#include "tests/support/NamedControls.h"
+#include "tests/support/ScriptedPrompts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+// A page-like widget named as the settings path starts.
+std::unique_ptr<QWidget> newPage()
+{
+    auto page = std::make_unique<QWidget>();
+    page->setObjectName(QStringLiteral("fmTest"));
+    return page;
+}
+
+QString formCaption(QWidget *page, QWidget *field)
+{
+    auto *form = qobject_cast<QFormLayout *>(page->layout());
+    auto *label = qobject_cast<QLabel *>(form->labelForField(field));
+    return label ? label->text() : QString();
+}
+
+TEST(PageBuilder, EachRowCreatesItsControlNamedHintedAndFilled)
+{
+    auto page = newPage();
+    TPageBuilder builder(page.get(), TLayoutKind::Form);
+    builder.addRows({
+        {.name = "edtPrice", .caption = "Цена:", .hint = "Price", .value = "100", .maximum = 5},
+        {.name = "edtLong", .value = "123456789", .maximum = 4},
+        {.name = "seCount", .kind = TFieldKind::Spin, .caption = "Количество:", .value = 7, .minimum = 1, .maximum = 9},
+        {.name = "seOverRange", .kind = TFieldKind::Spin, .value = 50, .minimum = 1, .maximum = 9},
+        {.name = "chbCut", .kind = TFieldKind::Check, .caption = "Отрезка", .hint = "CutType", .value = true},
+        {.name = "cbTax", .kind = TFieldKind::Combo, .caption = "НДС:", .value = 1, .items = {"a", "b", "c"},
+         .itemData = {10, 20, 30}},
+        {.name = "mmLines", .kind = TFieldKind::Memo, .value = "x\ny", .options = FieldOption::ReadOnly},
+        {.name = "dtpDate", .kind = TFieldKind::Date, .value = QDate(2026, 3, 1), .options = FieldOption::CalendarPopup},
+        {.name = "lblInfo", .kind = TFieldKind::Label, .value = "Внимание", .options = FieldOption::WordWrap},
+    });
+    const TPageControls controls(page.get());
+
+    EXPECT_EQ(controls.text("edtPrice"), "100");
+    EXPECT_EQ(controls.get<QLineEdit>("edtPrice")->toolTip(), "Price");
+    EXPECT_EQ(controls.get<QLineEdit>("edtPrice")->maxLength(), 5);
+    EXPECT_EQ(formCaption(page.get(), controls.get<QLineEdit>("edtPrice")), "Цена:");
+    EXPECT_EQ(controls.text("edtLong"), "1234") << "the length limit applies to the default too";
+    EXPECT_EQ(controls.number("seCount"), 7);
+    EXPECT_EQ(controls.get<QSpinBox>("seCount")->minimum(), 1);
+    EXPECT_EQ(controls.number("seOverRange"), 9) << "the range is set before the default";
+    EXPECT_TRUE(controls.isChecked("chbCut"));
+    EXPECT_EQ(controls.text("chbCut"), "Отрезка") << "a check box carries its caption itself";
+    EXPECT_TRUE(formCaption(page.get(), controls.get<QCheckBox>("chbCut")).isEmpty());
+    EXPECT_EQ(controls.index("cbTax"), 1);
+    EXPECT_EQ(controls.itemData("cbTax"), QVariant(20));
+    EXPECT_TRUE(controls.get<QPlainTextEdit>("mmLines")->isReadOnly());
+    EXPECT_EQ(controls.text("mmLines"), "x\ny");
+    EXPECT_EQ(controls.date("dtpDate"), QDate(2026, 3, 1));
+    EXPECT_TRUE(controls.get<QDateEdit>("dtpDate")->calendarPopup());
+    EXPECT_TRUE(controls.get<QLabel>("lblInfo")->wordWrap());
+}
+
+TEST(PageBuilder, ADigitsOnlyEditDropsOtherKeys)
+{
+    auto page = newPage();
+    TPageBuilder(page.get(), TLayoutKind::Vertical).addRow({.name = "edtINN", .maximum = 4, .options = FieldOption::DigitsOnly});
+    auto &edit = Named<QLineEdit>(*page, "edtINN");
+    for (const QChar key : QStringLiteral("7a7.0123")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
+        QApplication::sendEvent(&edit, &press);
+    }
+    EXPECT_EQ(edit.text(), "7701");
+}
+
+// The settings keep builder-made controls under the paths the pages used before: an unnamed group adds
+// no segment, a named one does, and labels and not-persisted fields are not stored.
+TEST(PageBuilder, SettingsKeysAreTheDottedNamesAndSurviveARoundTrip)
+{
+    QTemporaryDir folder;
+    QSettings settings(folder.filePath("s.ini"), QSettings::IniFormat);
+    auto build = [] {
+        auto page = newPage();
+        TPageBuilder builder(page.get(), TLayoutKind::Vertical);
+        TPageBuilder frame = builder.addGroup({.title = "Дата"}, TLayoutKind::Form);
+        frame.addRow({.name = "edtA", .value = "a"});
+        TPageBuilder named = builder.addGroup({.title = "Печать", .name = "gbPrint"}, TLayoutKind::Grid);
+        named.addRow({.name = "seB", .kind = TFieldKind::Spin, .value = 1, .minimum = 0, .maximum = 100},
+                     {.name = "chbC", .kind = TFieldKind::Check, .caption = "C"});
+        builder.addRows({
+            {.name = "edtDone", .value = "0", .options = FieldOption::ReadOnly | FieldOption::NotPersisted},
+            {.name = "lblNote", .kind = TFieldKind::Label, .value = "note"},
+        });
+        return page;
+    };
+
+    auto first = build();
+    const TPageControls controls(first.get());
+    controls.setText("edtA", "changed");
+    controls.setNumber("seB", 42);
+    controls.setChecked("chbC", true);
+    controls.setText("edtDone", "5");
+    SaveControlParams("fmTest", first.get(), settings);
+    QStringList keys = settings.allKeys();
+    keys.sort();
+    EXPECT_EQ(keys, QStringList({"fmTest.edtA", "fmTest.gbPrint.chbC", "fmTest.gbPrint.seB"}));
+
+    auto second = build();
+    LoadControlParams("fmTest", second.get(), settings);
+    const TPageControls restored(second.get());
+    EXPECT_EQ(restored.text("edtA"), "changed");
+    EXPECT_EQ(restored.number("seB"), 42);
+    EXPECT_TRUE(restored.isChecked("chbC"));
+    EXPECT_EQ(restored.text("edtDone"), "0");
+}
+
+TEST(PageBuilder, HandlersRunOnChangesAndClicksButNotWhileBuilding)
+{
+    auto page = newPage();
+    QStringList calls;
+    TPageBuilder builder(page.get(), TLayoutKind::Form);
+    builder.addRows({
+        {.name = "edtText", .value = "start", .onChange = [&] { calls << "text"; }},
+        {.name = "seNumber", .kind = TFieldKind::Spin, .value = 3, .minimum = 0, .maximum = 9, .onChange = [&] { calls << "number"; }},
+        {.name = "chbFlag", .kind = TFieldKind::Check, .value = true, .onChange = [&] { calls << "flag"; }},
+        {.name = "cbList", .kind = TFieldKind::Combo, .value = 1, .items = {"a", "b"}, .onChange = [&] { calls << "list"; }},
+        {.name = "dtpTime", .kind = TFieldKind::Time, .value = QTime(10, 0), .onChange = [&] { calls << "time"; }},
+    });
+    const QList<QPushButton *> buttons = builder.addButtons({
+        {.name = "btnGo", .caption = "Пуск", .hint = "Beep", .onClick = [&] { calls << "go"; }},
+    });
+    EXPECT_TRUE(calls.isEmpty());
+
+    const TPageControls controls(page.get());
+    controls.setText("edtText", "new");
+    controls.setNumber("seNumber", 4);
+    controls.setChecked("chbFlag", false);
+    controls.setIndex("cbList", 0);
+    controls.setTime("dtpTime", QTime(11, 0));
+    Click(*page, "btnGo");
+    EXPECT_EQ(calls, QStringList({"text", "number", "flag", "list", "time", "go"}));
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons.first()->toolTip(), "Beep");
+    EXPECT_EQ(buttons.first()->text(), "Пуск");
+}
+
+TEST(PageBuilder, AHandlerErrorIsShownOnceAndDoesNotLeaveTheSlot)
+{
+    ScriptedPrompts prompts;
+    auto page = newPage();
+    TPageBuilder builder(page.get(), TLayoutKind::Vertical);
+    builder.addRow({.name = "chbFlag", .kind = TFieldKind::Check, .onChange = [] { throw std::runtime_error("broken"); }});
+    builder.addButtons({{.name = "btnGo", .onClick = [] { throw std::runtime_error("refused"); }}});
+    Named<QCheckBox>(*page, "chbFlag").setChecked(true);
+    Click(*page, "btnGo");
+    EXPECT_EQ(prompts.errors(), QStringList({"broken", "refused"}));
+}
+
+TEST(PageBuilder, AGridFillsAColumnWithCaptionsInFrontAndPairsSideBySide)
+{
+    auto page = newPage();
+    TPageBuilder builder(page.get(), TLayoutKind::Grid);
+    builder.addRow({.name = "dtpDate", .kind = TFieldKind::Date});
+    builder.addRow({.name = "edtPrice", .caption = "Цена:"}, {.name = "chbRandom", .kind = TFieldKind::Check});
+    builder.moveToColumn(3);
+    builder.addButtons({{.name = "btnA"}, {.name = "btnB"}});
+    auto *grid = qobject_cast<QGridLayout *>(page->layout());
+    ASSERT_NE(grid, nullptr);
+    const auto cell = [grid](int row, int column) {
+        QLayoutItem *item = grid->itemAtPosition(row, column);
+        return item ? item->widget() : nullptr;
+    };
+    EXPECT_EQ(cell(0, 0), &Named(*page, "dtpDate"));
+    ASSERT_NE(qobject_cast<QLabel *>(cell(1, 0)), nullptr);
+    EXPECT_EQ(qobject_cast<QLabel *>(cell(1, 0))->text(), "Цена:");
+    EXPECT_EQ(cell(1, 1), &Named(*page, "edtPrice"));
+    EXPECT_EQ(cell(1, 2), &Named(*page, "chbRandom"));
+    EXPECT_EQ(cell(0, 3), &Named(*page, "btnA"));
+    EXPECT_EQ(cell(1, 3), &Named(*page, "btnB"));
+}
+
+TEST(PageControls, AMissingOrMistypedNameFailsLoudlyWithTheName)
+{
+    auto page = newPage();
+    TPageBuilder(page.get(), TLayoutKind::Form).addRow({.name = "edtName"});
+    const TPageControls controls(page.get());
+    const auto messageOf = [](const std::function<void()> &call) -> std::string {
+        try {
+            call();
+        } catch (const std::logic_error &error) {
+            return error.what();
+        }
+        return "nothing thrown";
+    };
+    EXPECT_NE(messageOf([&] { controls.text("edtNope"); }).find("edtNope"), std::string::npos);
+    EXPECT_NE(messageOf([&] { controls.number("edtName"); }).find("edtName"), std::string::npos);
+    EXPECT_NE(messageOf([&] { controls.setIndex("edtName", 0); }).find("edtName"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,29 @@
+#include "tests/support/PageFixture.h"
+
+#include "driver/ZelfaFactory.h"
+#include "driver/untDriver.h"
+#include "shell/SettingsStore.h"
+
+DriverPageTest::DriverPageTest(TestRegister kind)
+{
+    FreeDriver();
+    SettingsStore::setFileName(settingsFileName());
+    if (kind == TestRegister::Recording) {
+        ZelfaFactory::setBuiltInControlMaker([this] { return control; });
+    } else {
+        device = emulator.createRegister();
+        ZelfaFactory::setBuiltInControlMaker([this] { return device; });
+    }
+}
+
+DriverPageTest::~DriverPageTest()
+{
+    FreeDriver();
+    ZelfaFactory::setBuiltInControlMaker({});
+    SettingsStore::setFileName({});
+}
+
+QString DriverPageTest::settingsFileName() const
+{
+    return FSettingsFolder.filePath(QStringLiteral("settings.ini"));
+}

@@ -1,0 +1,62 @@
+#include "tests/support/WizardFixture.h"
+
+#include "driver/Exceptions.h"
+#include "pages/fiscal_storage/PageQuestion.h"
+#include "wizard/TextFileDialogs.h"
+#include "wizard/WizardErrors.h"
+#include "wizard/fmuINN.h"
+#include "wizard/PageClasses.h"
+#include "wizard/untController.h"
+#include "wizard/untDriver.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using WizardPrompts = WizardPageTest;
+
+// Every way the wizard talks to the user ends in the fixture's one prompt log and answer script.
+TEST_F(WizardPrompts, ErrorsMessagesQuestionsAndFileDialogsReachTheScript)
+{
+    prompts.answerQuestion(false);
+    prompts.answerFile(QStringLiteral("/tmp/report.txt"));
+
+    wizard::RunGuarded(nullptr, [] { throw Exception(QStringLiteral("Нет связи")); });
+    wizard::ShowInfo(nullptr, QStringLiteral("Готово"));
+    EXPECT_FALSE(AskOkCancel(nullptr, {QStringLiteral("Внимание!"), QStringLiteral("Продолжить?"), true}));
+    EXPECT_EQ(wizard::ChooseTextFileToSave(nullptr, QStringLiteral("report.txt")), QStringLiteral("/tmp/report.txt"));
+
+    EXPECT_EQ(prompts.errors(), QStringList({"Нет связи"}));
+    EXPECT_EQ(prompts.informations(), QStringList({"Готово"}));
+    EXPECT_EQ(prompts.questions(), QStringList({"Продолжить?"}));
+    ASSERT_EQ(prompts.shown().size(), 4);
+    EXPECT_TRUE(prompts.shown().at(2).okCancel);
+    EXPECT_EQ(prompts.shown().at(3).kind, TPromptKind::SaveFile);
+    EXPECT_EQ(prompts.shown().at(3).text, QStringLiteral("report.txt"));
+}
+
+// The INN page built from its table: a registration number that does not fit the register is asked about,
+// and only OK goes on.
+TEST_F(WizardPrompts, AnRNMThatDoesNotFitTheRegisterGoesOnOnlyWhenConfirmed)
+{
+    wizard::CreateDriver();
+    wizard::Controller().RegParams.FirstTime = true;
+    wizard::TfmINN page;
+    page.FormShow();
+    TPageControls(&page).setText("edtINN", QLatin1String(TestINN));
+    TPageControls(&page).setText("edtRNM", QStringLiteral("0000000001000000"));
+
+    prompts.answerQuestion(false);
+    EXPECT_THROW(page.Next(), EAbort);
+    EXPECT_TRUE(wizard::Controller().NextPageClass.isEmpty());
+
+    prompts.answerQuestion(true);
+    page.Next();
+    EXPECT_EQ(wizard::Controller().RegParams.RNM, QStringLiteral("0000000001000000"));
+    EXPECT_EQ(wizard::Controller().NextPageClass, wizard::PageClasses::WorkMode);
+    EXPECT_EQ(prompts.questions().size(), 2);
+}
+
+} // namespace
