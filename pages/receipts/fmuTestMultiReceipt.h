@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pages/receipts/PrintPageWidgets.h"
-#include "pages/receipts/TestReceiptLogic.h"
+#include "core/receipts/TestReceiptLogic.h"
+#include "shell/PrintPageWidgets.h"
 #include "shell/untPages.h"
 
 #include <QTimer>
