@@ -1,11 +1,11 @@
 // Start-up of the test program's window: every page created and initialised, the settings restored, and
 // the window destroyed again (settings saved, pages freed), on the offscreen platform.
-#include "driver/ZelfaFactory.h"
+#include "core/SettingsStore.h"
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/untDriver.h"
-#include "shell/SettingsStore.h"
-#include "shell/TavrixPages.h"
+#include "driver/ZelfaFactory.h"
 #include "shell/fmuMain.h"
+#include "shell/TavrixPages.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

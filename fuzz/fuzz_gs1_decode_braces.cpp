@@ -1,4 +1,4 @@
-#include "pages/fiscal_storage/GS1Barcode.h"
+#include "core/fiscal_storage/GS1Barcode.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Notification checks and the archive writer over notifications as the driver may hand them.
+#include "core/fiscal_storage/FNNotificationArchive.h"
+#include "core/fiscal_storage/FNNotificationReader.h"
 #include "driver/Exceptions.h"
-#include "pages/fiscal_storage/FNNotificationArchive.h"
-#include "pages/fiscal_storage/FNNotificationReader.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,7 +1,7 @@
 // An OFD template as any bytes: the reader either gives the values or raises the program's error; values
 // it read must survive the writer and the reader unchanged.
+#include "core/wizard/OFDTemplate.h"
 #include "driver/Exceptions.h"
-#include "wizard/OFDTemplate.h"
 
 #include <cstdlib>
 

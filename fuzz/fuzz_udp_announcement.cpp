@@ -1,6 +1,6 @@
 // A register's network announcement as any bytes: the reader either gives nothing or a register whose
 // fields come from the datagram; the listener takes each serial once.
-#include "wizard/TCPDeviceSearch.h"
+#include "core/wizard/TCPDeviceSearch.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
 // The chain's registration parameters file as any bytes: the reader either fills the record or raises
 // the program's error; a record it read must survive the report writer and reader unchanged.
+#include "core/wizard/untRegParams.h"
+#include "core/wizard/X5File.h"
 #include "driver/Exceptions.h"
-#include "wizard/X5File.h"
-#include "wizard/untRegParams.h"
 
 #include <cstdlib>
 

@@ -1,10 +1,10 @@
 #include "MainWindowLogic.h"
 
+#include "core/LangUtils.h"
+#include "core/VersionInfo.h"
 #include "driver/Exceptions.h"
 #include "driver/untDriver.h"
 #include "shell/ComPort.h"
-#include "shell/LangUtils.h"
-#include "shell/VersionInfo.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

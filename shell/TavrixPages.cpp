@@ -1,5 +1,6 @@
 #include "TavrixPages.h"
 
+#include "pages/fiscal_storage/fmuExpayments.h"
 #include "pages/fiscal_storage/fmuFN.h"
 #include "pages/fiscal_storage/fmuFNAgent.h"
 #include "pages/fiscal_storage/fmuFNArchive.h"
@@ -11,6 +12,7 @@
 #include "pages/fiscal_storage/fmuFNOperation.h"
 #include "pages/fiscal_storage/fmuNonClearableSumm.h"
 #include "pages/receipts/fmu2DBarcode.h"
+#include "pages/receipts/fmuExpayments2.h"
 #include "pages/receipts/fmuFont.h"
 #include "pages/receipts/fmuMinimizeEF.h"
 #include "pages/receipts/fmuPDF417.h"
@@ -38,9 +40,9 @@
 #include "pages/service/fmuDeviceStatus.h"
 #include "pages/service/fmuExtendedService.h"
 #include "pages/service/fmuFullStatus.h"
-#include "pages/service/fmuRNM.h"
 #include "pages/service/fmuReboot.h"
 #include "pages/service/fmuResetSettings.h"
+#include "pages/service/fmuRNM.h"
 #include "pages/service/fmuTable.h"
 #include "pages/service/fmuTotalizers.h"
 #include "pages/service/fmuWorkTotalizer.h"
@@ -129,4 +131,12 @@ TPageGroups TavrixPageGroups()
          }},
         {QStringLiteral("Norbix Manager"), {}},
     };
+}
+
+void HandExPaymentDialogs(const QWidget &mainWindow, TfmExPayments2 &forReceipt, TfmExPayments &forFNOperation)
+{
+    for (TfmReceipt *page : mainWindow.findChildren<TfmReceipt *>())
+        page->SetExPayments(&forReceipt);
+    for (TfmFNOperation *page : mainWindow.findChildren<TfmFNOperation *>())
+        page->SetExPayments(&forFNOperation);
 }

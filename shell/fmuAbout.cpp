@@ -1,7 +1,7 @@
 #include "fmuAbout.h"
 
-#include "shell/SettingsStore.h"
-#include "shell/VersionInfo.h"
+#include "core/SettingsStore.h"
+#include "core/VersionInfo.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,15 +1,15 @@
 #include "fmuMain.h"
 
+#include "core/LangUtils.h"
+#include "core/SettingsStore.h"
+#include "core/VersionInfo.h"
 #include "driver/untDriver.h"
 #include "shell/ControlParams.h"
-#include "shell/Guarded.h"
-#include "shell/LangUtils.h"
-#include "shell/MainWindowLogic.h"
-#include "shell/PasswordEdit.h"
-#include "shell/SettingsStore.h"
-#include "shell/VersionInfo.h"
 #include "shell/fmuAbout.h"
 #include "shell/fmuTabbedPage.h"
+#include "shell/Guarded.h"
+#include "shell/MainWindowLogic.h"
+#include "shell/PasswordEdit.h"
 
 #include <QApplication>
 #include <QComboBox>

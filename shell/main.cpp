@@ -1,12 +1,13 @@
-#include "driver/ZelfaFactory.h"
+#include "core/SettingsStore.h"
 #include "driver/emulator/EmulatedRegister.h"
+#include "driver/emulator/ui/EmulatorDialogs.h"
+#include "driver/ZelfaFactory.h"
+#include "pages/fiscal_storage/fmuExpayments.h"
 #include "pages/fiscal_storage/fmuReasonCodes.h"
-#include "pages/receipts/fmuExpayments.h"
 #include "pages/receipts/fmuExpayments2.h"
-#include "shell/Guarded.h"
-#include "shell/SettingsStore.h"
-#include "shell/TavrixPages.h"
 #include "shell/fmuMain.h"
+#include "shell/Guarded.h"
+#include "shell/TavrixPages.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -30,6 +31,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     installEmulatedRegister();
+    installEmulatorDialogs();
     // A driver library chosen in the settings replaces the emulated register (the environment still wins).
     ZelfaFactory::setLibraryPath(SettingsStore::open()->value(QStringLiteral("Driver/Library")).toString());
     SetApplicationTitle(QStringLiteral("ZV: Driver test"));
@@ -41,6 +43,7 @@ int main(int argc, char **argv)
     TfmReasonCodes fmReasonCodes;
     TfmExPayments2 fmExPayments2;
     TfmExPayments fmExPayments;
+    HandExPaymentDialogs(fmMain, fmExPayments2, fmExPayments);
     fmMain.show();
     return app.exec();
 }

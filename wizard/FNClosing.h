@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wizard/X5File.h"
+#include "core/wizard/X5File.h"
 
 #include <QString>
 

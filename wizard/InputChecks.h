@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/fiscal_storage/PageQuestion.h"
+#include "shell/PageQuestion.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "wizard/NetworkFields.h"
 
-#include "pages/fiscal_storage/MemoReport.h"
+#include "core/fiscal_storage/FNFormats.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

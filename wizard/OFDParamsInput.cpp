@@ -1,11 +1,11 @@
 #include "wizard/OFDParamsInput.h"
 
+#include "core/fiscal_storage/FNFormats.h"
+#include "core/wizard/untRegParams.h"
 #include "driver/Exceptions.h"
-#include "pages/fiscal_storage/MemoReport.h"
 #include "wizard/FFDChoice.h"
 #include "wizard/RegUtils.h"
 #include "wizard/untDriver.h"
-#include "wizard/untRegParams.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/wizard/OFDTemplate.h"
 #include "wizard/InputChecks.h"
-#include "wizard/OFDTemplate.h"
 
 struct TRegParams;
 

@@ -1,9 +1,9 @@
 #include "wizard/RegReport.h"
 
-#include "pages/fiscal_storage/RegistrationReasonCodes.h"
+#include "core/fiscal_storage/RegistrationReasonCodes.h"
+#include "core/wizard/untRegParams.h"
 #include "wizard/RegUtils.h"
 #include "wizard/slip.h"
-#include "wizard/untRegParams.h"
 
 #include <QRegularExpression>
 

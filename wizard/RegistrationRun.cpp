@@ -1,8 +1,8 @@
 #include "wizard/RegistrationRun.h"
 
+#include "core/wizard/untRegParams.h"
 #include "driver/Exceptions.h"
 #include "wizard/untDriver.h"
-#include "wizard/untRegParams.h"
 
 namespace wizard {
 

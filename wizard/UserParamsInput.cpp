@@ -1,9 +1,9 @@
 #include "wizard/UserParamsInput.h"
 
+#include "core/wizard/untRegParams.h"
 #include "driver/Exceptions.h"
 #include "wizard/RegUtils.h"
 #include "wizard/untDriver.h"
-#include "wizard/untRegParams.h"
 
 namespace wizard {
 

@@ -1,12 +1,12 @@
 #include "wizard/WorkModeInput.h"
 
+#include "core/fiscal_storage/FNFormats.h"
+#include "core/fiscal_storage/FNRegistration.h"
+#include "core/wizard/untRegParams.h"
 #include "driver/Exceptions.h"
 #include "driver/TavrixLib_TLB.h"
-#include "pages/fiscal_storage/FNRegistration.h"
-#include "pages/fiscal_storage/MemoReport.h"
 #include "wizard/FFDChoice.h"
 #include "wizard/untDriver.h"
-#include "wizard/untRegParams.h"
 
 namespace wizard {
 

@@ -1,7 +1,7 @@
 #include "wizard/WorkThread.h"
 
+#include "core/NotifyThread.h"
 #include "driver/Exceptions.h"
-#include "shell/NotifyThread.h"
 
 namespace wizard {
 

@@ -1,9 +1,9 @@
 #include "wizard/ZelfaSearchDevice.h"
 
+#include "core/LogFile.h"
+#include "core/NotifyThread.h"
 #include "driver/Exceptions.h"
 #include "driver/TavrixLib_TLB.h"
-#include "shell/LogFile.h"
-#include "shell/NotifyThread.h"
 #include "wizard/untUtils2.h"
 
 namespace wizard {

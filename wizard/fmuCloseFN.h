@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/wizard/X5File.h"
 #include "wizard/ParamPage.h"
-#include "wizard/X5File.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,7 +1,7 @@
 #include "wizard/fmuFFD.h"
 
 #include "driver/Exceptions.h"
-#include "pages/fiscal_storage/PageQuestion.h"
+#include "shell/PageQuestion.h"
 #include "wizard/FFDChoice.h"
 #include "wizard/PageClasses.h"
 #include "wizard/PageWidgets.h"

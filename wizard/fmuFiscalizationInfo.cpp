@@ -1,13 +1,13 @@
 #include "wizard/fmuFiscalizationInfo.h"
 
+#include "core/wizard/X5File.h"
 #include "wizard/PageClasses.h"
-#include "wizard/RegReport.h"
 #include "wizard/RegistrationRun.h"
+#include "wizard/RegReport.h"
 #include "wizard/TextFileDialogs.h"
-#include "wizard/WizardErrors.h"
-#include "wizard/X5File.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
+#include "wizard/WizardErrors.h"
 
 #include <QFont>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wizard/OFDTemplate.h"
+#include "core/wizard/OFDTemplate.h"
 #include "wizard/ParamPage.h"
 
 #include <QStringList>

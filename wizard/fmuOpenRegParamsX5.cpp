@@ -1,10 +1,10 @@
 #include "wizard/fmuOpenRegParamsX5.h"
 
+#include "core/wizard/X5File.h"
 #include "driver/Exceptions.h"
 #include "wizard/PageClasses.h"
 #include "wizard/RegistrationRun.h"
 #include "wizard/TextFileDialogs.h"
-#include "wizard/X5File.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
 

@@ -1,6 +1,6 @@
 #include "wizard/fmuReasonCodes.h"
 
-#include "pages/fiscal_storage/RegistrationReasonCodes.h"
+#include "core/fiscal_storage/RegistrationReasonCodes.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #include "wizard/fmuRegParamsX5.h"
 
+#include "core/wizard/X5File.h"
 #include "driver/Exceptions.h"
 #include "wizard/PageClasses.h"
 #include "wizard/RegUtils.h"
-#include "wizard/X5File.h"
 #include "wizard/untController.h"
 
 #include <QComboBox>

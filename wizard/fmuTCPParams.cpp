@@ -1,12 +1,12 @@
 #include "wizard/fmuTCPParams.h"
 
+#include "core/wizard/TCPDeviceSearch.h"
 #include "wizard/PageClasses.h"
 #include "wizard/PageWidgets.h"
 #include "wizard/TCPConnectionCheck.h"
-#include "wizard/TCPDeviceSearch.h"
-#include "wizard/WizardErrors.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
+#include "wizard/WizardErrors.h"
 
 #include <QGridLayout>
 #include <QHeaderView>

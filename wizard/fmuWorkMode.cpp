@@ -1,14 +1,14 @@
 #include "wizard/fmuWorkMode.h"
 
+#include "core/fiscal_storage/FNRegistration.h"
 #include "driver/Exceptions.h"
-#include "pages/fiscal_storage/FNRegistration.h"
+#include "wizard/fmuReasonCodes.h"
 #include "wizard/PageClasses.h"
 #include "wizard/PageWidgets.h"
-#include "wizard/WizardErrors.h"
-#include "wizard/WorkModeInput.h"
-#include "wizard/fmuReasonCodes.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
+#include "wizard/WizardErrors.h"
+#include "wizard/WorkModeInput.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,5 +1,6 @@
-#include "driver/ZelfaFactory.h"
 #include "driver/emulator/EmulatedRegister.h"
+#include "driver/emulator/ui/EmulatorDialogs.h"
+#include "driver/ZelfaFactory.h"
 #include "wizard/ComportUtils.h"
 #include "wizard/fmuMain.h"
 #include "wizard/fmuReasonCodes.h"
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvena"));
     installEmulatedRegister();
+    installEmulatorDialogs();
     // The emulated register sits on a port that no system list shows; the search offers it too.
     wizard::SetExtraSerialPorts([]() -> std::vector<int32_t> {
         if (!ZelfaFactory::configuredLibraryPath().isEmpty())

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/wizard/untRegParams.h"
 #include "wizard/ParamPage.h"
-#include "wizard/untRegParams.h"
 
 #include <QString>
 

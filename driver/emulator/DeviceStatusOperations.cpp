@@ -1,9 +1,9 @@
 #include "DeviceStatusOperations.h"
 
+#include "driver/emulator/EmulatedRegister.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/TextPrinting.h"
-#include "driver/emulator/fmuEmulatorTables.h"
 
 #include <QCoreApplication>
 
@@ -134,7 +134,7 @@ int32_t readErrorDescription(OperationContext &ctx)
 // Back to a working printer: the test run stops and lines held for delayed printing are dropped.
 int32_t showTablesDlg(OperationContext &ctx)
 {
-    return showEmulatorTables(ctx.device, ctx.props.get<ZelfaProperty::ParentWnd>()) ? ResultCodes::Ok : ResultCodes::NotSupported;
+    return EmulatedRegister::showTablesDialog(ctx.device, ctx.props.get<ZelfaProperty::ParentWnd>()) ? ResultCodes::Ok : ResultCodes::NotSupported;
 }
 
 } // namespace

@@ -1,10 +1,9 @@
 #include "EmulatedRegister.h"
 
-#include "driver/Exceptions.h"
-#include "driver/ZelfaFactory.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/ResultCodes.h"
-#include "driver/emulator/fmuEmulatorProperties.h"
+#include "driver/Exceptions.h"
+#include "driver/ZelfaFactory.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -78,6 +77,19 @@ EmulatedRegister::PropertiesDialog &propertiesDialog()
 {
     static EmulatedRegister::PropertiesDialog dialog;
     return dialog;
+}
+
+EmulatedRegister::TablesDialog &tablesDialog()
+{
+    static EmulatedRegister::TablesDialog dialog;
+    return dialog;
+}
+
+// A dialog needs the user-interface thread of the application.
+bool onUserInterfaceThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
 }
 
 } // namespace
@@ -446,16 +458,26 @@ void EmulatedRegister::setPropertiesDialog(PropertiesDialog dialog)
 
 bool EmulatedRegister::showPropertiesDialog(EmulatedRegister &device)
 {
-    // The dialog needs the user-interface thread of a widget application.
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!propertiesDialog() || !app || QThread::currentThread() != app->thread())
+    if (!propertiesDialog() || !onUserInterfaceThread())
         return false;
     propertiesDialog()(device);
     return true;
 }
 
+void EmulatedRegister::setTablesDialog(TablesDialog dialog)
+{
+    tablesDialog() = std::move(dialog);
+}
+
+bool EmulatedRegister::showTablesDialog(EmulatedRegister &device, int32_t parentWindow)
+{
+    if (!tablesDialog() || !onUserInterfaceThread())
+        return false;
+    tablesDialog()(device, parentWindow);
+    return true;
+}
+
 void installEmulatedRegister()
 {
-    EmulatedRegister::setPropertiesDialog(showEmulatorProperties);
     ZelfaFactory::setBuiltInControlMaker([] { return std::make_shared<EmulatedRegister>(); });
 }

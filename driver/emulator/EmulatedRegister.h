@@ -1,10 +1,10 @@
 #pragma once
 
-#include "driver/IZelfa50.h"
 #include "driver/emulator/DeviceModel.h"
 #include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/ModelProfile.h"
 #include "driver/emulator/PropertyStore.h"
+#include "driver/IZelfa50.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -122,10 +122,15 @@ public:
     // False when the driver is set to a serial port or rate where the device does not sit.
     bool answersOnCurrentLine() const;
 
-    // Shows the register's own settings dialog; installed by the dialog's unit when widgets are linked.
+    // The register's own dialogs, installed by a program that has widgets (emulator_ui). Each is shown only
+    // on the user-interface thread; false when none is installed or the caller is on another thread.
     using PropertiesDialog = std::function<void(EmulatedRegister &)>;
     static void setPropertiesDialog(PropertiesDialog dialog);
     static bool showPropertiesDialog(EmulatedRegister &device);
+    // The tables dialog gets the window handle from ParentWnd (0: no owner).
+    using TablesDialog = std::function<void(EmulatedRegister &, int32_t parentWindow)>;
+    static void setTablesDialog(TablesDialog dialog);
+    static bool showTablesDialog(EmulatedRegister &device, int32_t parentWindow);
 
     PropertyStore &properties() { return FProps; }
 

@@ -1,9 +1,9 @@
 #include "pages/fiscal_storage/fmuFN.h"
 
+#include "core/fiscal_storage/FNReports.h"
 #include "driver/untDriver.h"
-#include "pages/fiscal_storage/FNReports.h"
-#include "pages/fiscal_storage/PageQuestion.h"
 #include "shell/Guarded.h"
+#include "shell/PageQuestion.h"
 
 #include <QFileDialog>
 #include <QFont>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/fiscal_storage/MemoReport.h"
+#include "core/fiscal_storage/FNFormats.h"
 #include "shell/untPages.h"
 
 class QLineEdit;

@@ -1,7 +1,7 @@
 #include "pages/fiscal_storage/fmuFNAgent.h"
 
+#include "core/fiscal_storage/FNTagLogic.h"
 #include "driver/untDriver.h"
-#include "pages/fiscal_storage/FNTagLogic.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/fiscal_storage/FNArchiveExport.h"
+#include "core/fiscal_storage/FNArchiveExport.h"
 #include "shell/untPages.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 #include "pages/fiscal_storage/fmuFNData.h"
 
+#include "core/fiscal_storage/FNDocumentList.h"
 #include "driver/Exceptions.h"
 #include "driver/untDriver.h"
-#include "pages/fiscal_storage/FNDocumentList.h"
 #include "pages/fiscal_storage/fmuSelectFNDocumentRange.h"
 #include "shell/ControlParams.h"
 #include "shell/Guarded.h"

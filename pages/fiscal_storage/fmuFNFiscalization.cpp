@@ -1,10 +1,10 @@
 #include "pages/fiscal_storage/fmuFNFiscalization.h"
 
+#include "core/BinUtils.h"
 #include "driver/untDriver.h"
-#include "pages/fiscal_storage/PageQuestion.h"
 #include "pages/fiscal_storage/fmuReasonCodes.h"
-#include "shell/BinUtils.h"
 #include "shell/Guarded.h"
+#include "shell/PageQuestion.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

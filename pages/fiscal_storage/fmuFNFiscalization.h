@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/fiscal_storage/FNRegistration.h"
+#include "core/fiscal_storage/FNRegistration.h"
 #include "shell/untPages.h"
 
 #include <QList>

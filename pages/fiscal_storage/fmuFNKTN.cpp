@@ -1,8 +1,8 @@
 #include "pages/fiscal_storage/fmuFNKTN.h"
 
+#include "core/fiscal_storage/MarkingCodeTexts.h"
 #include "driver/HexConversion.h"
 #include "driver/untDriver.h"
-#include "pages/fiscal_storage/MarkingCodeTexts.h"
 #include "shell/Guarded.h"
 
 #include <QComboBox>

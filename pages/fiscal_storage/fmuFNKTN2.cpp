@@ -1,14 +1,14 @@
 #include "pages/fiscal_storage/fmuFNKTN2.h"
 
+#include "core/fiscal_storage/FNArchiveExport.h"
+#include "core/fiscal_storage/MarkingCodeTexts.h"
+#include "core/fiscal_storage/MeasureUnits.h"
+#include "core/untUtil.h"
 #include "driver/CRCUtils.h"
 #include "driver/Exceptions.h"
 #include "driver/gs1_parser.h"
 #include "driver/untDriver.h"
-#include "pages/fiscal_storage/FNArchiveExport.h"
-#include "pages/fiscal_storage/MarkingCodeTexts.h"
-#include "pages/fiscal_storage/MeasureUnits.h"
 #include "shell/Guarded.h"
-#include "shell/untUtil.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,12 +1,12 @@
 #include "pages/fiscal_storage/fmuFNOFD.h"
 
+#include "core/BinUtils.h"
+#include "core/fiscal_storage/FNFormats.h"
+#include "core/fiscal_storage/FNOFDReport.h"
+#include "core/fiscal_storage/ServiceManager.h"
 #include "driver/untDriver.h"
-#include "pages/fiscal_storage/FNOFDReport.h"
-#include "pages/fiscal_storage/MemoReport.h"
-#include "pages/fiscal_storage/ServiceManager.h"
-#include "pages/receipts/PrintPageWidgets.h"
-#include "shell/BinUtils.h"
 #include "shell/Guarded.h"
+#include "shell/PrintPageWidgets.h"
 
 #include <QCoreApplication>
 #include <QFont>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/MemoReport.h"
+#include "core/MemoReport.h"
 #include "shell/untPages.h"
 
 class QLineEdit;

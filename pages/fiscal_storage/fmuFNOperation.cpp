@@ -1,12 +1,12 @@
 #include "pages/fiscal_storage/fmuFNOperation.h"
 
+#include "core/fiscal_storage/FNFormats.h"
+#include "core/untUtil.h"
 #include "driver/Exceptions.h"
 #include "driver/untDriver.h"
-#include "pages/fiscal_storage/MemoReport.h"
+#include "pages/fiscal_storage/fmuExpayments.h"
 #include "pages/fiscal_storage/fmuFNAgent.h"
-#include "pages/receipts/fmuExpayments.h"
 #include "shell/Guarded.h"
-#include "shell/untUtil.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -325,9 +325,9 @@ void TfmFNOperation::btnFNCloseCheckExClick()
 {
     runHandler([&](TDriver &d) {
         memResult->clear();
-        if (TfmExPayments *payments = TfmExPayments::Instance())
+        if (FExPayments)
             for (std::size_t i = 0; i < FSumm.size(); ++i)
-                FSumm[i] = payments->Summ(TfmExPayments::First + int(i));
+                FSumm[i] = FExPayments->Summ(TfmExPayments::First + int(i));
         d.put_Summ1(GetSumm(edtSumm1->text(), QStringLiteral("Summ1")));
         d.put_Summ2(GetSumm(edtSumm2->text(), QStringLiteral("Summ2")));
         void (TZelfa::*const extra[])(const Currency &) = {&TZelfa::put_Summ3,  &TZelfa::put_Summ4,  &TZelfa::put_Summ5,
@@ -418,9 +418,9 @@ void TfmFNOperation::btnRepeatDocumentClick()
 void TfmFNOperation::btnSummExClick()
 {
     runGuarded(
-        [] {
-            if (TfmExPayments *payments = TfmExPayments::Instance())
-                payments->exec();
+        [this] {
+            if (FExPayments)
+                FExPayments->exec();
         },
         this);
 }

@@ -9,6 +9,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class TfmExPayments;
 
 // "Операции ФН": FFD 1.05-1.2 receipts: open, items with their attributes, the extended close, and the
 // small receipt-level commands.
@@ -17,6 +18,9 @@ class TfmFNOperation final : public TPage
     Q_OBJECT
 public:
     explicit TfmFNOperation(QWidget *owner = nullptr);
+
+    // The extra-payment dialog created at start-up; without one the extra amounts stay as they are.
+    void SetExPayments(TfmExPayments *dialog) { FExPayments = dialog; }
 
     void btnOpenCheckClick();
     void btnFNOpenCorrectionReceiptClick();
@@ -72,4 +76,5 @@ private:
 
     // The extra payment amounts Summ3 .. Summ13, refreshed from the extra-payment dialog.
     std::array<Currency, 11> FSumm{};
+    TfmExPayments *FExPayments = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "pages/fiscal_storage/fmuNonClearableSumm.h"
 
+#include "core/fiscal_storage/FNTagLogic.h"
 #include "driver/untDriver.h"
-#include "pages/fiscal_storage/FNTagLogic.h"
 
 #include <QComboBox>
 #include <QFont>

@@ -1,8 +1,8 @@
 #include "pages/fiscal_storage/fmuReasonCodes.h"
 
-#include "pages/fiscal_storage/RegistrationReasonCodes.h"
+#include "core/fiscal_storage/RegistrationReasonCodes.h"
+#include "core/SettingsStore.h"
 #include "shell/ControlParams.h"
-#include "shell/SettingsStore.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
 #include "BarcodePrinting.h"
 
+#include "core/untUtil.h"
 #include "driver/untDriver.h"
 #include "pages/receipts/RasterImage.h"
-#include "shell/untUtil.h"
 
 #include <QCoreApplication>
 #include <QThread>

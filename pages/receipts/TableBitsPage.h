@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/receipts/FontPageLogic.h"
+#include "core/receipts/FontPageLogic.h"
 #include "shell/untPages.h"
 
 #include <QList>

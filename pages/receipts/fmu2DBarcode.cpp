@@ -1,8 +1,8 @@
 #include "fmu2DBarcode.h"
 
+#include "core/FileUtils.h"
 #include "driver/untDriver.h"
 #include "pages/receipts/GraphicsPageWidgets.h"
-#include "shell/FileUtils.h"
 #include "shell/Guarded.h"
 
 #include <QCheckBox>

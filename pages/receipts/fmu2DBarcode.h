@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/receipts/BarcodePrinting.h"
-#include "pages/receipts/PrintPageWidgets.h"
+#include "shell/PrintPageWidgets.h"
 #include "shell/untPages.h"
 
 #include <QByteArray>

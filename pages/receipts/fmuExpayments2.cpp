@@ -2,8 +2,6 @@
 
 namespace {
 
-TfmExPayments2 *gInstance = nullptr;
-
 // Amount 16 has the edit edtSumm17.
 const QList<TExPaymentsForm::AmountEdit> &amountEdits()
 {
@@ -29,16 +27,4 @@ const QList<TExPaymentsForm::AmountEdit> &amountEdits()
 TfmExPayments2::TfmExPayments2(QWidget *parent)
     : TExPaymentsForm(QStringLiteral("fmExPayments2"), First, amountEdits(), parent)
 {
-    gInstance = this;
-}
-
-TfmExPayments2::~TfmExPayments2()
-{
-    if (gInstance == this)
-        gInstance = nullptr;
-}
-
-TfmExPayments2 *TfmExPayments2::Instance()
-{
-    return gInstance;
 }

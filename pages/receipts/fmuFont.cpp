@@ -1,7 +1,7 @@
 #include "fmuFont.h"
 
+#include "core/receipts/FontPageLogic.h"
 #include "driver/untDriver.h"
-#include "pages/receipts/FontPageLogic.h"
 #include "pages/receipts/GraphicsPageWidgets.h"
 
 #include <QCoreApplication>

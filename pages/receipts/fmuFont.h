@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/receipts/PrintPageWidgets.h"
+#include "shell/PrintPageWidgets.h"
 #include "shell/untPages.h"
 
 // "Шрифты": font metrics, a font's character table, the user font (number 9), its hash and reset.

@@ -1,9 +1,9 @@
 #include "fmuPDF417.h"
 
+#include "core/FileUtils.h"
 #include "driver/untDriver.h"
 #include "pages/receipts/BarcodePrinting.h"
 #include "pages/receipts/GraphicsPageWidgets.h"
-#include "shell/FileUtils.h"
 #include "shell/Guarded.h"
 
 #include <QCheckBox>

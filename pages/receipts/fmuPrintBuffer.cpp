@@ -1,8 +1,8 @@
 #include "fmuPrintBuffer.h"
 
+#include "core/LangUtils.h"
+#include "core/receipts/PrintTextLogic.h"
 #include "driver/untDriver.h"
-#include "pages/receipts/PrintTextLogic.h"
-#include "shell/LangUtils.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/receipts/PrintPageWidgets.h"
+#include "shell/PrintPageWidgets.h"
 #include "shell/untPages.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include "fmuPrintTest.h"
 
+#include "core/receipts/PrintTextLogic.h"
 #include "driver/Exceptions.h"
 #include "driver/untDriver.h"
-#include "pages/receipts/PrintTextLogic.h"
 #include "shell/Guarded.h"
 
 #include <QCheckBox>

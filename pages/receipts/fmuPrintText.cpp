@@ -1,7 +1,7 @@
 #include "fmuPrintText.h"
 
+#include "core/receipts/PrintTextLogic.h"
 #include "driver/untDriver.h"
-#include "pages/receipts/PrintTextLogic.h"
 #include "shell/Guarded.h"
 
 #include <QFormLayout>

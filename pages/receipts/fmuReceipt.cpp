@@ -1,9 +1,9 @@
 #include "fmuReceipt.h"
 
+#include "core/LangUtils.h"
 #include "driver/untDriver.h"
 #include "pages/receipts/fmuExpayments2.h"
 #include "shell/Guarded.h"
-#include "shell/LangUtils.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -357,7 +357,7 @@ TReceiptPageFields TfmReceipt::Fields() const
 
 void TfmReceipt::UpdateExPayments()
 {
-    const TfmExPayments2 *dialog = TfmExPayments2::Instance();
+    const TfmExPayments2 *dialog = FExPayments;
     for (int index = TfmExPayments2::First; index <= TfmExPayments2::Last; ++index)
         FSumm[static_cast<std::size_t>(index - TfmExPayments2::First)] = dialog ? dialog->Summ(index) : Currency();
 }
@@ -448,6 +448,6 @@ void TfmReceipt::btnExcisableOperationClick()
 void TfmReceipt::btnSummExClick()
 {
     // The dialog keeps its amounts on OK; the page takes them at the next extended close.
-    if (TfmExPayments2 *dialog = TfmExPayments2::Instance())
-        dialog->exec();
+    if (FExPayments)
+        FExPayments->exec();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/receipts/ReceiptFields.h"
+#include "core/receipts/ReceiptFields.h"
 #include "shell/untPages.h"
 
 class QCheckBox;
@@ -10,6 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class TDriver;
+class TfmExPayments2;
 
 // "Регистрация (устаревш.)": the receipt operations of the older receipt format. Each button copies the
 // fields it needs into the driver and calls one operation; the register keeps the receipt.
@@ -18,6 +19,9 @@ class TfmReceipt final : public TPage
     Q_OBJECT
 public:
     explicit TfmReceipt(QWidget *owner = nullptr);
+
+    // The extra-payment dialog created at start-up; without one the extended close sends zero amounts.
+    void SetExPayments(TfmExPayments2 *dialog) { FExPayments = dialog; }
 
     // Adapts the storno and cancel captions to the model (parameter 31) once the driver exists.
     void UpdatePage() override;
@@ -80,4 +84,5 @@ private:
 
     // The amounts of payment types 5 to 16, copied from the dialog just before an extended close.
     TExtraPayments FSumm{};
+    TfmExPayments2 *FExPayments = nullptr;
 };

@@ -1,8 +1,8 @@
 #include "fmuReports.h"
 
+#include "core/fiscal_storage/FNReports.h"
+#include "core/receipts/ReportsLogic.h"
 #include "driver/untDriver.h"
-#include "pages/fiscal_storage/FNReports.h"
-#include "pages/receipts/ReportsLogic.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #include "fmuTestMultiReceipt.h"
 
+#include "core/receipts/ReceiptFields.h"
+#include "core/untUtil.h"
 #include "driver/untDriver.h"
-#include "pages/receipts/ReceiptFields.h"
-#include "shell/untUtil.h"
 
 #include <QCoreApplication>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "pages/receipts/PrintPageWidgets.h"
-#include "pages/receipts/TestReceiptLogic.h"
+#include "core/receipts/TestReceiptLogic.h"
 #include "shell/PageBuilder.h"
+#include "shell/PrintPageWidgets.h"
 #include "shell/untPages.h"
 
 #include <QTimer>

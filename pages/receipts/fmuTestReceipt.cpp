@@ -1,7 +1,7 @@
 #include "fmuTestReceipt.h"
 
+#include "core/receipts/TestReceiptLogic.h"
 #include "driver/untDriver.h"
-#include "pages/receipts/TestReceiptLogic.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>

@@ -1,9 +1,9 @@
 #include "fmuWares.h"
 
+#include "core/receipts/ReportsLogic.h"
+#include "core/untUtil.h"
 #include "driver/untDriver.h"
-#include "pages/receipts/PrintPageWidgets.h"
-#include "pages/receipts/ReportsLogic.h"
-#include "shell/untUtil.h"
+#include "shell/PrintPageWidgets.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,9 +1,9 @@
 #include "pages/service/RegisterListPage.h"
 
 #include "driver/untDriver.h"
-#include "pages/receipts/PrintPageWidgets.h"
 #include "pages/service/ServiceMemo.h"
 #include "pages/service/ServicePageControls.h"
+#include "shell/PrintPageWidgets.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>

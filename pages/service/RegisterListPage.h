@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/service/ServiceLoops.h"
+#include "core/service/ServiceLoops.h"
 #include "shell/untPages.h"
 
 class QPlainTextEdit;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/MemoReport.h"
+#include "core/MemoReport.h"
 
 class QPlainTextEdit;
 class QWidget;

@@ -1,7 +1,7 @@
 #include "pages/service/fmuCashTotalizer.h"
 
+#include "core/service/RegisterLists.h"
 #include "driver/untDriver.h"
-#include "pages/service/RegisterLists.h"
 #include "pages/service/ServicePageControls.h"
 
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "fmuDeviceStatus.h"
 
+#include "core/service/DeviceStatusReport.h"
 #include "driver/untDriver.h"
-#include "pages/service/DeviceStatusReport.h"
 
 #include <QFont>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #include "pages/service/fmuExtendedService.h"
 
+#include "core/service/TableService.h"
 #include "driver/untDriver.h"
 #include "pages/service/ServicePageControls.h"
-#include "pages/service/TableService.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

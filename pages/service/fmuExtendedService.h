@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/service/TableService.h"
+#include "core/service/TableService.h"
 #include "shell/untPages.h"
 
 #include <QList>

@@ -1,10 +1,10 @@
 #include "pages/service/fmuFullStatus.h"
 
+#include "core/service/FullStatusReport.h"
 #include "driver/untDriver.h"
-#include "pages/receipts/PrintPageWidgets.h"
-#include "pages/service/FullStatusReport.h"
 #include "pages/service/ServiceMemo.h"
 #include "shell/Guarded.h"
+#include "shell/PrintPageWidgets.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>

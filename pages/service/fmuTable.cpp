@@ -1,9 +1,9 @@
 #include "pages/service/fmuTable.h"
 
+#include "core/service/TableService.h"
 #include "driver/untDriver.h"
 #include "pages/service/ServiceMemo.h"
 #include "pages/service/ServicePageControls.h"
-#include "pages/service/TableService.h"
 #include "shell/Guarded.h"
 
 #include <QCoreApplication>

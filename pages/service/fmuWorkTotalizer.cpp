@@ -1,6 +1,6 @@
 #include "pages/service/fmuWorkTotalizer.h"
 
-#include "pages/service/RegisterLists.h"
+#include "core/service/RegisterLists.h"
 #include "pages/service/ServicePageControls.h"
 
 #include <QPushButton>

@@ -1,12 +1,12 @@
-#include "driver/ZelfaFactory.h"
+#include "core/SettingsStore.h"
 #include "driver/untDriver.h"
+#include "driver/ZelfaFactory.h"
 #include "shell/ComPort.h"
+#include "shell/fmuMain.h"
+#include "shell/fmuTabbedPage.h"
 #include "shell/Guarded.h"
 #include "shell/MainWindowLogic.h"
 #include "shell/PasswordEdit.h"
-#include "shell/SettingsStore.h"
-#include "shell/fmuMain.h"
-#include "shell/fmuTabbedPage.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>

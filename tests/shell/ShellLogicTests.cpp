@@ -1,9 +1,9 @@
+#include "core/DriverTypes.h"
+#include "core/LangUtils.h"
+#include "core/VersionInfo.h"
 #include "driver/Exceptions.h"
 #include "shell/ComPort.h"
-#include "shell/DriverTypes.h"
-#include "shell/LangUtils.h"
 #include "shell/MainWindowLogic.h"
-#include "shell/VersionInfo.h"
 
 #include "ProgramVersion.h"
 

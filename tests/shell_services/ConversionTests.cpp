@@ -1,10 +1,10 @@
+#include "core/BinUtils.h"
+#include "core/FileUtils.h"
+#include "core/PrinterTypes.h"
+#include "core/StringUtils.h"
+#include "core/untTypes.h"
+#include "core/untUtil.h"
 #include "driver/Exceptions.h"
-#include "shell/BinUtils.h"
-#include "shell/FileUtils.h"
-#include "shell/PrinterTypes.h"
-#include "shell/StringUtils.h"
-#include "shell/untTypes.h"
-#include "shell/untUtil.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -1,6 +1,6 @@
+#include "core/LogFile.h"
+#include "core/untLogger.h"
 #include "driver/Exceptions.h"
-#include "shell/LogFile.h"
-#include "shell/untLogger.h"
 
 #include <QDir>
 #include <QFile>

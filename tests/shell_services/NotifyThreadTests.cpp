@@ -1,5 +1,5 @@
+#include "core/NotifyThread.h"
 #include "driver/Exceptions.h"
-#include "shell/NotifyThread.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

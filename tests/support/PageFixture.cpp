@@ -2,7 +2,7 @@
 
 #include "driver/ZelfaFactory.h"
 #include "driver/untDriver.h"
-#include "shell/SettingsStore.h"
+#include "core/SettingsStore.h"
 
 DriverPageTest::DriverPageTest(TestRegister kind)
 {

@@ -6,8 +6,8 @@
 #include "wizard/UserParamsInput.h"
 #include "wizard/WorkModeInput.h"
 
+#include "core/wizard/untRegParams.h"
 #include "driver/Exceptions.h"
-#include "wizard/untRegParams.h"
 
 #include <gtest/gtest.h>
 

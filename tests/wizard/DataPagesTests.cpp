@@ -1,3 +1,4 @@
+#include "wizard/ComportUtils.h"
 #include "wizard/fmuCheckStatus.h"
 #include "wizard/fmuINN.h"
 #include "wizard/fmuMain.h"
@@ -5,18 +6,17 @@
 #include "wizard/fmuReasonCodes.h"
 #include "wizard/fmuSerial.h"
 #include "wizard/fmuWorkMode.h"
-#include "wizard/ComportUtils.h"
 #include "wizard/TextFileDialogs.h"
 
 #include "driver/Exceptions.h"
 #include "driver/RNMUtils.h"
 #include "driver/ZelfaFactory.h"
-#include "pages/fiscal_storage/PageQuestion.h"
+#include "shell/PageQuestion.h"
 #include "tests/support/TestEnvironment.h"
 #include "wizard/PageClasses.h"
-#include "wizard/WizardErrors.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
+#include "wizard/WizardErrors.h"
 
 #include <QCheckBox>
 #include <QComboBox>

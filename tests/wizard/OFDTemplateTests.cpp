@@ -1,4 +1,4 @@
-#include "wizard/OFDTemplate.h"
+#include "core/wizard/OFDTemplate.h"
 
 #include "driver/Exceptions.h"
 

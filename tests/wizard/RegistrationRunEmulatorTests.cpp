@@ -1,11 +1,11 @@
 #include "wizard/RegistrationRun.h"
 
+#include "core/wizard/untRegParams.h"
 #include "driver/Exceptions.h"
 #include "driver/RNMUtils.h"
 #include "tests/support/TestEnvironment.h"
 #include "wizard/RegReport.h"
 #include "wizard/slip.h"
-#include "wizard/untRegParams.h"
 
 #include <gtest/gtest.h>
 

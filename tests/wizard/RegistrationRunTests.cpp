@@ -1,8 +1,8 @@
 #include "wizard/RegistrationRun.h"
 
+#include "core/wizard/untRegParams.h"
 #include "driver/Exceptions.h"
 #include "tests/support/RecordingControl.h"
-#include "wizard/untRegParams.h"
 
 #include <QHash>
 

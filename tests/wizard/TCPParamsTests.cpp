@@ -1,16 +1,16 @@
-#include "wizard/TCPDeviceSearch.h"
+#include "core/wizard/TCPDeviceSearch.h"
 
+#include "driver/emulator/EmulatedRegister.h"
 #include "driver/Exceptions.h"
 #include "driver/TavrixLib_TLB.h"
 #include "driver/ZelfaFactory.h"
-#include "driver/emulator/EmulatedRegister.h"
 #include "tests/support/TestEnvironment.h"
+#include "wizard/fmuTCPParams.h"
 #include "wizard/PageClasses.h"
 #include "wizard/TCPConnectionCheck.h"
-#include "wizard/WizardErrors.h"
-#include "wizard/fmuTCPParams.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
+#include "wizard/WizardErrors.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

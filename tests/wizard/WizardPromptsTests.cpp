@@ -1,7 +1,7 @@
 #include "tests/support/WizardFixture.h"
 
 #include "driver/Exceptions.h"
-#include "pages/fiscal_storage/PageQuestion.h"
+#include "shell/PageQuestion.h"
 #include "wizard/TextFileDialogs.h"
 #include "wizard/WizardErrors.h"
 #include "wizard/fmuINN.h"

@@ -1,7 +1,7 @@
-#include "wizard/X5File.h"
+#include "core/wizard/X5File.h"
 
+#include "core/wizard/untRegParams.h"
 #include "driver/Exceptions.h"
-#include "wizard/untRegParams.h"
 
 #include <QFile>
 #include <QStringEncoder>

@@ -1,8 +1,8 @@
+#include "driver/emulator/ResultCodes.h"
+#include "driver/emulator/Tlv.h"
+#include "driver/emulator/ui/fmuEmulatorProperties.h"
 #include "driver/RNMUtils.h"
 #include "driver/TavrixLib_TLB.h"
-#include "driver/emulator/ResultCodes.h"
-#include "driver/emulator/fmuEmulatorProperties.h"
-#include "driver/emulator/Tlv.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QPlainTextEdit>

@@ -1,12 +1,12 @@
-#include "tests/pages/fiscal_storage/QStringPrinter.h"
-#include "driver/ZelfaFactory.h"
+#include "core/fiscal_storage/FNDocumentList.h"
+#include "core/SettingsStore.h"
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/untDriver.h"
-#include "pages/fiscal_storage/FNDocumentList.h"
+#include "driver/ZelfaFactory.h"
 #include "pages/fiscal_storage/fmuFNData.h"
 #include "pages/fiscal_storage/fmuSelectFNDocumentRange.h"
 #include "shell/Guarded.h"
-#include "shell/SettingsStore.h"
+#include "tests/pages/fiscal_storage/QStringPrinter.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>

@@ -1,13 +1,13 @@
-#include "tests/pages/fiscal_storage/QStringPrinter.h"
+#include "core/SettingsStore.h"
 #include "driver/RNMUtils.h"
-#include "driver/ZelfaFactory.h"
 #include "driver/untDriver.h"
-#include "pages/fiscal_storage/PageQuestion.h"
+#include "driver/ZelfaFactory.h"
 #include "pages/fiscal_storage/fmuFN.h"
 #include "pages/fiscal_storage/fmuFNFiscalization.h"
 #include "pages/fiscal_storage/fmuReasonCodes.h"
 #include "shell/Guarded.h"
-#include "shell/SettingsStore.h"
+#include "shell/PageQuestion.h"
+#include "tests/pages/fiscal_storage/QStringPrinter.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCheckBox>

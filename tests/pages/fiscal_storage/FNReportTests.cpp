@@ -1,7 +1,7 @@
-#include "tests/pages/fiscal_storage/QStringPrinter.h"
+#include "core/fiscal_storage/FNFormats.h"
+#include "core/fiscal_storage/FNReports.h"
 #include "driver/Exceptions.h"
-#include "pages/fiscal_storage/FNReports.h"
-#include "pages/fiscal_storage/MemoReport.h"
+#include "tests/pages/fiscal_storage/QStringPrinter.h"
 
 #include <QFile>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "pages/fiscal_storage/FNArchiveFileName.h"
+#include "core/fiscal_storage/FNArchiveFileName.h"
 
 #include "driver/Exceptions.h"
 

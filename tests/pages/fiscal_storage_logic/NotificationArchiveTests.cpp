@@ -1,7 +1,7 @@
-#include "pages/fiscal_storage/FNNotificationArchive.h"
+#include "core/fiscal_storage/FNNotificationArchive.h"
 
-#include "driver/Exceptions.h"
 #include "driver/CRCUtils.h"
+#include "driver/Exceptions.h"
 
 #include <QFile>
 #include <QStringDecoder>

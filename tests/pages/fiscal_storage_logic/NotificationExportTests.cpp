@@ -1,11 +1,11 @@
-#include "pages/fiscal_storage/FNArchiveExport.h"
+#include "core/fiscal_storage/FNArchiveExport.h"
 
-#include "driver/Exceptions.h"
+#include "driver/CRCUtils.h"
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/emulator/FiscalStorage.h"
 #include "driver/emulator/Tlv.h"
+#include "driver/Exceptions.h"
 #include "driver/untDriver.h"
-#include "driver/CRCUtils.h"
 #include "tests/support/RecordingControl.h"
 #include "tests/support/TestEnvironment.h"
 

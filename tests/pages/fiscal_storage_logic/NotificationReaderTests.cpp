@@ -1,4 +1,4 @@
-#include "pages/fiscal_storage/FNNotificationReader.h"
+#include "core/fiscal_storage/FNNotificationReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "pages/fiscal_storage/FNNotificationSelection.h"
+#include "core/fiscal_storage/FNNotificationSelection.h"
 
 #include <gtest/gtest.h>
 

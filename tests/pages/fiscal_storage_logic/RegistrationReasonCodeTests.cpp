@@ -1,4 +1,4 @@
-#include "pages/fiscal_storage/RegistrationReasonCodes.h"
+#include "core/fiscal_storage/RegistrationReasonCodes.h"
 
 #include <gtest/gtest.h>
 

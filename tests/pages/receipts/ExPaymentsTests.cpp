@@ -1,7 +1,7 @@
-#include "pages/receipts/fmuExpayments.h"
+#include "core/SettingsStore.h"
+#include "pages/fiscal_storage/fmuExpayments.h"
 #include "pages/receipts/fmuExpayments2.h"
 #include "shell/Guarded.h"
-#include "shell/SettingsStore.h"
 
 #include "tests/pages/receipts/TestPrinters.h"
 #include <QLineEdit>
@@ -120,5 +120,4 @@ TEST_F(ExPayments, BadStoredAmountIsReportedAndLeavesZeros)
     EXPECT_EQ(messages, QStringList{QStringLiteral("Некорректное значение в поле\r\n\"Summ9\"")});
     EXPECT_EQ(dialog.Summ(5), Currency());
     EXPECT_EQ(dialog.Edit(9)->text(), QStringLiteral("inf"));
-    EXPECT_EQ(TfmExPayments2::Instance(), &dialog);
 }

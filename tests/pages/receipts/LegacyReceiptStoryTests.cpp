@@ -1,12 +1,12 @@
-#include "driver/ZelfaFactory.h"
+#include "core/SettingsStore.h"
 #include "driver/untDriver.h"
+#include "driver/ZelfaFactory.h"
 #include "pages/receipts/fmuExpayments2.h"
 #include "pages/receipts/fmuReceipt.h"
-#include "shell/Guarded.h"
-#include "shell/SettingsStore.h"
-#include "shell/TavrixPages.h"
 #include "shell/fmuMain.h"
 #include "shell/fmuTabbedPage.h"
+#include "shell/Guarded.h"
+#include "shell/TavrixPages.h"
 #include "tests/pages/receipts/TestPrinters.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -164,6 +164,7 @@ TEST_F(LegacyReceiptStory, DiscountsChargesExciseAndTheOtherCloses)
 {
     TfmReceipt page;
     TfmExPayments2 extraPayments;
+    page.SetExPayments(&extraPayments);
     pay(&page, QStringLiteral("1000"));
     click(&page, "btnCashIncome");
     EXPECT_EQ(cashRegister(96), rub(1000));

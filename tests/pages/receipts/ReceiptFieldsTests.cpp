@@ -1,6 +1,6 @@
+#include "core/receipts/ReceiptFields.h"
 #include "driver/Exceptions.h"
 #include "driver/TavrixLib_TLB.h"
-#include "pages/receipts/ReceiptFields.h"
 #include "tests/pages/receipts/TestPrinters.h"
 #include "tests/support/RecordingControl.h"
 

@@ -1,9 +1,12 @@
-#include "driver/ZelfaFactory.h"
+#include "core/SettingsStore.h"
 #include "driver/untDriver.h"
+#include "driver/ZelfaFactory.h"
+#include "pages/fiscal_storage/fmuExpayments.h"
+#include "pages/fiscal_storage/fmuFNOperation.h"
 #include "pages/receipts/fmuExpayments2.h"
 #include "pages/receipts/fmuReceipt.h"
 #include "shell/Guarded.h"
-#include "shell/SettingsStore.h"
+#include "shell/TavrixPages.h"
 #include "tests/pages/receipts/TestPrinters.h"
 #include "tests/support/RecordingControl.h"
 
@@ -179,6 +182,7 @@ TEST_F(ReceiptPage, ClosesWriteTheirFieldsInOrder)
 TEST_F(ReceiptPage, ExtendedCloseSendsTheAmountsOfTheLastOk)
 {
     TfmExPayments2 dialog;
+    page->SetExPayments(&dialog);
     dialog.Edit(13)->setText(QStringLiteral("13"));
     dialog.Edit(16)->setText(QStringLiteral("16"));
     dialog.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
@@ -189,6 +193,30 @@ TEST_F(ReceiptPage, ExtendedCloseSendsTheAmountsOfTheLastOk)
     EXPECT_TRUE(log.contains(QStringLiteral("put Summ14=0.0000")));
     EXPECT_TRUE(log.contains(QStringLiteral("put Summ15=0.0000")));
     EXPECT_TRUE(log.contains(QStringLiteral("put Summ16=16.0000")));
+}
+
+// Each page gets its own dialog: the same payment type has different amounts on the two pages.
+TEST_F(ReceiptPage, StartUpHandsEachExtraPaymentDialogToItsPage)
+{
+    QWidget window;
+    auto *receipt = new TfmReceipt(&window);
+    auto *fnOperation = new TfmFNOperation(&window);
+    TfmExPayments2 forReceipt;
+    TfmExPayments forFNOperation;
+    HandExPaymentDialogs(window, forReceipt, forFNOperation);
+    const auto confirm = [](TExPaymentsForm &dialog, int index, const QString &text) {
+        dialog.Edit(index)->setText(text);
+        dialog.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+    };
+    confirm(forReceipt, 13, QStringLiteral("5"));
+    confirm(forFNOperation, 13, QStringLiteral("7"));
+
+    receipt->findChild<QPushButton *>(QStringLiteral("btnCloseCheckEx"))->click();
+    EXPECT_TRUE(control->putsAndCalls().contains(QStringLiteral("put Summ13=5.0000")));
+    control->clearLog();
+    fnOperation->findChild<QPushButton *>(QStringLiteral("btnFNCloseCheckEx"))->click();
+    EXPECT_TRUE(control->putsAndCalls().contains(QStringLiteral("put Summ13=7.0000")));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ReceiptPage, CloseShowsChangeOnlyOnSuccessAndKPKWithItsClose)

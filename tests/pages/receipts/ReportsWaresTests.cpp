@@ -1,10 +1,10 @@
-#include "driver/ZelfaFactory.h"
+#include "core/SettingsStore.h"
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/untDriver.h"
+#include "driver/ZelfaFactory.h"
 #include "pages/receipts/fmuReports.h"
 #include "pages/receipts/fmuWares.h"
 #include "shell/Guarded.h"
-#include "shell/SettingsStore.h"
 #include "tests/support/RecordingControl.h"
 #include "tests/support/TestEnvironment.h"
 

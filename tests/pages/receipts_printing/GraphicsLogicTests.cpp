@@ -1,5 +1,5 @@
+#include "core/receipts/FontPageLogic.h"
 #include "pages/receipts/BarcodePrinting.h"
-#include "pages/receipts/FontPageLogic.h"
 #include "pages/receipts/RasterImage.h"
 #include "pages/receipts/RasterLoaders.h"
 

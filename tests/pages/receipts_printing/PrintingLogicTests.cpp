@@ -1,5 +1,5 @@
-#include "pages/receipts/PrintModes.h"
-#include "pages/receipts/PrintTextLogic.h"
+#include "core/receipts/PrintModes.h"
+#include "core/receipts/PrintTextLogic.h"
 
 #include "driver/Exceptions.h"
 #include "driver/TavrixLib_TLB.h"

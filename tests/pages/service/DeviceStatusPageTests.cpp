@@ -1,11 +1,11 @@
 #include "pages/service/fmuDeviceStatus.h"
 
-#include "pages/service/DeviceStatusReport.h"
+#include "core/service/DeviceStatusReport.h"
 
-#include "driver/ZelfaFactory.h"
+#include "driver/emulator/EmulatedRegister.h"
 #include "driver/emulator/ModelProfile.h"
-#include "driver/emulator/fmuEmulatorTables.h"
 #include "driver/untDriver.h"
+#include "driver/ZelfaFactory.h"
 #include "shell/Guarded.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -101,9 +101,9 @@ TEST_F(DeviceStatusPage, FailedQueriesLeaveTheMemoEmptyExceptTheSerialLine)
 TEST_F(DeviceStatusPage, TablesButtonOpensTheRegistersTableDialog)
 {
     int shown = 0;
-    setEmulatorTablesDialog([&](EmulatedRegister &, QWidget *) { ++shown; });
+    EmulatedRegister::setTablesDialog([&](EmulatedRegister &, int32_t) { ++shown; });
     page.btnTables->click();
-    setEmulatorTablesDialog({});
+    EmulatedRegister::setTablesDialog({});
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(Driver().get_ResultCode(), 0);
 }

@@ -1,7 +1,7 @@
-#include "pages/service/DeviceStatusReport.h"
+#include "core/service/DeviceStatusReport.h"
 
+#include "core/PrinterTypes.h"
 #include "driver/TDateTime.h"
-#include "shell/PrinterTypes.h"
 
 #include <QHash>
 

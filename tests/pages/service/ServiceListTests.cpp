@@ -1,12 +1,12 @@
-#include "pages/service/FullStatusReport.h"
-#include "pages/service/RegisterLists.h"
-#include "pages/service/TableService.h"
+#include "core/service/FullStatusReport.h"
+#include "core/service/RegisterLists.h"
+#include "core/service/TableService.h"
 
-#include "driver/Exceptions.h"
-#include "driver/ZelfaFactory.h"
+#include "core/MemoReport.h"
 #include "driver/emulator/ResultCodes.h"
+#include "driver/Exceptions.h"
 #include "driver/untDriver.h"
-#include "shell/MemoReport.h"
+#include "driver/ZelfaFactory.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,66 @@
+#include "LangUtils.h"
+
+#include "core/DriverTypes.h"
+#include "driver/Exceptions.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+const QString LangKey = QStringLiteral("Locale/Lang");
+
+QString &cachedLanguage()
+{
+    static QString language;
+    return language;
+}
+
+QString readLanguage()
+{
+    const QString fileName = GetLanguageParamsFileName();
+    if (!QFileInfo::exists(fileName))
+        return QStringLiteral("RU");
+    const QSettings file(fileName, QSettings::IniFormat);
+    const QString value = file.value(LangKey, QStringLiteral("RU")).toString();
+    return value == QLatin1String("EN") ? value : QStringLiteral("RU");
+}
+
+} // namespace
+
+QString GetLanguageParamsFileName()
+{
+    return GetUserVelmarPath() + QStringLiteral("/locale.ini");
+}
+
+QString GetLanguage()
+{
+    QString &language = cachedLanguage();
+    if (language.isEmpty())
+        language = readLanguage();
+    return language;
+}
+
+void SetLanguage(const QString &lang)
+{
+    QSettings file(GetLanguageParamsFileName(), QSettings::IniFormat);
+    file.setValue(LangKey, lang);
+    file.sync();
+    if (file.status() != QSettings::NoError)
+        throw Exception(QCoreApplication::translate("TavrixRes",
+                                                    "Не удалось записать файл \"%1\"")
+                            .arg(file.fileName()));
+}
+
+QString GetRes(const char *sourceText)
+{
+    return QCoreApplication::translate("TavrixRes", sourceText);
+}
+
+namespace LangUtils {
+void resetLanguageCache()
+{
+    cachedLanguage().clear();
+}
+}

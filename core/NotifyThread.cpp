@@ -1,0 +1,53 @@
+#include "NotifyThread.h"
+
+#include "core/LogFile.h"
+
+#include <QCoreApplication>
+
+TNotifyThread::TNotifyThread(TNotifyEvent onExecute, QObject *parent)
+    : QThread(parent), FOnExecute(std::move(onExecute))
+{
+}
+
+TNotifyThread::~TNotifyThread()
+{
+    Stop();
+}
+
+void TNotifyThread::Terminate()
+{
+    requestInterruption();
+}
+
+bool TNotifyThread::Terminated() const
+{
+    return isInterruptionRequested();
+}
+
+void TNotifyThread::Stop()
+{
+    Terminate();
+    // A thread cannot wait for itself; the owner's thread waits instead.
+    if (QThread::currentThread() != this)
+        wait();
+}
+
+void TNotifyThread::Queue(std::function<void()> function)
+{
+    QMetaObject::invokeMethod(this, std::move(function), Qt::QueuedConnection);
+}
+
+void TNotifyThread::run()
+{
+    if (!FOnExecute)
+        return;
+    try {
+        FOnExecute(*this);
+    } catch (const std::exception &e) {
+        FFatalException = std::current_exception();
+        emit ExecuteFailed(ExceptionText(e));
+    } catch (...) {
+        FFatalException = std::current_exception();
+        emit ExecuteFailed(QCoreApplication::translate("NotifyThread", "Неизвестная ошибка в рабочем потоке"));
+    }
+}

@@ -1,0 +1,332 @@
+#include "TestReceiptLogic.h"
+
+#include "core/LangUtils.h"
+#include "driver/Exceptions.h"
+#include "driver/TavrixLib_TLB.h"
+#include "driver/untDriver.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <array>
+#include <bit>
+#include <cmath>
+
+namespace {
+
+using CurrencySetter = void (TZelfa::*)(const Currency &);
+
+constexpr std::array<CurrencySetter, 20> PaymentSetters = {
+    &TZelfa::put_Summ1,  &TZelfa::put_Summ2,  &TZelfa::put_Summ3,  &TZelfa::put_Summ4,  &TZelfa::put_Summ5,
+    &TZelfa::put_Summ6,  &TZelfa::put_Summ7,  &TZelfa::put_Summ8,  &TZelfa::put_Summ9,  &TZelfa::put_Summ10,
+    &TZelfa::put_Summ11, &TZelfa::put_Summ12, &TZelfa::put_Summ13, &TZelfa::put_Summ14, &TZelfa::put_Summ15,
+    &TZelfa::put_Summ16, &TZelfa::put_Summ17, &TZelfa::put_Summ18, &TZelfa::put_Summ19, &TZelfa::put_Summ20};
+
+constexpr std::array<CurrencySetter, 10> TaxValueSetters = {
+    &TZelfa::put_TaxValue1, &TZelfa::put_TaxValue2, &TZelfa::put_TaxValue3, &TZelfa::put_TaxValue4,
+    &TZelfa::put_TaxValue5, &TZelfa::put_TaxValue6, &TZelfa::put_TaxValue7, &TZelfa::put_TaxValue8,
+    &TZelfa::put_TaxValue9, &TZelfa::put_TaxValue10};
+
+constexpr int MaxPositionName = 128;
+constexpr int RandomReceiptsPerDay = 100;
+constexpr int RandomOperationsPerReceipt = 20;
+constexpr quint32 BarcodeBound = 1234567890;
+
+void clearTaxes(TZelfa &d, bool includingFirst)
+{
+    if (includingFirst)
+        d.put_Tax1(0);
+    d.put_Tax2(0);
+    d.put_Tax3(0);
+    d.put_Tax4(0);
+}
+
+// A receipt can only be started with nothing open: a receipt left open by an earlier run is cancelled.
+void prepareRegister(TZelfa &d)
+{
+    TDriver::Check(d.GetECRStatus());
+    constexpr int32_t ReceiptOpenMode = 8;
+    if (d.get_ECRMode() == ReceiptOpenMode)
+        TDriver::Check(d.SysAdminCancelCheck());
+}
+
+} // namespace
+
+const QList<TItemSign> &ItemSigns()
+{
+    static const QList<TItemSign> signs = {
+        {1, QT_TRANSLATE_NOOP("TestReceipt", "1. Товар")},
+        {2, QT_TRANSLATE_NOOP("TestReceipt", "2. Подакцизный товар")},
+        {3, QT_TRANSLATE_NOOP("TestReceipt", "3. Работа")},
+        {4, QT_TRANSLATE_NOOP("TestReceipt", "4. Услуга")},
+        {5, QT_TRANSLATE_NOOP("TestReceipt", "5. Ставка азартной игры")},
+        {6, QT_TRANSLATE_NOOP("TestReceipt", "6. Выигрыш азартной игры")},
+        {7, QT_TRANSLATE_NOOP("TestReceipt", "7. Лотерейный билет")},
+        {8, QT_TRANSLATE_NOOP("TestReceipt", "8. Выигрыш лотереи")},
+        {9, QT_TRANSLATE_NOOP("TestReceipt", "9. Предоставление РИД")},
+        {10, QT_TRANSLATE_NOOP("TestReceipt", "10. Платеж")},
+        {11, QT_TRANSLATE_NOOP("TestReceipt", "11. Агентское вознаграждение")},
+        {12, QT_TRANSLATE_NOOP("TestReceipt", "12. Выплата")},
+        {13, QT_TRANSLATE_NOOP("TestReceipt", "13. Иной предмет расчета")},
+        {14, QT_TRANSLATE_NOOP("TestReceipt", "14. Имущественное право")},
+        {15, QT_TRANSLATE_NOOP("TestReceipt", "15. Внереализационный доход")},
+        {16, QT_TRANSLATE_NOOP("TestReceipt", "16. Страховые взносы")},
+        {17, QT_TRANSLATE_NOOP("TestReceipt", "17. Торговый сбор")},
+        {18, QT_TRANSLATE_NOOP("TestReceipt", "18. Курортный сбор")},
+        {19, QT_TRANSLATE_NOOP("TestReceipt", "19. Залог")},
+        {20, QT_TRANSLATE_NOOP("TestReceipt", "20. Расход")},
+        {21, QT_TRANSLATE_NOOP("TestReceipt", "21. Взносы на ОПС ИП")},
+        {22, QT_TRANSLATE_NOOP("TestReceipt", "22. Взносы на ОПС")},
+        {23, QT_TRANSLATE_NOOP("TestReceipt", "23. Взносы на ОМС ИП")},
+        {24, QT_TRANSLATE_NOOP("TestReceipt", "24. Взносы на ОМС")},
+        {25, QT_TRANSLATE_NOOP("TestReceipt", "25. Взносы на ОСС")},
+        {26, QT_TRANSLATE_NOOP("TestReceipt", "26. Платеж казино")},
+        {27, QT_TRANSLATE_NOOP("TestReceipt", "27. Выдача ДС")},
+        {30, QT_TRANSLATE_NOOP("TestReceipt", "30. АТНМ")},
+        {31, QT_TRANSLATE_NOOP("TestReceipt", "31. АТМ")},
+        {32, QT_TRANSLATE_NOOP("TestReceipt", "32. ТНМ")},
+        {33, QT_TRANSLATE_NOOP("TestReceipt", "33. ТМ")},
+    };
+    return signs;
+}
+
+int ItemSignIndex(int code)
+{
+    const QList<TItemSign> &signs = ItemSigns();
+    for (int i = 0; i < signs.size(); ++i)
+        if (signs[i].code == code)
+            return i;
+    return 0;
+}
+
+int GetCycleValue(int index, int bound)
+{
+    if (bound < 1)
+        throw Exception(QCoreApplication::translate("TestReceipt", "Значение \"Перебирать до\" должно быть не меньше 1"));
+    return ((index - 1) % bound) + 1;
+}
+
+int CheckTypeToOldType(int receiptType)
+{
+    switch (receiptType) {
+    case 2: return 2;
+    case 3: return 1;
+    case 4: return 3;
+    default: return 0;
+    }
+}
+
+uint8_t SetSNO(int number)
+{
+    if (number < 1 || number > 8)
+        return 0;
+    return static_cast<uint8_t>(1u << (number - 1));
+}
+
+int32_t RepeatWhileBusy(const std::function<int32_t()> &call, int32_t busyCode, const TBusyRetry &retry)
+{
+    int32_t result = call();
+    for (int attempt = 1; result == busyCode && attempt < retry.maxAttempts; ++attempt) {
+        if (retry.pauseMs > 0)
+            QThread::msleep(static_cast<unsigned long>(retry.pauseMs));
+        if (retry.keepGoing && !retry.keepGoing())
+            throw EAbort();
+        result = call();
+    }
+    return result;
+}
+
+TPortLock::TPortLock(TZelfa &driver) : FDriver(driver)
+{
+}
+
+TPortLock::~TPortLock()
+{
+    try {
+        FDriver.UnlockPort();
+    } catch (...) {
+        // A port that stays held shows itself at the next lock.
+    }
+}
+
+void PrintTestReceipt(TZelfa &d, int saleCount, int lineCount, const TBusyRetry &retry)
+{
+    const QString sale = GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Продажа"));
+    const QString line = GetRes(QT_TRANSLATE_NOOP("TavrixRes", "строка"));
+    TPortLock portLock(d);
+    TDriver::Check(d.LockPort());
+    prepareRegister(d);
+    for (int s = 1; s <= saleCount; ++s) {
+        TDriver::Check(d.WaitForPrinting());
+        d.put_Price(Currency::fromScaled(100));
+        d.put_Quantity(0.001);
+        d.put_Department(1);
+        clearTaxes(d, true);
+        d.put_StringForPrinting(QStringLiteral("%1 № %2").arg(sale).arg(s));
+        TDriver::Check(RepeatWhileBusy([&] { return d.Sale(); }, BusyPrinting, retry));
+        d.put_UseJournalRibbon(false);
+        d.put_UseReceiptRibbon(true);
+        for (int l = 1; l <= lineCount; ++l) {
+            d.put_StringForPrinting(QStringLiteral("%1 № %2, %3 %4").arg(sale).arg(s).arg(line).arg(l));
+            TDriver::Check(d.PrintString());
+        }
+    }
+    d.put_Summ1(Currency());
+    d.put_StringForPrinting(QString());
+    TDriver::Check(RepeatWhileBusy([&] { return d.CloseCheck(); }, BusyPrinting, retry));
+}
+
+TTestReceiptRun::TTestReceiptRun(TZelfa &driver, const TTestReceiptParams &params, QRandomGenerator &random,
+                                 TReceiptTestState &state, const bool &stopFlag, Hooks hooks)
+    : FDriver(driver), FParams(params), FRandom(random), FState(state), FStopFlag(stopFlag), FHooks(std::move(hooks))
+{
+}
+
+int32_t TTestReceiptRun::busy(const std::function<int32_t()> &call, int32_t busyCode) const
+{
+    return RepeatWhileBusy(call, busyCode, FHooks.retry);
+}
+
+void TTestReceiptRun::abortWhenStopped() const
+{
+    if (FStopFlag)
+        throw EAbort();
+}
+
+int TTestReceiptRun::choose(TApplyType applyType, int exact, int randomLow, int randomHigh, int receiptNumber) const
+{
+    switch (applyType) {
+    case TApplyType::Random: return static_cast<int>(FRandom.bounded(randomLow, randomHigh + 1));
+    case TApplyType::Cycle: return GetCycleValue(receiptNumber, exact);
+    case TApplyType::Exact: break;
+    }
+    return exact;
+}
+
+int TTestReceiptRun::receiptTypeOf(int receiptNumber) const
+{
+    // A random type is one of the first three: a purchase return needs a purchase to return.
+    return choose(FParams.ReceiptTypeApplyType, FParams.ReceiptType, 1, 3, receiptNumber);
+}
+
+void TTestReceiptRun::Run()
+{
+    const bool limited = !(FParams.CloseDay && FParams.UnlimitedDayCount);
+    const int plannedDays = FParams.CloseDay ? FParams.DayCount : 1;
+    TPortLock portLock(FDriver);
+    TDriver::Check(FDriver.LockPort());
+    prepareRegister(FDriver);
+    TDriver::Check(FDriver.WaitForPrinting());
+    if (FParams.QueryDocumentStatus) {
+        TDriver::Check(FDriver.FNGetStatus());
+        FCurrentDocumentNumber = FDriver.get_DocumentNumber();
+    }
+    FState.DayCount = 0;
+    for (;;) {
+        abortWhenStopped();
+        if (limited && FState.DayCount >= plannedDays)
+            break;
+        PrintDay();
+        ++FState.DayCount;
+    }
+}
+
+void TTestReceiptRun::PrintDay()
+{
+    abortWhenStopped();
+    const int receipts = FParams.RandomReceiptCount ? static_cast<int>(FRandom.bounded(1, RandomReceiptsPerDay + 1))
+                                                    : FParams.ReceiptCount;
+    for (int k = 1; k <= receipts; ++k) {
+        PrintReceipt(k, receiptTypeOf(k));
+        ++FState.RecCount;
+        if (FHooks.receiptDone)
+            FHooks.receiptDone();
+    }
+    if (FParams.CloseDay) {
+        TDriver::Check(busy([this] { return FDriver.PrintReportWithCleaning(); }));
+        ++FCurrentDocumentNumber;
+    }
+    TDriver::Check(FDriver.WaitForPrinting());
+}
+
+void TTestReceiptRun::PrintReceipt(int k, int receiptType)
+{
+    TZelfa &d = FDriver;
+    d.put_CheckType(CheckTypeToOldType(receiptType));
+    TDriver::Check(d.OpenCheck());
+    const int items = FParams.RandomOperationCount
+                          ? static_cast<int>(FRandom.bounded(1, RandomOperationsPerReceipt + 1))
+                          : FParams.OperationCount;
+    for (int i = 1; i <= items; ++i) {
+        abortWhenStopped();
+        PrintReceiptItem(i, k, receiptType);
+    }
+    d.put_StringForPrinting(QStringLiteral("%1 #%2 ").arg(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Чек"))).arg(k));
+    TDriver::Check(busy([&] { return d.CheckSubTotal(); }));
+    SetPaymentType(d.get_Summ1(), k);
+    clearTaxes(d, true);
+    d.put_RoundingSumm(0);
+    for (CurrencySetter setter : TaxValueSetters)
+        (d.*setter)(Currency());
+    d.put_DiscountOnCheck(0.0);
+    const int snoNumber = std::countr_zero(static_cast<unsigned>(FParams.SNO | 0x100)) + 1;
+    switch (FParams.SNOApplyType) {
+    case TApplyType::Exact: d.put_TaxType(FParams.SNO); break;
+    case TApplyType::Random: d.put_TaxType(SetSNO(static_cast<int>(FRandom.bounded(5)) + 1)); break;
+    case TApplyType::Cycle: d.put_TaxType(SetSNO(GetCycleValue(k, snoNumber))); break;
+    }
+    TDriver::Check(busy([&] { return d.FNCloseCheckEx(); }, BusyFiscalStorage));
+    if (FParams.QueryDocumentStatus) {
+        ++FCurrentDocumentNumber;
+        d.put_DocumentNumber(FCurrentDocumentNumber);
+        TDriver::Check(d.FNFindDocument());
+        TDriver::Check(d.FNGetInfoExchangeStatus());
+    }
+    TDriver::Check(d.WaitForPrinting());
+}
+
+void TTestReceiptRun::PrintReceiptItem(int i, int k, int receiptType)
+{
+    TZelfa &d = FDriver;
+    if (FParams.RandomPrice) {
+        const double price = FRandom.generateDouble() * 1000.0 + 1.0;
+        d.put_Price(Currency::fromScaled(std::llround(price * 10000.0)));
+    } else {
+        d.put_Price(FParams.Price);
+    }
+    d.put_Quantity(FParams.RandomQuantity ? FRandom.generateDouble() * 10.0 + 1.0 : FParams.Quantity);
+    d.put_Department(choose(FParams.DepartmentApplyType, FParams.Department, 0, 15, k));
+    d.put_Tax1(choose(FParams.TaxApplyType, FParams.Tax, 1, 6, k));
+    d.put_PaymentTypeSign(choose(FParams.ItemTypeApplyType, FParams.ItemType, 1, 7, k));
+    const QList<TItemSign> &signs = ItemSigns();
+    switch (FParams.ItemSignApplyType) {
+    case TApplyType::Exact: d.put_PaymentItemSign(FParams.ItemSign); break;
+    case TApplyType::Random: d.put_PaymentItemSign(signs[static_cast<int>(FRandom.bounded(signs.size()))].code); break;
+    case TApplyType::Cycle:
+        d.put_PaymentItemSign(signs[GetCycleValue(k, ItemSignIndex(FParams.ItemSign) + 1) - 1].code);
+        break;
+    }
+    clearTaxes(d, false);
+    d.put_Summ1(Currency());
+    d.put_Summ2(Currency());
+    d.put_BarCode(QString::number(FRandom.bounded(BarcodeBound)));
+    d.put_Summ1Enabled(false);
+    d.put_TaxValueEnabled(false);
+    d.put_CheckType(receiptType);
+    const QString name = FParams.PositionAddNumber ? QStringLiteral("%1 %2").arg(i).arg(FParams.PositionName)
+                                                   : FParams.PositionName;
+    d.put_StringForPrinting(name.left(MaxPositionName));
+    TDriver::Check(busy([&] { return d.FNOperation(); }));
+    if (FHooks.retry.keepGoing)
+        FHooks.retry.keepGoing();
+}
+
+void TTestReceiptRun::SetPaymentType(Currency amount, int k)
+{
+    for (CurrencySetter setter : PaymentSetters)
+        (FDriver.*setter)(Currency());
+    const int payment = choose(FParams.PaymentApplyType, FParams.PaymentType, 1, 16, k);
+    if (payment >= 1 && payment <= static_cast<int>(PaymentSetters.size()))
+        (FDriver.*PaymentSetters[static_cast<std::size_t>(payment - 1)])(amount);
+}

@@ -1,0 +1,188 @@
+#include "core/wizard/OFDTemplate.h"
+
+#include "driver/Exceptions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <array>
+
+namespace wizard {
+
+namespace {
+
+constexpr auto RootElement = QLatin1StringView("OFDParams");
+constexpr qint64 MaxTemplateSize = 1024 * 1024;
+const QString PreferredTemplate = QStringLiteral("ЯРУС (ОФД-Я)");
+const QString TemplateExtension = QStringLiteral(".xml");
+
+// The nine elements in the file's order and the value each holds.
+struct TElement
+{
+    const char *Name;
+    QString TOFDValues::*Value;
+};
+const std::array<TElement, 9> Elements = {{
+    {"OFDServer", &TOFDValues::OFDServer},
+    {"OFDPort", &TOFDValues::OFDPort},
+    {"OFDName", &TOFDValues::OFDName},
+    {"OFDUrl", &TOFDValues::OFDUrl},
+    {"INNOFD", &TOFDValues::INNOFD},
+    {"TaxOfficeURL", &TOFDValues::TaxOfficeURL},
+    {"ServerKM", &TOFDValues::ServerKM},
+    {"PortKM", &TOFDValues::PortKM},
+    {"SenderEmail", &TOFDValues::SenderEmail},
+}};
+
+Exception xmlError(const QXmlStreamReader &reader)
+{
+    return Exception(QStringLiteral("Ошибка в шаблоне (строка %1, позиция %2): %3")
+                         .arg(reader.lineNumber())
+                         .arg(reader.columnNumber())
+                         .arg(reader.errorString()));
+}
+
+void readRootChildren(QXmlStreamReader &reader, TOFDValues &values)
+{
+    QStringList seen;
+    while (reader.readNextStartElement()) {
+        const QString name = reader.name().toString();
+        const auto element = std::find_if(Elements.begin(), Elements.end(),
+                                          [&name](const TElement &e) { return name == QLatin1String(e.Name); });
+        if (element == Elements.end() || seen.contains(name)) {
+            reader.skipCurrentElement();
+            continue;
+        }
+        seen << name;
+        values.*(element->Value) = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+}
+
+// A carriage return written as itself would come back as a line feed: it goes as a character reference.
+void writeValueElement(QXmlStreamWriter &writer, QLatin1StringView name, const QString &value)
+{
+    writer.writeStartElement(name);
+    const QStringList pieces = value.split(u'\r');
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i > 0)
+            writer.writeEntityReference(QStringLiteral("#13"));
+        writer.writeCharacters(pieces.at(i));
+    }
+    writer.writeEndElement();
+}
+
+bool isSafeNameCharacter(QChar c)
+{
+    return c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'_' || c == u'(' || c == u')' || c == u'.' ||
+           c == u',';
+}
+
+} // namespace
+
+std::optional<TOFDValues> ReadOFDTemplate(const QByteArray &xml)
+{
+    QXmlStreamReader reader(xml);
+    std::optional<TOFDValues> result;
+    bool rootSeen = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        // A document type declaration could declare entities: such a file is refused outright.
+        if (reader.tokenType() == QXmlStreamReader::DTD)
+            throw Exception(QStringLiteral("Шаблон с объявлением типа документа не поддерживается"));
+        if (reader.tokenType() != QXmlStreamReader::StartElement || rootSeen)
+            continue;
+        rootSeen = true;
+        if (reader.name() != RootElement) {
+            reader.skipCurrentElement();
+            continue;
+        }
+        TOFDValues values;
+        readRootChildren(reader, values);
+        result = values;
+    }
+    if (reader.hasError())
+        throw xmlError(reader);
+    return result;
+}
+
+QByteArray WriteOFDTemplate(const TOFDValues &values)
+{
+    QByteArray xml;
+    QXmlStreamWriter writer(&xml);
+    writer.setAutoFormatting(true);
+    writer.writeStartDocument(QStringLiteral("1.0"));
+    writer.writeStartElement(RootElement);
+    for (const TElement &element : Elements)
+        writeValueElement(writer, QLatin1String(element.Name), values.*(element.Value));
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return xml;
+}
+
+QString OFDTemplateFolder()
+{
+    const QDir data(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    data.mkpath(QStringLiteral("TestZelfa"));
+    return data.filePath(QStringLiteral("TestZelfa/Orvena/Templates"));
+}
+
+QStringList OFDTemplateFiles(const QString &folder)
+{
+    const QDir dir(folder);
+    QStringList files;
+    for (const QFileInfo &info : dir.entryInfoList({QStringLiteral("*.xml")}, QDir::Files, QDir::Unsorted))
+        files << info.absoluteFilePath();
+    qsizetype preferred = -1;
+    for (qsizetype i = 0; i < files.size(); ++i)
+        if (QFileInfo(files.at(i)).fileName().contains(PreferredTemplate))
+            preferred = i;
+    if (preferred > 0)
+        files.move(preferred, 0);
+    return files;
+}
+
+QString OFDTemplateName(const QString &fileName)
+{
+    return QFileInfo(fileName).completeBaseName();
+}
+
+std::optional<TOFDValues> LoadOFDTemplateFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Не удалось открыть файл \"%1\": %2").arg(fileName, file.errorString()));
+    if (file.size() > MaxTemplateSize)
+        throw Exception(QStringLiteral("Файл \"%1\" слишком большой для шаблона").arg(fileName));
+    return ReadOFDTemplate(file.read(MaxTemplateSize));
+}
+
+QString OFDTemplatePath(const QString &folder, const QString &name)
+{
+    const bool safe = !name.isEmpty() && !name.startsWith(u'.') && name.size() <= 128 &&
+                      std::all_of(name.cbegin(), name.cend(), isSafeNameCharacter);
+    if (!safe)
+        throw Exception(QStringLiteral("Недопустимое имя шаблона \"%1\"").arg(name));
+    const QString fileName = name.endsWith(TemplateExtension, Qt::CaseInsensitive) ? name : name + TemplateExtension;
+    return QDir(folder).filePath(fileName);
+}
+
+void SaveOFDTemplateFile(const QString &folder, const QString &fileName, const TOFDValues &values)
+{
+    const QFileInfo chosen(fileName);
+    if (QDir::cleanPath(chosen.absolutePath()) != QDir::cleanPath(QDir(folder).absolutePath()))
+        throw Exception(QStringLiteral("Шаблоны сохраняются только в папку \"%1\"").arg(folder));
+    const QString path = OFDTemplatePath(folder, chosen.fileName());
+    QDir().mkpath(folder);
+    QSaveFile file(path);
+    const QByteArray xml = WriteOFDTemplate(values);
+    if (!file.open(QIODevice::WriteOnly) || file.write(xml) != xml.size() || !file.commit())
+        throw Exception(QStringLiteral("Не удалось записать файл \"%1\": %2").arg(path, file.errorString()));
+}
+
+} // namespace wizard
