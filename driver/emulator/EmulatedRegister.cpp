@@ -297,16 +297,19 @@ std::vector<TapeEntry> EmulatedRegister::tapeEntries()
 int EmulatedRegister::acknowledgeOfdDocuments(int count)
 {
     std::lock_guard lock(FMutex);
-    FModel->refreshIfChanged();
-    const int acknowledged = FModel->fiscal.acknowledgeOldest(count, now(), FRandom);
-    FModel->save();
-    return acknowledged;
+    return FModel->operation([&] { return FModel->fiscal.acknowledgeOldest(count, now(), FRandom); });
 }
 
 void EmulatedRegister::resetToFactory()
 {
     std::lock_guard lock(FMutex);
     FModel->resetToFactory();
+}
+
+void EmulatedRegister::resetToFactory(const QString &databasePath)
+{
+    EmulatorDatabase database(databasePath.isEmpty() ? EmulatorDatabase::defaultPath() : databasePath);
+    DeviceModel::eraseState(database);
 }
 
 QDateTime EmulatedRegister::now() const
@@ -395,21 +398,12 @@ int32_t EmulatedRegister::run(ZelfaOperation operation)
     if (!scriptedFailure) {
         if (const OperationHandler *handler = FOperations.find(operation)) {
             try {
-                FModel->refreshIfChanged();
-                result = (*handler)(context);
                 // Handlers check before they change anything, so what changed is the call's effect.
-                FModel->save();
+                result = FModel->operation([&] { return (*handler)(context); });
             } catch (const EDispatchError &) {
-                FModel->reload();
                 throw;
             } catch (const std::exception &e) {
-                const QString message = QString::fromUtf8(e.what());
-                try {
-                    FModel->reload();
-                } catch (const std::exception &) {
-                    // The first error is the one to report.
-                }
-                throw EDispatchError(DispatchResult::Fail, message);
+                throw EDispatchError(DispatchResult::Fail, QString::fromUtf8(e.what()));
             }
         }
     }
