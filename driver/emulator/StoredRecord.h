@@ -55,6 +55,14 @@ QString compact(const QJsonObject &json);
 class StatePart
 {
 public:
+    StatePart() = default;
+    StatePart(const StatePart &) = default;
+    // Replacing a whole part (a reset) is a change of it.
+    StatePart &operator=(const StatePart &)
+    {
+        FChanged = true;
+        return *this;
+    }
     virtual ~StatePart() = default;
 
     virtual QJsonObject toJson() const = 0;

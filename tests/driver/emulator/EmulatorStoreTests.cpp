@@ -190,6 +190,18 @@ TEST_F(EmulatorStore, FailedWriteLeavesMemoryAndFileEqual)
     EXPECT_EQ(cashRegister(*driver, 88), rub(19));
 }
 
+// A handler that replaces a whole part (the general clearing) has changed it: the clearing is stored.
+TEST_F(EmulatorStore, PartReplacedByAHandlerIsStored)
+{
+    ASSERT_EQ(sellReceipt(*driver, rub(4)), 0);
+    ASSERT_EQ(driver->PrintReportWithCleaning(), 0);
+    ASSERT_EQ(cashRegister(*driver, 92), rub(4));
+    ASSERT_EQ(driver->ResetSummary(), 0);
+
+    TZelfa restarted(fixture.createRegister());
+    EXPECT_EQ(cashRegister(restarted, 92), Currency());
+}
+
 TEST_F(EmulatorStore, CallThatChangesNothingWritesNothing)
 {
     const QString name = QUuid::createUuid().toString();
