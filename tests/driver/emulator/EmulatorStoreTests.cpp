@@ -300,6 +300,40 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"MissingRecord", "wares", "DELETE FROM device_state WHERE part = 'wares'"}),
     [](const ::testing::TestParamInfo<Damage> &info) { return std::string(info.param.what); });
 
+// A file written before lists had rows of their own: the lists move into rows when it is first opened.
+TEST(EmulatorStoreFile, OlderRecordsMoveTheirListsIntoRows)
+{
+    EmulatorFixture fixture;
+    fixture.createRegister();
+    execOnFile(fixture.databasePath(),
+               {QStringLiteral("UPDATE device_state SET json = json_set(json_remove(json, '$.itemCount'), '$.document', 1, "
+                               "'$.items', json('[{\"name\":\"Старый\",\"price\":\"20000\",\"quantity\":1,"
+                               "\"amount\":\"20000\",\"department\":1,\"tax\":1,\"paymentTypeSign\":4,"
+                               "\"paymentItemSign\":1,\"tags\":\"\"}]')) WHERE part = 'receipt'"),
+                QStringLiteral("UPDATE device_state SET json = json_set(json, '$.tickets', "
+                               "json('[{\"document\":1,\"date\":\"2026-12-01T10:00:00\",\"sign\":\"0aff\"}]')) "
+                               "WHERE part = 'fiscal'"),
+                QStringLiteral("UPDATE device_state SET json = json_set(json_remove(json, '$.count'), '$.notifications', "
+                               "json('[{\"number\":1,\"data\":\"0100aabb01\"}]')) WHERE part = 'notifications'")});
+
+    fixture.createRegister();
+    auto device = fixture.createRegister();
+    DeviceModel &model = device->model();
+    ASSERT_EQ(model.receipt.items().size(), 1u);
+    EXPECT_EQ(model.receipt.items().front().name, QStringLiteral("Старый"));
+    ASSERT_EQ(model.notifications.unconfirmed().size(), 1u);
+    EXPECT_EQ(model.notifications.unconfirmed().front().data, QByteArray::fromHex("0100aabb01"));
+    const std::optional<OfdTicket> ticket = model.fiscal.ticket(device->database(), 1);
+    ASSERT_TRUE(ticket);
+    EXPECT_EQ(ticket->fiscalSignOFD, QByteArray::fromHex("0aff"));
+    QSqlQuery query(device->database().connection());
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT COUNT(*) FROM device_state WHERE json_type(json, '$.items') IS NOT NULL "
+                                          "OR json_type(json, '$.tickets') IS NOT NULL "
+                                          "OR json_type(json, '$.notifications') IS NOT NULL")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 0);
+}
+
 TEST(EmulatorStoreTape, KeepsTheNewestTwentyThousandEntries)
 {
     EmulatorFixture fixture;
