@@ -372,9 +372,10 @@ void EmulatedRegister::PutProperty(DispId id, const QVariant &value)
         throw EDispatchError(DispatchResult::TypeMismatch,
                              QStringLiteral("Property %1 takes a %2 value")
                                  .arg(QLatin1String(info.name), ZelfaCatalogue::typeName(info.type)));
-    FProps.setValue(property, value);
-    if (isPersistentSetting(property))
+    // A page writes its connection settings before every call: only a new value reaches the file.
+    if (isPersistentSetting(property) && FProps.value(property) != value)
         saveSetting(property, value);
+    FProps.setValue(property, value);
 }
 
 int32_t EmulatedRegister::Invoke(DispId operation)
