@@ -167,18 +167,20 @@ void DeviceModel::restoreAfterFailure() noexcept
     try {
         QSqlDatabase db = FDatabase.connection();
         QSqlQuery begin(db);
-        if (!begin.exec(QStringLiteral("BEGIN")))
-            return;
-        try {
-            refresh(db, true);
-        } catch (const std::exception &) {
-            // The first error is the one to report; the next operation reads the file again.
-            FKnownRevision = -2;
+        if (begin.exec(QStringLiteral("BEGIN"))) {
+            try {
+                refresh(db, true);
+                EmulatorDatabase::rollback(db);
+                return;
+            } catch (const std::exception &) {
+                EmulatorDatabase::rollback(db);
+            }
         }
-        EmulatorDatabase::rollback(db);
     } catch (const std::exception &) {
-        FKnownRevision = -2;
+        // The first error is the one to report.
     }
+    // The next operation reads the whole device again.
+    FKnownRevision = -2;
 }
 
 void DeviceModel::eraseRows(QSqlDatabase &db)

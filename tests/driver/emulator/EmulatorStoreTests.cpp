@@ -68,7 +68,7 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Every stored part of two models, as records, with the open receipt's lines.
+// Every stored part of a model as its record, then the open receipt's lines.
 QStringList stateOf(DeviceModel &model)
 {
     QStringList records;
