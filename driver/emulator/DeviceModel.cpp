@@ -1,57 +1,212 @@
 #include "DeviceModel.h"
 
 #include "driver/Exceptions.h"
-#include "driver/emulator/ModelProfile.h"
 #include "driver/emulator/EmulatorDatabase.h"
+#include "driver/emulator/ModelProfile.h"
 
-#include <QJsonDocument>
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
 
-void ensure(bool ok, const QSqlQuery &query)
-{
-    if (!ok)
-        throw Exception(QStringLiteral("База данных эмулятора ККТ: %1").arg(query.lastError().text()));
-}
-
-QString compact(const QJsonObject &json)
-{
-    return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact));
-}
+using StoredRecord::ensure;
 
 } // namespace
 
 DeviceModel::DeviceModel(EmulatorDatabase &database, const ModelProfile &profile, QRandomGenerator &random)
-    : tables(profile), FDatabase(database), FRandom(random), FFnTable(profile.parameters.value(72).value.toInt())
+    : tables(profile), FDatabase(database), FRandom(random), FProfile(profile),
+      FFnTable(profile.parameters.value(72).value.toInt()),
+      FParts{{{"shift", &shift},     {"receipt", &receipt},             {"registers", &registers},
+              {"tables", &tables},   {"fiscal", &fiscal},               {"notifications", &notifications},
+              {"service", &service}, {"wares", &wares},                 {"zReportBuffer", &zReportBuffer}}}
 {
-    createSchema();
-    load();
+    createSchema(FDatabase);
+    // The first operation reads the stored device, or writes a new one into an empty file.
+    operation({});
 }
 
-void DeviceModel::createSchema()
+void DeviceModel::createSchema(EmulatorDatabase &database)
 {
-    FDatabase.transaction([](QSqlDatabase &db) {
+    database.transaction([](QSqlDatabase &db) {
         QSqlQuery query(db);
-        ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS device_state (part TEXT PRIMARY KEY, json TEXT)")),
+        ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS device_state (part TEXT PRIMARY KEY, json TEXT, "
+                                         "version INTEGER NOT NULL DEFAULT 0)")),
+               query);
+        // A file from before parts had versions: every part counts as written at revision 0.
+        ensure(query.exec(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('device_state') WHERE name = 'version'")),
+               query);
+        if (query.next() && query.value(0).toInt() == 0)
+            ensure(query.exec(QStringLiteral("ALTER TABLE device_state ADD COLUMN version INTEGER NOT NULL DEFAULT 0")),
+                   query);
+        ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS state_revision (id INTEGER PRIMARY KEY CHECK (id = 1), "
+                                         "revision INTEGER NOT NULL)")),
                query);
         PaperTape::createSchema(db);
         FiscalStorage::createSchema(db);
+        ReceiptModel::createSchema(db);
+        NotificationStore::createSchema(db);
     });
 }
 
-QHash<QString, QJsonObject> DeviceModel::serialise() const
+qint64 DeviceModel::readRevision(QSqlDatabase &db) const
 {
-    return {{QStringLiteral("shift"), shift.toJson()},
-            {QStringLiteral("receipt"), receipt.toJson()},
-            {QStringLiteral("registers"), registers.toJson()},
-            {QStringLiteral("tables"), tables.toJson()},
-            {QStringLiteral("fiscal"), fiscal.toJson()},
-            {QStringLiteral("notifications"), notifications.toJson()},
-            {QStringLiteral("service"), service.toJson()},
-            {QStringLiteral("wares"), wares.toJson()},
-            {QStringLiteral("zReportBuffer"), zReportBuffer.toJson()}};
+    QSqlQuery query(db);
+    ensure(query.exec(QStringLiteral("SELECT revision FROM state_revision")), query);
+    return query.next() ? query.value(0).toLongLong() : 0;
+}
+
+void DeviceModel::loadPart(const NamedPart &part, const QString &json, QSqlDatabase &db)
+{
+    try {
+        part.part->markSaved(); // what is read is what is stored; an older record marks itself for rewriting
+        part.part->fromJson(StoredRecord::parse(json.toUtf8()));
+        part.part->loadRows(db);
+    } catch (const EStoredRecordError &e) {
+        throw EStoredRecordError(
+            QStringLiteral("Эмулятор ККТ не запущен: в базе данных «%1» не читается запись «%2» (%3). "
+                           "Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.")
+                .arg(FDatabase.path(), QString::fromLatin1(part.name), e.message()));
+    }
+}
+
+void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
+{
+    const qint64 revision = readRevision(db);
+    if (revision == FKnownRevision && !reloadChanged)
+        return;
+    const bool first = FKnownRevision < 0;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    // Only the parts to be read bring their text along.
+    query.prepare(QStringLiteral("SELECT part, version, CASE WHEN ? OR version > ? THEN json END FROM device_state"));
+    query.addBindValue(reloadChanged);
+    query.addBindValue(FKnownRevision);
+    ensure(query.exec(), query);
+    std::vector<const NamedPart *> stored;
+    while (query.next()) {
+        const QString name = query.value(0).toString();
+        const auto it = std::find_if(FParts.begin(), FParts.end(),
+                                     [&](const NamedPart &p) { return name == QLatin1String(p.name); });
+        if (it == FParts.end())
+            continue;
+        stored.push_back(&*it);
+        if (query.value(1).toLongLong() > FKnownRevision || (reloadChanged && it->part->changed()))
+            loadPart(*it, query.value(2).toString(), db);
+    }
+    if (first && stored.empty()) {
+        applyFactoryState();
+    } else if (first && stored.size() != FParts.size()) {
+        for (const NamedPart &part : FParts)
+            if (std::find(stored.begin(), stored.end(), &part) == stored.end())
+                throw EStoredRecordError(
+                    QStringLiteral("Эмулятор ККТ не запущен: в базе данных «%1» нет записи «%2». "
+                                   "Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.")
+                        .arg(FDatabase.path(), QString::fromLatin1(part.name)));
+    }
+    FKnownRevision = revision;
+}
+
+bool DeviceModel::write(QSqlDatabase &db)
+{
+    bool wrote = false;
+    QSqlQuery query(db);
+    for (const NamedPart &part : FParts) {
+        if (!part.part->changed())
+            continue;
+        if (!wrote)
+            query.prepare(QStringLiteral("INSERT INTO device_state (part, json, version) VALUES (?, ?, ?) "
+                                         "ON CONFLICT(part) DO UPDATE SET json = excluded.json, version = excluded.version"));
+        query.addBindValue(QString::fromLatin1(part.name));
+        query.addBindValue(StoredRecord::compact(part.part->toJson()));
+        query.addBindValue(FKnownRevision + 1);
+        ensure(query.exec(), query);
+        part.part->saveRows(db);
+        wrote = true;
+    }
+    if (wrote) {
+        query.prepare(QStringLiteral("INSERT INTO state_revision (id, revision) VALUES (1, ?) "
+                                     "ON CONFLICT(id) DO UPDATE SET revision = excluded.revision"));
+        query.addBindValue(FKnownRevision + 1);
+        ensure(query.exec(), query);
+    }
+    tape.appendPending(db);
+    return wrote;
+}
+
+int32_t DeviceModel::operation(const std::function<int32_t()> &work)
+{
+    QSqlDatabase db = FDatabase.connection();
+    EmulatorDatabase::beginWrite(db);
+    int32_t result = 0;
+    try {
+        refresh(db, false);
+        if (work)
+            result = work();
+        const bool wrote = write(db);
+        EmulatorDatabase::commit(db);
+        if (wrote) {
+            for (const NamedPart &part : FParts)
+                part.part->markSaved();
+            ++FKnownRevision;
+        }
+    } catch (...) {
+        EmulatorDatabase::rollback(db);
+        restoreAfterFailure();
+        throw;
+    }
+    return result;
+}
+
+void DeviceModel::save()
+{
+    operation({});
+}
+
+void DeviceModel::restoreAfterFailure() noexcept
+{
+    tape.discardPending();
+    try {
+        QSqlDatabase db = FDatabase.connection();
+        QSqlQuery begin(db);
+        if (begin.exec(QStringLiteral("BEGIN"))) {
+            try {
+                refresh(db, true);
+                EmulatorDatabase::rollback(db);
+                return;
+            } catch (const std::exception &) {
+                EmulatorDatabase::rollback(db);
+            }
+        }
+    } catch (const std::exception &) {
+        // The first error is the one to report.
+    }
+    // The next operation reads the whole device again.
+    FKnownRevision = -2;
+}
+
+void DeviceModel::eraseRows(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    ensure(query.exec(QStringLiteral("DELETE FROM device_state")), query);
+    PaperTape::clear(db);
+    FiscalStorage::clear(db);
+    ReceiptModel::clear(db);
+    NotificationStore::clear(db);
+}
+
+void DeviceModel::eraseState(EmulatorDatabase &database)
+{
+    createSchema(database);
+    database.transaction([](QSqlDatabase &db) { eraseRows(db); });
+}
+
+void DeviceModel::resetToFactory()
+{
+    operation([this] {
+        QSqlDatabase db = FDatabase.connection();
+        eraseRows(db);
+        applyFactoryState();
+        return 0;
+    });
 }
 
 void DeviceModel::applyFactoryState()
@@ -59,7 +214,7 @@ void DeviceModel::applyFactoryState()
     shift = ShiftModel();
     receipt = ReceiptModel();
     registers = Registers();
-    tables.resetToDefaults();
+    tables = DeviceTables(FProfile);
     fiscal = FiscalStorage();
     notifications = NotificationStore();
     marking = MarkingChecks();
@@ -70,86 +225,6 @@ void DeviceModel::applyFactoryState()
     // A fiscal storage of the register's own series with a seeded serial number.
     fiscal.setSerial(QStringLiteral("99990789%1").arg(FRandom.bounded(100000000), 8, 10, QLatin1Char('0')));
     tables.store(FFnTable, 1, 4, fiscal.serial());
-}
-
-void DeviceModel::load()
-{
-    QSqlQuery query(FDatabase.connection());
-    ensure(query.exec(QStringLiteral("SELECT part, json FROM device_state")), query);
-    QHash<QString, QJsonObject> parts;
-    FSaved.clear();
-    while (query.next()) {
-        const QString text = query.value(1).toString();
-        parts.insert(query.value(0).toString(), QJsonDocument::fromJson(text.toUtf8()).object());
-        FSaved.insert(query.value(0).toString(), text);
-    }
-    tape.discardPending();
-    fiscal.discardPending();
-    if (parts.isEmpty()) {
-        applyFactoryState();
-        save();
-        return;
-    }
-    shift.fromJson(parts.value(QStringLiteral("shift")));
-    receipt.fromJson(parts.value(QStringLiteral("receipt")));
-    registers.fromJson(parts.value(QStringLiteral("registers")));
-    tables.fromJson(parts.value(QStringLiteral("tables")));
-    fiscal.fromJson(parts.value(QStringLiteral("fiscal")));
-    notifications.fromJson(parts.value(QStringLiteral("notifications")));
-    service.fromJson(parts.value(QStringLiteral("service")));
-    wares.fromJson(parts.value(QStringLiteral("wares")));
-    zReportBuffer.fromJson(parts.value(QStringLiteral("zReportBuffer")));
-    FDataVersion = FDatabase.dataVersion();
-}
-
-void DeviceModel::refreshIfChanged()
-{
-    if (FDatabase.dataVersion() != FDataVersion)
-        load();
-}
-
-void DeviceModel::reload()
-{
-    load();
-}
-
-void DeviceModel::save()
-{
-    const QHash<QString, QJsonObject> parts = serialise();
-    QHash<QString, QString> changed;
-    for (auto it = parts.cbegin(); it != parts.cend(); ++it) {
-        const QString text = compact(it.value());
-        if (FSaved.value(it.key()) != text)
-            changed.insert(it.key(), text);
-    }
-    if (changed.isEmpty() && tape.pending().empty() && fiscal.pending().empty())
-        return;
-    FDatabase.transaction([&](QSqlDatabase &db) {
-        QSqlQuery query(db);
-        query.prepare(QStringLiteral("INSERT INTO device_state (part, json) VALUES (?, ?) "
-                                     "ON CONFLICT(part) DO UPDATE SET json = excluded.json"));
-        for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
-            query.addBindValue(it.key());
-            query.addBindValue(it.value());
-            ensure(query.exec(), query);
-        }
-        fiscal.appendPending(db);
-        tape.appendPending(db);
-    });
-    for (auto it = changed.cbegin(); it != changed.cend(); ++it)
-        FSaved.insert(it.key(), it.value());
-    FDataVersion = FDatabase.dataVersion();
-}
-
-void DeviceModel::resetToFactory()
-{
-    FDatabase.transaction([](QSqlDatabase &db) {
-        QSqlQuery query(db);
-        ensure(query.exec(QStringLiteral("DELETE FROM device_state")), query);
-        PaperTape::clear(db);
-        FiscalStorage::clear(db);
-    });
-    FSaved.clear();
-    applyFactoryState();
-    save();
+    for (const NamedPart &part : FParts)
+        part.part->markChanged();
 }

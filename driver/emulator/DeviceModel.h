@@ -18,11 +18,21 @@
 #include <QHash>
 #include <QRandomGenerator>
 
+#include <array>
+#include <functional>
+
 class EmulatorDatabase;
 struct ModelProfile;
 
-// The whole device behind the emulated register. It is read from the database when created and when
-// another program has changed the database, and written after each call in one transaction.
+// The whole device behind the emulated register, kept in an SQLite file that several programs share.
+//
+// Each call is one write transaction (BEGIN IMMEDIATE, so writers in all processes take turns): it reads
+// what other connections changed, runs the handler, writes what the handler changed, and commits; a
+// failure rolls back the file and reloads the parts the handler touched. Each state part is one JSON
+// record with a version, plus rows of its own for what grows (receipt lines, notifications, OFD tickets,
+// documents); a part's mutators mark it changed, and only changed parts are written. Every write stamps
+// its parts with the next value of a single revision counter, so a call reads one counter row and
+// reloads only the parts stamped after the revision it last saw. The tape and the archive are appended.
 class DeviceModel final
 {
 public:
@@ -47,24 +57,38 @@ public:
 
     EmulatorDatabase &database() { return FDatabase; }
 
-    // Re-reads the state when another connection has committed since the last read or write.
-    void refreshIfChanged();
-    // Writes what changed (state parts, new documents, new tape entries) in one transaction.
+    // Runs work as one operation on the stored device (see above); returns what work returns.
+    int32_t operation(const std::function<int32_t()> &work);
+    // Writes what changed outside an operation (a test's own edits of the model).
     void save();
-    // Drops unsaved changes and reads the saved state again (after a failed call).
-    void reload();
     // A new register: closed shift, unregistered fiscal storage, empty registers, tape and archive.
     void resetToFactory();
+    // The same for a file whose state cannot be read: erases it without loading it.
+    static void eraseState(EmulatorDatabase &database);
 
 private:
-    void createSchema();
-    void load();
-    QHash<QString, QJsonObject> serialise() const;
+    struct NamedPart
+    {
+        const char *name;
+        StatePart *part;
+    };
+
+    static void createSchema(EmulatorDatabase &database);
+    static void eraseRows(QSqlDatabase &db);
+    qint64 readRevision(QSqlDatabase &db) const;
+    // Reads the parts another connection wrote since the last known revision, and with reloadChanged
+    // also those changed in memory (after a rollback).
+    void refresh(QSqlDatabase &db, bool reloadChanged);
+    void loadPart(const NamedPart &part, const QString &json, QSqlDatabase &db);
+    // Writes the changed parts stamped with the next revision; returns whether any part was written.
+    bool write(QSqlDatabase &db);
+    void restoreAfterFailure() noexcept;
     void applyFactoryState();
 
     EmulatorDatabase &FDatabase;
     QRandomGenerator &FRandom;
+    const ModelProfile &FProfile;
     int FFnTable; // the table that model parameter 72 names
-    QHash<QString, QString> FSaved; // the JSON text of each part as last read or written
-    qint64 FDataVersion = -1;
+    std::array<NamedPart, 9> FParts;
+    qint64 FKnownRevision = -1; // below 0: nothing read yet
 };

@@ -238,6 +238,7 @@ bool DeviceTables::setValue(int table, int row, int fieldNumber, const QVariant 
         if (text.size() > f->size)
             return false;
         FValues.insert(key(table, row, fieldNumber), text);
+        touch();
         return true;
     }
     bool ok = false;
@@ -245,13 +246,16 @@ bool DeviceTables::setValue(int table, int row, int fieldNumber, const QVariant 
     if (!ok || number < f->minimum || number > f->maximum)
         return false;
     FValues.insert(key(table, row, fieldNumber), QVariant::fromValue(number));
+    touch();
     return true;
 }
 
 void DeviceTables::store(int table, int row, int fieldNumber, const QVariant &value)
 {
-    if (const TableField *f = field(table, fieldNumber); f && hasRow(table, row))
+    if (const TableField *f = field(table, fieldNumber); f && hasRow(table, row)) {
         FValues.insert(key(table, row, fieldNumber), f->isText ? QVariant(value.toString()) : QVariant(value.toLongLong()));
+        touch();
+    }
 }
 
 QJsonObject DeviceTables::toJson() const
@@ -266,7 +270,11 @@ QJsonObject DeviceTables::toJson() const
 void DeviceTables::fromJson(const QJsonObject &json)
 {
     FValues.clear();
-    for (auto it = json.begin(); it != json.end(); ++it)
-        FValues.insert(it.key(), it.value().isString() ? QVariant(it.value().toString())
-                                                       : QVariant::fromValue<qlonglong>(it.value().toInteger()));
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        const QByteArray name = it.key().toUtf8();
+        FValues.insert(it.key(), it.value().isString()
+                                     ? QVariant(it.value().toString())
+                                     : QVariant::fromValue<qlonglong>(StoredRecord::integer(
+                                           it.value(), name.constData(), INT64_MIN / 2, INT64_MAX / 2)));
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "driver/emulator/StoredRecord.h"
+
 #include <QJsonObject>
 #include <QMap>
 #include <QString>
@@ -30,7 +32,7 @@ struct TableDefinition
 };
 
 // The register's settings tables: their structure (fixed per profile) and the values written into them.
-class DeviceTables final
+class DeviceTables final : public StatePart
 {
 public:
     explicit DeviceTables(const ModelProfile &profile);
@@ -45,10 +47,10 @@ public:
     bool setValue(int table, int row, int field, const QVariant &value);
     // For the model's own writes (registration data); does nothing when the field is absent.
     void store(int table, int row, int field, const QVariant &value);
-    void resetToDefaults() { FValues.clear(); }
+    void resetToDefaults() { FValues.clear(); touch(); }
 
-    QJsonObject toJson() const;
-    void fromJson(const QJsonObject &json);
+    QJsonObject toJson() const override;
+    void fromJson(const QJsonObject &json) override;
 
 private:
     static QString key(int table, int row, int field);

@@ -309,16 +309,19 @@ std::vector<TapeEntry> EmulatedRegister::tapeEntries()
 int EmulatedRegister::acknowledgeOfdDocuments(int count)
 {
     std::lock_guard lock(FMutex);
-    FModel->refreshIfChanged();
-    const int acknowledged = FModel->fiscal.acknowledgeOldest(count, now(), FRandom);
-    FModel->save();
-    return acknowledged;
+    return FModel->operation([&] { return FModel->fiscal.acknowledgeOldest(count, now(), FRandom); });
 }
 
 void EmulatedRegister::resetToFactory()
 {
     std::lock_guard lock(FMutex);
     FModel->resetToFactory();
+}
+
+void EmulatedRegister::resetToFactory(const QString &databasePath)
+{
+    EmulatorDatabase database(databasePath.isEmpty() ? EmulatorDatabase::defaultPath() : databasePath);
+    DeviceModel::eraseState(database);
 }
 
 QDateTime EmulatedRegister::now() const
@@ -381,9 +384,10 @@ void EmulatedRegister::PutProperty(DispId id, const QVariant &value)
         throw EDispatchError(DispatchResult::TypeMismatch,
                              QStringLiteral("Property %1 takes a %2 value")
                                  .arg(QLatin1String(info.name), ZelfaCatalogue::typeName(info.type)));
-    FProps.setValue(property, value);
-    if (isPersistentSetting(property))
+    // A page writes its connection settings before every call: only a new value reaches the file.
+    if (isPersistentSetting(property) && FProps.value(property) != value)
         saveSetting(property, value);
+    FProps.setValue(property, value);
 }
 
 int32_t EmulatedRegister::Invoke(DispId operation)
@@ -407,21 +411,12 @@ int32_t EmulatedRegister::run(ZelfaOperation operation)
     if (!scriptedFailure) {
         if (const OperationHandler *handler = FOperations.find(operation)) {
             try {
-                FModel->refreshIfChanged();
-                result = (*handler)(context);
                 // Handlers check before they change anything, so what changed is the call's effect.
-                FModel->save();
+                result = FModel->operation([&] { return (*handler)(context); });
             } catch (const EDispatchError &) {
-                FModel->reload();
                 throw;
             } catch (const std::exception &e) {
-                const QString message = QString::fromUtf8(e.what());
-                try {
-                    FModel->reload();
-                } catch (const std::exception &) {
-                    // The first error is the one to report.
-                }
-                throw EDispatchError(DispatchResult::Fail, message);
+                throw EDispatchError(DispatchResult::Fail, QString::fromUtf8(e.what()));
             }
         }
     }

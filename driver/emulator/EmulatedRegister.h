@@ -95,6 +95,8 @@ public:
     std::vector<TapeEntry> tapeEntries();
     // Back to a new register's state (settings and profile are kept).
     void resetToFactory();
+    // The same for a register that cannot be created because its stored state cannot be read.
+    static void resetToFactory(const QString &databasePath);
     const ModelProfile &profile() const { return *FProfile; }
     void setProfile(const ModelProfile &profile);
     QDateTime now() const;

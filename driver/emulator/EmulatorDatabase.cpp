@@ -59,10 +59,13 @@ EmulatorDatabase::EmulatorDatabase(QString path)
       FConnectionPrefix(QStringLiteral("emulator-%1-").arg(NextInstance.fetch_add(1)))
 {
     QDir().mkpath(QFileInfo(FPath).absolutePath());
-    const bool existed = QFile::exists(FPath);
+    // The file holds passwords: it is private from its first byte, and SQLite gives its -wal and -shm
+    // files the mode of the database file. An empty file is an empty database.
+    QFile file(FPath);
+    if (!file.exists())
+        file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.close();
     createSchema();
-    if (!existed)
-        QFile::setPermissions(FPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 EmulatorDatabase::~EmulatorDatabase()
@@ -130,17 +133,38 @@ qint64 EmulatorDatabase::dataVersion() const
 void EmulatorDatabase::transaction(const std::function<void(QSqlDatabase &)> &work)
 {
     QSqlDatabase db = connection();
-    if (!db.transaction())
-        throw Exception(QStringLiteral("База данных эмулятора ККТ: %1").arg(db.lastError().text()));
+    beginWrite(db);
     try {
         work(db);
+        commit(db);
     } catch (...) {
-        db.rollback();
+        rollback(db);
         throw;
     }
-    if (!db.commit()) {
-        const QString error = db.lastError().text();
-        db.rollback();
-        throw Exception(QStringLiteral("База данных эмулятора ККТ: %1").arg(error));
+}
+
+void EmulatorDatabase::beginWrite(QSqlDatabase &db)
+{
+    // Each try already waits the connection's busy timeout; a few tries bound the wait.
+    constexpr int Tries = 3;
+    const QString sqliteBusy = QStringLiteral("5");
+    QSqlQuery query(db);
+    for (int attempt = 1;; ++attempt) {
+        if (query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            return;
+        if (query.lastError().nativeErrorCode() != sqliteBusy || attempt == Tries)
+            ensure(false, query);
     }
+}
+
+void EmulatorDatabase::commit(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    ensure(query.exec(QStringLiteral("COMMIT")), query);
+}
+
+void EmulatorDatabase::rollback(QSqlDatabase &db) noexcept
+{
+    QSqlQuery query(db);
+    query.exec(QStringLiteral("ROLLBACK"));
 }

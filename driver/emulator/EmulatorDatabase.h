@@ -28,8 +28,14 @@ public:
     // Changes whenever another connection commits to the file (SQLite's data_version).
     qint64 dataVersion() const;
 
-    // Runs work inside one transaction; rolls back and rethrows when it throws.
+    // Runs work inside one write transaction; rolls back and rethrows when it throws.
     void transaction(const std::function<void(QSqlDatabase &)> &work);
+    // A write transaction that holds the file's write lock from its start, so writers in every process take
+    // turns (BEGIN IMMEDIATE, waiting out a busy database within a bound).
+    static void beginWrite(QSqlDatabase &db);
+    static void commit(QSqlDatabase &db);
+    // Never throws: it runs while another error is on its way.
+    static void rollback(QSqlDatabase &db) noexcept;
 
 private:
     void createSchema();

@@ -36,12 +36,14 @@ void FiscalStorage::cancelDocument()
     FDocumentTags.clear();
     FCompositeTag = 0;
     FComposite.clear();
+    touch();
 }
 
 QByteArray FiscalStorage::takeDocumentTags()
 {
     QByteArray tags = FDocumentTags;
     FDocumentTags.clear();
+    touch();
     return tags;
 }
 
@@ -49,6 +51,7 @@ void FiscalStorage::beginComposite(int tag)
 {
     FCompositeTag = tag;
     FComposite.clear();
+    touch();
 }
 
 bool FiscalStorage::addToComposite(const QByteArray &tlv)
@@ -56,6 +59,7 @@ bool FiscalStorage::addToComposite(const QByteArray &tlv)
     if (FCompositeTag == 0)
         return false;
     FComposite.append(tlv);
+    touch();
     return true;
 }
 
@@ -66,6 +70,7 @@ std::optional<QByteArray> FiscalStorage::takeComposite(int tag)
     QByteArray result = Tlv::encode(static_cast<uint16_t>(tag), FComposite);
     FCompositeTag = 0;
     FComposite.clear();
+    touch();
     return result;
 }
 
@@ -76,17 +81,25 @@ int FiscalStorage::acknowledgeOldest(int count, const QDateTime &now, QRandomGen
         QByteArray sign(OfdSignLength, '\0');
         for (char &byte : sign)
             byte = static_cast<char>(random.bounded(256));
-        FTickets.push_back({FFirstUnsent++, now, sign});
+        FNewTickets.push_back({FFirstUnsent++, now, sign});
     }
+    if (acknowledged > 0)
+        touch();
     return acknowledged;
 }
 
-std::optional<OfdTicket> FiscalStorage::ticket(int document) const
+std::optional<OfdTicket> FiscalStorage::ticket(const EmulatorDatabase &database, int document) const
 {
-    for (const OfdTicket &t : FTickets)
+    for (const OfdTicket &t : FNewTickets)
         if (t.document == document)
             return t;
-    return std::nullopt;
+    QSqlQuery query(database.connection());
+    query.prepare(QStringLiteral("SELECT date, sign FROM ofd_tickets WHERE document = ?"));
+    query.addBindValue(document);
+    ensure(query.exec(), query);
+    if (!query.next())
+        return std::nullopt;
+    return OfdTicket{document, QDateTime::fromString(query.value(0).toString(), Qt::ISODate), query.value(1).toByteArray()};
 }
 
 const FiscalDocument &FiscalStorage::storeDocument(FiscalDocument document, uint32_t fiscalSign)
@@ -97,6 +110,7 @@ const FiscalDocument &FiscalStorage::storeDocument(FiscalDocument document, uint
                    + document.tlv + Tlv::uint32(Tag::FiscalSign, fiscalSign);
     FOpenDocument = NoDocument;
     FPending.push_back(std::move(document));
+    touch();
     return FPending.back();
 }
 
@@ -107,19 +121,33 @@ void FiscalStorage::createSchema(QSqlDatabase &db)
                                      "type INTEGER NOT NULL, date TEXT NOT NULL, fiscal_sign INTEGER NOT NULL, "
                                      "session INTEGER, operation INTEGER, amount INTEGER, tlv BLOB)")),
            query);
+    ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ofd_tickets (document INTEGER PRIMARY KEY, "
+                                     "date TEXT NOT NULL, sign BLOB NOT NULL)")),
+           query);
 }
 
 void FiscalStorage::clear(QSqlDatabase &db)
 {
     QSqlQuery query(db);
     ensure(query.exec(QStringLiteral("DELETE FROM fn_documents")), query);
+    ensure(query.exec(QStringLiteral("DELETE FROM ofd_tickets")), query);
 }
 
-void FiscalStorage::appendPending(QSqlDatabase &db)
+void FiscalStorage::saveRows(QSqlDatabase &db)
 {
+    QSqlQuery query(db);
+    if (!FNewTickets.empty()) {
+        query.prepare(QStringLiteral("INSERT OR REPLACE INTO ofd_tickets (document, date, sign) VALUES (?, ?, ?)"));
+        for (const OfdTicket &t : FNewTickets) {
+            query.addBindValue(t.document);
+            query.addBindValue(t.date.toString(Qt::ISODate));
+            query.addBindValue(t.fiscalSignOFD);
+            ensure(query.exec(), query);
+        }
+        FNewTickets.clear();
+    }
     if (FPending.empty())
         return;
-    QSqlQuery query(db);
     query.prepare(QStringLiteral("INSERT INTO fn_documents (number, type, date, fiscal_sign, session, operation, "
                                  "amount, tlv) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const FiscalDocument &d : FPending) {
@@ -174,13 +202,7 @@ QJsonObject FiscalStorage::toJson() const
                                          {QStringLiteral("workModeEx"), r.workModeEx},
                                          {QStringLiteral("reasonCode"), r.reasonCode},
                                          {QStringLiteral("reasonCodeEx"), r.reasonCodeEx}});
-    QJsonArray tickets;
-    for (const OfdTicket &t : FTickets)
-        tickets.append(QJsonObject{{QStringLiteral("document"), t.document},
-                                   {QStringLiteral("date"), t.date.toString(Qt::ISODate)},
-                                   {QStringLiteral("sign"), QString::fromLatin1(t.fiscalSignOFD.toHex())}});
     return {{QStringLiteral("lifeState"), FLifeState},
-            {QStringLiteral("tickets"), tickets},
             {QStringLiteral("serial"), FSerial},
             {QStringLiteral("lastDocument"), FLastDocument},
             {QStringLiteral("firstUnsent"), FFirstUnsent},
@@ -193,31 +215,31 @@ QJsonObject FiscalStorage::toJson() const
 
 void FiscalStorage::fromJson(const QJsonObject &json)
 {
-    FLifeState = json.value(QStringLiteral("lifeState")).toInt(ReadyForFiscalization);
-    FSerial = json.value(QStringLiteral("serial")).toString();
-    FLastDocument = json.value(QStringLiteral("lastDocument")).toInt();
-    FFirstUnsent = json.value(QStringLiteral("firstUnsent")).toInt(1);
-    FOpenDocument = json.value(QStringLiteral("openDocument")).toInt();
+    using namespace StoredRecord;
+    FLifeState = integer(json, "lifeState");
+    FSerial = text(json, "serial");
+    FLastDocument = static_cast<int>(integer(json, "lastDocument", 0, INT32_MAX - 1));
+    FFirstUnsent = static_cast<int>(integer(json, "firstUnsent", 1, INT32_MAX));
+    FOpenDocument = integer(json, "openDocument");
     FRegistrations.clear();
-    for (const QJsonValue &value : json.value(QStringLiteral("registrations")).toArray()) {
-        const QJsonObject o = value.toObject();
-        FRegistrations.push_back({o.value(QStringLiteral("document")).toInt(),
-                                  QDateTime::fromString(o.value(QStringLiteral("date")).toString(), Qt::ISODate),
-                                  static_cast<uint32_t>(o.value(QStringLiteral("fiscalSign")).toInteger()),
-                                  o.value(QStringLiteral("inn")).toString(), o.value(QStringLiteral("rnm")).toString(),
-                                  o.value(QStringLiteral("taxType")).toInt(), o.value(QStringLiteral("workMode")).toInt(),
-                                  o.value(QStringLiteral("workModeEx")).toInt(),
-                                  o.value(QStringLiteral("reasonCode")).toInt(),
-                                  o.value(QStringLiteral("reasonCodeEx")).toInt()});
+    for (const QJsonValue &value : array(json, "registrations")) {
+        const QJsonObject o = object(value, "registrations");
+        FRegistrations.push_back({integer(o, "document"), dateTime(o, "date"),
+                                  static_cast<uint32_t>(integer(o, "fiscalSign", 0, UINT32_MAX)), text(o, "inn"),
+                                  text(o, "rnm"), integer(o, "taxType"), integer(o, "workMode"),
+                                  integer(o, "workModeEx"), integer(o, "reasonCode"), integer(o, "reasonCodeEx")});
     }
-    FTickets.clear();
-    for (const QJsonValue &value : json.value(QStringLiteral("tickets")).toArray()) {
-        const QJsonObject o = value.toObject();
-        FTickets.push_back({o.value(QStringLiteral("document")).toInt(),
-                            QDateTime::fromString(o.value(QStringLiteral("date")).toString(), Qt::ISODate),
-                            QByteArray::fromHex(o.value(QStringLiteral("sign")).toString().toLatin1())});
+    FDocumentTags = hex(json, "documentTags");
+    FCompositeTag = integer(json, "compositeTag");
+    FComposite = hex(json, "composite");
+    FPending.clear();
+    FNewTickets.clear();
+    // An older record kept the OFD tickets inside itself: they move into rows with the next write.
+    if (json.contains(QLatin1String("tickets"))) {
+        for (const QJsonValue &value : array(json, "tickets")) {
+            const QJsonObject o = object(value, "tickets");
+            FNewTickets.push_back({integer(o, "document"), dateTime(o, "date"), hex(o, "sign")});
+        }
+        touch();
     }
-    FDocumentTags = QByteArray::fromHex(json.value(QStringLiteral("documentTags")).toString().toLatin1());
-    FCompositeTag = json.value(QStringLiteral("compositeTag")).toInt();
-    FComposite = QByteArray::fromHex(json.value(QStringLiteral("composite")).toString().toLatin1());
 }

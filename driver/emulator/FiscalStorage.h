@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/Currency.h"
+#include "driver/emulator/StoredRecord.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -60,8 +61,8 @@ struct OfdTicket
 };
 
 // The fiscal storage: life state, registrations, the document being built, and the stored documents
-// (new ones wait here until the device state is saved with them).
-class FiscalStorage final
+// (new ones and new OFD tickets wait here until the device state is saved with them; both are rows).
+class FiscalStorage final : public StatePart
 {
 public:
     enum LifeState { ReadyForFiscalization = 1, FiscalMode = 3, PostFiscalMode = 7 };
@@ -70,26 +71,26 @@ public:
                         CloseShiftReport = 8, CloseFiscalModeReport = 16, ReregistrationReport = 19 };
 
     int lifeState() const { return FLifeState; }
-    void setLifeState(int state) { FLifeState = state; }
+    void setLifeState(int state) { FLifeState = state; touch(); }
     const QString &serial() const { return FSerial; }
-    void setSerial(const QString &serial) { FSerial = serial; }
+    void setSerial(const QString &serial) { FSerial = serial; touch(); }
     int lastDocumentNumber() const { return FLastDocument; }
     int firstUnsentDocument() const { return FLastDocument >= FFirstUnsent ? FFirstUnsent : 0; }
     int unsentCount() const { return FLastDocument >= FFirstUnsent ? FLastDocument - FFirstUnsent + 1 : 0; }
 
     // The OFD acknowledges up to `count` of the oldest unsent documents; returns how many it acknowledged.
     int acknowledgeOldest(int count, const QDateTime &now, QRandomGenerator &random);
-    std::optional<OfdTicket> ticket(int document) const;
+    std::optional<OfdTicket> ticket(const EmulatorDatabase &database, int document) const;
 
     const std::vector<Registration> &registrations() const { return FRegistrations; }
-    void addRegistration(const Registration &registration) { FRegistrations.push_back(registration); }
+    void addRegistration(const Registration &registration) { FRegistrations.push_back(registration); touch(); }
 
     int openDocument() const { return FOpenDocument; }
-    void beginDocument(int openDocument) { FOpenDocument = openDocument; }
+    void beginDocument(int openDocument) { FOpenDocument = openDocument; touch(); }
     void cancelDocument();
 
     // Tags sent for the document being built, in order; taken by the next stored document.
-    void addDocumentTags(const QByteArray &tlv) { FDocumentTags.append(tlv); }
+    void addDocumentTags(const QByteArray &tlv) { FDocumentTags.append(tlv); touch(); }
     QByteArray takeDocumentTags();
     // A composite tag being built (FNBeginSTLVTag, FNAddTag, then a send of the same tag).
     void beginComposite(int tag);
@@ -101,13 +102,12 @@ public:
 
     std::optional<FiscalDocument> find(const EmulatorDatabase &database, int number) const;
     const std::vector<FiscalDocument> &pending() const { return FPending; }
-    void discardPending() { FPending.clear(); }
-    void appendPending(QSqlDatabase &db);
     static void createSchema(QSqlDatabase &db);
     static void clear(QSqlDatabase &db);
 
-    QJsonObject toJson() const;
-    void fromJson(const QJsonObject &json);
+    QJsonObject toJson() const override;
+    void fromJson(const QJsonObject &json) override;
+    void saveRows(QSqlDatabase &db) override;
 
 private:
     int FLifeState = ReadyForFiscalization;
@@ -116,7 +116,7 @@ private:
     int FFirstUnsent = 1;
     int FOpenDocument = NoDocument;
     std::vector<Registration> FRegistrations;
-    std::vector<OfdTicket> FTickets;
+    std::vector<OfdTicket> FNewTickets;
     QByteArray FDocumentTags;
     int FCompositeTag = 0;
     QByteArray FComposite;

@@ -6,6 +6,7 @@
 #include "driver/emulator/Tlv.h"
 
 #include <QJsonArray>
+#include <QSqlQuery>
 #include <QtEndian>
 
 #include <algorithm>
@@ -39,6 +40,8 @@ const StoredNotification &NotificationStore::add(const QByteArray &body)
     data += body;
     qToLittleEndian(notificationChecksum(data), data.data() + 2);
     FItems.push_back({++FLastNumber, data});
+    FAddedRows.push_back(FItems.back());
+    touch();
     return FItems.back();
 }
 
@@ -57,6 +60,7 @@ void NotificationStore::beginReading()
 {
     FReadIndex = 0;
     FReadOffset = 0;
+    touch();
 }
 
 std::optional<NotificationBlock> NotificationStore::nextBlock()
@@ -67,6 +71,7 @@ std::optional<NotificationBlock> NotificationStore::nextBlock()
     NotificationBlock block{item.number, static_cast<int32_t>(item.data.size()), FReadOffset,
                             item.data.mid(FReadOffset, BlockSize)};
     FReadOffset += static_cast<int32_t>(block.bytes.size());
+    touch();
     if (FReadOffset >= item.data.size()) {
         ++FReadIndex;
         FReadOffset = 0;
@@ -83,7 +88,9 @@ NotificationStore::ConfirmResult NotificationStore::confirm(int32_t number, uint
     if (notificationChecksum(it->data) != checksum)
         return ConfirmResult::ChecksumMismatch;
     const auto index = static_cast<std::size_t>(it - FItems.begin());
+    FRemovedRows.push_back(number);
     FItems.erase(it);
+    touch();
     // Keep the cursor on the notification it pointed at.
     if (index < FReadIndex)
         --FReadIndex;
@@ -94,14 +101,10 @@ NotificationStore::ConfirmResult NotificationStore::confirm(int32_t number, uint
 
 QJsonObject NotificationStore::toJson() const
 {
-    QJsonArray items;
-    for (const StoredNotification &n : FItems)
-        items.append(QJsonObject{{QStringLiteral("number"), n.number},
-                                 {QStringLiteral("data"), QString::fromLatin1(n.data.toHex())}});
     QJsonArray archive;
     for (const int number : FArchiveDocuments)
         archive.append(number);
-    return {{QStringLiteral("notifications"), items},
+    return {{QStringLiteral("count"), static_cast<qint64>(FItems.size())},
             {QStringLiteral("lastNumber"), FLastNumber},
             {QStringLiteral("readIndex"), static_cast<qint64>(FReadIndex)},
             {QStringLiteral("readOffset"), FReadOffset},
@@ -111,17 +114,79 @@ QJsonObject NotificationStore::toJson() const
 
 void NotificationStore::fromJson(const QJsonObject &json)
 {
-    FItems.clear();
-    for (const QJsonValue &value : json.value(QStringLiteral("notifications")).toArray()) {
-        const QJsonObject o = value.toObject();
-        FItems.push_back({o.value(QStringLiteral("number")).toInt(),
-                          QByteArray::fromHex(o.value(QStringLiteral("data")).toString().toLatin1())});
-    }
-    FLastNumber = json.value(QStringLiteral("lastNumber")).toInt();
-    FReadIndex = static_cast<std::size_t>(std::max<qint64>(json.value(QStringLiteral("readIndex")).toInteger(), 0));
-    FReadOffset = json.value(QStringLiteral("readOffset")).toInt();
-    FArchiveOpen = json.value(QStringLiteral("archiveOpen")).toBool();
+    using namespace StoredRecord;
+    FLastNumber = integer(json, "lastNumber");
+    FReadIndex = static_cast<std::size_t>(integer(json, "readIndex", 0, INT32_MAX));
+    FReadOffset = static_cast<int32_t>(integer(json, "readOffset", 0, INT32_MAX));
+    FArchiveOpen = boolean(json, "archiveOpen");
     FArchiveDocuments.clear();
-    for (const QJsonValue &value : json.value(QStringLiteral("archiveDocuments")).toArray())
-        FArchiveDocuments.push_back(value.toInt());
+    for (const QJsonValue &value : array(json, "archiveDocuments"))
+        FArchiveDocuments.push_back(static_cast<int>(integer(value, "archiveDocuments", 0, INT32_MAX)));
+    FItems.clear();
+    FAddedRows.clear();
+    FRemovedRows.clear();
+    FItemsInRecord = json.contains(QLatin1String("notifications"));
+    if (FItemsInRecord) {
+        for (const QJsonValue &value : array(json, "notifications")) {
+            const QJsonObject o = object(value, "notifications");
+            FItems.push_back({integer(o, "number"), hex(o, "data")});
+        }
+        // They move into rows with the next write.
+        FAddedRows = FItems;
+        touch();
+        return;
+    }
+    FStoredCount = static_cast<std::size_t>(integer(json, "count", 0, INT32_MAX));
+}
+
+void NotificationStore::createSchema(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    StoredRecord::ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS notifications "
+                                                   "(number INTEGER PRIMARY KEY, data BLOB NOT NULL)")),
+                         query);
+}
+
+void NotificationStore::clear(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    StoredRecord::ensure(query.exec(QStringLiteral("DELETE FROM notifications")), query);
+}
+
+void NotificationStore::loadRows(QSqlDatabase &db)
+{
+    if (FItemsInRecord)
+        return;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    StoredRecord::ensure(query.exec(QStringLiteral("SELECT number, data FROM notifications ORDER BY number")), query);
+    while (query.next())
+        FItems.push_back({query.value(0).toInt(), query.value(1).toByteArray()});
+    if (FItems.size() != FStoredCount)
+        throw EStoredRecordError(
+            QStringLiteral("уведомлений %1 вместо %2").arg(FItems.size()).arg(FStoredCount));
+}
+
+void NotificationStore::saveRows(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    if (!FAddedRows.empty()) {
+        query.prepare(QStringLiteral("INSERT OR REPLACE INTO notifications (number, data) VALUES (?, ?)"));
+        for (const StoredNotification &n : FAddedRows) {
+            query.addBindValue(n.number);
+            query.addBindValue(n.data);
+            StoredRecord::ensure(query.exec(), query);
+        }
+    }
+    if (!FRemovedRows.empty()) {
+        query.prepare(QStringLiteral("DELETE FROM notifications WHERE number = ?"));
+        for (const int32_t number : FRemovedRows) {
+            query.addBindValue(number);
+            StoredRecord::ensure(query.exec(), query);
+        }
+    }
+    FAddedRows.clear();
+    FRemovedRows.clear();
+    FItemsInRecord = false;
+    FStoredCount = FItems.size();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "driver/emulator/StoredRecord.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 
@@ -26,8 +28,8 @@ struct NotificationBlock
 };
 
 // The unconfirmed sale notifications of the fiscal storage, the read cursor over them, and the range of
-// documents being read for an FN archive.
-class NotificationStore final
+// documents being read for an FN archive. Each notification is a row of its own.
+class NotificationStore final : public StatePart
 {
 public:
     static constexpr int BlockSize = 100;
@@ -48,13 +50,17 @@ public:
     ConfirmResult confirm(int32_t number, uint16_t checksum);
 
     // FN archive reading: the documents read since FNBeginReadArchive, in order.
-    void beginArchive() { FArchiveDocuments.clear(); FArchiveOpen = true; }
+    void beginArchive() { FArchiveDocuments.clear(); FArchiveOpen = true; touch(); }
     bool archiveOpen() const { return FArchiveOpen; }
-    void addArchiveDocument(int number) { FArchiveDocuments.push_back(number); }
+    void addArchiveDocument(int number) { FArchiveDocuments.push_back(number); touch(); }
     const std::vector<int> &archiveDocuments() const { return FArchiveDocuments; }
 
-    QJsonObject toJson() const;
-    void fromJson(const QJsonObject &json);
+    QJsonObject toJson() const override;
+    void fromJson(const QJsonObject &json) override;
+    void loadRows(QSqlDatabase &db) override;
+    void saveRows(QSqlDatabase &db) override;
+    static void createSchema(QSqlDatabase &db);
+    static void clear(QSqlDatabase &db);
 
 private:
     std::vector<StoredNotification> FItems;
@@ -63,6 +69,11 @@ private:
     int32_t FReadOffset = 0;
     bool FArchiveOpen = false;
     std::vector<int> FArchiveDocuments;
+    // Rows to write with the next save; the stored count is what the rows must number when read.
+    std::vector<StoredNotification> FAddedRows;
+    std::vector<int32_t> FRemovedRows;
+    std::size_t FStoredCount = 0;
+    bool FItemsInRecord = false; // an older record kept its notifications inside itself
 };
 
 // The checksum of a notification: over its bytes without bytes 3-4.

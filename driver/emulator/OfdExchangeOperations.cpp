@@ -25,7 +25,7 @@ int32_t ofdTicketByDocNumber(OperationContext &ctx)
     const int32_t number = ctx.props.get<ZelfaProperty::DocumentNumber>();
     if (const int32_t result = ctx.sendCommand(Command::OfdTicket, Tlv::littleEndian(static_cast<uint32_t>(number), 4)))
         return result;
-    const std::optional<OfdTicket> ticket = model(ctx).fiscal.ticket(number);
+    const std::optional<OfdTicket> ticket = model(ctx).fiscal.ticket(ctx.device.database(), number);
     if (!ticket)
         return ResultCodes::FNNoData;
     setDateAndTime(ctx, ticket->date);
@@ -39,7 +39,7 @@ int32_t printOperatorConfirm(OperationContext &ctx)
     const int32_t number = ctx.props.get<ZelfaProperty::DocumentNumber>();
     if (const int32_t result = ctx.sendCommand(Command::PrintOperatorConfirm, Tlv::littleEndian(static_cast<uint32_t>(number), 4)))
         return result;
-    const std::optional<OfdTicket> ticket = model(ctx).fiscal.ticket(number);
+    const std::optional<OfdTicket> ticket = model(ctx).fiscal.ticket(ctx.device.database(), number);
     if (!ticket)
         return ResultCodes::FNNoData;
     print(ctx, tr("ПОДТВЕРЖДЕНИЕ ОПЕРАТОРА"));

@@ -107,6 +107,10 @@ void PaperTape::appendPending(QSqlDatabase &db)
         ensure(query.exec(), query);
     }
     FPending.clear();
+    // Ids only grow (AUTOINCREMENT), so the newest entries are the highest ids.
+    query.prepare(QStringLiteral("DELETE FROM tape WHERE id <= (SELECT MAX(id) FROM tape) - ?"));
+    query.addBindValue(KeptEntries);
+    ensure(query.exec(), query);
 }
 
 std::vector<TapeEntry> PaperTape::entries(const EmulatorDatabase &database) const

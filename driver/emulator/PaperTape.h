@@ -25,10 +25,13 @@ struct TapeEntry
     QString display() const;
 };
 
-// The receipt paper: new entries wait here until the device state is saved with them.
+// The receipt paper: new entries wait here until the device state is saved with them. The stored tape keeps
+// the newest lines only, as paper leaves the printer.
 class PaperTape final
 {
 public:
+    static constexpr int KeptEntries = 20000;
+
     void printLine(const QString &text, int font = 1, TapeEntry::Station station = TapeEntry::Station::Receipt);
     void feed(int lines, TapeEntry::Station station = TapeEntry::Station::Receipt);
     void cut(bool partial);

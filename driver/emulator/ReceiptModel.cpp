@@ -1,7 +1,9 @@
 #include "ReceiptModel.h"
 
 #include <QJsonArray>
+#include <QSqlQuery>
 
+#include <algorithm>
 #include <cmath>
 
 Currency itemAmount(Currency price, double quantity)
@@ -16,16 +18,38 @@ void ReceiptModel::open(ReceiptType type, bool correction)
     FDocument = Document::Receipt;
     FType = type;
     FCorrection = correction;
+    touch();
 }
 
 void ReceiptModel::openNonFiscal()
 {
     close();
     FDocument = Document::NonFiscal;
+    touch();
+}
+
+void ReceiptModel::addItem(ReceiptItem item)
+{
+    FItems.push_back(std::move(item));
+    touch();
+}
+
+void ReceiptModel::addDiscount(Currency amount)
+{
+    FDiscounts += amount;
+    touch();
+}
+
+void ReceiptModel::addCharge(Currency amount)
+{
+    FCharges += amount;
+    touch();
 }
 
 void ReceiptModel::close()
 {
+    touch();
+    FCleanItems = 0;
     FDocument = Document::None;
     FCorrection = false;
     FItems.clear();
@@ -38,6 +62,8 @@ bool ReceiptModel::addItemTags(const QByteArray &tlv)
     if (FItems.empty())
         return false;
     FItems.back().tags.append(tlv);
+    FCleanItems = std::min(FCleanItems, FItems.size() - 1);
+    touch();
     return true;
 }
 
@@ -57,43 +83,116 @@ std::array<Currency, 16> ReceiptModel::totalsByDepartment() const
     return totals;
 }
 
+QJsonObject ReceiptModel::itemToJson(const ReceiptItem &item)
+{
+    return {{QStringLiteral("name"), item.name},
+            {QStringLiteral("price"), StoredRecord::moneyText(item.price)},
+            {QStringLiteral("quantity"), item.quantity},
+            {QStringLiteral("amount"), StoredRecord::moneyText(item.amount)},
+            {QStringLiteral("department"), item.department},
+            {QStringLiteral("tax"), item.tax},
+            {QStringLiteral("paymentTypeSign"), item.paymentTypeSign},
+            {QStringLiteral("paymentItemSign"), item.paymentItemSign},
+            {QStringLiteral("tags"), QString::fromLatin1(item.tags.toHex())}};
+}
+
+ReceiptItem ReceiptModel::itemFromJson(const QJsonObject &o)
+{
+    using namespace StoredRecord;
+    // The department indexes the per-department totals.
+    return {text(o, "name"),
+            money(o, "price"),
+            number(o, "quantity"),
+            money(o, "amount"),
+            static_cast<int>(integer(o, "department", 1, 16)),
+            integer(o, "tax"),
+            integer(o, "paymentTypeSign"),
+            integer(o, "paymentItemSign"),
+            hex(o, "tags")};
+}
+
 QJsonObject ReceiptModel::toJson() const
 {
-    QJsonArray items;
-    for (const ReceiptItem &item : FItems)
-        items.append(QJsonObject{{QStringLiteral("name"), item.name},
-                                 {QStringLiteral("price"), QString::number(item.price.scaled())},
-                                 {QStringLiteral("quantity"), item.quantity},
-                                 {QStringLiteral("amount"), QString::number(item.amount.scaled())},
-                                 {QStringLiteral("department"), item.department},
-                                 {QStringLiteral("tax"), item.tax},
-                                 {QStringLiteral("paymentTypeSign"), item.paymentTypeSign},
-                                 {QStringLiteral("paymentItemSign"), item.paymentItemSign},
-                                 {QStringLiteral("tags"), QString::fromLatin1(item.tags.toHex())}});
     return {{QStringLiteral("document"), static_cast<int>(FDocument)},
             {QStringLiteral("type"), static_cast<int>(FType)},
             {QStringLiteral("correction"), FCorrection},
-            {QStringLiteral("items"), items},
-            {QStringLiteral("discounts"), QString::number(FDiscounts.scaled())},
-            {QStringLiteral("charges"), QString::number(FCharges.scaled())}};
+            {QStringLiteral("itemCount"), static_cast<qint64>(FItems.size())},
+            {QStringLiteral("discounts"), StoredRecord::moneyText(FDiscounts)},
+            {QStringLiteral("charges"), StoredRecord::moneyText(FCharges)}};
 }
 
 void ReceiptModel::fromJson(const QJsonObject &json)
 {
-    const auto money = [](const QJsonValue &value) { return Currency::fromScaled(value.toString().toLongLong()); };
-    FDocument = static_cast<Document>(json.value(QStringLiteral("document")).toInt());
-    FType = static_cast<ReceiptType>(json.value(QStringLiteral("type")).toInt());
-    FCorrection = json.value(QStringLiteral("correction")).toBool();
+    using namespace StoredRecord;
+    FDocument = static_cast<Document>(integer(json, "document", 0, 2));
+    FType = static_cast<ReceiptType>(integer(json, "type", 0, 3));
+    FCorrection = boolean(json, "correction");
+    FDiscounts = money(json, "discounts");
+    FCharges = money(json, "charges");
     FItems.clear();
-    for (const QJsonValue &value : json.value(QStringLiteral("items")).toArray()) {
-        const QJsonObject o = value.toObject();
-        FItems.push_back({o.value(QStringLiteral("name")).toString(), money(o.value(QStringLiteral("price"))),
-                          o.value(QStringLiteral("quantity")).toDouble(), money(o.value(QStringLiteral("amount"))),
-                          o.value(QStringLiteral("department")).toInt(), o.value(QStringLiteral("tax")).toInt(),
-                          o.value(QStringLiteral("paymentTypeSign")).toInt(),
-                          o.value(QStringLiteral("paymentItemSign")).toInt(),
-                          QByteArray::fromHex(o.value(QStringLiteral("tags")).toString().toLatin1())});
+    FCleanItems = FStoredItems = 0;
+    FItemsInRecord = json.contains(QLatin1String("items"));
+    if (FItemsInRecord) {
+        for (const QJsonValue &value : array(json, "items"))
+            FItems.push_back(itemFromJson(object(value, "items")));
+        // The lines move into rows with the next write.
+        touch();
+        return;
     }
-    FDiscounts = money(json.value(QStringLiteral("discounts")));
-    FCharges = money(json.value(QStringLiteral("charges")));
+    // The rows are read next and must number what the record says.
+    FStoredItems = static_cast<std::size_t>(integer(json, "itemCount", 0, INT32_MAX));
+}
+
+void ReceiptModel::createSchema(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    StoredRecord::ensure(query.exec(QStringLiteral(
+                             "CREATE TABLE IF NOT EXISTS receipt_items (position INTEGER PRIMARY KEY, json TEXT NOT NULL)")),
+                         query);
+}
+
+void ReceiptModel::clear(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    StoredRecord::ensure(query.exec(QStringLiteral("DELETE FROM receipt_items")), query);
+}
+
+void ReceiptModel::loadRows(QSqlDatabase &db)
+{
+    if (FItemsInRecord)
+        return;
+    const std::size_t expected = FStoredItems;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    StoredRecord::ensure(query.exec(QStringLiteral("SELECT position, json FROM receipt_items ORDER BY position")), query);
+    while (query.next()) {
+        if (query.value(0).toLongLong() != static_cast<qint64>(FItems.size()))
+            throw EStoredRecordError(QStringLiteral("строки чека идут не по порядку"));
+        FItems.push_back(itemFromJson(StoredRecord::parse(query.value(1).toString().toUtf8())));
+    }
+    if (FItems.size() != expected)
+        throw EStoredRecordError(QStringLiteral("в чеке %1 строк вместо %2").arg(FItems.size()).arg(expected));
+    FCleanItems = FStoredItems = FItems.size();
+}
+
+void ReceiptModel::saveRows(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    if (FStoredItems > FCleanItems || FItemsInRecord) {
+        query.prepare(QStringLiteral("DELETE FROM receipt_items WHERE position >= ?"));
+        query.addBindValue(static_cast<qint64>(FItemsInRecord ? 0 : FCleanItems));
+        StoredRecord::ensure(query.exec(), query);
+        if (FItemsInRecord)
+            FCleanItems = 0;
+    }
+    if (FCleanItems < FItems.size()) {
+        query.prepare(QStringLiteral("INSERT INTO receipt_items (position, json) VALUES (?, ?)"));
+        for (std::size_t i = FCleanItems; i < FItems.size(); ++i) {
+            query.addBindValue(static_cast<qint64>(i));
+            query.addBindValue(StoredRecord::compact(itemToJson(FItems[i])));
+            StoredRecord::ensure(query.exec(), query);
+        }
+    }
+    FItemsInRecord = false;
+    FCleanItems = FStoredItems = FItems.size();
 }

@@ -2,6 +2,7 @@
 
 #include "driver/Currency.h"
 #include "driver/emulator/Registers.h"
+#include "driver/emulator/StoredRecord.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -23,7 +24,8 @@ struct ReceiptItem
 };
 
 // The document open on the register: none, a receipt of one type with its lines, or a non-fiscal document.
-class ReceiptModel final
+// Its lines are rows of their own, so a new line writes one row.
+class ReceiptModel final : public StatePart
 {
 public:
     enum class Document { None, Receipt, NonFiscal };
@@ -38,9 +40,9 @@ public:
     void openNonFiscal();
     void close();
 
-    void addItem(ReceiptItem item) { FItems.push_back(std::move(item)); }
-    void addDiscount(Currency amount) { FDiscounts += amount; }
-    void addCharge(Currency amount) { FCharges += amount; }
+    void addItem(ReceiptItem item);
+    void addDiscount(Currency amount);
+    void addCharge(Currency amount);
     // Item tags go to the last item; false when the receipt has none.
     bool addItemTags(const QByteArray &tlv);
 
@@ -52,8 +54,15 @@ public:
     int operationCount() const { return static_cast<int>(FItems.size()); }
     std::array<Currency, 16> totalsByDepartment() const;
 
-    QJsonObject toJson() const;
-    void fromJson(const QJsonObject &json);
+    QJsonObject toJson() const override;
+    void fromJson(const QJsonObject &json) override;
+    void loadRows(QSqlDatabase &db) override;
+    void saveRows(QSqlDatabase &db) override;
+    static void createSchema(QSqlDatabase &db);
+    static void clear(QSqlDatabase &db);
+
+    static QJsonObject itemToJson(const ReceiptItem &item);
+    static ReceiptItem itemFromJson(const QJsonObject &json);
 
 private:
     Document FDocument = Document::None;
@@ -62,6 +71,10 @@ private:
     std::vector<ReceiptItem> FItems;
     Currency FDiscounts;
     Currency FCharges;
+    // Lines [0, FCleanItems) are stored as they are in memory; the table holds FStoredItems rows.
+    std::size_t FCleanItems = 0;
+    std::size_t FStoredItems = 0;
+    bool FItemsInRecord = false; // an older record kept its lines inside itself
 };
 
 // An amount of price x quantity, rounded to kopecks half away from zero.

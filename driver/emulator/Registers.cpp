@@ -102,12 +102,14 @@ void Registers::addReceipt(const ClosedReceipt &receipt)
     const bool cashComesIn = receipt.type == ReceiptType::Sale || receipt.type == ReceiptType::ReturnBuy;
     FCash[DrawerCash] += cashComesIn ? cashPart : -cashPart;
     ++FOperations[static_cast<std::size_t>(type)];
+    touch();
 }
 
 void Registers::addCorrection(int calculationSign, Currency amount)
 {
     if (calculationSign >= 1 && calculationSign <= 4)
         FCorrections[static_cast<std::size_t>(calculationSign - 1)] += amount;
+    touch();
 }
 
 void Registers::addCashIn(Currency amount)
@@ -115,6 +117,7 @@ void Registers::addCashIn(Currency amount)
     FCash[96] += amount;
     FCash[DrawerCash] += amount;
     ++FOperations[4];
+    touch();
 }
 
 void Registers::addCashOut(Currency amount)
@@ -122,6 +125,7 @@ void Registers::addCashOut(Currency amount)
     FCash[97] += amount;
     FCash[DrawerCash] -= amount;
     ++FOperations[5];
+    touch();
 }
 
 void Registers::closeShift()
@@ -132,6 +136,7 @@ void Registers::closeShift()
     for (int i = 0; i < 7; ++i)
         FOperations[static_cast<std::size_t>(i)] = 0;
     ++FOperations[7];
+    touch();
 }
 
 QJsonObject Registers::toJson() const
@@ -155,20 +160,17 @@ QJsonObject Registers::toJson() const
 
 void Registers::fromJson(const QJsonObject &json)
 {
-    FCash.fill(Currency());
-    FOperations.fill(0);
-    const QJsonArray cash = json.value(QStringLiteral("cash")).toArray();
-    for (int i = 0; i < CashCount && i < cash.size(); ++i)
-        FCash[static_cast<std::size_t>(i)] = Currency::fromScaled(cash.at(i).toString().toLongLong());
-    const QJsonArray counts = json.value(QStringLiteral("operations")).toArray();
-    for (int i = 0; i < OperationCount && i < counts.size(); ++i)
-        FOperations[static_cast<std::size_t>(i)] = counts.at(i).toInt();
-    const QJsonArray payments = json.value(QStringLiteral("nonClearablePayments")).toArray();
+    const QJsonArray cash = StoredRecord::array(json, "cash", CashCount);
+    for (int i = 0; i < CashCount; ++i)
+        FCash[static_cast<std::size_t>(i)] = StoredRecord::money(cash.at(i), "cash");
+    const QJsonArray counts = StoredRecord::array(json, "operations", OperationCount);
+    for (int i = 0; i < OperationCount; ++i)
+        FOperations[static_cast<std::size_t>(i)] =
+            static_cast<int32_t>(StoredRecord::integer(counts.at(i), "operations", 0, INT32_MAX));
+    const QJsonArray payments = StoredRecord::array(json, "nonClearablePayments", 64);
     for (std::size_t i = 0; i < 64; ++i)
-        FNonClearablePayments[i / 16][i % 16] =
-            Currency::fromScaled(i < std::size_t(payments.size()) ? payments.at(int(i)).toString().toLongLong() : 0);
-    const QJsonArray corrections = json.value(QStringLiteral("corrections")).toArray();
+        FNonClearablePayments[i / 16][i % 16] = StoredRecord::money(payments.at(int(i)), "nonClearablePayments");
+    const QJsonArray corrections = StoredRecord::array(json, "corrections", 4);
     for (std::size_t i = 0; i < FCorrections.size(); ++i)
-        FCorrections[i] =
-            Currency::fromScaled(i < std::size_t(corrections.size()) ? corrections.at(int(i)).toString().toLongLong() : 0);
+        FCorrections[i] = StoredRecord::money(corrections.at(int(i)), "corrections");
 }

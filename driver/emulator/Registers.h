@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/Currency.h"
+#include "driver/emulator/StoredRecord.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -17,7 +18,7 @@ enum class ReceiptType { Sale = 0, Buy = 1, ReturnSale = 2, ReturnBuy = 3 };
 // (never cleared); 96 cash in, 97 cash out (shift); 98 cash in the drawer.
 // Operation registers: 0-3 receipts per type (shift), 4 cash-ins, 5 cash-outs, 6 cancelled receipts,
 // 7 shift-closing reports (never cleared).
-class Registers final
+class Registers final : public StatePart
 {
 public:
     static constexpr int CashCount = 99;
@@ -55,14 +56,14 @@ public:
     }
     const std::array<Currency, 4> &corrections() const { return FCorrections; }
     void addCorrection(int calculationSign, Currency amount);
-    void addCancelledReceipt() { ++FOperations[6]; }
+    void addCancelledReceipt() { ++FOperations[6]; touch(); }
     void addCashIn(Currency amount);
     void addCashOut(Currency amount);
     // The shift-closing report clears the shift registers.
     void closeShift();
 
-    QJsonObject toJson() const;
-    void fromJson(const QJsonObject &json);
+    QJsonObject toJson() const override;
+    void fromJson(const QJsonObject &json) override;
 
 private:
     std::array<Currency, CashCount> FCash{};

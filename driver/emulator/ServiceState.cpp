@@ -5,6 +5,7 @@
 void ServiceState::setAuthKey(const QByteArray &key)
 {
     FAuthKeyDigest = QCryptographicHash::hash(key, QCryptographicHash::Sha256);
+    touch();
 }
 
 QJsonObject ServiceState::toJson() const
@@ -16,7 +17,9 @@ QJsonObject ServiceState::toJson() const
 
 void ServiceState::fromJson(const QJsonObject &json)
 {
-    FClockOffset = json.value(QStringLiteral("clockOffset")).toInteger();
-    FPendingDate = QDate::fromString(json.value(QStringLiteral("pendingDate")).toString(), Qt::ISODate);
-    FAuthKeyDigest = QByteArray::fromHex(json.value(QStringLiteral("authKeyDigest")).toString().toLatin1());
+    // A century either way is far beyond any clock a register accepts.
+    constexpr qint64 Century = 100LL * 366 * 24 * 3600;
+    FClockOffset = StoredRecord::integer(json, "clockOffset", -Century, Century);
+    FPendingDate = StoredRecord::date(json, "pendingDate");
+    FAuthKeyDigest = StoredRecord::hex(json, "authKeyDigest");
 }

@@ -5,6 +5,7 @@ void ShiftModel::open(const QDateTime &now)
     FOpen = true;
     ++FNumber;
     FOpenedAt = now;
+    touch();
 }
 
 QJsonObject ShiftModel::toJson() const
@@ -16,7 +17,7 @@ QJsonObject ShiftModel::toJson() const
 
 void ShiftModel::fromJson(const QJsonObject &json)
 {
-    FOpen = json.value(QStringLiteral("open")).toBool();
-    FNumber = json.value(QStringLiteral("number")).toInt();
-    FOpenedAt = QDateTime::fromString(json.value(QStringLiteral("openedAt")).toString(), Qt::ISODate);
+    FOpen = StoredRecord::boolean(json, "open");
+    FNumber = StoredRecord::integer(json, "number");
+    FOpenedAt = StoredRecord::dateTime(json, "openedAt");
 }

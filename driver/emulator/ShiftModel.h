@@ -1,10 +1,12 @@
 #pragma once
 
+#include "driver/emulator/StoredRecord.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 
 // The register's shift: open or closed, its number and when it was opened (the 24-hour limit).
-class ShiftModel final
+class ShiftModel final : public StatePart
 {
 public:
     bool isOpen() const { return FOpen; }
@@ -14,10 +16,10 @@ public:
     bool isOver24Hours(const QDateTime &now) const { return FOpen && FOpenedAt.secsTo(now) >= 24 * 3600; }
 
     void open(const QDateTime &now);
-    void close() { FOpen = false; }
+    void close() { FOpen = false; touch(); }
 
-    QJsonObject toJson() const;
-    void fromJson(const QJsonObject &json);
+    QJsonObject toJson() const override;
+    void fromJson(const QJsonObject &json) override;
 
 private:
     bool FOpen = false;

@@ -12,11 +12,12 @@ QJsonArray amountsToJson(const std::array<Currency, 4> &amounts)
     return array;
 }
 
-std::array<Currency, 4> amountsFromJson(const QJsonArray &array)
+std::array<Currency, 4> amountsFromJson(const QJsonObject &json, const char *key)
 {
+    const QJsonArray array = StoredRecord::array(json, key, 4);
     std::array<Currency, 4> amounts{};
-    for (int i = 0; i < 4 && i < array.size(); ++i)
-        amounts[static_cast<std::size_t>(i)] = Currency::fromScaled(array.at(i).toString().toLongLong());
+    for (int i = 0; i < 4; ++i)
+        amounts[static_cast<std::size_t>(i)] = StoredRecord::money(array.at(i), key);
     return amounts;
 }
 
@@ -33,11 +34,13 @@ std::optional<WareBase::Ware> WareBase::find(int code) const
 void WareBase::update(int code, const Ware &ware)
 {
     FWares.insert(code, ware);
+    touch();
 }
 
 bool WareBase::remove(int code)
 {
     FRegisters.remove(code);
+    touch();
     return FWares.remove(code) > 0;
 }
 
@@ -45,6 +48,7 @@ void WareBase::closeShift()
 {
     for (CashRegisters &registers : FRegisters)
         registers.shift = {};
+    touch();
 }
 
 QJsonObject WareBase::toJson() const
@@ -70,18 +74,17 @@ void WareBase::fromJson(const QJsonObject &json)
 {
     FWares.clear();
     FRegisters.clear();
-    for (const QJsonValue &value : json.value(QStringLiteral("wares")).toArray()) {
-        const QJsonObject object = value.toObject();
-        const int code = object.value(QStringLiteral("code")).toInt();
+    for (const QJsonValue &value : StoredRecord::array(json, "wares")) {
+        const QJsonObject object = StoredRecord::object(value, "wares");
+        const int code = StoredRecord::integer(object, "code");
         Ware ware;
-        ware.department = object.value(QStringLiteral("department")).toInt();
-        ware.price = Currency::fromScaled(object.value(QStringLiteral("price")).toString().toLongLong());
-        const QJsonArray taxes = object.value(QStringLiteral("taxes")).toArray();
-        for (int i = 0; i < 4 && i < taxes.size(); ++i)
-            ware.taxes[static_cast<std::size_t>(i)] = taxes.at(i).toInt();
-        ware.name = object.value(QStringLiteral("name")).toString();
+        ware.department = StoredRecord::integer(object, "department");
+        ware.price = StoredRecord::money(object, "price");
+        const QJsonArray taxes = StoredRecord::array(object, "taxes", 4);
+        for (int i = 0; i < 4; ++i)
+            ware.taxes[static_cast<std::size_t>(i)] = static_cast<int>(StoredRecord::integer(taxes.at(i), "taxes", 0, 255));
+        ware.name = StoredRecord::text(object, "name");
         FWares.insert(code, ware);
-        FRegisters.insert(code, {amountsFromJson(object.value(QStringLiteral("receipt")).toArray()),
-                                 amountsFromJson(object.value(QStringLiteral("shift")).toArray())});
+        FRegisters.insert(code, {amountsFromJson(object, "receipt"), amountsFromJson(object, "shift")});
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/Currency.h"
+#include "driver/emulator/StoredRecord.h"
 
 #include <QJsonObject>
 #include <QMap>
@@ -10,7 +11,7 @@
 #include <optional>
 
 // The register's goods base: entries by goods code, and the money registers kept per code.
-class WareBase final
+class WareBase final : public StatePart
 {
 public:
     struct Ware
@@ -36,8 +37,8 @@ public:
     // A new shift starts the per-code shift registers from zero.
     void closeShift();
 
-    QJsonObject toJson() const;
-    void fromJson(const QJsonObject &json);
+    QJsonObject toJson() const override;
+    void fromJson(const QJsonObject &json) override;
 
 private:
     QMap<int, Ware> FWares;

@@ -10,6 +10,6 @@ QJsonObject ZReportBuffer::toJson() const
 void ZReportBuffer::fromJson(const QJsonObject &json)
 {
     FLines.clear();
-    for (const QJsonValue &line : json.value(QStringLiteral("lines")).toArray())
-        FLines.append(line.toString());
+    for (const QJsonValue &line : StoredRecord::array(json, "lines"))
+        FLines.append(StoredRecord::text(line, "lines"));
 }

@@ -1,0 +1,183 @@
+#include "StoredRecord.h"
+
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace StoredRecord {
+
+namespace {
+
+[[noreturn]] void fail(const QString &detail)
+{
+    throw EStoredRecordError(detail);
+}
+
+QString name(const char *what)
+{
+    return QString::fromUtf8(what);
+}
+
+QJsonValue field(const QJsonObject &json, const char *key)
+{
+    const QJsonValue value = json.value(QLatin1String(key));
+    if (value.isUndefined())
+        fail(QStringLiteral("нет поля «%1»").arg(name(key)));
+    return value;
+}
+
+} // namespace
+
+QJsonObject parse(const QByteArray &text)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError)
+        fail(QStringLiteral("неверный JSON (%1, позиция %2)").arg(error.errorString()).arg(error.offset));
+    if (!document.isObject())
+        fail(QStringLiteral("запись не является объектом JSON"));
+    return document.object();
+}
+
+QJsonObject object(const QJsonValue &value, const char *what)
+{
+    if (!value.isObject())
+        fail(QStringLiteral("«%1» не является объектом").arg(name(what)));
+    return value.toObject();
+}
+
+QJsonArray array(const QJsonObject &json, const char *key)
+{
+    const QJsonValue value = field(json, key);
+    if (!value.isArray())
+        fail(QStringLiteral("поле «%1» не является массивом").arg(name(key)));
+    return value.toArray();
+}
+
+QJsonArray array(const QJsonObject &json, const char *key, qsizetype size)
+{
+    QJsonArray result = array(json, key);
+    if (result.size() != size)
+        fail(QStringLiteral("в поле «%1» %2 элементов вместо %3").arg(name(key)).arg(result.size()).arg(size));
+    return result;
+}
+
+qint64 integer(const QJsonValue &value, const char *what, qint64 minimum, qint64 maximum)
+{
+    const double number = value.toDouble(std::numeric_limits<double>::quiet_NaN());
+    // Doubles hold integers exactly only up to 2^53; the stored counters stay far below it.
+    if (!value.isDouble() || std::trunc(number) != number || std::fabs(number) > 9007199254740992.0)
+        fail(QStringLiteral("«%1» не является целым числом").arg(name(what)));
+    const auto result = static_cast<qint64>(number);
+    if (result < minimum || result > maximum)
+        fail(QStringLiteral("«%1» = %2 вне диапазона %3..%4").arg(name(what)).arg(result).arg(minimum).arg(maximum));
+    return result;
+}
+
+qint64 integer(const QJsonObject &json, const char *key, qint64 minimum, qint64 maximum)
+{
+    return integer(field(json, key), key, minimum, maximum);
+}
+
+int integer(const QJsonObject &json, const char *key)
+{
+    return static_cast<int>(integer(json, key, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+bool boolean(const QJsonObject &json, const char *key)
+{
+    const QJsonValue value = field(json, key);
+    if (!value.isBool())
+        fail(QStringLiteral("поле «%1» не является логическим").arg(name(key)));
+    return value.toBool();
+}
+
+double number(const QJsonObject &json, const char *key)
+{
+    const QJsonValue value = field(json, key);
+    if (!value.isDouble() || !std::isfinite(value.toDouble()))
+        fail(QStringLiteral("поле «%1» не является числом").arg(name(key)));
+    return value.toDouble();
+}
+
+QString text(const QJsonValue &value, const char *what)
+{
+    if (!value.isString())
+        fail(QStringLiteral("«%1» не является строкой").arg(name(what)));
+    return value.toString();
+}
+
+QString text(const QJsonObject &json, const char *key)
+{
+    return text(field(json, key), key);
+}
+
+Currency money(const QJsonValue &value, const char *what)
+{
+    bool ok = false;
+    const qlonglong scaled = text(value, what).toLongLong(&ok);
+    if (!ok)
+        fail(QStringLiteral("«%1» не является суммой").arg(name(what)));
+    return Currency::fromScaled(scaled);
+}
+
+Currency money(const QJsonObject &json, const char *key)
+{
+    return money(field(json, key), key);
+}
+
+QByteArray hex(const QJsonObject &json, const char *key)
+{
+    const QString value = text(json, key);
+    const auto isHexDigit = [](char16_t c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    };
+    if (value.size() % 2 != 0 || !std::all_of(value.cbegin(), value.cend(), [&](QChar c) { return isHexDigit(c.unicode()); }))
+        fail(QStringLiteral("поле «%1» не является шестнадцатеричной строкой").arg(name(key)));
+    return QByteArray::fromHex(value.toLatin1());
+}
+
+QDateTime dateTime(const QJsonObject &json, const char *key)
+{
+    const QString value = text(json, key);
+    if (value.isEmpty())
+        return {};
+    const QDateTime result = QDateTime::fromString(value, Qt::ISODate);
+    if (!result.isValid())
+        fail(QStringLiteral("поле «%1» не является датой и временем").arg(name(key)));
+    return result;
+}
+
+QDate date(const QJsonObject &json, const char *key)
+{
+    const QString value = text(json, key);
+    if (value.isEmpty())
+        return {};
+    const QDate result = QDate::fromString(value, Qt::ISODate);
+    if (!result.isValid())
+        fail(QStringLiteral("поле «%1» не является датой").arg(name(key)));
+    return result;
+}
+
+QString moneyText(Currency amount)
+{
+    return QString::number(static_cast<qlonglong>(amount.scaled()));
+}
+
+void ensure(bool ok, const QSqlQuery &query)
+{
+    if (!ok)
+        throw Exception(QStringLiteral("База данных эмулятора ККТ: %1").arg(query.lastError().text()));
+}
+
+QString compact(const QJsonObject &json)
+{
+    return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact));
+}
+
+} // namespace StoredRecord

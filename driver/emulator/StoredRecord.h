@@ -1,0 +1,84 @@
+#pragma once
+
+#include "driver/Currency.h"
+#include "driver/Exceptions.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+class QSqlDatabase;
+class QSqlQuery;
+
+// A record read back from the emulator's database that does not hold what its part needs.
+class EStoredRecordError final : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
+// Strict readers for stored records: a missing field or a wrong type throws EStoredRecordError naming it.
+namespace StoredRecord {
+
+QJsonObject parse(const QByteArray &text);
+QJsonObject object(const QJsonValue &value, const char *what);
+QJsonArray array(const QJsonObject &json, const char *key);
+// An array of exactly `size` elements.
+QJsonArray array(const QJsonObject &json, const char *key, qsizetype size);
+qint64 integer(const QJsonValue &value, const char *what, qint64 minimum, qint64 maximum);
+qint64 integer(const QJsonObject &json, const char *key, qint64 minimum, qint64 maximum);
+int integer(const QJsonObject &json, const char *key);
+bool boolean(const QJsonObject &json, const char *key);
+double number(const QJsonObject &json, const char *key);
+QString text(const QJsonValue &value, const char *what);
+QString text(const QJsonObject &json, const char *key);
+// Money is kept as the decimal text of its scaled value, which a JSON number could not hold exactly.
+Currency money(const QJsonValue &value, const char *what);
+Currency money(const QJsonObject &json, const char *key);
+QByteArray hex(const QJsonObject &json, const char *key);
+// ISO text; an empty text is a date that was never set.
+QDateTime dateTime(const QJsonObject &json, const char *key);
+QDate date(const QJsonObject &json, const char *key);
+
+QString moneyText(Currency amount);
+// Throws the database error of a failed statement.
+void ensure(bool ok, const QSqlQuery &query);
+QString compact(const QJsonObject &json);
+
+} // namespace StoredRecord
+
+// One part of the device's stored state: a record in the state table, plus rows of its own for what grows.
+// Mutators call touch(); the model writes a part, and bumps its version, only when it changed.
+class StatePart
+{
+public:
+    StatePart() = default;
+    StatePart(const StatePart &) = default;
+    // Replacing a whole part (a reset) is a change of it.
+    StatePart &operator=(const StatePart &)
+    {
+        FChanged = true;
+        return *this;
+    }
+    virtual ~StatePart() = default;
+
+    virtual QJsonObject toJson() const = 0;
+    // Throws EStoredRecordError when the record is not what this part writes.
+    virtual void fromJson(const QJsonObject &json) = 0;
+    // The part's rows beside its record: read after fromJson, written in the same transaction as it.
+    virtual void loadRows(QSqlDatabase &) {}
+    virtual void saveRows(QSqlDatabase &) {}
+
+    bool changed() const { return FChanged; }
+    void markChanged() { FChanged = true; }
+    void markSaved() { FChanged = false; }
+
+protected:
+    void touch() { FChanged = true; }
+
+private:
+    bool FChanged = false;
+};

@@ -1,0 +1,357 @@
+#include "driver/TavrixLib_TLB.h"
+#include "driver/emulator/ResultCodes.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sys/stat.h>
+
+namespace {
+
+// The child half of the two-process test: set by the parent, names the database to sell into.
+constexpr const char *ChildDatabaseVariable = "ZELFA_STORE_TEST_CHILD_DATABASE";
+constexpr const char *ChildOutputVariable = "ZELFA_STORE_TEST_CHILD_OUTPUT";
+constexpr int ReceiptsPerChild = 25;
+
+Currency rub(int64_t units)
+{
+    return Currency::fromUnits(units);
+}
+
+int32_t sellReceipt(TZelfa &driver, Currency price)
+{
+    driver.put_StringForPrinting(QStringLiteral("Товар"));
+    driver.put_Price(price);
+    driver.put_Quantity(1);
+    driver.put_Department(1);
+    driver.put_Tax1(1);
+    if (const int32_t result = driver.Sale(); result != 0)
+        return result;
+    driver.put_Summ1(price);
+    return driver.CloseCheck();
+}
+
+Currency cashRegister(TZelfa &driver, int32_t number)
+{
+    driver.put_RegisterNumber(number);
+    EXPECT_EQ(driver.GetCashReg(), 0);
+    return driver.get_ContentsOfCashRegister();
+}
+
+// Runs SQL on the database file through a connection of its own, closed before returning.
+void execOnFile(const QString &path, const QStringList &statements)
+{
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        for (const QString &statement : statements)
+            ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every stored part of a model as its record, then the open receipt's lines.
+QStringList stateOf(DeviceModel &model)
+{
+    QStringList records;
+    const StatePart *parts[] = {&model.shift,  &model.receipt,       &model.registers,
+                                &model.tables, &model.fiscal,        &model.notifications,
+                                &model.service, &model.wares,        &model.zReportBuffer};
+    for (const StatePart *part : parts)
+        records << StoredRecord::compact(part->toJson());
+    for (const ReceiptItem &item : model.receipt.items())
+        records << StoredRecord::compact(ReceiptModel::itemToJson(item));
+    return records;
+}
+
+class EmulatorStore : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        device = fixture.createRegister();
+        driver = std::make_unique<TZelfa>(device);
+        ASSERT_EQ(registerFiscalStorage(*driver), 0);
+        ASSERT_EQ(driver->OpenSession(), 0);
+    }
+
+    EmulatorFixture fixture;
+    std::shared_ptr<EmulatedRegister> device;
+    std::unique_ptr<TZelfa> driver;
+};
+
+} // namespace
+
+// Sells into the database the parent names and writes the document number of each receipt it closed.
+TEST(EmulatorStoreChild, SellsIntoTheSharedDatabase)
+{
+    const QString path = qEnvironmentVariable(ChildDatabaseVariable);
+    if (path.isEmpty())
+        GTEST_SKIP() << "run by EmulatorStore.TwoProcessesSellIntoOneDatabase";
+    EmulatorOptions options;
+    options.databasePath = path;
+    // The parent's register opened its shift at the fixture's time.
+    options.clock = [clock = EmulatorFixture().clock] { return clock; };
+    TZelfa driver(std::make_shared<EmulatedRegister>(options));
+    QFile output(qEnvironmentVariable(ChildOutputVariable));
+    ASSERT_TRUE(output.open(QIODevice::WriteOnly));
+    for (int i = 0; i < ReceiptsPerChild; ++i) {
+        ASSERT_EQ(sellReceipt(driver, rub(10 + i)), 0) << driver.get_ResultCodeDescription().toStdString();
+        output.write(QByteArray::number(driver.get_DocumentNumber()) + '\n');
+    }
+}
+
+TEST_F(EmulatorStore, TwoProcessesSellIntoOneDatabase)
+{
+    const int firstDocument = device->model().fiscal.lastDocumentNumber() + 1;
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (int child = 0; child < 2; ++child) {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(ChildDatabaseVariable), fixture.databasePath());
+        environment.insert(QLatin1String(ChildOutputVariable), fixture.databasePath() + QString::number(child));
+        process->setProcessEnvironment(environment);
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        process->start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--gtest_filter=EmulatorStoreChild.*")});
+        children.push_back(std::move(process));
+    }
+    std::multiset<int> numbers;
+    for (std::size_t child = 0; child < children.size(); ++child) {
+        QProcess &process = *children[child];
+        ASSERT_TRUE(process.waitForFinished(120000));
+        ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0) << process.readAll().toStdString();
+        for (const QByteArray &line : fileBytes(fixture.databasePath() + QString::number(child)).split('\n'))
+            if (!line.isEmpty())
+                numbers.insert(line.toInt());
+    }
+    ASSERT_EQ(numbers.size(), 2u * ReceiptsPerChild);
+    EXPECT_EQ(std::set<int>(numbers.begin(), numbers.end()).size(), numbers.size()) << "a number given twice";
+
+    // This process still holds the state from before the children: its next call reads theirs.
+    const Currency registered = cashRegister(*driver, 88);
+    const FiscalStorage &fiscal = device->model().fiscal;
+    ASSERT_EQ(fiscal.lastDocumentNumber(), firstDocument + 2 * ReceiptsPerChild - 1);
+    Currency archived;
+    for (int number = firstDocument; number <= fiscal.lastDocumentNumber(); ++number) {
+        const std::optional<FiscalDocument> document = fiscal.find(device->database(), number);
+        ASSERT_TRUE(document) << number;
+        EXPECT_TRUE(numbers.count(number)) << number;
+        archived += document->amount;
+    }
+    EXPECT_EQ(archived, rub(2 * (ReceiptsPerChild * 10 + ReceiptsPerChild * (ReceiptsPerChild - 1) / 2)));
+    EXPECT_EQ(registered, archived);
+    driver->put_RegisterNumber(0);
+    ASSERT_EQ(driver->GetOperationReg(), 0);
+    EXPECT_EQ(driver->get_ContentsOfOperationRegister(), 2 * ReceiptsPerChild);
+}
+
+// A write that fails inside a call (here the archive refuses the document) leaves the register as it was.
+TEST_F(EmulatorStore, FailedWriteLeavesMemoryAndFileEqual)
+{
+    ASSERT_EQ(sellReceipt(*driver, rub(5)), 0);
+    driver->put_StringForPrinting(QStringLiteral("Товар"));
+    driver->put_Price(rub(7));
+    driver->put_Quantity(2);
+    driver->put_Department(1);
+    ASSERT_EQ(driver->Sale(), 0);
+    const QStringList before = stateOf(device->model());
+    execOnFile(fixture.databasePath(), {QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON fn_documents "
+                                                       "BEGIN SELECT RAISE(ABORT, 'archive full'); END")});
+
+    driver->put_Summ1(rub(14));
+    EXPECT_THROW(driver->CloseCheck(), EDispatchError);
+    EXPECT_EQ(stateOf(device->model()), before);
+    EXPECT_TRUE(device->model().receipt.isReceiptOpen());
+    EXPECT_EQ(stateOf(fixture.createRegister()->model()), before);
+
+    execOnFile(fixture.databasePath(), {QStringLiteral("DROP TRIGGER refuse")});
+    EXPECT_EQ(driver->CloseCheck(), 0);
+    EXPECT_EQ(stateOf(fixture.createRegister()->model()), stateOf(device->model()));
+    EXPECT_EQ(cashRegister(*driver, 88), rub(19));
+}
+
+// A handler that replaces a whole part (the general clearing) has changed it: the clearing is stored.
+TEST_F(EmulatorStore, PartReplacedByAHandlerIsStored)
+{
+    ASSERT_EQ(sellReceipt(*driver, rub(4)), 0);
+    ASSERT_EQ(driver->PrintReportWithCleaning(), 0);
+    ASSERT_EQ(cashRegister(*driver, 92), rub(4));
+    ASSERT_EQ(driver->ResetSummary(), 0);
+
+    TZelfa restarted(fixture.createRegister());
+    EXPECT_EQ(cashRegister(restarted, 92), Currency());
+}
+
+TEST_F(EmulatorStore, CallThatChangesNothingWritesNothing)
+{
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase observer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        observer.setDatabaseName(fixture.databasePath());
+        ASSERT_TRUE(observer.open());
+        const auto dataVersion = [&] {
+            QSqlQuery query(observer);
+            EXPECT_TRUE(query.exec(QStringLiteral("PRAGMA data_version")) && query.next());
+            return query.value(0).toLongLong();
+        };
+        const qint64 before = dataVersion();
+        EXPECT_EQ(driver->GetECRStatus(), 0);
+        cashRegister(*driver, 98);
+        EXPECT_EQ(dataVersion(), before);
+        ASSERT_EQ(sellReceipt(*driver, rub(1)), 0);
+        EXPECT_NE(dataVersion(), before);
+        observer.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+TEST(EmulatorStoreFile, NewDatabaseAndItsWalAndShmArePrivate)
+{
+    EmulatorFixture fixture;
+    const mode_t previous = umask(022);
+    auto device = fixture.createRegister();
+    TZelfa driver(device);
+    umask(previous);
+    ASSERT_EQ(registerFiscalStorage(driver), 0);
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        struct stat info{};
+        ASSERT_EQ(stat(QFile::encodeName(fixture.databasePath() + suffix).constData(), &info), 0)
+            << suffix.toStdString();
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << suffix.toStdString();
+    }
+}
+
+struct Damage
+{
+    const char *what;
+    const char *part;
+    const char *statement;
+};
+
+class DamagedRecord : public ::testing::TestWithParam<Damage>
+{
+};
+
+TEST_P(DamagedRecord, IsRefusedWithTheFileUnchangedUntilReset)
+{
+    EmulatorFixture fixture;
+    {
+        TZelfa driver(fixture.createRegister());
+        ASSERT_EQ(registerFiscalStorage(driver), 0);
+        ASSERT_EQ(driver.OpenSession(), 0);
+        ASSERT_EQ(sellReceipt(driver, rub(3)), 0);
+        driver.put_StringForPrinting(QStringLiteral("Открытый чек"));
+        driver.put_Price(rub(2));
+        driver.put_Quantity(1);
+        driver.put_Department(1);
+        ASSERT_EQ(driver.Sale(), 0);
+    }
+    execOnFile(fixture.databasePath(), {QString::fromUtf8(GetParam().statement)});
+    const QByteArray before = fileBytes(fixture.databasePath());
+
+    try {
+        fixture.createRegister();
+        FAIL() << "a damaged register started";
+    } catch (const EStoredRecordError &e) {
+        EXPECT_TRUE(e.message().contains(fixture.databasePath())) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("«%1»").arg(QLatin1String(GetParam().part))))
+            << e.message().toStdString();
+    }
+    EXPECT_EQ(fileBytes(fixture.databasePath()), before);
+
+    EmulatedRegister::resetToFactory(fixture.databasePath());
+    auto device = fixture.createRegister();
+    EXPECT_EQ(device->model().fiscal.lastDocumentNumber(), 0);
+    EXPECT_FALSE(device->model().receipt.isReceiptOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EmulatorStore, DamagedRecord,
+    ::testing::Values(
+        Damage{"NotJson", "shift", "UPDATE device_state SET json = '{\"open\": tru' WHERE part = 'shift'"},
+        Damage{"MissingField", "registers",
+               "UPDATE device_state SET json = json_remove(json, '$.cash') WHERE part = 'registers'"},
+        Damage{"WrongType", "fiscal",
+               "UPDATE device_state SET json = json_set(json, '$.lastDocument', 'много') WHERE part = 'fiscal'"},
+        Damage{"ShortArray", "registers",
+               "UPDATE device_state SET json = json_remove(json, '$.corrections[0]') WHERE part = 'registers'"},
+        Damage{"BadItemRow", "receipt", "UPDATE receipt_items SET json = '{\"name\": 1}'"},
+        Damage{"LostItemRow", "receipt", "DELETE FROM receipt_items"},
+        Damage{"MissingRecord", "wares", "DELETE FROM device_state WHERE part = 'wares'"}),
+    [](const ::testing::TestParamInfo<Damage> &info) { return std::string(info.param.what); });
+
+// A file written before lists had rows of their own: the lists move into rows when it is first opened.
+TEST(EmulatorStoreFile, OlderRecordsMoveTheirListsIntoRows)
+{
+    EmulatorFixture fixture;
+    fixture.createRegister();
+    execOnFile(fixture.databasePath(),
+               {QStringLiteral("UPDATE device_state SET json = json_set(json_remove(json, '$.itemCount'), '$.document', 1, "
+                               "'$.items', json('[{\"name\":\"Старый\",\"price\":\"20000\",\"quantity\":1,"
+                               "\"amount\":\"20000\",\"department\":1,\"tax\":1,\"paymentTypeSign\":4,"
+                               "\"paymentItemSign\":1,\"tags\":\"\"}]')) WHERE part = 'receipt'"),
+                QStringLiteral("UPDATE device_state SET json = json_set(json, '$.tickets', "
+                               "json('[{\"document\":1,\"date\":\"2026-12-01T10:00:00\",\"sign\":\"0aff\"}]')) "
+                               "WHERE part = 'fiscal'"),
+                QStringLiteral("UPDATE device_state SET json = json_set(json_remove(json, '$.count'), '$.notifications', "
+                               "json('[{\"number\":1,\"data\":\"0100aabb01\"}]')) WHERE part = 'notifications'")});
+
+    fixture.createRegister();
+    auto device = fixture.createRegister();
+    DeviceModel &model = device->model();
+    ASSERT_EQ(model.receipt.items().size(), 1u);
+    EXPECT_EQ(model.receipt.items().front().name, QStringLiteral("Старый"));
+    ASSERT_EQ(model.notifications.unconfirmed().size(), 1u);
+    EXPECT_EQ(model.notifications.unconfirmed().front().data, QByteArray::fromHex("0100aabb01"));
+    const std::optional<OfdTicket> ticket = model.fiscal.ticket(device->database(), 1);
+    ASSERT_TRUE(ticket);
+    EXPECT_EQ(ticket->fiscalSignOFD, QByteArray::fromHex("0aff"));
+    QSqlQuery query(device->database().connection());
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT COUNT(*) FROM device_state WHERE json_type(json, '$.items') IS NOT NULL "
+                                          "OR json_type(json, '$.tickets') IS NOT NULL "
+                                          "OR json_type(json, '$.notifications') IS NOT NULL")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 0);
+}
+
+TEST(EmulatorStoreTape, KeepsTheNewestTwentyThousandEntries)
+{
+    EmulatorFixture fixture;
+    auto device = fixture.createRegister();
+    constexpr int Printed = PaperTape::KeptEntries + 5;
+    for (int i = 0; i < Printed; ++i)
+        device->model().tape.printLine(QString::number(i));
+    device->model().save();
+    std::vector<TapeEntry> entries = device->tapeEntries();
+    ASSERT_EQ(entries.size(), std::size_t(PaperTape::KeptEntries));
+    EXPECT_EQ(entries.front().text, QStringLiteral("5"));
+    EXPECT_EQ(entries.back().text, QString::number(Printed - 1));
+
+    TZelfa driver(device);
+    driver.put_StringForPrinting(QStringLiteral("последняя"));
+    ASSERT_EQ(driver.PrintString(), 0);
+    entries = fixture.createRegister()->tapeEntries();
+    ASSERT_EQ(entries.size(), std::size_t(PaperTape::KeptEntries));
+    EXPECT_EQ(entries.front().text, QStringLiteral("6"));
+    EXPECT_EQ(entries.back().text, QStringLiteral("последняя"));
+}
