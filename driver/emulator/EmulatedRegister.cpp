@@ -2,6 +2,7 @@
 
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/ResultCodes.h"
+#include "driver/emulator/StoredRecord.h"
 #include "driver/Exceptions.h"
 #include "driver/ZelfaFactory.h"
 
@@ -86,6 +87,12 @@ EmulatedRegister::TablesDialog &tablesDialog()
 }
 
 // A dialog needs the user-interface thread of the application.
+EmulatedRegister::DamagedStateQuestion &damagedStateQuestion()
+{
+    static EmulatedRegister::DamagedStateQuestion question;
+    return question;
+}
+
 bool onUserInterfaceThread()
 {
     const QCoreApplication *app = QCoreApplication::instance();
@@ -472,7 +479,24 @@ bool EmulatedRegister::showTablesDialog(EmulatedRegister &device, int32_t parent
     return true;
 }
 
+void EmulatedRegister::setDamagedStateQuestion(DamagedStateQuestion question)
+{
+    damagedStateQuestion() = std::move(question);
+}
+
+std::shared_ptr<EmulatedRegister> EmulatedRegister::create(EmulatorOptions options)
+{
+    try {
+        return std::make_shared<EmulatedRegister>(options);
+    } catch (const EStoredRecordError &e) {
+        if (!damagedStateQuestion() || !onUserInterfaceThread() || !damagedStateQuestion()(e.message()))
+            throw;
+    }
+    resetToFactory(options.databasePath);
+    return std::make_shared<EmulatedRegister>(options);
+}
+
 void installEmulatedRegister()
 {
-    ZelfaFactory::setBuiltInControlMaker([] { return std::make_shared<EmulatedRegister>(); });
+    ZelfaFactory::setBuiltInControlMaker([] { return EmulatedRegister::create(); });
 }

@@ -134,6 +134,13 @@ public:
     static void setTablesDialog(TablesDialog dialog);
     static bool showTablesDialog(EmulatedRegister &device, int32_t parentWindow);
 
+    // Asks the user whether a register whose stored state cannot be read goes back to factory state;
+    // installed with the dialogs. Without it, or declined, the register does not start and the file stays.
+    using DamagedStateQuestion = std::function<bool(const QString &message)>;
+    static void setDamagedStateQuestion(DamagedStateQuestion question);
+    // Creates the register on the database; a damaged state is reset only when the question says yes.
+    static std::shared_ptr<EmulatedRegister> create(EmulatorOptions options = {});
+
     PropertyStore &properties() { return FProps; }
 
 private:

@@ -279,8 +279,20 @@ TEST_P(DamagedRecord, IsRefusedWithTheFileUnchangedUntilReset)
     }
     EXPECT_EQ(fileBytes(fixture.databasePath()), before);
 
-    EmulatedRegister::resetToFactory(fixture.databasePath());
-    auto device = fixture.createRegister();
+    // The programs ask the user: a "no" leaves the file as it is, a "yes" starts a factory-new register.
+    QStringList asked;
+    bool answer = false;
+    EmulatedRegister::setDamagedStateQuestion([&](const QString &message) {
+        asked << message;
+        return answer;
+    });
+    EXPECT_THROW(EmulatedRegister::create(fixture.options()), EStoredRecordError);
+    EXPECT_EQ(fileBytes(fixture.databasePath()), before);
+    answer = true;
+    auto device = EmulatedRegister::create(fixture.options());
+    EmulatedRegister::setDamagedStateQuestion({});
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_TRUE(asked.first().contains(fixture.databasePath()));
     EXPECT_EQ(device->model().fiscal.lastDocumentNumber(), 0);
     EXPECT_FALSE(device->model().receipt.isReceiptOpen());
 }
