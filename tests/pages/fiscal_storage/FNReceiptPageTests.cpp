@@ -10,7 +10,7 @@
 #include "pages/fiscal_storage/fmuFNOperation.h"
 #include "pages/fiscal_storage/fmuNonClearableSumm.h"
 #include "shell/Guarded.h"
-#include "tests/pages/fiscal_storage/QStringPrinter.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/RecordingControl.h"
 #include "tests/support/TestEnvironment.h"
 

@@ -2,7 +2,7 @@
 #include "core/untUtil.h"
 #include "driver/Exceptions.h"
 #include "driver/TavrixLib_TLB.h"
-#include "tests/pages/receipts/TestPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/RecordingControl.h"
 
 

@@ -11,7 +11,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
-#include "tests/shell_services/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

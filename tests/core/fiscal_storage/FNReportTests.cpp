@@ -3,7 +3,7 @@
 #include "core/fiscal_storage/FNReports.h"
 #include "core/untUtil.h"
 #include "driver/Exceptions.h"
-#include "tests/pages/fiscal_storage/QStringPrinter.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QFile>
 #include <QLocale>
