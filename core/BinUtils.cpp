@@ -11,17 +11,6 @@ constexpr int MaxIntegerBytes = 8;
 
 } // namespace
 
-void SetBit(uint8_t &value, int bit)
-{
-    if (bit >= 0 && bit < 8)
-        value = static_cast<uint8_t>(value | (1u << bit));
-}
-
-bool TestBit(uint32_t value, int bit)
-{
-    return bit >= 0 && bit < 32 && ((value >> bit) & 1u) != 0;
-}
-
 QByteArray Int64ToStr(int64_t value)
 {
     return QByteArray::number(static_cast<qlonglong>(value));

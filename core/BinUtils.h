@@ -11,9 +11,13 @@
 // them in a text property they travel as one character per byte (Latin-1), never through a locale codec.
 
 // Sets bit `bit` (0..7) of the byte; other bit numbers leave it unchanged.
-void SetBit(uint8_t &value, int bit);
+constexpr void SetBit(uint8_t &value, int bit)
+{
+    if (bit >= 0 && bit < 8)
+        value = static_cast<uint8_t>(value | (1u << bit));
+}
 // Bit `bit` (0..31) of the value; false for any other bit number.
-bool TestBit(uint32_t value, int bit);
+constexpr bool TestBit(uint32_t value, int bit) { return bit >= 0 && bit < 32 && ((value >> bit) & 1u) != 0; }
 constexpr int Min(int a, int b) { return a < b ? a : b; }
 QByteArray Int64ToStr(int64_t value);
 

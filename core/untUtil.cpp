@@ -4,6 +4,7 @@
 #include "driver/Exceptions.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -19,9 +20,20 @@ constexpr double MaxAmount = 10995116277.0;
 constexpr double AmountStep = 0.01;
 constexpr qsizetype MaxIntTextLength = 1024;
 
+// The messages of the conversions.
 QString invalidFieldText()
 {
     return QCoreApplication::translate("untUtil", "Некорректное значение в поле");
+}
+
+EConvertError notAnInteger(const QString &text)
+{
+    return EConvertError(QCoreApplication::translate("untUtil", "'%1' не является целым числом").arg(text));
+}
+
+EConvertError notAFloat(const QString &text)
+{
+    return EConvertError(QCoreApplication::translate("untUtil", "'%1' не является допустимым числом с плавающей точкой").arg(text));
 }
 
 QString quoted(const QString &fieldName)
@@ -108,6 +120,35 @@ Currency GetSumm(const QString &text, const QString &fieldName)
     if (const std::optional<Currency> amount = amountOf(text))
         return *amount;
     throw Exception(invalidFieldText() + QStringLiteral("\r\n") + quoted(fieldName));
+}
+
+int32_t StrToInt(const QString &text)
+{
+    bool ok = false;
+    const int32_t value = text.trimmed().toInt(&ok, 10);
+    if (!ok)
+        throw notAnInteger(text);
+    return value;
+}
+
+int64_t StrToInt64(const QString &text)
+{
+    bool ok = false;
+    const int64_t value = text.trimmed().toLongLong(&ok, 10);
+    if (!ok)
+        throw notAnInteger(text);
+    return value;
+}
+
+double StrToFloat(const QString &text)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double value = locale.toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value))
+        throw notAFloat(text);
+    return value;
 }
 
 void CheckIntStr(const QString &text, const QString &fieldName)

@@ -12,6 +12,12 @@
 // at most 10995116277, rounded to kopecks. Anything else raises Exception with
 // "Некорректное значение в поле", CR LF and the field name in double quotes.
 Currency GetSumm(const QString &text, const QString &fieldName);
+// Whole integer text (blanks around allowed, no group separators); anything else raises EConvertError.
+int32_t StrToInt(const QString &text);
+int64_t StrToInt64(const QString &text);
+// A number in the system's format: its decimal separator, no group separators, blanks around allowed.
+// Anything else, infinities and NaN included, raises EConvertError.
+double StrToFloat(const QString &text);
 // Refuses a text longer than 1024 characters (it does not check that the text is a number).
 void CheckIntStr(const QString &text, const QString &fieldName);
 

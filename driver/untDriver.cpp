@@ -2,6 +2,7 @@
 
 #include "driver/Exceptions.h"
 #include "driver/HexConversion.h"
+#include "driver/LogicalTables.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -13,12 +14,6 @@ namespace {
 
 std::mutex SharedDriverMutex;
 std::shared_ptr<TDriver> SharedDriver;
-
-// Symbolic table numbers that models place differently, and the model parameters that locate them.
-constexpr int32_t FNTableSymbol = 18;
-constexpr int32_t FNTableParameter = 72;
-constexpr int32_t OFDTableSymbol = 19;
-constexpr int32_t OFDTableParameter = 73;
 
 // Identifiers 16..47 as bits 0..31: the models of the second type.
 constexpr int32_t ModelType2First = 16;
@@ -157,11 +152,7 @@ void TDriver::WriteTableInt(int32_t table, int32_t row, int32_t field, int32_t v
 
 int32_t TDriver::CorrectTableNumber(int32_t number)
 {
-    if (number == FNTableSymbol)
-        return ReadIntParam(FNTableParameter);
-    if (number == OFDTableSymbol)
-        return ReadIntParam(OFDTableParameter);
-    return number;
+    return ::CorrectTableNumber(number, WorkbenchLogicalTables, [this](int32_t parameter) { return ReadIntParam(parameter); });
 }
 
 void TDriver::readModelParam(int32_t paramID)

@@ -1,11 +1,7 @@
 #include "Guarded.h"
 
-#include "driver/Exceptions.h"
+#include "core/Guard.h"
 #include "shell/Prompts.h"
-
-#include <QCoreApplication>
-
-#include <exception>
 
 namespace {
 
@@ -50,23 +46,15 @@ void ShowErrorMessage(QWidget *parent, const QString &message)
 
 bool runGuarded(const std::function<void()> &body, QWidget *parent) noexcept
 {
-    QString message;
-    try {
-        body();
+    const std::optional<TFailure> failure = RunCatching(body);
+    if (!failure)
         return true;
-    } catch (const EAbort &) {
-        return false;
-    } catch (const Exception &e) {
-        message = e.message();
-    } catch (const std::exception &e) {
-        message = QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        message = QCoreApplication::translate("Guarded", "Неизвестная ошибка");
-    }
-    try {
-        ShowErrorMessage(parent, message);
-    } catch (...) {
-        // A failing message box must not take the program down with it.
+    if (!failure->aborted) {
+        try {
+            ShowErrorMessage(parent, failure->message);
+        } catch (...) {
+            // A failing message box must not take the program down with it.
+        }
     }
     return false;
 }

@@ -1,5 +1,6 @@
 #include "PrintPageWidgets.h"
 
+#include "core/FileUtils.h"
 #include "driver/Exceptions.h"
 
 #include <QBoxLayout>
@@ -82,28 +83,6 @@ QStringList MemoLines(const QPlainTextEdit *memo)
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
-QStringList LoadMemoLines(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Exception(QCoreApplication::translate("PrintPages", "Не удается открыть файл \"%1\": %2").arg(fileName, file.errorString()));
-    QString text = QString::fromUtf8(file.readAll());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
-}
-
-void SaveMemoLines(const QStringList &lines, const QString &fileName)
-{
-    QSaveFile file(fileName);
-    QByteArray data;
-    for (const QString &line : lines)
-        data.append(line.toUtf8()).append("\r\n");
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size() || !file.commit())
-        throw Exception(QCoreApplication::translate("PrintPages", "Не удается записать файл \"%1\": %2").arg(fileName, file.errorString()));
-}
-
 void LoadMemoFromFile(QPlainTextEdit *memo, QWidget *parent)
 {
     const QString fileName = QFileDialog::getOpenFileName(parent, {}, {}, fileFilter());
@@ -116,7 +95,7 @@ void SaveMemoToFile(QPlainTextEdit *memo, QWidget *parent)
     // The dialog asks before it overwrites a file.
     const QString fileName = QFileDialog::getSaveFileName(parent, {}, {}, fileFilter());
     if (!fileName.isEmpty())
-        SaveMemoLines(MemoLines(memo), fileName);
+        SaveMemoLines(fileName, MemoLines(memo));
 }
 
 QPushButton *AddButton(QWidget *page, QLayout *layout, const char *name, const QString &text, const char *hint)

@@ -57,8 +57,6 @@ private:
 // The memo's lines from and to a text file chosen in a file dialog (CR LF, UTF-8, no byte-order mark).
 void LoadMemoFromFile(QPlainTextEdit *memo, QWidget *parent);
 void SaveMemoToFile(QPlainTextEdit *memo, QWidget *parent);
-void SaveMemoLines(const QStringList &lines, const QString &fileName);
-QStringList LoadMemoLines(const QString &fileName);
 // The memo's lines as the driver gets them; an empty memo has none.
 QStringList MemoLines(const QPlainTextEdit *memo);
 

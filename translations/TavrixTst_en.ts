@@ -450,23 +450,20 @@ Magadan Oblast, Sakhalin Oblast</translation>
         <source>Не удается открыть файл &quot;%1&quot;. %2</source>
         <translation>Cannot open the file &quot;%1&quot;. %2</translation>
     </message>
+    <message>
+        <source>Не удается открыть файл &quot;%1&quot;: %2</source>
+        <translation>Cannot open the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Не удается записать файл &quot;%1&quot;: %2</source>
+        <translation>Cannot write the file &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Guarded</name>
     <message>
         <source>Неизвестная ошибка</source>
         <translation>Unknown error</translation>
-    </message>
-</context>
-<context>
-    <name>MemoReport</name>
-    <message>
-        <source>&apos;%1&apos; не является целым числом</source>
-        <translation>&apos;%1&apos; is not an integer</translation>
-    </message>
-    <message>
-        <source>Не удалось записать файл &quot;%1&quot;: %2</source>
-        <translation>Could not write the file &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -512,14 +509,6 @@ Magadan Oblast, Sakhalin Oblast</translation>
     <message>
         <source>Текстовые файлы (*.txt);;Все файлы (*.*)</source>
         <translation>Text files (*.txt);;All files (*.*)</translation>
-    </message>
-    <message>
-        <source>Не удается открыть файл &quot;%1&quot;: %2</source>
-        <translation>Cannot open the file &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <source>Не удается записать файл &quot;%1&quot;: %2</source>
-        <translation>Cannot write the file &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -586,10 +575,6 @@ Magadan Oblast, Sakhalin Oblast</translation>
     <message>
         <source>Индекс списка вне границ (-1)</source>
         <translation>List index out of bounds (-1)</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; не является допустимым числом с плавающей точкой</source>
-        <translation>&apos;%1&apos; is not a valid floating point value</translation>
     </message>
 </context>
 <context>
@@ -5309,6 +5294,14 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>не введен</source>
         <translation>not entered</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; не является целым числом</source>
+        <translation>&apos;%1&apos; is not an integer</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; не является допустимым числом с плавающей точкой</source>
+        <translation>&apos;%1&apos; is not a valid floating point value</translation>
     </message>
 </context>
 </TS>

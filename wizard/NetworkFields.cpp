@@ -1,6 +1,7 @@
 #include "wizard/NetworkFields.h"
 
 #include "core/fiscal_storage/FNFormats.h"
+#include "core/untUtil.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

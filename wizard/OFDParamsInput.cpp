@@ -1,6 +1,7 @@
 #include "wizard/OFDParamsInput.h"
 
 #include "core/fiscal_storage/FNFormats.h"
+#include "core/untUtil.h"
 #include "core/wizard/untRegParams.h"
 #include "driver/Exceptions.h"
 #include "wizard/FFDChoice.h"

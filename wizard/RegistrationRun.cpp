@@ -2,6 +2,7 @@
 
 #include "core/wizard/untRegParams.h"
 #include "driver/Exceptions.h"
+#include "driver/TagNumbers.h"
 #include "wizard/untDriver.h"
 
 namespace wizard {
@@ -9,8 +10,6 @@ namespace wizard {
 namespace {
 
 constexpr int32_t RegisterTimeoutMs = 10000;
-constexpr int32_t CashierINNTag = 1203;
-constexpr int32_t AgentTag = 1057;
 constexpr int32_t CutterModelParam = 35;
 constexpr int32_t FeedLines = 8;
 constexpr int DefaultReceiptWidth = 40;
@@ -99,9 +98,9 @@ void TRegistrationRun::buildReport(const TRegParams &params, bool newLayout)
     DriverAccess access(FDriver, FBusyRetry);
     access.FNBeginRegistrationReport();
     if (!params.CashierINN.isEmpty())
-        access.SendTagString(CashierINNTag, params.CashierINN);
+        access.SendTagString(Tag::CashierINN, params.CashierINN);
     if (params.FFD == FFD105 && params.Agent != 0 && newLayout)
-        access.SendTagByte(AgentTag, params.Agent);
+        access.SendTagByte(Tag::AgentSignDocument, params.Agent);
     if (!params.FirstTime && params.FFD > FFD105)
         access.WriteTableInt(newLayout ? 13 : 18, 22, static_cast<int32_t>(params.ReasonCodesEx));
     FDriver.put_INN(params.INN);

@@ -1,10 +1,8 @@
 #include "wizard/WizardErrors.h"
 
-#include "driver/Exceptions.h"
+#include "core/Guard.h"
 
 #include <QMessageBox>
-
-#include <exception>
 
 namespace wizard {
 
@@ -60,17 +58,11 @@ void ShowInfo(QWidget *parent, const QString &message)
 
 bool RunGuarded(QWidget *parent, const std::function<void()> &work)
 {
-    try {
-        work();
+    const std::optional<TFailure> failure = RunCatching(work);
+    if (!failure)
         return true;
-    } catch (const EAbort &) {
-    } catch (const Exception &error) {
-        report(parent, error.message());
-    } catch (const std::exception &error) {
-        report(parent, QString::fromLocal8Bit(error.what()));
-    } catch (...) {
-        report(parent, QStringLiteral("Неизвестная ошибка"));
-    }
+    if (!failure->aborted)
+        report(parent, failure->message);
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/fiscal_storage/FNFormats.h"
 #include "core/fiscal_storage/FNRegistration.h"
+#include "core/untUtil.h"
 #include "core/wizard/untRegParams.h"
 #include "driver/Exceptions.h"
 #include "driver/TavrixLib_TLB.h"

@@ -1,6 +1,7 @@
 #include "wizard/untDriver.h"
 
 #include "driver/Exceptions.h"
+#include "driver/LogicalTables.h"
 
 #include <memory>
 
@@ -85,16 +86,11 @@ bool DriverAccess::IsModel19()
 
 int32_t DriverAccess::CorrectTableNumber(int32_t table)
 {
-    int32_t modelParam = 0;
-    switch (table) {
-    case 18: modelParam = 72; break;
-    case 19: modelParam = 73; break;
-    case 24: modelParam = 75; break;
-    default: return table;
-    }
-    FDriver.put_ModelParamNumber(modelParam);
-    Check(FDriver.ReadModelParamValue());
-    return FDriver.get_ModelParamValue().toInt();
+    return ::CorrectTableNumber(table, WizardLogicalTables, [this](int32_t parameter) {
+        FDriver.put_ModelParamNumber(parameter);
+        Check(FDriver.ReadModelParamValue());
+        return FDriver.get_ModelParamValue().toInt();
+    });
 }
 
 void DriverAccess::selectField(int32_t table, int32_t row, int32_t field)

@@ -4,7 +4,6 @@
 
 #include <QDateTime>
 #include <QString>
-#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -22,10 +21,3 @@ QString UnsignedText(int32_t value);
 QString LongTimeText(const QTime &time);
 // The short date and the long time of the user's locale; the time is left out at exactly midnight.
 QString DateTimeText(const QDateTime &dateTime);
-
-// Whole integer text as the pages read their number boxes; anything else raises EConvertError.
-int32_t StrToInt(const QString &text);
-int64_t StrToInt64(const QString &text);
-
-// Writes the lines with CR LF ends, UTF-8 without a byte-order mark; raises Exception when it cannot.
-void SaveMemoLines(const QString &fileName, const QStringList &lines);

@@ -2,6 +2,7 @@
 
 #include "core/fiscal_storage/RegistrationReasonCodes.h"
 #include "core/LangUtils.h"
+#include "core/untUtil.h"
 #include "driver/Exceptions.h"
 #include "driver/untDriver.h"
 

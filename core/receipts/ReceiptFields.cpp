@@ -70,18 +70,6 @@ int chosenValue(const std::optional<int> &value)
 
 } // namespace
 
-double StrToFloat(const QString &text)
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double value = locale.toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value))
-        throw EConvertError(
-            QCoreApplication::translate("ReceiptFields", "'%1' не является допустимым числом с плавающей точкой").arg(text));
-    return value;
-}
-
 void SetItemParams(TZelfa &driver, const TReceiptPageFields &fields)
 {
     CheckIntStr(fields.quantity, GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Количество")));

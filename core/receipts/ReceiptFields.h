@@ -39,10 +39,6 @@ using TExtraPayments = std::array<Currency, 12>;
 // Which close the fields are for: plain or with KPK (A), extended (B), with absolute discount and charge (C).
 enum class TCloseKind { Plain, Extended, Belarusian };
 
-// A number in the user's locale (its decimal separator, no group separators, blanks around allowed).
-// Anything else, infinities and NaN included, raises EConvertError.
-double StrToFloat(const QString &text);
-
 // Goods line: quantity check, Summ1, Price, Quantity, Department, Tax1-Tax4, UseWareCode, WareCode, a
 // Connect (its result does not matter), StringForPrinting from the name.
 void SetItemParams(TZelfa &driver, const TReceiptPageFields &fields);

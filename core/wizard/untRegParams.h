@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BinUtils.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -32,15 +34,6 @@ inline constexpr std::array<const char *, 8> WorkModeExBitTexts = {
 inline constexpr std::array<const char *, 7> AgentBitTexts = {
     " [Банк. плат. агент]", " [Банк. плат. субагент]", " [Плат. агент]", " [Плат. субагент]",
     " [Поверенный]", " [Комиссионер]", " [Агент]"};
-
-// True when bit `bit` (0 to 31) of `value` is set.
-constexpr bool TestBit(uint32_t value, int bit) { return bit >= 0 && bit < 32 && (value >> bit) & 1u; }
-// Sets bit `bit` (0 to 7) of the byte.
-constexpr void SetBit(uint8_t &value, int bit)
-{
-    if (bit >= 0 && bit < 8)
-        value = static_cast<uint8_t>(value | (1u << bit));
-}
 
 // The registration record the wizard's pages fill step by step; a new one is all zero, empty or false.
 struct TRegParams

@@ -1,3 +1,4 @@
+#include "driver/CommandCodes.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/Tlv.h"
@@ -7,14 +8,6 @@
 using namespace Emulator;
 
 namespace {
-
-namespace Command {
-constexpr uint16_t BeginReadNotifications = 0xFF80;
-constexpr uint16_t ReadNotificationBlock = 0xFF81;
-constexpr uint16_t ConfirmNotification = 0xFF82;
-constexpr uint16_t BeginReadArchive = 0xFF83;
-constexpr uint16_t ReadArchiveItem = 0xFF84;
-}
 
 constexpr uint16_t MarkingCodeTag = 1162;
 enum ArchiveType { CrptArchive = 0, TextArchive = 1 };

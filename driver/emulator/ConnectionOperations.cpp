@@ -1,3 +1,4 @@
+#include "driver/CommandCodes.h"
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/ResultCodes.h"
@@ -5,16 +6,6 @@
 #include <optional>
 
 namespace {
-
-namespace Command {
-constexpr uint16_t ShortStatus = 0x10;
-constexpr uint16_t ReadModelParameter = 0xF7;
-constexpr uint16_t FormatSDCard = 0xFE04;
-constexpr uint16_t EthernetSpeed = 0xFE0E;
-constexpr uint16_t LastDocumentDate = 0xFEE2;
-constexpr uint16_t BoardFirmwareVersion = 0xFEEB;
-constexpr uint16_t EnterDFU = 0xFEED;
-}
 
 // The service commands the raw exchange answers: what follows the error byte in the answer.
 std::optional<QByteArray> serviceAnswer(uint16_t code)

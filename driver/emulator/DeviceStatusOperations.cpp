@@ -1,5 +1,6 @@
 #include "DeviceStatusOperations.h"
 
+#include "driver/CommandCodes.h"
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
@@ -10,12 +11,6 @@
 using namespace Emulator;
 
 namespace {
-
-namespace Command {
-constexpr uint16_t ShortStatus = 0x10;
-constexpr uint16_t ReadSerial = 0x0F;
-constexpr uint16_t ModelParameter = 0xF7;
-}
 
 constexpr int RavelleParameter = 28;
 constexpr int SknoParameter = 57;

@@ -1,15 +1,12 @@
-#include "driver/emulator/EmulatorOperations.h"
+#include "driver/CommandCodes.h"
 #include "driver/emulator/DocumentText.h"
+#include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/TagEncoding.h"
 
 using namespace Emulator;
 
 namespace {
-
-namespace Command {
-constexpr uint16_t PrintDocument = 0xFF48;
-}
 
 constexpr int CompositeTagType = 8;
 

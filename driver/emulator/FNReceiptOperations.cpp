@@ -1,6 +1,8 @@
+#include "driver/CommandCodes.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/Tlv.h"
+#include "driver/TagNumbers.h"
 
 #include <QCoreApplication>
 
@@ -10,32 +12,6 @@ using namespace Emulator;
 
 // FFD 1.05 correction receipts, the non-clearable totals and the receipt-level attributes of the fiscal storage.
 namespace {
-
-namespace Command {
-constexpr uint16_t OpenCorrection = 0xFF35;
-constexpr uint16_t BuildCorrection = 0xFF36;
-constexpr uint16_t BuildCorrection2 = 0xFF4A;
-constexpr uint16_t NonClearable = 0xFF6A;
-constexpr uint16_t NonClearableEx = 0xFF6B;
-constexpr uint16_t SendTlv = 0xFF0C;
-}
-
-namespace Tag {
-constexpr uint16_t CustomerEmail = 1008;
-constexpr uint16_t SenderEmail = 1117;
-constexpr uint16_t UserAttribute = 1084;
-constexpr uint16_t UserAttributeName = 1085;
-constexpr uint16_t UserAttributeValue = 1086;
-constexpr uint16_t OperationType = 1054;
-constexpr uint16_t TaxSystem = 1055;
-constexpr uint16_t CorrectionType = 1173;
-constexpr uint16_t Total = 1020;
-constexpr uint16_t ShiftNumber = 1038;
-// Summ2 .. Summ12 of the correction build, in that order.
-constexpr uint16_t CorrectionAmounts[] = {1031, 1081, 1215, 1216, 1217, 1102, 1103, 1104, 1105, 1106, 1107};
-// Summ17 .. Summ20 when AddTaxesEnabled.
-constexpr uint16_t AddedTaxAmounts[] = {1115, 1116, 1119, 1120};
-}
 
 QString tr(const char *text)
 {

@@ -1,3 +1,4 @@
+#include "driver/CommandCodes.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/Tlv.h"
@@ -7,21 +8,6 @@
 using namespace Emulator;
 
 namespace {
-
-namespace Command {
-constexpr uint16_t ExpirationTime = 0xFF03;
-constexpr uint16_t Version = 0xFF04;
-constexpr uint16_t ResetState = 0xFF07;
-constexpr uint16_t BeginCalculationReport = 0xFF38;
-constexpr uint16_t BuildCalculationReport = 0xFF3E;
-constexpr uint16_t CurrentSession = 0xFF40;
-constexpr uint16_t DocumentSize = 0xFF42;
-constexpr uint16_t FreeMemory = 0xFF43;
-constexpr uint16_t FiscalBarcode = 0xFF44;
-constexpr uint16_t CountersSync = 0xFF45;
-constexpr uint16_t OSUSupport = 0xFF46;
-constexpr uint16_t Implementation = 0xFF47;
-}
 
 // What this fiscal storage reports about itself.
 namespace Storage {

@@ -1,8 +1,9 @@
 #include "FiscalStorage.h"
 
-#include "driver/Exceptions.h"
 #include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/Tlv.h"
+#include "driver/Exceptions.h"
+#include "driver/TagNumbers.h"
 
 #include <QJsonArray>
 #include <QRandomGenerator>
@@ -17,12 +18,6 @@ void ensure(bool ok, const QSqlQuery &query)
 {
     if (!ok)
         throw Exception(QStringLiteral("Архив ФН эмулятора ККТ: %1").arg(query.lastError().text()));
-}
-
-namespace Tag {
-constexpr uint16_t DateTime = 1012;
-constexpr uint16_t DocumentNumber = 1040;
-constexpr uint16_t FiscalSign = 1077;
 }
 
 // The operator's fiscal sign in a ticket.

@@ -1,8 +1,10 @@
-#include "driver/emulator/EmulatorOperations.h"
-#include "driver/RNMUtils.h"
+#include "driver/CommandCodes.h"
 #include "driver/emulator/DocumentText.h"
+#include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/Tlv.h"
+#include "driver/RNMUtils.h"
+#include "driver/TagNumbers.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -10,43 +12,6 @@
 using namespace Emulator;
 
 namespace {
-
-namespace Command {
-constexpr uint16_t Status = 0xFF01;
-constexpr uint16_t Serial = 0xFF02;
-constexpr uint16_t BeginRegistration = 0xFF05;
-constexpr uint16_t Registration = 0xFF06;
-constexpr uint16_t CancelDocument = 0xFF08;
-constexpr uint16_t FiscalizationResult = 0xFF09;
-constexpr uint16_t FindDocument = 0xFF0A;
-constexpr uint16_t BeginCloseFiscalMode = 0xFF3C;
-constexpr uint16_t CloseFiscalMode = 0xFF3D;
-constexpr uint16_t ExchangeStatus = 0xFF39;
-constexpr uint16_t RequestDocumentTlv = 0xFF3A;
-constexpr uint16_t ReadDocumentTlv = 0xFF3B;
-constexpr uint16_t Reregistration = 0xFF34;
-constexpr uint16_t UnconfirmedCount = 0xFF3F;
-}
-
-namespace Tag {
-constexpr uint16_t Address = 1009;
-constexpr uint16_t KktSerial = 1013;
-constexpr uint16_t OfdInn = 1017;
-constexpr uint16_t Inn = 1018;
-constexpr uint16_t Rnm = 1037;
-constexpr uint16_t FnSerial = 1041;
-constexpr uint16_t User = 1048;
-constexpr uint16_t TaxSystems = 1062;
-constexpr uint16_t ReasonCode = 1101;
-constexpr uint16_t ReasonCodeEx = 1205;
-constexpr uint16_t ShiftNumber = 1038;
-constexpr uint16_t OperationType = 1054;
-constexpr uint16_t Total = 1020;
-constexpr uint16_t UnsentCount = 1097;
-constexpr uint16_t FirstUnsentDate = 1098;
-// Work-mode bits 0-5 as their own flags.
-constexpr uint16_t WorkModeFlags[] = {1056, 1002, 1001, 1109, 1110, 1108};
-}
 
 QString tr(const char *text)
 {
@@ -70,7 +35,7 @@ void setDate(OperationContext &ctx, const QDateTime &date)
 
 int32_t fnGetStatus(OperationContext &ctx)
 {
-    if (const int32_t result = ctx.sendCommand(Command::Status))
+    if (const int32_t result = ctx.sendCommand(Command::FNStatus))
         return result;
     DeviceModel &m = model(ctx);
     ctx.props.set<ZelfaProperty::FNLifeState>(m.fiscal.lifeState());

@@ -1,8 +1,9 @@
+#include "driver/CommandCodes.h"
 #include "driver/CRCUtils.h"
-#include "driver/HexConversion.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/GraphicsMemory.h"
 #include "driver/emulator/OperationHelpers.h"
+#include "driver/HexConversion.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -11,20 +12,6 @@
 using namespace Emulator;
 
 namespace {
-
-namespace Command {
-constexpr uint16_t LoadLine = 0xC0;
-constexpr uint16_t DrawEx = 0xC3;
-constexpr uint16_t LoadLineEx = 0xC4;
-constexpr uint16_t PrintLine = 0xC5;
-constexpr uint16_t BarcodeLine = 0xC6;
-constexpr uint16_t DrawScale = 0x4F;
-constexpr uint16_t LoadGraphics512 = 0x4E;
-constexpr uint16_t PrinterBarcode = 0xDE;
-constexpr uint16_t LoadBlock = 0xDD;
-constexpr uint16_t Print2DBarcode = 0xDF;
-constexpr uint16_t Font = 0xF0;
-}
 
 constexpr int ExtendedRowBytes = 40;
 constexpr int Graphics512RowBytes = 64;

@@ -1,3 +1,4 @@
+#include "driver/CommandCodes.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/ReceiptSteps.h"
@@ -10,18 +11,6 @@ using namespace Emulator;
 
 // The receipt operations of the older receipt format that only the legacy receipt page calls.
 namespace {
-
-namespace Command {
-constexpr uint16_t Beep = 0x13;
-constexpr uint16_t CloseCheck = 0x85;
-constexpr uint16_t StornoDiscount = 0x8A;
-constexpr uint16_t StornoCharge = 0x8B;
-constexpr uint16_t RepeatDocument = 0x8C;
-constexpr uint16_t CloseCheckEx = 0x8E;
-constexpr uint16_t ExcisableOperation = 0x90;
-constexpr uint16_t CloseCheckBel = 0x92;
-constexpr uint16_t SaleEx = 0xFF0D;
-}
 
 QString tr(const char *text)
 {

@@ -1,29 +1,16 @@
+#include "driver/CommandCodes.h"
 #include "driver/emulator/EmulatorOperations.h"
-#include "driver/HexConversion.h"
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/Tlv.h"
 #include "driver/gs1_parser.h"
+#include "driver/HexConversion.h"
+#include "driver/TagNumbers.h"
 
 #include <algorithm>
 
 using namespace Emulator;
 
 namespace {
-
-namespace Command {
-constexpr uint16_t MarkingWorkStatus = 0xFFB0;
-constexpr uint16_t CheckMarkingCode = 0xFFB1;
-constexpr uint16_t AcceptMarkingCode = 0xFFB2;
-constexpr uint16_t ClearMarkingResults = 0xFFB3;
-constexpr uint16_t SendItemCode = 0xFFB4;
-constexpr uint16_t ServerExchangeStatus = 0xFFBF;
-}
-
-namespace Tag {
-constexpr uint16_t ProductCode = 1162;
-constexpr uint16_t DocumentNumber = 1040;
-constexpr uint16_t CheckResult = 2106;
-}
 
 constexpr int GS1DataMatrix = MARKING_TYPE_GS1_DATAMATRIX;
 constexpr int NotificationCapacity = 1000; // notifications the emulated FN can keep unconfirmed

@@ -1,3 +1,4 @@
+#include "driver/CommandCodes.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/Tlv.h"
@@ -8,12 +9,6 @@ using namespace Emulator;
 
 // The exchange with the OFD and the marking server: notification queue state, tickets and their printing.
 namespace {
-
-namespace Command {
-constexpr uint16_t KMServerStatus = 0xFF50;
-constexpr uint16_t OfdTicket = 0xFF3E;
-constexpr uint16_t PrintOperatorConfirm = 0xFF4F;
-}
 
 QString tr(const char *text)
 {

@@ -1,3 +1,4 @@
+#include "driver/CommandCodes.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/TextPrinting.h"
@@ -7,17 +8,6 @@
 using namespace Emulator;
 
 namespace {
-
-namespace Command {
-constexpr uint16_t PrintString = 0x17;
-constexpr uint16_t PrintWideString = 0x12;
-constexpr uint16_t Feed = 0x29;
-constexpr uint16_t Cut = 0x25;
-constexpr uint16_t PrintWithFont = 0x2F;
-constexpr uint16_t FontMetrics = 0x26;
-constexpr uint16_t Graphics = 0xC1;
-constexpr uint16_t Barcode = 0xC2;
-}
 
 QByteArray textBytes(OperationContext &ctx)
 {

@@ -1,3 +1,4 @@
+#include "driver/CommandCodes.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/TextPrinting.h"
@@ -10,23 +11,6 @@
 using namespace Emulator;
 
 namespace {
-
-namespace Command {
-constexpr uint16_t DocumentTitle = 0x18;
-constexpr uint16_t Test = 0x19;
-constexpr uint16_t InterruptTest = 0x1A;
-constexpr uint16_t Attribute = 0x2E;
-constexpr uint16_t ClichePrint = 0x52;
-constexpr uint16_t TrailerPrint = 0x53;
-constexpr uint16_t FinishDocument = 0x54;
-constexpr uint16_t JournalOperation = 0x55;
-constexpr uint16_t ContinuePrint = 0xB0;
-constexpr uint16_t PrintBuffer = 0xC8;
-constexpr uint16_t PrintBufferLine = 0xC9;
-constexpr uint16_t ClearPrintBuffer = 0xCA;
-constexpr uint16_t NonFiscalDocument = 0xE2;
-constexpr uint16_t CloseNonFiscal = 0xE3;
-}
 
 constexpr int FinishFeedLines = 4;
 constexpr const char *JournalClearedSetting = "JournalClearedAt";

@@ -1,7 +1,9 @@
+#include "driver/CommandCodes.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/ReceiptSteps.h"
 #include "driver/emulator/Tlv.h"
+#include "driver/TagNumbers.h"
 
 #include <QCoreApplication>
 
@@ -10,54 +12,6 @@
 using namespace Emulator;
 
 namespace {
-
-namespace Command {
-constexpr uint16_t Sale = 0x80;
-constexpr uint16_t Buy = 0x81;
-constexpr uint16_t ReturnSale = 0x82;
-constexpr uint16_t ReturnBuy = 0x83;
-constexpr uint16_t Storno = 0x84;
-constexpr uint16_t CloseCheck = 0x85;
-constexpr uint16_t Discount = 0x86;
-constexpr uint16_t Charge = 0x87;
-constexpr uint16_t CancelCheck = 0x88;
-constexpr uint16_t SubTotal = 0x89;
-constexpr uint16_t OpenCheck = 0x8D;
-constexpr uint16_t CashIncome = 0x50;
-constexpr uint16_t CashOutcome = 0x51;
-constexpr uint16_t OpenSession = 0xE0;
-constexpr uint16_t XReport = 0x40;
-constexpr uint16_t ZReport = 0x41;
-constexpr uint16_t FNOperation = 0xFF46;
-constexpr uint16_t FNCloseCheck = 0xFF45;
-}
-
-namespace Tag {
-constexpr uint16_t Item = 1059;
-constexpr uint16_t ItemName = 1030;
-constexpr uint16_t ItemPrice = 1079;
-constexpr uint16_t ItemQuantity = 1023;
-constexpr uint16_t ItemAmount = 1043;
-constexpr uint16_t PaymentTypeSign = 1214;
-constexpr uint16_t PaymentItemSign = 1212;
-constexpr uint16_t Tax = 1199;
-constexpr uint16_t OperationType = 1054;
-constexpr uint16_t Total = 1020;
-constexpr uint16_t Cash = 1031;
-constexpr uint16_t Electronic = 1081;
-constexpr uint16_t ShiftNumber = 1038;
-constexpr uint16_t TaxSystem = 1055;
-constexpr uint16_t MeasureUnit = 2108;
-constexpr uint16_t ItemTaxAmount = 1200;
-constexpr uint16_t FractionalQuantity = 1291;
-constexpr uint16_t Numerator = 1293;
-constexpr uint16_t Denominator = 1294;
-constexpr uint16_t ProductAssignedStatus = 2110;
-constexpr uint16_t TaxAmount1 = 1102; // 1102-1107: the tax amounts of the receipt
-constexpr uint16_t Advance = 1215;
-constexpr uint16_t Credit = 1216;
-constexpr uint16_t Counter = 1217;
-}
 
 QString tr(const char *text)
 {

@@ -1,15 +1,10 @@
+#include "driver/CommandCodes.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
 
 using namespace Emulator;
 
 namespace {
-
-namespace Command {
-constexpr uint16_t CashRegister = 0x1A;
-constexpr uint16_t OperationRegister = 0x1B;
-constexpr uint16_t CashRegisterEx = 0xFF40;
-}
 
 QByteArray registerNumber(OperationContext &ctx)
 {

@@ -1,3 +1,4 @@
+#include "driver/CommandCodes.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/ReceiptSteps.h"
@@ -7,17 +8,6 @@
 using namespace Emulator;
 
 namespace {
-
-namespace Command {
-constexpr uint16_t DepartmentReport = 0x42;
-constexpr uint16_t TaxReport = 0x43;
-constexpr uint16_t CashierReport = 0x44;
-constexpr uint16_t HourlyReport = 0x45;
-constexpr uint16_t WareReport = 0x46;
-constexpr uint16_t OperationRegisters = 0x2E;
-constexpr uint16_t ZReportInBuffer = 0xC6;
-constexpr uint16_t ZReportFromBuffer = 0xC7;
-}
 
 QString tr(const char *text)
 {

@@ -2,6 +2,7 @@
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/Tlv.h"
 
+#include "driver/CommandCodes.h"
 #include "driver/HexConversion.h"
 #include "driver/TDateTime.h"
 
@@ -12,21 +13,6 @@
 using namespace Emulator;
 
 namespace {
-
-namespace Command {
-constexpr uint16_t SetSerialNumber = 0x0E;
-constexpr uint16_t ReadSerialNumber = 0x0F;
-constexpr uint16_t ResetECR = 0xB0;
-constexpr uint16_t SetTime = 0x21;
-constexpr uint16_t SetDate = 0x22;
-constexpr uint16_t ConfirmDate = 0x23;
-constexpr uint16_t ResetSettings = 0x16;
-constexpr uint16_t ResetSummary = 0x27;
-constexpr uint16_t RebootKKT = 0xFEF3;
-constexpr uint16_t WriteAuthKey = 0xFEA1;
-constexpr uint16_t RewriteAuthKey = 0xFEA2;
-constexpr uint16_t ResetAuthKey = 0xFEA3;
-}
 
 constexpr int AuthKeySize = 16;
 

@@ -1,3 +1,4 @@
+#include "driver/CommandCodes.h"
 #include "driver/emulator/DeviceStatusOperations.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
@@ -8,12 +9,6 @@
 using namespace Emulator;
 
 namespace {
-
-namespace Command {
-constexpr uint16_t Status = 0x11;
-constexpr uint16_t ShortStatus = 0x10;
-constexpr uint16_t DeviceType = 0xFC;
-}
 
 enum Mode { ShiftOpen = 2, ShiftOver24Hours = 3, ShiftClosed = 4, DocumentOpen = 8 };
 

@@ -1,17 +1,10 @@
+#include "driver/CommandCodes.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
 
 using namespace Emulator;
 
 namespace {
-
-namespace Command {
-constexpr uint16_t TableStructure = 0x2D;
-constexpr uint16_t FieldStructure = 0x2E;
-constexpr uint16_t ReadTable = 0x1F;
-constexpr uint16_t WriteTable = 0x1E;
-constexpr uint16_t InitTables = 0x24;
-}
 
 QByteArray address(OperationContext &ctx, bool withRow)
 {

@@ -1,3 +1,4 @@
+#include "driver/CommandCodes.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/TagEncoding.h"
@@ -8,11 +9,6 @@
 using namespace Emulator;
 
 namespace {
-
-namespace Command {
-constexpr uint16_t SendTlv = 0xFF0C;
-constexpr uint16_t SendTlvOperation = 0xFF4D;
-}
 
 int32_t sendToDocument(OperationContext &ctx, const std::optional<QByteArray> &tlv)
 {

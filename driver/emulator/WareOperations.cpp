@@ -1,16 +1,10 @@
+#include "driver/CommandCodes.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
 
 using namespace Emulator;
 
 namespace {
-
-namespace Command {
-constexpr uint16_t ReadWare = 0xC8;
-constexpr uint16_t UpdateWare = 0xC9;
-constexpr uint16_t RemoveWare = 0xCA;
-constexpr uint16_t WareCashRegisters = 0xCB;
-}
 
 constexpr int MaxWareCode = 99999;
 constexpr int MaxDepartment = 16;

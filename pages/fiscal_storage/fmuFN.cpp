@@ -1,6 +1,8 @@
 #include "pages/fiscal_storage/fmuFN.h"
 
+#include "core/FileUtils.h"
 #include "core/fiscal_storage/FNReports.h"
+#include "core/untUtil.h"
 #include "driver/untDriver.h"
 #include "shell/Guarded.h"
 #include "shell/PageQuestion.h"

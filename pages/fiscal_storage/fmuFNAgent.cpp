@@ -1,6 +1,7 @@
 #include "pages/fiscal_storage/fmuFNAgent.h"
 
 #include "core/fiscal_storage/FNTagLogic.h"
+#include "driver/TagNumbers.h"
 #include "driver/untDriver.h"
 
 #include <QCheckBox>
@@ -15,16 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-namespace Tag {
-constexpr int AgentSignItem = 1222;
-constexpr int AgentSignDocument = 1057;
-constexpr int AgentData = 1223;
-constexpr int SupplierData = 1224;
-constexpr int SupplierPhone = 1171;
-constexpr int SupplierName = 1225;
-constexpr int SupplierINN = 1226;
-}
 
 struct TAgentField
 {

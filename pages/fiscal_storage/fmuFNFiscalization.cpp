@@ -1,6 +1,7 @@
 #include "pages/fiscal_storage/fmuFNFiscalization.h"
 
 #include "core/BinUtils.h"
+#include "core/untUtil.h"
 #include "driver/untDriver.h"
 #include "pages/fiscal_storage/fmuReasonCodes.h"
 #include "shell/Guarded.h"

@@ -4,6 +4,7 @@
 #include "core/fiscal_storage/FNFormats.h"
 #include "core/fiscal_storage/FNOFDReport.h"
 #include "core/fiscal_storage/ServiceManager.h"
+#include "core/untUtil.h"
 #include "driver/untDriver.h"
 #include "shell/Guarded.h"
 #include "shell/PrintPageWidgets.h"

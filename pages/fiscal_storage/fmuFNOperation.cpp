@@ -61,15 +61,6 @@ int32_t SelectedCode(const QComboBox *box)
     return box->currentData().toInt();
 }
 
-double StrToFloat(const QString &text)
-{
-    bool ok = false;
-    const double value = QLocale().toDouble(text.trimmed(), &ok);
-    if (!ok)
-        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
-    return value;
-}
-
 } // namespace
 
 TfmFNOperation::TfmFNOperation(QWidget *owner)

@@ -6,7 +6,7 @@
 #include "pages/fiscal_storage/fmuFNData.h"
 #include "pages/fiscal_storage/fmuSelectFNDocumentRange.h"
 #include "shell/Guarded.h"
-#include "tests/pages/fiscal_storage/QStringPrinter.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>

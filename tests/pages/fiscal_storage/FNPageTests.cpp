@@ -7,7 +7,7 @@
 #include "pages/fiscal_storage/fmuReasonCodes.h"
 #include "shell/Guarded.h"
 #include "shell/PageQuestion.h"
-#include "tests/pages/fiscal_storage/QStringPrinter.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCheckBox>

@@ -10,13 +10,14 @@
 #include "pages/fiscal_storage/fmuFNOperation.h"
 #include "pages/fiscal_storage/fmuNonClearableSumm.h"
 #include "shell/Guarded.h"
-#include "tests/pages/fiscal_storage/QStringPrinter.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/RecordingControl.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
@@ -112,6 +113,28 @@ TEST_F(DriverPages, ItemSequenceSendsThePropertiesInOrderWithMarkedGoodsStatusOn
     page.btnOpenCheckClick();
     EXPECT_EQ(recording->putsAndCalls(), (QStringList{"put CheckType=1", "call OpenCheck"}))
         << "the open command numbers a purchase 1, the item 3";
+}
+
+// The quantity is a number in the system's format: infinities, NaN and group separators never reach the driver.
+TEST_F(DriverPages, ItemQuantityRefusesWhatIsNoFiniteNumberOfTheLocale)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    useRecording();
+    TfmFNOperation page;
+    for (const QString &text : {QStringLiteral("inf"), QStringLiteral("nan"), QStringLiteral("1,000")}) {
+        errors.clear();
+        recording->clearLog();
+        page.edtQuantity->setText(text);
+        page.btnFNOperationClick();
+        EXPECT_EQ(errors, QStringList{QStringLiteral("'%1' не является допустимым числом с плавающей точкой").arg(text)});
+        EXPECT_FALSE(recording->putsAndCalls().contains(QStringLiteral("call FNOperation"))) << text.toStdString();
+    }
+    page.edtQuantity->setText(QStringLiteral("1.5"));
+    recording->clearLog();
+    page.btnFNOperationClick();
+    EXPECT_TRUE(recording->putsAndCalls().contains(QStringLiteral("put Quantity=1.5")));
+    QLocale::setDefault(saved);
 }
 
 TEST_F(DriverPages, AgentDataSplitsPhonesAndSkipsUntickedFields)

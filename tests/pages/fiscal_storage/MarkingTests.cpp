@@ -7,7 +7,7 @@
 #include "driver/ZelfaFactory.h"
 #include "pages/fiscal_storage/fmuFNKTN2.h"
 #include "shell/Guarded.h"
-#include "tests/pages/fiscal_storage/QStringPrinter.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/RecordingControl.h"
 #include "tests/support/TestEnvironment.h"
 

@@ -3,7 +3,7 @@
 #include "pages/receipts/fmuExpayments2.h"
 #include "shell/Guarded.h"
 
-#include "tests/pages/receipts/TestPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>

@@ -7,7 +7,7 @@
 #include "shell/fmuTabbedPage.h"
 #include "shell/Guarded.h"
 #include "shell/TavrixPages.h"
-#include "tests/pages/receipts/TestPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QComboBox>

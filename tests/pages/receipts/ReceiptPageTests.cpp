@@ -7,7 +7,7 @@
 #include "pages/receipts/fmuReceipt.h"
 #include "shell/Guarded.h"
 #include "shell/TavrixPages.h"
-#include "tests/pages/receipts/TestPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/RecordingControl.h"
 
 #include <QComboBox>

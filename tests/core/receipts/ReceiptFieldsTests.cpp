@@ -1,10 +1,10 @@
 #include "core/receipts/ReceiptFields.h"
+#include "core/untUtil.h"
 #include "driver/Exceptions.h"
 #include "driver/TavrixLib_TLB.h"
-#include "tests/pages/receipts/TestPrinters.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/RecordingControl.h"
 
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -23,18 +23,6 @@ QString message(const std::function<void()> &body)
 }
 
 } // namespace
-
-TEST(ReceiptFields, StrToFloatTakesOnlyFiniteNumbersOfTheLocale)
-{
-    const QString point = QLocale().decimalPoint();
-    EXPECT_DOUBLE_EQ(StrToFloat(QStringLiteral(" 2") + point + QStringLiteral("5 ")), 2.5);
-    EXPECT_DOUBLE_EQ(StrToFloat(QStringLiteral("-1e3")), -1000.0);
-    for (const QString &text : {QStringLiteral(""), QStringLiteral("nan"), QStringLiteral("NaN"), QStringLiteral("inf"),
-                                QStringLiteral("-infinity"), QStringLiteral("1e999"), QStringLiteral("0x10"),
-                                QStringLiteral("1 000"), QStringLiteral("abc")}) {
-        EXPECT_THROW(StrToFloat(text), EConvertError) << text.toStdString();
-    }
-}
 
 // Texts too long for a number are refused before anything reaches the driver.
 TEST(ReceiptFields, LengthChecksComeBeforeAnyWrite)

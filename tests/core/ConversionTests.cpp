@@ -6,14 +6,16 @@
 #include "core/untUtil.h"
 #include "driver/Exceptions.h"
 
+#include <QLocale>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
-#include "tests/shell_services/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -67,6 +69,69 @@ TEST(GetSumm, RefusesBadTextWithTheFieldMessage)
                              "١٢"}) {
         EXPECT_EQ(summError(QString::fromUtf8(text), QStringLiteral("Summ1")), expected) << text;
     }
+}
+
+// The number conversions follow the default locale; each case sets its own and puts the old one back.
+class LocaleScope final
+{
+public:
+    explicit LocaleScope(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~LocaleScope() { QLocale::setDefault(FSaved); }
+
+private:
+    QLocale FSaved;
+};
+
+template <typename Convert>
+QString conversionError(Convert convert, const QString &text)
+{
+    try {
+        convert(text);
+    } catch (const EConvertError &e) {
+        return e.message();
+    }
+    return QStringLiteral("<accepted>");
+}
+
+TEST(StrToFloat, TakesTheSystemSeparatorAndNothingElse)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const struct { QLocale locale; const char *text; double value; } good[] = {
+        {english, "2.5", 2.5},     {english, " 2.5 ", 2.5}, {english, "-1e3", -1000.0}, {english, "7", 7.0},
+        {russian, "2,5", 2.5},     {russian, "-0,25", -0.25}, {german, "1,5", 1.5},     {german, "1e-2", 0.01},
+    };
+    for (const auto &c : good) {
+        const LocaleScope scope(c.locale);
+        EXPECT_DOUBLE_EQ(StrToFloat(QString::fromUtf8(c.text)), c.value) << c.text << " in " << c.locale.name().toStdString();
+    }
+    const struct { QLocale locale; const char *text; } bad[] = {
+        {english, "2,5"},   {english, "1,000"}, {english, "1,000.5"}, {russian, "2.5"},  {russian, "1\u00A0000"},
+        {russian, "1 000"}, {german, "1.000"},  {german, "1.000,5"},  {english, "inf"},  {english, "-infinity"},
+        {english, "nan"},   {russian, "NaN"},   {english, "1e999"},   {english, "0x10"}, {english, ""},
+        {english, "abc"},
+    };
+    for (const auto &c : bad) {
+        const LocaleScope scope(c.locale);
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(conversionError(StrToFloat, text), QStringLiteral("'%1' не является допустимым числом с плавающей точкой").arg(text))
+            << c.text << " in " << c.locale.name().toStdString();
+    }
+}
+
+TEST(StrToInt, WholeNumbersOnlyWithTheirMessage)
+{
+    const LocaleScope scope(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(StrToInt(QStringLiteral(" 42 ")), 42);
+    EXPECT_EQ(StrToInt(QStringLiteral("-2147483648")), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(StrToInt64(QStringLiteral("4294967295")), 4294967295LL);
+    for (const char *text : {"", "1.5", "1,000", "1 000", "0x10", "2147483648", "1e3", "abc"}) {
+        const QString value = QString::fromUtf8(text);
+        EXPECT_EQ(conversionError(StrToInt, value), QStringLiteral("'%1' не является целым числом").arg(value)) << text;
+    }
+    EXPECT_EQ(conversionError(StrToInt64, QStringLiteral("9223372036854775808")),
+              QStringLiteral("'9223372036854775808' не является целым числом"));
 }
 
 TEST(ExRound, RoundsHalvesAwayFromZeroDespiteBinaryFractions)
@@ -245,6 +310,28 @@ TEST(FNTexts, TablesAndTheirDefaults)
     EXPECT_EQ(GetFNErrorDescription(172), QStringLiteral("В реквизите 2007 содержится КМ, который ранее не проверялся в ФН"));
     EXPECT_EQ(GetFNErrorDescription(15), QStringLiteral("Неизвестный код ошибки"));
     EXPECT_EQ(GetFNErrorDescription(-1), QStringLiteral("Неизвестный код ошибки"));
+}
+
+TEST(MemoFiles, LinesRoundTripWithCrLfAndAMissingFileIsNamed)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("memo.txt"));
+    const QStringList lines{QStringLiteral(" Номер ФН: 1"), QString(), QStringLiteral("x")};
+    SaveMemoLines(path, lines);
+    EXPECT_EQ(ReadFileData(path), QStringLiteral(" Номер ФН: 1\r\n\r\nx\r\n").toUtf8());
+    EXPECT_EQ(LoadMemoLines(path), lines);
+    SaveMemoLines(path, {});
+    EXPECT_TRUE(LoadMemoLines(path).isEmpty());
+    for (const auto &action : std::initializer_list<std::function<void()>>{
+             [&] { LoadMemoLines(folder.filePath(QStringLiteral("missing.txt"))); },
+             [&] { SaveMemoLines(folder.filePath(QStringLiteral("missing/memo.txt")), lines); }}) {
+        try {
+            action();
+            ADD_FAILURE() << "a missing file or folder was accepted";
+        } catch (const Exception &e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("missing"))) << e.what();
+        }
+    }
 }
 
 TEST(ReadFileData, ReadsWholeFilesAndNamesAMissingOne)

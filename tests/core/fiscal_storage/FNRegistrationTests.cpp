@@ -1,7 +1,7 @@
 #include "core/fiscal_storage/FNRegistration.h"
 #include "driver/Exceptions.h"
 #include "driver/untDriver.h"
-#include "tests/pages/fiscal_storage/QStringPrinter.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/RecordingControl.h"
 
 #include <gtest/gtest.h>

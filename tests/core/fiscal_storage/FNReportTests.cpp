@@ -1,7 +1,9 @@
+#include "core/FileUtils.h"
 #include "core/fiscal_storage/FNFormats.h"
 #include "core/fiscal_storage/FNReports.h"
+#include "core/untUtil.h"
 #include "driver/Exceptions.h"
-#include "tests/pages/fiscal_storage/QStringPrinter.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QFile>
 #include <QLocale>
@@ -45,21 +47,6 @@ TEST(MemoReport, NumberFormats)
     EXPECT_EQ(HexAndDecimal(0), QStringLiteral("00h, 0"));
     EXPECT_EQ(HexAndDecimal(0x1AB), QStringLiteral("1ABh, 427"));
     EXPECT_EQ(UnsignedText(-1), QStringLiteral("4294967295"));
-    EXPECT_EQ(StrToInt(QStringLiteral("42")), 42);
-    EXPECT_THROW(StrToInt(QStringLiteral("1.5")), EConvertError);
-    EXPECT_THROW(StrToInt(QString()), EConvertError);
-    EXPECT_EQ(StrToInt64(QStringLiteral("4294967295")), 4294967295LL);
-}
-
-TEST(MemoReport, SavedAsUtf8WithCrLfAndNoByteOrderMark)
-{
-    QTemporaryDir dir;
-    const QString fileName = dir.filePath(QStringLiteral("memo.txt"));
-    SaveMemoLines(fileName, {QStringLiteral(" Номер ФН: 1"), QStringLiteral("x")});
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QStringLiteral(" Номер ФН: 1\r\nx\r\n").toUtf8());
-    EXPECT_THROW(SaveMemoLines(dir.filePath(QStringLiteral("missing/memo.txt")), {}), Exception);
 }
 
 TEST(FNDecoders, TextsByValue)

@@ -5,7 +5,7 @@
 #include <QElapsedTimer>
 #include <QLocale>
 
-#include "tests/shell_services/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -8,12 +8,12 @@
 #include "pages/receipts/fmuPrintImage.h"
 #include "pages/receipts/fmuPrintLine.h"
 
-#include "driver/Exceptions.h"
-#include "driver/ZelfaFactory.h"
 #include "driver/emulator/ResultCodes.h"
+#include "driver/Exceptions.h"
 #include "driver/untDriver.h"
+#include "driver/ZelfaFactory.h"
 #include "shell/Guarded.h"
-#include "tests/pages/fiscal_storage/QStringPrinter.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCheckBox>
