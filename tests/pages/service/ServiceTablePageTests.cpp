@@ -85,6 +85,22 @@ TEST_F(ServiceSettingsPages, TableStructureAndInitialisation)
     EXPECT_EQ(Driver().ReadTableInt(10, 1, 10), 30);
 }
 
+TEST_F(ServiceSettingsPages, TablesFileIsChosenInASaveDialogThatAddsTheCsvSuffix)
+{
+    TfmTable page;
+    edit(page, "edtFileName").setText(QStringLiteral("old.csv"));
+    prompts.answerFile({});
+    Click(page, "btnOpenFile");
+    EXPECT_EQ(edit(page, "edtFileName").text(), QStringLiteral("old.csv")) << "a cancelled dialog keeps the name";
+    prompts.answerFile(QStringLiteral("/tmp/tables.csv"));
+    Click(page, "btnOpenFile");
+    EXPECT_EQ(edit(page, "edtFileName").text(), QStringLiteral("/tmp/tables.csv"));
+    const TPrompt &dialog = prompts.shown().constLast();
+    EXPECT_EQ(dialog.kind, TPromptKind::SaveFile);
+    EXPECT_EQ(dialog.filter, QStringLiteral("CSV (*.csv);;ALL (*.*)"));
+    EXPECT_EQ(dialog.defaultSuffix, QStringLiteral("csv"));
+}
+
 TEST_F(ServiceSettingsPages, ExtendedServiceWritesSettingsAndReadsAnswers)
 {
     TfmExtendedService page;
