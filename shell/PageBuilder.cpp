@@ -286,10 +286,10 @@ void TPageBuilder::addStretch()
         box->addStretch(1);
 }
 
-void TPageBuilder::moveToColumn(int column)
+void TPageBuilder::moveToColumn(int column, int row)
 {
     FColumn = column;
-    FRow = 0;
+    FRow = row;
 }
 
 QWidget *TPageControls::find(const char *name) const

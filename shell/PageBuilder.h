@@ -97,8 +97,8 @@ public:
     // A layout nested here, with the same parent widget.
     TPageBuilder addLayout(TLayoutKind kind);
     void addStretch();
-    // A grid continues at the top of this column.
-    void moveToColumn(int column);
+    // A grid continues in this column, at its top or at the given row.
+    void moveToColumn(int column, int row = 0);
 
     QWidget *parent() const { return FParent; }
     QLayout *layout() const { return FLayout; }

@@ -2,13 +2,13 @@
 
 #include "core/FileUtils.h"
 #include "driver/Exceptions.h"
+#include "shell/Prompts.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -85,7 +85,7 @@ QStringList MemoLines(const QPlainTextEdit *memo)
 
 void LoadMemoFromFile(QPlainTextEdit *memo, QWidget *parent)
 {
-    const QString fileName = QFileDialog::getOpenFileName(parent, {}, {}, fileFilter());
+    const QString fileName = PromptOpenFile(parent, {}, fileFilter());
     if (!fileName.isEmpty())
         memo->setPlainText(LoadMemoLines(fileName).join(QLatin1Char('\n')));
 }
@@ -93,7 +93,7 @@ void LoadMemoFromFile(QPlainTextEdit *memo, QWidget *parent)
 void SaveMemoToFile(QPlainTextEdit *memo, QWidget *parent)
 {
     // The dialog asks before it overwrites a file.
-    const QString fileName = QFileDialog::getSaveFileName(parent, {}, {}, fileFilter());
+    const QString fileName = PromptSaveFile(parent, {}, fileFilter());
     if (!fileName.isEmpty())
         SaveMemoLines(fileName, MemoLines(memo));
 }

@@ -13,6 +13,19 @@ QMessageBox::StandardButtons questionButtons(const TPrompt &prompt, QMessageBox:
     return positive | negative;
 }
 
+QString saveFileName(QWidget *parent, const TPrompt &prompt)
+{
+    if (prompt.defaultSuffix.isEmpty())
+        return QFileDialog::getSaveFileName(parent, prompt.title, prompt.text, prompt.filter);
+    // The static dialog knows no default suffix.
+    QFileDialog dialog(parent, prompt.title, prompt.text, prompt.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(prompt.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 TPromptAnswer showDialog(QWidget *parent, const TPrompt &prompt)
 {
     switch (prompt.kind) {
@@ -33,7 +46,7 @@ TPromptAnswer showDialog(QWidget *parent, const TPrompt &prompt)
     case TPromptKind::OpenFile:
         return {false, QFileDialog::getOpenFileName(parent, prompt.title, prompt.text, prompt.filter)};
     case TPromptKind::SaveFile:
-        return {false, QFileDialog::getSaveFileName(parent, prompt.title, prompt.text, prompt.filter)};
+        return {false, saveFileName(parent, prompt)};
     }
     return {};
 }
@@ -77,8 +90,13 @@ QString PromptOpenFile(QWidget *parent, const QString &folder, const QString &fi
     return present(parent, {.kind = TPromptKind::OpenFile, .title = title, .text = folder, .filter = filter}).fileName;
 }
 
-QString PromptSaveFile(QWidget *parent, const QString &proposedName, const QString &filter, const QString &title)
+QString PromptSaveFile(QWidget *parent, const QString &proposedName, const QString &filter, const QString &title,
+                       const QString &defaultSuffix)
 {
-    return present(parent, {.kind = TPromptKind::SaveFile, .title = title, .text = proposedName, .filter = filter})
+    return present(parent, {.kind = TPromptKind::SaveFile,
+                            .title = title,
+                            .text = proposedName,
+                            .filter = filter,
+                            .defaultSuffix = defaultSuffix})
         .fileName;
 }

@@ -17,6 +17,8 @@ struct TPrompt
     QString text;
     // A file dialog's filter ("Текстовые файлы (*.txt);;Все файлы (*.*)").
     QString filter;
+    // The extension a save dialog adds to a name typed without one.
+    QString defaultSuffix;
     // A question's buttons are OK and Cancel instead of Yes and No.
     bool okCancel = false;
     // A question with the warning icon instead of the question mark.
@@ -42,4 +44,5 @@ void PromptInformation(QWidget *parent, const QString &title, const QString &mes
 bool PromptQuestion(QWidget *parent, TPrompt question);
 // The chosen file name; empty when the user cancelled. Saving asks before it replaces a file.
 QString PromptOpenFile(QWidget *parent, const QString &folder, const QString &filter, const QString &title = {});
-QString PromptSaveFile(QWidget *parent, const QString &proposedName, const QString &filter, const QString &title = {});
+QString PromptSaveFile(QWidget *parent, const QString &proposedName, const QString &filter, const QString &title = {},
+                       const QString &defaultSuffix = {});

@@ -2,13 +2,13 @@
 
 #include "core/SettingsStore.h"
 #include "core/VersionInfo.h"
+#include "shell/PageBuilder.h"
 
 #include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -36,50 +36,43 @@ QString MakerWebAddress()
 
 TfmAbout::TfmAbout(QWidget *ownerWindow)
     : QDialog(ownerWindow)
-    , lblVersionDrv2(new QLabel(this))
-    , lblVersionTest2(new QLabel(this))
 {
     setObjectName(QStringLiteral("fmAbout"));
     setWindowTitle(tr("О программе"));
-    auto *layout = new QVBoxLayout(this);
+    TPageBuilder page(this, TLayoutKind::Vertical);
 
-    auto *title = new QLabel(tr("Драйвер кассовой техники"), this);
+    auto *title = static_cast<QLabel *>(page.addRow({.kind = TFieldKind::Label, .value = tr("Драйвер кассовой техники")}));
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setBold(true);
     titleFont.setPointSize(14);
     title->setFont(titleFont);
     title->setAlignment(Qt::AlignCenter);
     title->setStyleSheet(QStringLiteral("color: navy;"));
-    layout->addWidget(title);
-
-    auto *lblFirmName = new QLabel(this);
-    lblFirmName->setObjectName(QStringLiteral("lblFirmName"));
-    layout->addWidget(lblFirmName);
-
-    auto *image = new QLabel(this);
-    image->setObjectName(QStringLiteral("Image1"));
+    page.addRow({.name = "lblFirmName", .kind = TFieldKind::Label});
+    auto *image = static_cast<QLabel *>(page.addRow({.name = "Image1", .kind = TFieldKind::Label}));
     image->setPixmap(aboutPicture());
     image->setAlignment(Qt::AlignCenter);
-    layout->addWidget(image);
 
-    auto *form = new QFormLayout;
-    lblVersionDrv2->setObjectName(QStringLiteral("lblVersionDrv2"));
-    lblVersionTest2->setObjectName(QStringLiteral("lblVersionTest2"));
-    form->addRow(tr("Версия драйвера:"), lblVersionDrv2);
-    form->addRow(tr("Версия теста драйвера:"), lblVersionTest2);
-    auto *lblURL = new QLabel(this);
-    lblURL->setObjectName(QStringLiteral("lblURL"));
-    lblURL->setText(QStringLiteral("<a href=\"%1\" style=\"color: blue;\">%1</a>").arg(MakerWebAddress().toHtmlEscaped()));
-    lblURL->setOpenExternalLinks(true);
-    if (!MakerWebAddress().isEmpty())
-        form->addRow(tr("Web-сайт: "), lblURL);
-    layout->addLayout(form);
+    TPageBuilder form = page.addLayout(TLayoutKind::Form);
+    form.addRows({
+        {.name = "lblVersionDrv2", .kind = TFieldKind::Label, .caption = tr("Версия драйвера:")},
+        {.name = "lblVersionTest2", .kind = TFieldKind::Label, .caption = tr("Версия теста драйвера:")},
+    });
+    const QString webAddress = MakerWebAddress();
+    if (!webAddress.isEmpty()) {
+        auto *lblURL = static_cast<QLabel *>(form.addRow(
+            {.name = "lblURL",
+             .kind = TFieldKind::Label,
+             .caption = tr("Web-сайт: "),
+             .value = QStringLiteral("<a href=\"%1\" style=\"color: blue;\">%1</a>").arg(webAddress.toHtmlEscaped())}));
+        lblURL->setOpenExternalLinks(true);
+    }
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    page.layout()->addWidget(buttons);
     setFixedSize(sizeHint().expandedTo(QSize(352, 577)));
 }
 
@@ -88,7 +81,8 @@ void ShowAboutBox(QWidget *ownerWindow, const QString &title, const QStringList 
     Q_UNUSED(title);
     Q_UNUSED(lines);
     TfmAbout about(ownerWindow);
-    about.lblVersionDrv2->setText(GetModuleVersion());
-    about.lblVersionTest2->setText(GetModuleVersion());
+    const TPageControls controls(&about);
+    controls.setText("lblVersionDrv2", GetModuleVersion());
+    controls.setText("lblVersionTest2", GetModuleVersion());
     about.exec();
 }

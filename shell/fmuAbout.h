@@ -3,8 +3,6 @@
 #include <QDialog>
 #include <QStringList>
 
-class QLabel;
-
 // The About box. A dialog rather than a TBaseForm: nothing calls EnableButtons on it, and QDialog gives the
 // modal loop and the default and cancel button.
 class TfmAbout final : public QDialog
@@ -12,9 +10,6 @@ class TfmAbout final : public QDialog
     Q_OBJECT
 public:
     explicit TfmAbout(QWidget *ownerWindow = nullptr);
-
-    QLabel *lblVersionDrv2;
-    QLabel *lblVersionTest2;
 };
 
 // The maker's web address that the About box shows and opens.

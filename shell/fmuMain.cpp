@@ -10,6 +10,7 @@
 #include "shell/Guarded.h"
 #include "shell/MainWindowLogic.h"
 #include "shell/PasswordEdit.h"
+#include "shell/Prompts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -32,6 +32,8 @@ namespace {
 const QString FormPrefix = QStringLiteral("fmMain");
 constexpr int ListMinWidth = 14;
 constexpr int GroupPageMinWidth = 0;
+// The status line, cleared when an operation starts and filled when it ends.
+constexpr const char *StatusBoxes[] = {"edtInput", "edtOutput", "edtResult", "edtTime", "edtOperator"};
 
 QPixmap bannerPicture()
 {
@@ -46,17 +48,13 @@ QPixmap bannerPicture()
     return picture;
 }
 
-QLineEdit *statusBox(QWidget *parent, const QString &name, const QString &hint = {})
+// The status line's boxes look like panels, not like fields to type into.
+void paintAsStatusBox(QLineEdit *box)
 {
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setToolTip(hint);
     box->setBackgroundRole(QPalette::Button);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     box->setPalette(palette);
-    return box;
 }
 
 } // namespace
@@ -155,54 +153,50 @@ void TfmMain::BuildControls()
     FSplitter->setSizes({165, 580});
     mainLayout->addWidget(FSplitter, 1);
 
-    auto *pnlInfo = new QWidget(pnlMain);
+    auto *pnlInfo = FStatusLine = new QWidget(pnlMain);
     pnlInfo->setObjectName(QStringLiteral("pnlInfo"));
     pnlInfo->setFixedHeight(86);
-    auto *info = new QGridLayout(pnlInfo);
-    edtResult = statusBox(pnlInfo, QStringLiteral("edtResult"));
-    edtInput = statusBox(pnlInfo, QStringLiteral("edtInput"), tr("Передано"));
-    edtOutput = statusBox(pnlInfo, QStringLiteral("edtOutput"), tr("Принято"));
-    edtTime = statusBox(pnlInfo, QStringLiteral("edtTime"));
-    edtOperator = statusBox(pnlInfo, QStringLiteral("edtOperator"));
+    TPageBuilder info(pnlInfo, TLayoutKind::Grid);
+    info.addRows({
+        {.name = "edtResult", .caption = tr("Результат:"), .options = FieldOption::ReadOnly},
+        {.name = "edtInput", .caption = tr("Передано:"), .options = FieldOption::ReadOnly},
+        {.name = "edtOutput", .caption = tr("Принято:"), .options = FieldOption::ReadOnly},
+    });
+    // Below the password, which is created after them.
+    info.moveToColumn(2, 1);
+    info.addRows({
+        {.name = "edtTime", .caption = tr("Время:"), .options = FieldOption::ReadOnly},
+        {.name = "edtOperator", .caption = tr("Оператор:"), .options = FieldOption::ReadOnly},
+    });
+    for (const char *name : StatusBoxes)
+        paintAsStatusBox(statusLine().get<QLineEdit>(name));
+    statusLine().get<QLineEdit>("edtInput")->setToolTip(tr("Передано"));
+    statusLine().get<QLineEdit>("edtOutput")->setToolTip(tr("Принято"));
+    // The password edit checks typing and pasting itself: it is the one field the builder does not make.
     edtPassword = new TPasswordEdit(pnlInfo);
     edtPassword->setObjectName(QStringLiteral("edtPassword"));
     edtPassword->setMaxLength(100);
-    btnProperties = new QPushButton(tr("Настройка свойств"), pnlInfo);
-    btnProperties->setObjectName(QStringLiteral("btnProperties"));
-    btnClose = new QPushButton(tr("Закрыть"), pnlInfo);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    info->addWidget(new QLabel(tr("Результат:"), pnlInfo), 0, 0);
-    info->addWidget(edtResult, 0, 1);
-    info->addWidget(new QLabel(tr("Передано:"), pnlInfo), 1, 0);
-    info->addWidget(edtInput, 1, 1);
-    info->addWidget(new QLabel(tr("Принято:"), pnlInfo), 2, 0);
-    info->addWidget(edtOutput, 2, 1);
-    info->addWidget(new QLabel(tr("Пароль:"), pnlInfo), 0, 2);
-    info->addWidget(edtPassword, 0, 3);
-    info->addWidget(new QLabel(tr("Время:"), pnlInfo), 1, 2);
-    info->addWidget(edtTime, 1, 3);
-    info->addWidget(new QLabel(tr("Оператор:"), pnlInfo), 2, 2);
-    info->addWidget(edtOperator, 2, 3);
-    info->addWidget(btnProperties, 0, 4);
-    info->addWidget(btnClose, 1, 4);
-    info->setColumnStretch(1, 1);
+    auto *grid = static_cast<QGridLayout *>(info.layout());
+    grid->addWidget(new QLabel(tr("Пароль:"), pnlInfo), 0, 2);
+    grid->addWidget(edtPassword, 0, 3);
+    info.moveToColumn(4);
+    info.addButtons({
+        {"btnProperties", tr("Настройка свойств"), nullptr,
+         [this] {
+             Driver().ShowProperties();
+             ShowDriverPassword();
+             if (FPage)
+                 FPage->UpdatePage();
+         }},
+        {"btnClose", tr("Закрыть"), nullptr, [this] { close(); }},
+    });
+    grid->setColumnStretch(1, 1);
     mainLayout->addWidget(pnlInfo);
 
     connect(FListBox, &QListWidget::currentRowChanged, this, [this](int row) {
         runGuarded([this, row] { ShowPage(row >= 0 && row < FGroups.size() ? FGroups.at(row) : nullptr); }, this);
     });
-    connect(btnProperties, &QPushButton::clicked, this, [this] {
-        runGuarded(
-            [this] {
-                Driver().ShowProperties();
-                ShowDriverPassword();
-                if (FPage)
-                    FPage->UpdatePage();
-            },
-            this);
-    });
     connect(miShowProperties, &QAction::triggered, this, [this] { runGuarded([] { Driver().ShowProperties(); }, this); });
-    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(miExit, &QAction::triggered, this, &QWidget::close);
     connect(miRussian, &QAction::triggered, this, [this] { ChooseLanguage(QStringLiteral("RU")); });
     connect(miEnglish, &QAction::triggered, this, [this] { ChooseLanguage(QStringLiteral("EN")); });
@@ -217,6 +211,12 @@ void TfmMain::BuildControls()
     connect(edtPassword, &QLineEdit::textChanged, this,
             [this](const QString &text) { runGuarded([this, &text] { PasswordChanged(text); }, this); });
     connect(edtPassword, &TPasswordEdit::left, this, [this] { runGuarded([this] { ShowDriverPassword(); }, this); });
+}
+
+TPageControls TfmMain::statusLine() const
+{
+    // Pages may name their fields alike: the status line is searched on its own.
+    return TPageControls(FStatusLine);
 }
 
 void TfmMain::FormCreate(const TPageGroups &groups)
@@ -354,8 +354,8 @@ void TfmMain::PagesChanged(TChangeType changeType)
     try {
         if (changeType == TChangeType::ctStart) {
             FTickCount.start();
-            for (QLineEdit *box : {edtInput, edtOutput, edtResult, edtTime, edtOperator})
-                box->clear();
+            for (const char *name : StatusBoxes)
+                statusLine().setText(name, {});
             QCoreApplication::processEvents();
         } else if (changeType == TChangeType::ctStop) {
             TStatusValues values;
@@ -363,11 +363,11 @@ void TfmMain::PagesChanged(TChangeType changeType)
                 DriverTransaction transaction;
                 values = ReadStatusValues(transaction.driver());
             }
-            edtInput->setText(values.ECRInput);
-            edtOutput->setText(values.ECROutput);
-            edtResult->setText(ResultText(values.ResultCode, values.ResultCodeDescription));
-            edtTime->setText(ElapsedText(uint32_t(FTickCount.isValid() ? FTickCount.elapsed() : 0)));
-            edtOperator->setText(QString::number(values.OperatorNumber));
+            statusLine().setText("edtInput", values.ECRInput);
+            statusLine().setText("edtOutput", values.ECROutput);
+            statusLine().setText("edtResult", ResultText(values.ResultCode, values.ResultCodeDescription));
+            statusLine().setText("edtTime", ElapsedText(uint32_t(FTickCount.isValid() ? FTickCount.elapsed() : 0)));
+            statusLine().setText("edtOperator", QString::number(values.OperatorNumber));
             UpdateCaption();
         }
     } catch (...) {
@@ -454,8 +454,8 @@ void TfmMain::ChooseLanguage(const QString &lang)
 
 void TfmMain::ShowRestartMessage()
 {
-    QMessageBox::information(this, GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Внимание")),
-                             GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Для измения языка необходимо перезапустить приложение")));
+    PromptInformation(this, GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Внимание")),
+                      GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Для измения языка необходимо перезапустить приложение")));
 }
 
 void TfmMain::resizeEvent(QResizeEvent *event)

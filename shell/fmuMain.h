@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/BaseForm.h"
+#include "shell/PageBuilder.h"
 #include "shell/PageGroups.h"
 #include "shell/untPages.h"
 
@@ -11,9 +12,7 @@
 #include <optional>
 
 class QAction;
-class QLineEdit;
 class QListWidget;
-class QPushButton;
 class QSplitter;
 class TfmTabbedPage;
 class TPasswordEdit;
@@ -44,6 +43,7 @@ protected:
 
 private:
     void BuildControls();
+    TPageControls statusLine() const;
     void FormCreate(const TPageGroups &groups);
     void CreatePages(const TPageGroups &groups);
     TfmTabbedPage *AddTabbedPage(const QString &name);
@@ -69,17 +69,11 @@ private:
     bool FPlaced = false;
     bool FEnglishTicked = false;
 
+    QWidget *FStatusLine = nullptr;
     QListWidget *FListBox = nullptr;
     QSplitter *FSplitter = nullptr;
     QWidget *FSite = nullptr;
-    QLineEdit *edtResult = nullptr;
-    QLineEdit *edtInput = nullptr;
-    QLineEdit *edtOutput = nullptr;
     TPasswordEdit *edtPassword = nullptr;
-    QLineEdit *edtTime = nullptr;
-    QLineEdit *edtOperator = nullptr;
-    QPushButton *btnProperties = nullptr;
-    QPushButton *btnClose = nullptr;
     QAction *miRussian = nullptr;
     QAction *miEnglish = nullptr;
 };

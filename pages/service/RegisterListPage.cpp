@@ -2,50 +2,42 @@
 
 #include "driver/untDriver.h"
 #include "pages/service/ServiceMemo.h"
-#include "pages/service/ServicePageControls.h"
 #include "shell/PrintPageWidgets.h"
 
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-TRegisterListPage::TRegisterListPage(QWidget *owner)
+TRegisterListPage::TRegisterListPage(QWidget *owner, std::initializer_list<TButtonRow> buttons)
     : TPage(owner)
 {
-    Memo = NewReportMemo(this);
-    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    btnStop = NewServiceButton(this, "btnStop", tr("Прервать"));
-    btnStop->setEnabled(false);
-    connect(btnStop, &QPushButton::clicked, this, [this] { FStopFlag = true; });
-}
-
-void TRegisterListPage::LayOut(const QList<QPushButton *> &buttons)
-{
-    auto *column = new QVBoxLayout;
-    for (QPushButton *button : buttons)
-        column->addWidget(button);
-    column->addWidget(btnStop);
-    column->addStretch();
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(Memo, 1);
-    layout->addLayout(column);
+    TPageBuilder page(this, TLayoutKind::Horizontal);
+    auto *memo = static_cast<QPlainTextEdit *>(page.addRow(ReportMemoRow()));
+    StyleReportMemo(memo);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    static_cast<QBoxLayout *>(page.layout())->setStretchFactor(memo, 1);
+    TPageBuilder column = page.addLayout(TLayoutKind::Vertical);
+    column.addButtons(buttons);
+    column.addButtons({{"btnStop", tr("Прервать"), nullptr, [this] { FStopFlag = true; }}});
+    column.addStretch();
+    FControls.setEnabled("btnStop", false);
 }
 
 void TRegisterListPage::EnableButtons(bool value)
 {
     TPage::EnableButtons(value);
     if (value)
-        btnStop->setEnabled(false);
+        FControls.setEnabled("btnStop", false);
 }
 
 void TRegisterListPage::RunList(TRegisterList list)
 {
     runHandler([&](TDriver &driver) {
-        TPageLoop loop(this, FStopFlag, btnStop);
-        Memo->clear();
-        TMemoReport report(TMemoWidths{0, 0}, AppendToMemo(Memo));
+        auto *memo = FControls.get<QPlainTextEdit>("Memo");
+        TPageLoop loop(this, FStopFlag, FControls.get<QPushButton>("btnStop"));
+        memo->clear();
+        TMemoReport report(TMemoWidths{0, 0}, AppendToMemo(memo));
         if (list(driver, report, {[&loop] { loop.keepGoing(); }, [this] { return FStopFlag; }}))
-            MoveMemoCaretToStart(Memo);
+            MoveMemoCaretToStart(memo);
     });
 }

@@ -4,17 +4,18 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
-QPlainTextEdit *NewReportMemo(QWidget *parent, bool wrapLines)
+TFieldRow ReportMemoRow()
 {
-    auto *memo = new QPlainTextEdit(parent);
-    memo->setObjectName(QStringLiteral("Memo"));
-    memo->setReadOnly(true);
+    return {.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly};
+}
+
+void StyleReportMemo(QPlainTextEdit *memo, bool wrapLines)
+{
     memo->setLineWrapMode(wrapLines ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(13);
     memo->setFont(font);
-    return memo;
 }
 
 TMemoReport::TLineSink AppendToMemo(QPlainTextEdit *memo)

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/MemoReport.h"
+#include "shell/PageBuilder.h"
 
 class QPlainTextEdit;
-class QWidget;
 
-// A read-only memo in a fixed-pitch font for a service page's reports.
-QPlainTextEdit *NewReportMemo(QWidget *parent, bool wrapLines = false);
+// The read-only "Memo" a service page writes its reports into.
+TFieldRow ReportMemoRow();
+// The report memo's fixed-pitch font; long lines scroll unless wrapped.
+void StyleReportMemo(QPlainTextEdit *memo, bool wrapLines = false);
 // Writes each line into the memo as it comes, so a long run shows its progress; the memo starts cleared.
 TMemoReport::TLineSink AppendToMemo(QPlainTextEdit *memo);
 // Shows the report from its first line.

@@ -1,41 +1,30 @@
 #include "pages/service/fmuAuthKey.h"
 
 #include "driver/untDriver.h"
-#include "pages/service/ServicePageControls.h"
-#include "shell/BaseForm.h"
-
-#include <QFormLayout>
-#include <QLineEdit>
-#include <QPushButton>
 
 TfmAuthKey::TfmAuthKey(QWidget *owner)
     : TPage(owner)
 {
     setObjectName(QStringLiteral("fmAuthKey"));
     setWindowTitle(tr("Авторизация"));
-    edtAuthKey = new QLineEdit(this);
-    edtAuthKey->setObjectName(QStringLiteral("edtAuthKey"));
-    edtAuthKey->setToolTip(QStringLiteral("AuthKey"));
+    TPageBuilder page(this, TLayoutKind::Form);
     // A secret: never written to the settings file.
-    ControlTag::set(edtAuthKey, ControlTag::NotPersisted);
-    auto *btnWriteAuthKey = NewServiceButton(this, "btnWriteAuthKey", tr("Записать ключ авторизации"), "WriteAuthKey");
-    auto *btnRewriteAuthKey = NewServiceButton(this, "btnRewriteAuthKey", tr("Перезаписать ключ авторизации"), "RewriteAuthKey");
-    auto *btnResetAuthKey = NewServiceButton(this, "btnResetAuthKey", tr("Сбросить ключ авторизации"), "ResetAuthKey");
-    auto *layout = new QFormLayout(this);
-    layout->addRow(tr("Ключ авторизации (HEX, 16 байт):"), edtAuthKey);
-    layout->addRow(btnWriteAuthKey);
-    layout->addRow(btnRewriteAuthKey);
-    layout->addRow(btnResetAuthKey);
-    connect(btnWriteAuthKey, &QPushButton::clicked, this, [this] { WriteKey(&TDriver::WriteAuthKey); });
-    connect(btnRewriteAuthKey, &QPushButton::clicked, this, [this] { WriteKey(&TDriver::RewriteAuthKey); });
-    connect(btnResetAuthKey, &QPushButton::clicked, this, [this] { runHandler([](TDriver &d) { d.ResetAuthKey(); }); });
+    page.addRow({.name = "edtAuthKey", .caption = tr("Ключ авторизации (HEX, 16 байт):"), .hint = "AuthKey",
+                 .options = FieldOption::NotPersisted});
+    page.addButtons({
+        {"btnWriteAuthKey", tr("Записать ключ авторизации"), "WriteAuthKey", [this] { WriteKey(&TDriver::WriteAuthKey); }},
+        {"btnRewriteAuthKey", tr("Перезаписать ключ авторизации"), "RewriteAuthKey",
+         [this] { WriteKey(&TDriver::RewriteAuthKey); }},
+        {"btnResetAuthKey", tr("Сбросить ключ авторизации"), "ResetAuthKey",
+         [this] { runHandler([](TDriver &d) { d.ResetAuthKey(); }); }},
+    });
 }
 
 void TfmAuthKey::WriteKey(int32_t (TDriver::*operation)())
 {
     runHandler([&](TDriver &d) {
-        d.put_AuthKey(edtAuthKey->text());
+        d.put_AuthKey(FControls.text("edtAuthKey"));
         if ((d.*operation)() == 0)
-            edtAuthKey->clear();
+            FControls.setText("edtAuthKey", {});
     });
 }

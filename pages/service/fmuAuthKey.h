@@ -1,8 +1,7 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "shell/untPages.h"
-
-class QLineEdit;
 
 // "Авторизация": writes, rewrites and resets the register's authorization key.
 class TfmAuthKey final : public TPage
@@ -15,5 +14,5 @@ private:
     // The key goes to the driver as typed; it leaves the field once the register has taken it.
     void WriteKey(int32_t (TDriver::*operation)());
 
-    QLineEdit *edtAuthKey;
+    TPageControls FControls{this};
 };

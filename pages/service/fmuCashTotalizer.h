@@ -8,8 +8,4 @@ class TfmCashTotalizer final : public TRegisterListPage
     Q_OBJECT
 public:
     explicit TfmCashTotalizer(QWidget *owner = nullptr);
-
-    QPushButton *btnReadAll = nullptr;
-    QPushButton *btnReadExCashReg = nullptr;
-    QPushButton *btnReadFNCounters = nullptr;
 };

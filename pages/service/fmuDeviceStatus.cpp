@@ -1,13 +1,12 @@
-#include "fmuDeviceStatus.h"
+#include "pages/service/fmuDeviceStatus.h"
 
 #include "core/service/DeviceStatusReport.h"
 #include "driver/untDriver.h"
+#include "pages/service/ServiceMemo.h"
 
+#include <QBoxLayout>
 #include <QFont>
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -37,59 +36,42 @@ TfmDeviceStatus::TfmDeviceStatus(QWidget *owner)
     setObjectName(QStringLiteral("fmDeviceStatus"));
     setWindowTitle(tr("Запросы"));
 
-    Memo = new QPlainTextEdit(this);
-    Memo->setObjectName(QStringLiteral("Memo"));
-    Memo->setReadOnly(true);
-    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TPageBuilder page(this, TLayoutKind::Horizontal);
+    auto *memo = static_cast<QPlainTextEdit *>(page.addRow(ReportMemoRow()));
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The font's own size, unlike the other service reports.
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::Monospace);
-    Memo->setFont(font);
+    memo->setFont(font);
+    static_cast<QBoxLayout *>(page.layout())->setStretchFactor(memo, 1);
 
-    struct ButtonRow
-    {
-        QPushButton *&button;
-        const char *name;
-        QString text;
-        const char *hint;
-        void (TfmDeviceStatus::*handler)();
-    };
-    const ButtonRow rows[] = {
-        {btnEcrStatus, "btnEcrStatus", tr("Длинный запрос"), "GetECRStatus", &TfmDeviceStatus::btnEcrStatusClick},
-        {btnShortEcrStatus, "btnShortEcrStatus", tr("Краткий запрос"), "GetShortECRStatus", &TfmDeviceStatus::btnShortEcrStatusClick},
-        {btnDeviceMetrics, "btnDeviceMetrics", tr("Параметры устройства"), "GetDeviceMetrics", &TfmDeviceStatus::btnDeviceMetricsClick},
-        {btnGetModelParams, "btnGetModelParams", tr("Параметры модели"), nullptr, &TfmDeviceStatus::btnGetModelParamsClick},
-        {btnErrorList, "btnErrorList", tr("Описания ошибок"), nullptr, &TfmDeviceStatus::btnErrorListClick},
-        {btnDriverVersion, "btnDriverVersion", tr("Версия драйвера"), nullptr, &TfmDeviceStatus::btnDriverVersionClick},
-        {btnResetPrinter, "btnResetPrinter", tr("Сбросить состояние"), "ResetECR", &TfmDeviceStatus::btnResetPrinterClick},
-        {btnTables, "btnTables", tr("Таблицы..."), "ShowTablesDlg", &TfmDeviceStatus::btnTablesClick},
-        {btnSerial, "btnSerial", tr("Заводской номер"), "ReadSerialNumber", &TfmDeviceStatus::btnSerialClick},
-    };
-    auto *buttons = new QVBoxLayout;
-    for (const ButtonRow &row : rows) {
-        row.button = new QPushButton(row.text, this);
-        row.button->setObjectName(QString::fromLatin1(row.name));
-        if (row.hint)
-            row.button->setToolTip(QString::fromLatin1(row.hint));
-        connect(row.button, &QPushButton::clicked, this, row.handler);
-        buttons->addWidget(row.button);
-    }
-    buttons->addStretch();
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(Memo, 1);
-    layout->addLayout(buttons);
+    TPageBuilder buttons = page.addLayout(TLayoutKind::Vertical);
+    buttons.addButtons({
+        {"btnEcrStatus", tr("Длинный запрос"), "GetECRStatus", [this] { btnEcrStatusClick(); }},
+        {"btnShortEcrStatus", tr("Краткий запрос"), "GetShortECRStatus", [this] { btnShortEcrStatusClick(); }},
+        {"btnDeviceMetrics", tr("Параметры устройства"), "GetDeviceMetrics", [this] { btnDeviceMetricsClick(); }},
+        {"btnGetModelParams", tr("Параметры модели"), nullptr, [this] { btnGetModelParamsClick(); }},
+        {"btnErrorList", tr("Описания ошибок"), nullptr, [this] { btnErrorListClick(); }},
+        {"btnDriverVersion", tr("Версия драйвера"), nullptr, [this] { btnDriverVersionClick(); }},
+        {"btnResetPrinter", tr("Сбросить состояние"), "ResetECR", [this] { btnResetPrinterClick(); }},
+        {"btnTables", tr("Таблицы..."), "ShowTablesDlg", [this] { btnTablesClick(); }},
+        {"btnSerial", tr("Заводской номер"), "ReadSerialNumber", [this] { btnSerialClick(); }},
+    });
+    buttons.addStretch();
 }
 
 void TfmDeviceStatus::runReport(const std::function<void(TDriver &driver, QStringList &lines)> &query)
 {
-    Memo->clear();
+    auto *memo = FControls.get<QPlainTextEdit>("Memo");
+    memo->clear();
     QStringList lines;
     runHandler([&](TDriver &driver) { query(driver, lines); });
     if (lines.isEmpty())
         return;
-    Memo->setPlainText(lines.join(QLatin1Char('\n')));
-    Memo->moveCursor(QTextCursor::Start);
+    memo->setPlainText(lines.join(QLatin1Char('\n')));
+    memo->moveCursor(QTextCursor::Start);
 }
 
 void TfmDeviceStatus::btnEcrStatusClick()

@@ -2,15 +2,10 @@
 
 #include "core/service/TableService.h"
 #include "driver/untDriver.h"
-#include "pages/service/ServicePageControls.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
-#include <QLineEdit>
 #include <QPushButton>
-
-#include <functional>
 
 namespace {
 
@@ -31,72 +26,55 @@ TfmExtendedService::TfmExtendedService(QWidget *owner)
     setObjectName(QStringLiteral("fmExtendedService"));
     setWindowTitle(tr("Расширенное"));
 
-    cbLogSettings = new QComboBox(this);
-    cbLogSettings->setObjectName(QStringLiteral("cbLogSettings"));
-    cbLogSettings->addItems({tr("0 - Выключено "), tr("1 - COM порт "), tr("2 - По сети "), tr("3 - На SD")});
-    cbLogSettings->setCurrentIndex(0);
-    edtFwVersion = new QLineEdit(this);
-    edtFwVersion->setObjectName(QStringLiteral("edtFwVersion"));
-    edtFwVersion->setReadOnly(true);
-    edtOSUSupport = new QLineEdit(this);
-    edtOSUSupport->setObjectName(QStringLiteral("edtOSUSupport"));
-    edtOSUSupport->setReadOnly(true);
-
-    struct ButtonRow
-    {
-        const char *name;
-        QString caption;
-        QString hint;
-        std::function<void()> action;
-        QWidget *beside = nullptr;
-    };
-    const QList<ButtonRow> rows = {
-        {"btnDFU", tr("Перейти в режим DFU"), {}, [this] { sendCommand(ServiceCommands::EnterDFU()); }},
-        {"btnFormatSD", tr("Отформатировать карту SD"), {}, [this] { sendCommand(ServiceCommands::FormatSDCard()); }},
-        {"btnSetLastDocDate", tr("Установить дату последнего ФД"), tr("Требуется прошивка 23.04.21 и новее"),
+    TPageBuilder page(this, TLayoutKind::Grid);
+    // The fields come first, beside the rows of btnLogSettings, btnFwVersion and btnOSUSupport.
+    page.moveToColumn(1, 11);
+    page.addRow({.name = "cbLogSettings", .kind = TFieldKind::Combo, .value = 0,
+                 .items = {tr("0 - Выключено "), tr("1 - COM порт "), tr("2 - По сети "), tr("3 - На SD")}});
+    page.moveToColumn(1, 14);
+    page.addRows({{.name = "edtFwVersion", .options = FieldOption::ReadOnly},
+                  {.name = "edtOSUSupport", .options = FieldOption::ReadOnly}});
+    page.moveToColumn(0);
+    page.addButtons({
+        {"btnDFU", tr("Перейти в режим DFU"), nullptr, [this] { sendCommand(ServiceCommands::EnterDFU()); }},
+        {"btnFormatSD", tr("Отформатировать карту SD"), nullptr, [this] { sendCommand(ServiceCommands::FormatSDCard()); }},
+        {"btnSetLastDocDate", tr("Установить дату последнего ФД"), nullptr,
          [this] { sendCommand(ServiceCommands::SetLastDocumentDate()); }},
-        {"btnFNBugOn", tr("Включить обход бага ФН 996044050x"), bugWorkaroundHint(), [this] { setServiceValue(10, 14, 1); }},
-        {"btnFNBugOff", tr("Выключить обход бага ФН"), {}, [this] { setServiceValue(10, 14, 0); }},
-        {"btn100MbitOn", tr("Включить 100 Мбит"), tr("Требуется прошивка 04.10.22 и новее"),
-         [this] { sendCommand(ServiceCommands::Ethernet100Mbit(true)); }},
-        {"btn100MbitOff", tr("Выключить 100 Мбит"), {}, [this] { sendCommand(ServiceCommands::Ethernet100Mbit(false)); }},
-        {"btnNarrowTape", tr("Включить узкую ленту"), {}, [this] { setServiceValue(10, 7, 1); }},
-        {"btnWideTape", tr("Включить широкую ленту"), {}, [this] { setServiceValue(10, 7, 0); }},
-        {"btnFNTimeout2", tr("Установить таймаут ФН 2 сек"), tr("Для быстрой работы аппарата без ФН"), [this] { setServiceValue(10, 10, 2); }},
-        {"btnFNTimeout30", tr("Установить таймаут ФН 30 сек"), {}, [this] { setServiceValue(10, 10, 30); }},
-        {"btnLogSettings", tr("Записать настроойку логирования"), {},
-         [this] { setServiceValue(10, 15, cbLogSettings->currentIndex()); }, cbLogSettings},
-        {"btnSensorLow", tr("Понизить чувств. датчика чековой ленты"), {}, [this] { setServiceValue(10, 11, 50); }},
-        {"btnSensorDefault", tr("Вернуть значение чувств. датчика чеков. ленты"), {}, [this] { setServiceValue(10, 11, 130); }},
-        {"btnFwVersion", tr("Запрос версии прошивки платы"), tr("Только для аппаратов с Устройством Модернизации"),
-         [this] { readFirmwareVersion(); }, edtFwVersion},
-        {"btnOSUSupport", tr("Поддержка ФН-ом ОСУ:"), {}, [this] { readOSUSupport(); }, edtOSUSupport},
-        {"btnClassicForm", tr("Включить классическую форму печати"), {}, [this] { writePrintForm(ClassicPrintFormWrites()); }},
-        {"btnCompactForm", tr("Включить компактную форму печати"), {}, [this] { writePrintForm(CompactPrintFormWrites()); }},
+        {"btnFNBugOn", tr("Включить обход бага ФН 996044050x"), nullptr, [this] { setServiceValue(10, 14, 1); }},
+        {"btnFNBugOff", tr("Выключить обход бага ФН"), nullptr, [this] { setServiceValue(10, 14, 0); }},
+        {"btn100MbitOn", tr("Включить 100 Мбит"), nullptr, [this] { sendCommand(ServiceCommands::Ethernet100Mbit(true)); }},
+        {"btn100MbitOff", tr("Выключить 100 Мбит"), nullptr, [this] { sendCommand(ServiceCommands::Ethernet100Mbit(false)); }},
+        {"btnNarrowTape", tr("Включить узкую ленту"), nullptr, [this] { setServiceValue(10, 7, 1); }},
+        {"btnWideTape", tr("Включить широкую ленту"), nullptr, [this] { setServiceValue(10, 7, 0); }},
+        {"btnFNTimeout2", tr("Установить таймаут ФН 2 сек"), nullptr, [this] { setServiceValue(10, 10, 2); }},
+        {"btnFNTimeout30", tr("Установить таймаут ФН 30 сек"), nullptr, [this] { setServiceValue(10, 10, 30); }},
+        {"btnLogSettings", tr("Записать настроойку логирования"), nullptr,
+         [this] { setServiceValue(10, 15, FControls.index("cbLogSettings")); }},
+        {"btnSensorLow", tr("Понизить чувств. датчика чековой ленты"), nullptr, [this] { setServiceValue(10, 11, 50); }},
+        {"btnSensorDefault", tr("Вернуть значение чувств. датчика чеков. ленты"), nullptr,
+         [this] { setServiceValue(10, 11, 130); }},
+        {"btnFwVersion", tr("Запрос версии прошивки платы"), nullptr, [this] { readFirmwareVersion(); }},
+        {"btnOSUSupport", tr("Поддержка ФН-ом ОСУ:"), nullptr, [this] { readOSUSupport(); }},
+        {"btnClassicForm", tr("Включить классическую форму печати"), nullptr, [this] { writePrintForm(ClassicPrintFormWrites()); }},
+        {"btnCompactForm", tr("Включить компактную форму печати"), nullptr, [this] { writePrintForm(CompactPrintFormWrites()); }},
+    });
+    // The hints are notes for the user, not driver operations.
+    const struct
+    {
+        const char *button;
+        QString hint;
+    } hints[] = {
+        {"btnSetLastDocDate", tr("Требуется прошивка 23.04.21 и новее")},
+        {"btnFNBugOn", bugWorkaroundHint()},
+        {"btn100MbitOn", tr("Требуется прошивка 04.10.22 и новее")},
+        {"btnFNTimeout2", tr("Для быстрой работы аппарата без ФН")},
+        {"btnFwVersion", tr("Только для аппаратов с Устройством Модернизации")},
     };
-    auto *layout = new QGridLayout(this);
-    int row = 0;
-    for (const ButtonRow &r : rows) {
-        QPushButton *b = NewServiceButton(this, r.name, r.caption);
-        if (!r.hint.isEmpty())
-            b->setToolTip(r.hint);
-        connect(b, &QPushButton::clicked, this, r.action);
-        Buttons.append(b);
-        layout->addWidget(b, row, 0);
-        if (r.beside)
-            layout->addWidget(r.beside, row, 1);
-        ++row;
-    }
-    layout->setRowStretch(row, 1);
-    layout->setColumnStretch(2, 1);
-}
-
-QPushButton *TfmExtendedService::button(const QString &name) const
-{
-    for (QPushButton *b : Buttons)
-        if (b->objectName() == name)
-            return b;
-    return nullptr;
+    for (const auto &row : hints)
+        FControls.get<QPushButton>(row.button)->setToolTip(row.hint);
+    auto *grid = static_cast<QGridLayout *>(page.layout());
+    grid->setRowStretch(18, 1);
+    grid->setColumnStretch(2, 1);
 }
 
 void TfmExtendedService::sendCommand(const QByteArray &command)
@@ -119,19 +97,19 @@ void TfmExtendedService::writePrintForm(const QList<TTableWrite> &writes)
 
 void TfmExtendedService::readFirmwareVersion()
 {
-    edtFwVersion->clear();
+    FControls.setText("edtFwVersion", {});
     runHandler([&](TDriver &d) {
         Check(d.SendCommand(ServiceCommands::BoardFirmwareVersion()));
-        edtFwVersion->setText(FirmwareVersionFromAnswer(d.get_TransferBytes()));
+        FControls.setText("edtFwVersion", FirmwareVersionFromAnswer(d.get_TransferBytes()));
     });
 }
 
 void TfmExtendedService::readOSUSupport()
 {
-    edtOSUSupport->clear();
+    FControls.setText("edtOSUSupport", {});
     runHandler([&](TDriver &d) {
         d.FNGetOSUSupportStatus();
         if (d.get_ResultCode() == 0)
-            edtOSUSupport->setText(OSUSupportText(d.get_FNOSUSupportStatus()));
+            FControls.setText("edtOSUSupport", OSUSupportText(d.get_FNOSUSupportStatus()));
     });
 }

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "core/service/TableService.h"
+#include "shell/PageBuilder.h"
 #include "shell/untPages.h"
 
 #include <QList>
-
-class QComboBox;
-class QLineEdit;
-class QPushButton;
 
 // "Расширенное": one-button service settings written into fixed table fields or sent as raw commands.
 class TfmExtendedService final : public TPage
@@ -16,18 +13,12 @@ class TfmExtendedService final : public TPage
 public:
     explicit TfmExtendedService(QWidget *owner = nullptr);
 
-    QComboBox *cbLogSettings = nullptr;
-    QLineEdit *edtFwVersion = nullptr;
-    QLineEdit *edtOSUSupport = nullptr;
-    // Every button, in the order of the page.
-    QList<QPushButton *> Buttons;
-
-    QPushButton *button(const QString &name) const;
-
 private:
     void sendCommand(const QByteArray &command);
     void setServiceValue(int32_t table, int32_t field, int32_t value);
     void writePrintForm(const QList<TTableWrite> &writes);
     void readFirmwareVersion();
     void readOSUSupport();
+
+    TPageControls FControls{this};
 };

@@ -3,44 +3,41 @@
 #include "core/service/FullStatusReport.h"
 #include "driver/untDriver.h"
 #include "pages/service/ServiceMemo.h"
-#include "shell/Guarded.h"
 #include "shell/PrintPageWidgets.h"
 
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TfmFullStatus::TfmFullStatus(QWidget *owner)
     : TPage(owner)
 {
     setObjectName(QStringLiteral("fmFullStatus"));
     setWindowTitle(tr("Полное состояние"));
+    TPageBuilder page(this, TLayoutKind::Horizontal);
+    auto *memo = static_cast<QPlainTextEdit *>(page.addRow(ReportMemoRow()));
+    StyleReportMemo(memo);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    static_cast<QBoxLayout *>(page.layout())->setStretchFactor(memo, 1);
 
-    Memo = NewReportMemo(this);
-    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto *buttons = new QVBoxLayout;
-    btnFullEcrStatus = AddButton(this, buttons, "btnFullEcrStatus", tr("Получить"));
-    btnInterrupt = AddButton(this, buttons, "btnInterrupt", tr("Прервать"));
-    btnSaveToFile = AddButton(this, buttons, "btnSaveToFile", tr("Сохранить"));
-    buttons->addStretch();
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(Memo, 1);
-    layout->addLayout(buttons);
-
-    connect(btnFullEcrStatus, &QPushButton::clicked, this, &TfmFullStatus::btnFullEcrStatusClick);
-    connect(btnInterrupt, &QPushButton::clicked, this, [this] { FStopFlag = true; });
-    connect(btnSaveToFile, &QPushButton::clicked, this, [this] { runGuarded([this] { SaveMemoToFile(Memo, this); }, this); });
+    TPageBuilder buttons = page.addLayout(TLayoutKind::Vertical);
+    buttons.addButtons({
+        {"btnFullEcrStatus", tr("Получить"), nullptr, [this] { btnFullEcrStatusClick(); }},
+        {"btnInterrupt", tr("Прервать"), nullptr, [this] { FStopFlag = true; }},
+        {"btnSaveToFile", tr("Сохранить"), nullptr, [this] { SaveMemoToFile(FControls.get<QPlainTextEdit>("Memo"), this); }},
+    });
+    buttons.addStretch();
 }
 
 void TfmFullStatus::btnFullEcrStatusClick()
 {
     runHandler([this](TDriver &driver) {
-        TPageLoop loop(this, FStopFlag, btnInterrupt);
-        Memo->clear();
-        TMemoReport report(FullStatusMemoWidths, AppendToMemo(Memo));
+        auto *memo = FControls.get<QPlainTextEdit>("Memo");
+        TPageLoop loop(this, FStopFlag, FControls.get<QPushButton>("btnInterrupt"));
+        memo->clear();
+        TMemoReport report(FullStatusMemoWidths, AppendToMemo(memo));
         if (TFullStatusReport(driver, report, {[&loop] { loop.keepGoing(); }, [this] { return FStopFlag; }}).Run())
-            MoveMemoCaretToStart(Memo);
+            MoveMemoCaretToStart(memo);
     });
 }

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "shell/untPages.h"
-
-class QPlainTextEdit;
-class QPushButton;
 
 // "Полное состояние": everything the register tells about itself in one report that can be saved.
 class TfmFullStatus final : public TPage
@@ -12,13 +10,9 @@ class TfmFullStatus final : public TPage
 public:
     explicit TfmFullStatus(QWidget *owner = nullptr);
 
-    QPlainTextEdit *Memo = nullptr;
-    QPushButton *btnFullEcrStatus = nullptr;
-    QPushButton *btnInterrupt = nullptr;
-    QPushButton *btnSaveToFile = nullptr;
-
 private:
     void btnFullEcrStatusClick();
 
+    TPageControls FControls{this};
     bool FStopFlag = false;
 };

@@ -2,62 +2,39 @@
 
 #include "driver/untDriver.h"
 #include "driver/RNMUtils.h"
-#include "pages/service/ServicePageControls.h"
 
-#include <QFormLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
 
 bool IsNumKey(QChar key)
 {
     return key == QChar(8) || key == QChar(9) || key == QLatin1Char('.') || (key >= QLatin1Char('0') && key <= QLatin1Char('9'));
 }
 
-namespace {
-
-QLineEdit *inputEdit(QWidget *parent, const char *name, int maxLength)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setMaxLength(maxLength);
-    return edit;
-}
-
-} // namespace
-
 TfmRNM::TfmRNM(QWidget *owner)
     : TPage(owner)
 {
     setObjectName(QStringLiteral("fmRNM"));
     setWindowTitle(tr("РНМ"));
-    edtINN = inputEdit(this, "edtINN", RNMWidth::INN);
-    edtSerial = inputEdit(this, "edtSerial", RNMWidth::Serial);
-    edtNumber = inputEdit(this, "edtNumber", RNMWidth::Number);
-    for (QLineEdit *edit : {edtINN, edtSerial, edtNumber})
-        edit->installEventFilter(this);
-    edtRNM = new QLineEdit(this);
-    edtRNM->setObjectName(QStringLiteral("edtRNM"));
-    edtRNM->setReadOnly(true);
-    auto *btnOpenDrawer = NewServiceButton(this, "btnOpenDrawer", tr("Сгенерировать РНМ"));
-    auto *btnGetSerial = NewServiceButton(this, "btnGetSerial", tr("Запросить зав. номер"), "ReadSerialNumber");
-
-    auto *layout = new QFormLayout(this);
-    layout->addRow(tr("ИНН (макс. 12 симв.):"), edtINN);
-    layout->addRow(tr("Зав. Номер ККТ (макс 20 симв.):"), edtSerial);
-    layout->addRow(btnGetSerial);
-    layout->addRow(tr("Номер ККТ (макс. 10 симв.):"), edtNumber);
-    layout->addRow(btnOpenDrawer);
-    layout->addRow(tr("РНМ:"), edtRNM);
-
-    connect(btnOpenDrawer, &QPushButton::clicked, this,
-            [this] { edtRNM->setText(GenerateRNM(edtNumber->text(), edtINN->text(), edtSerial->text())); });
-    connect(btnGetSerial, &QPushButton::clicked, this, [this] {
-        runHandler([&](TDriver &d) {
-            Check(d.ReadSerialNumber());
-            edtSerial->setText(d.get_SerialNumber());
-        });
+    TPageBuilder page(this, TLayoutKind::Form);
+    page.addRows({
+        {.name = "edtINN", .caption = tr("ИНН (макс. 12 симв.):"), .maximum = RNMWidth::INN},
+        {.name = "edtSerial", .caption = tr("Зав. Номер ККТ (макс 20 симв.):"), .maximum = RNMWidth::Serial},
     });
+    page.addButtons({{"btnGetSerial", tr("Запросить зав. номер"), "ReadSerialNumber", [this] {
+                          runHandler([&](TDriver &d) {
+                              Check(d.ReadSerialNumber());
+                              FControls.setText("edtSerial", d.get_SerialNumber());
+                          });
+                      }}});
+    page.addRow({.name = "edtNumber", .caption = tr("Номер ККТ (макс. 10 симв.):"), .maximum = RNMWidth::Number});
+    page.addButtons({{"btnOpenDrawer", tr("Сгенерировать РНМ"), nullptr, [this] {
+                          FControls.setText("edtRNM", GenerateRNM(FControls.text("edtNumber"), FControls.text("edtINN"),
+                                                                  FControls.text("edtSerial")));
+                      }}});
+    page.addRow({.name = "edtRNM", .caption = tr("РНМ:"), .options = FieldOption::ReadOnly});
+    for (const char *name : {"edtINN", "edtSerial", "edtNumber"})
+        FControls.get<QLineEdit>(name)->installEventFilter(this);
 }
 
 bool TfmRNM::eventFilter(QObject *watched, QEvent *event)

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "shell/untPages.h"
-
-class QLineEdit;
 
 // "РНМ": computes the registration number of the register from its number, the user's INN and its serial.
 class TfmRNM final : public TPage
@@ -15,10 +14,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QLineEdit *edtINN;
-    QLineEdit *edtSerial;
-    QLineEdit *edtNumber;
-    QLineEdit *edtRNM;
+    TPageControls FControls{this};
 };
 
 // The key filter of the number fields: Backspace, Tab, "." and the digits pass.

@@ -3,150 +3,88 @@
 #include "core/service/TableService.h"
 #include "driver/untDriver.h"
 #include "pages/service/ServiceMemo.h"
-#include "pages/service/ServicePageControls.h"
-#include "shell/Guarded.h"
+#include "shell/Prompts.h"
 
-#include <QCoreApplication>
-#include <QFileDialog>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QVBoxLayout>
 
 #include <limits>
 
-namespace {
-
-QSpinBox *spin(QWidget *parent, const char *name, const char *hint)
-{
-    auto *box = new QSpinBox(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    box->setValue(1);
-    box->setToolTip(QLatin1String(hint));
-    return box;
-}
-
-bool askInitTables(QWidget *parent)
-{
-    return QMessageBox::warning(parent, QCoreApplication::translate("TfmTable", "Инициализировать таблицы"),
-                                QCoreApplication::translate("TfmTable", "Вы уверены?"), QMessageBox::Yes | QMessageBox::No,
-                                QMessageBox::No)
-           == QMessageBox::Yes;
-}
-
-} // namespace
-
 TfmTable::TfmTable(QWidget *owner)
-    : TPage(owner), confirmInit(askInitTables)
+    : TPage(owner)
 {
     setObjectName(QStringLiteral("fmTable"));
     setWindowTitle(tr("Таблицы"));
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    TPageBuilder top = page.addLayout(TLayoutKind::Horizontal);
+    TPageBuilder left = top.addLayout(TLayoutKind::Vertical);
 
-    seTableNumber = spin(this, "seTableNumber", "TableNumber");
-    seRowNumber = spin(this, "seRowNumber", "RowNumber");
-    seFieldNumber = spin(this, "seFieldNumber", "FieldNumber");
-    edtValue = new QLineEdit(QStringLiteral("0123456789012345678901234567890123456789"), this);
-    edtValue->setObjectName(QStringLiteral("edtValue"));
-    edtValue->setToolTip(tr("Значение"));
-    auto *fields = new QFormLayout;
-    fields->addRow(tr("Номер таблицы:"), seTableNumber);
-    fields->addRow(tr("Номер ряда:"), seRowNumber);
-    fields->addRow(tr("Номер поля:"), seFieldNumber);
-    fields->addRow(tr("Значение:"), edtValue);
-
-    Memo = NewReportMemo(this, true);
-    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-
-    btnGetTableStruct = NewServiceButton(this, "btnGetTableStruct", tr("Получить структуру таблицы"), "GetTableStruct");
-    btnGetFieldStruct = NewServiceButton(this, "btnGetFieldStruct", tr("Получить структуру поля"), "GetFieldStruct");
-    btnReadTable = NewServiceButton(this, "btnReadTable", tr("Прочитать таблицу"), "ReadTable");
-    btnWriteTable = NewServiceButton(this, "btnWriteTable", tr("Записать таблицу"), "WriteTable");
-    btnShowTablesDlg = NewServiceButton(this, "btnShowTablesDlg", tr("Редактирование таблиц..."), "ShowTablesDlg");
-    btnInitTable = NewServiceButton(this, "btnInitTable", tr("Инициализировать таблицы"), "InitTable");
-    auto *buttons = new QVBoxLayout;
-    for (QPushButton *b : {btnGetTableStruct, btnGetFieldStruct, btnReadTable, btnWriteTable, btnShowTablesDlg, btnInitTable})
-        buttons->addWidget(b);
-    buttons->addStretch();
-
-    edtFileName = new QLineEdit(this);
-    edtFileName->setObjectName(QStringLiteral("edtFileName"));
-    edtFileName->setToolTip(QStringLiteral("FileName"));
-    btnOpenFile = NewServiceButton(this, "btnOpenFile", QStringLiteral("..."));
-    btnExportTables = NewServiceButton(this, "btnExportTables", tr("Сохранить таблицы в файл"), "ExportTables");
-    btnImportTables = NewServiceButton(this, "btnImportTables", tr("Загрузить таблицы из файла"), "ImportTables");
-    auto *fileRow = new QHBoxLayout;
-    fileRow->addWidget(edtFileName, 1);
-    fileRow->addWidget(btnOpenFile);
-    auto *fileButtons = new QHBoxLayout;
-    fileButtons->addWidget(btnExportTables);
-    fileButtons->addWidget(btnImportTables);
-    fileButtons->addStretch();
-
-    auto *top = new QHBoxLayout;
-    auto *left = new QVBoxLayout;
-    left->addLayout(fields);
-    left->addWidget(Memo, 1);
-    top->addLayout(left, 1);
-    top->addLayout(buttons);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top, 1);
-    auto *fileForm = new QFormLayout;
-    fileForm->addRow(tr("Имя файла:"), fileRow);
-    layout->addLayout(fileForm);
-    layout->addLayout(fileButtons);
-
-    connect(btnGetTableStruct, &QPushButton::clicked, this, &TfmTable::btnGetTableStructClick);
-    connect(btnGetFieldStruct, &QPushButton::clicked, this, &TfmTable::btnGetFieldStructClick);
-    connect(btnReadTable, &QPushButton::clicked, this, &TfmTable::btnReadTableClick);
-    connect(btnWriteTable, &QPushButton::clicked, this, &TfmTable::btnWriteTableClick);
-    connect(btnInitTable, &QPushButton::clicked, this, &TfmTable::btnInitTableClick);
-    connect(btnOpenFile, &QPushButton::clicked, this, &TfmTable::btnOpenFileClick);
-    connect(btnShowTablesDlg, &QPushButton::clicked, this, [this] {
-        const auto handle = static_cast<int32_t>(window()->winId());
-        runHandler([handle](TDriver &d) {
-            d.put_ParentWnd(handle);
-            d.ShowTablesDlg();
-        });
+    constexpr int anyNumber[] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    TPageBuilder fields = left.addLayout(TLayoutKind::Form);
+    fields.addRows({
+        {.name = "seTableNumber", .kind = TFieldKind::Spin, .caption = tr("Номер таблицы:"), .hint = "TableNumber",
+         .value = 1, .minimum = anyNumber[0], .maximum = anyNumber[1]},
+        {.name = "seRowNumber", .kind = TFieldKind::Spin, .caption = tr("Номер ряда:"), .hint = "RowNumber", .value = 1,
+         .minimum = anyNumber[0], .maximum = anyNumber[1]},
+        {.name = "seFieldNumber", .kind = TFieldKind::Spin, .caption = tr("Номер поля:"), .hint = "FieldNumber", .value = 1,
+         .minimum = anyNumber[0], .maximum = anyNumber[1]},
+        {.name = "edtValue", .caption = tr("Значение:"), .value = QStringLiteral("0123456789012345678901234567890123456789")},
     });
-    connect(btnExportTables, &QPushButton::clicked, this, [this] {
-        const QString fileName = edtFileName->text();
-        runHandler([&](TDriver &d) {
-            d.put_FileName(fileName);
-            d.ExportTables();
-        });
+    FControls.get<QLineEdit>("edtValue")->setToolTip(tr("Значение"));
+    auto *memo = static_cast<QPlainTextEdit *>(left.addRow(ReportMemoRow()));
+    StyleReportMemo(memo, true);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    static_cast<QBoxLayout *>(left.layout())->setStretchFactor(memo, 1);
+    static_cast<QBoxLayout *>(top.layout())->setStretchFactor(left.layout(), 1);
+    static_cast<QBoxLayout *>(page.layout())->setStretchFactor(top.layout(), 1);
+
+    TPageBuilder buttons = top.addLayout(TLayoutKind::Vertical);
+    buttons.addButtons({
+        {"btnGetTableStruct", tr("Получить структуру таблицы"), "GetTableStruct", [this] { btnGetTableStructClick(); }},
+        {"btnGetFieldStruct", tr("Получить структуру поля"), "GetFieldStruct", [this] { btnGetFieldStructClick(); }},
+        {"btnReadTable", tr("Прочитать таблицу"), "ReadTable", [this] { btnReadTableClick(); }},
+        {"btnWriteTable", tr("Записать таблицу"), "WriteTable", [this] { btnWriteTableClick(); }},
+        {"btnShowTablesDlg", tr("Редактирование таблиц..."), "ShowTablesDlg", [this] { btnShowTablesDlgClick(); }},
+        {"btnInitTable", tr("Инициализировать таблицы"), "InitTable", [this] { btnInitTableClick(); }},
     });
-    connect(btnImportTables, &QPushButton::clicked, this, [this] {
-        const QString fileName = edtFileName->text();
-        runHandler([&](TDriver &d) {
-            d.put_FileName(fileName);
-            d.ImportTables();
-        });
+    buttons.addStretch();
+
+    TPageBuilder file = page.addLayout(TLayoutKind::Horizontal);
+    QWidget *fileName = file.addRow({.name = "edtFileName", .caption = tr("Имя файла:"), .hint = "FileName"});
+    static_cast<QBoxLayout *>(file.layout())->setStretchFactor(fileName, 1);
+    file.addButtons({{"btnOpenFile", QStringLiteral("..."), nullptr, [this] { btnOpenFileClick(); }}});
+    TPageBuilder fileButtons = page.addLayout(TLayoutKind::Horizontal);
+    fileButtons.addButtons({
+        {"btnExportTables", tr("Сохранить таблицы в файл"), "ExportTables", [this] { transferTables(&TDriver::ExportTables); }},
+        {"btnImportTables", tr("Загрузить таблицы из файла"), "ImportTables", [this] { transferTables(&TDriver::ImportTables); }},
     });
+    fileButtons.addStretch();
 }
 
-void TfmTable::showLines(const QStringList &lines)
+void TfmTable::clearMemo() const
 {
+    FControls.setText("Memo", {});
+}
+
+void TfmTable::showLines(const QStringList &lines) const
+{
+    auto *memo = FControls.get<QPlainTextEdit>("Memo");
     for (const QString &line : lines)
-        Memo->appendPlainText(line);
+        memo->appendPlainText(line);
 }
 
 void TfmTable::putAddress(TDriver &driver) const
 {
-    driver.put_TableNumber(seTableNumber->value());
-    driver.put_FieldNumber(seFieldNumber->value());
-    driver.put_RowNumber(seRowNumber->value());
+    driver.put_TableNumber(FControls.number("seTableNumber"));
+    driver.put_FieldNumber(FControls.number("seFieldNumber"));
+    driver.put_RowNumber(FControls.number("seRowNumber"));
 }
 
 void TfmTable::btnGetTableStructClick()
 {
-    Memo->clear();
-    const int32_t table = seTableNumber->value();
+    clearMemo();
+    const int32_t table = FControls.number("seTableNumber");
     runHandler([&](TDriver &d) {
         d.put_TableNumber(table);
         if (d.GetTableStruct() == 0)
@@ -156,9 +94,9 @@ void TfmTable::btnGetTableStructClick()
 
 void TfmTable::btnGetFieldStructClick()
 {
-    Memo->clear();
-    const int32_t table = seTableNumber->value();
-    const int32_t field = seFieldNumber->value();
+    clearMemo();
+    const int32_t table = FControls.number("seTableNumber");
+    const int32_t field = FControls.number("seFieldNumber");
     runHandler([&](TDriver &d) {
         d.put_TableNumber(table);
         d.put_FieldNumber(field);
@@ -169,21 +107,21 @@ void TfmTable::btnGetFieldStructClick()
 
 void TfmTable::btnReadTableClick()
 {
-    Memo->clear();
+    clearMemo();
     runHandler([&](TDriver &d) {
         putAddress(d);
         if (d.ReadTable() != 0)
             return;
         const TFieldInfo field = ReadFieldInfo(d);
         showLines(FieldStructLines(field));
-        edtValue->setText(FieldValueText(d, field.isText));
+        FControls.setText("edtValue", FieldValueText(d, field.isText));
     });
 }
 
 void TfmTable::btnWriteTableClick()
 {
-    Memo->clear();
-    const QString value = edtValue->text();
+    clearMemo();
+    const QString value = FControls.text("edtValue");
     runHandler([&](TDriver &d) {
         putAddress(d);
         // Number fields too: the driver converts the text.
@@ -192,28 +130,39 @@ void TfmTable::btnWriteTableClick()
             return;
         const TFieldInfo field = ReadFieldInfo(d);
         showLines(WrittenFieldLines(field));
-        edtValue->setText(FieldValueText(d, field.isText));
+        FControls.setText("edtValue", FieldValueText(d, field.isText));
+    });
+}
+
+void TfmTable::btnShowTablesDlgClick()
+{
+    const auto handle = static_cast<int32_t>(window()->winId());
+    runHandler([handle](TDriver &d) {
+        d.put_ParentWnd(handle);
+        d.ShowTablesDlg();
     });
 }
 
 void TfmTable::btnInitTableClick()
 {
-    Memo->clear();
-    bool confirmed = false;
-    runGuarded([&] { confirmed = confirmInit(this); }, this);
-    if (confirmed)
+    clearMemo();
+    if (PromptQuestion(this, {.title = tr("Инициализировать таблицы"), .text = tr("Вы уверены?"), .warning = true}))
         runHandler([](TDriver &d) { d.InitTable(); });
 }
 
 void TfmTable::btnOpenFileClick()
 {
-    runGuarded([this] {
-        QFileDialog dialog(this);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("csv"));
-        dialog.setNameFilters({tr("CSV (*.csv)"), tr("ALL (*.*)")});
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            edtFileName->setText(dialog.selectedFiles().constFirst());
-    }, this);
+    const QString fileName = PromptSaveFile(this, {}, tr("CSV (*.csv)") + QStringLiteral(";;") + tr("ALL (*.*)"), {},
+                                            QStringLiteral("csv"));
+    if (!fileName.isEmpty())
+        FControls.setText("edtFileName", fileName);
+}
+
+void TfmTable::transferTables(int32_t (TDriver::*transfer)())
+{
+    const QString fileName = FControls.text("edtFileName");
+    runHandler([&](TDriver &d) {
+        d.put_FileName(fileName);
+        (d.*transfer)();
+    });
 }

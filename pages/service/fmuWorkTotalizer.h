@@ -8,6 +8,4 @@ class TfmWorkTotalizer final : public TRegisterListPage
     Q_OBJECT
 public:
     explicit TfmWorkTotalizer(QWidget *owner = nullptr);
-
-    QPushButton *btnReadAll = nullptr;
 };

@@ -1,10 +1,8 @@
 #include "driver/Exceptions.h"
-#include "driver/ZelfaFactory.h"
 #include "driver/untDriver.h"
-#include "shell/Guarded.h"
 #include "shell/fmuTabbedPage.h"
 #include "shell/untPages.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/PageFixture.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -51,33 +49,23 @@ class TOtherPage final : public TPage
 };
 
 // Driver on a temporary emulated register, notifier and messages recorded.
-class PageFramework : public ::testing::Test
+class PageFramework : public DriverPageTest
 {
 protected:
-    void SetUp() override
+    PageFramework()
+        : DriverPageTest(TestRegister::Emulated)
     {
         gCalls.clear();
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker([this] { return fixture.createRegister(); });
         PageNotifier().setOnChange([this](TPageNotifier *sender, TChangeType type) {
             EXPECT_EQ(sender, &PageNotifier());
             notifications.append(type);
             if (onChange)
                 onChange(type);
         });
-        SetErrorPresenter([this](QWidget *, const QString &message) { messages.append(message); });
     }
-    void TearDown() override
-    {
-        PageNotifier().setOnChange(nullptr);
-        SetErrorPresenter(nullptr);
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker({});
-    }
+    ~PageFramework() override { PageNotifier().setOnChange(nullptr); }
 
-    EmulatorFixture fixture;
     QList<TChangeType> notifications;
-    QStringList messages;
     std::function<void(TChangeType)> onChange;
 };
 
@@ -161,10 +149,10 @@ TEST_F(PageFramework, HandlerEndsEnabledWhateverTheBodyDoes)
         readResults = true;
     }));
     EXPECT_FALSE(readResults) << "a non-zero result ends the handler";
-    EXPECT_TRUE(messages.isEmpty()) << "the silent abort shows nothing";
+    EXPECT_TRUE(prompts.errors().isEmpty()) << "the silent abort shows nothing";
 
     EXPECT_FALSE(page.runHandler([](TDriver &) { throw Exception(QStringLiteral("Ошибка страницы")); }));
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Ошибка страницы")});
+    EXPECT_EQ(prompts.errors(), QStringList{QStringLiteral("Ошибка страницы")});
     EXPECT_EQ(notifications.size(), 6);
     EXPECT_EQ(notifications.last(), TChangeType::ctStop);
     EXPECT_TRUE(page.button->isEnabled());

@@ -1,13 +1,12 @@
 #include "core/SettingsStore.h"
 #include "driver/untDriver.h"
-#include "driver/ZelfaFactory.h"
 #include "shell/ComPort.h"
 #include "shell/fmuMain.h"
 #include "shell/fmuTabbedPage.h"
-#include "shell/Guarded.h"
 #include "shell/MainWindowLogic.h"
 #include "shell/PasswordEdit.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/NamedControls.h"
+#include "tests/support/PageFixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,7 +15,6 @@
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -44,36 +42,20 @@ TPageGroups testGroups()
             {QStringLiteral("Norbix Manager"), {}}};
 }
 
-class MainWindow : public ::testing::Test
+class MainWindow : public DriverPageTest
 {
 protected:
-    void SetUp() override
+    MainWindow()
+        : DriverPageTest(TestRegister::Emulated)
     {
-        FreeDriver();
-        SettingsStore::setFileName(folder.filePath(QStringLiteral("settings.ini")));
-        ZelfaFactory::setBuiltInControlMaker([this] { return fixture.createRegister(); });
-        SetErrorPresenter([this](QWidget *, const QString &message) { messages.append(message); });
     }
-    void TearDown() override
-    {
-        SetErrorPresenter(nullptr);
-        SettingsStore::setFileName({});
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker({});
-    }
-    QLineEdit *box(TfmMain &window, const char *name)
-    {
-        return window.findChild<QLineEdit *>(QString::fromLatin1(name));
-    }
+    static QLineEdit *box(TfmMain &window, const char *name) { return &Named<QLineEdit>(window, name); }
     static void type(QWidget *target, Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers = {})
     {
         QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
         QApplication::sendEvent(target, &press);
     }
 
-    QTemporaryDir folder;
-    EmulatorFixture fixture;
-    QStringList messages;
 };
 
 } // namespace
@@ -97,7 +79,7 @@ TEST_F(MainWindow, BuildsGroupsAndNamesEveryPage)
     const TConnectionInfo connection{0, Driver().get_ComNumber(), Driver().get_BaudRate(), {}, {}, 0};
     EXPECT_EQ(window.windowTitle(), ConnectionCaption(GetDefCaption(), connection));
     EXPECT_EQ(box(window, "edtPassword")->text(), QString::number(Driver().get_Password()));
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(MainWindow, StatusLineAfterSuccessAndFailure)
@@ -124,13 +106,13 @@ TEST_F(MainWindow, StatusLineAfterSuccessAndFailure)
     EXPECT_NE(code, 0);
     EXPECT_EQ(box(window, "edtResult")->text(),
               QStringLiteral("(%1) %2").arg(code).arg(Driver().get_ResultCodeDescription()));
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(prompts.errors().isEmpty());
 }
 
 TEST_F(MainWindow, PasswordBoxTypingAndLeaving)
 {
     TfmMain window(testGroups());
-    auto *password = window.findChild<TPasswordEdit *>(QStringLiteral("edtPassword"));
+    auto *password = &Named<TPasswordEdit>(window, "edtPassword");
     ASSERT_NE(password, nullptr);
     password->selectAll();
     type(password, Qt::Key_5, QStringLiteral("5"));
@@ -141,34 +123,34 @@ TEST_F(MainWindow, PasswordBoxTypingAndLeaving)
     type(password, Qt::Key_Period, QStringLiteral("."));
     EXPECT_EQ(password->text(), QStringLiteral("5."));
     EXPECT_EQ(Driver().get_Password(), 5);
-    EXPECT_EQ(messages.size(), 1) << "the conversion message is shown once";
+    EXPECT_EQ(prompts.errors().size(), 1) << "the conversion message is shown once";
     emit password->left();
     EXPECT_EQ(password->text(), QStringLiteral("5"));
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(prompts.errors().size(), 1);
 }
 
 TEST_F(MainWindow, PasswordBoxPasteChecks)
 {
     TfmMain window(testGroups());
-    auto *password = window.findChild<TPasswordEdit *>(QStringLiteral("edtPassword"));
+    auto *password = &Named<TPasswordEdit>(window, "edtPassword");
     const QString before = password->text();
     QGuiApplication::clipboard()->setText(QString(1025, QLatin1Char('7')));
     password->setFocus();
     type(password, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
     EXPECT_EQ(password->text(), before);
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Некорректное значение в поле \"Password\"")});
+    EXPECT_EQ(prompts.errors(), QStringList{QStringLiteral("Некорректное значение в поле \"Password\"")});
 
     QGuiApplication::clipboard()->setText(QStringLiteral("1.5"));
     password->checkedPaste();
     EXPECT_EQ(password->text(), before);
-    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(prompts.errors().size(), 2);
 
     password->selectAll();
     QGuiApplication::clipboard()->setText(QStringLiteral("17"));
     password->checkedPaste();
     EXPECT_EQ(password->text(), QStringLiteral("17"));
     EXPECT_EQ(Driver().get_Password(), 17);
-    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(prompts.errors().size(), 2);
 }
 
 TEST_F(MainWindow, SettingsRoundTrip)
@@ -179,7 +161,7 @@ TEST_F(MainWindow, SettingsRoundTrip)
         window.Groups().first()->PageControl()->setCurrentIndex(1);
         static_cast<TStatusPage *>(window.Pages().GetItem(2))->seValue->setValue(42);
         window.resize(800, 600);
-        window.findChild<QLineEdit *>(QStringLiteral("edtPassword"))->setText(QStringLiteral("29"));
+        box(window, "edtPassword")->setText(QStringLiteral("29"));
     }
     QSettings stored(SettingsStore::fileName(), QSettings::IniFormat);
     stored.beginGroup(QLatin1String(SettingsStore::ParamGroup));

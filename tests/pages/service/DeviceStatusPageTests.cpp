@@ -6,8 +6,8 @@
 #include "driver/emulator/ModelProfile.h"
 #include "driver/untDriver.h"
 #include "driver/ZelfaFactory.h"
-#include "shell/Guarded.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/NamedControls.h"
+#include "tests/support/PageFixture.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,54 +17,45 @@
 namespace {
 
 // The page on an emulated register; the profile is chosen before the first click.
-class DeviceStatusPage : public ::testing::Test
+class DeviceStatusPage : public DriverPageTest
 {
 protected:
-    void SetUp() override
+    DeviceStatusPage()
+        : DriverPageTest(TestRegister::Emulated)
     {
-        FreeDriver();
         ZelfaFactory::setBuiltInControlMaker([this] {
-            auto device = fixture.createRegister();
             device->setProfile(*profile);
             return device;
         });
-        SetErrorPresenter([this](QWidget *, const QString &message) { messages.append(message); });
     }
-    void TearDown() override
+    QStringList click(const char *button)
     {
-        SetErrorPresenter(nullptr);
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker({});
+        Click(page, button);
+        return memo().toPlainText().split(QLatin1Char('\n'));
     }
-    QStringList click(QPushButton *button)
-    {
-        button->click();
-        return page.Memo->toPlainText().split(QLatin1Char('\n'));
-    }
+    QPlainTextEdit &memo() { return Named<QPlainTextEdit>(page, "Memo"); }
 
-    EmulatorFixture fixture;
     const ModelProfile *profile = &ModelProfile::current();
     TfmDeviceStatus page;
-    QStringList messages;
 };
 
 TEST_F(DeviceStatusPage, LongStatusOfTheFiscalStorageRegister)
 {
-    const QStringList lines = click(page.btnEcrStatus);
+    const QStringList lines = click("btnEcrStatus");
     EXPECT_EQ(lines[2], QStringLiteral(" Запрос состояния:"));
     EXPECT_EQ(lines[5], QStringLiteral("  4, Закрытая смена"));
     EXPECT_TRUE(lines.contains(QStringLiteral(" Версия ПО                 : C.4")));
     EXPECT_TRUE(lines.contains(QStringLiteral(" Интерфейс подключения     : 0, RS-232")));
-    EXPECT_FALSE(page.Memo->toPlainText().contains(QStringLiteral("Флаги ФП")));
-    EXPECT_EQ(page.Memo->textCursor().position(), 0);
-    EXPECT_TRUE(page.btnEcrStatus->isEnabled());
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(memo().toPlainText().contains(QStringLiteral("Флаги ФП")));
+    EXPECT_EQ(memo().textCursor().position(), 0);
+    EXPECT_TRUE(Named(page, "btnEcrStatus").isEnabled());
+    EXPECT_TRUE(prompts.errors().isEmpty());
 }
 
 TEST_F(DeviceStatusPage, LongStatusOfTheLegacyRegisterReachesEveryBlock)
 {
     profile = &ModelProfile::legacy();
-    const QString text = click(page.btnEcrStatus).join(QLatin1Char('\n'));
+    const QString text = click("btnEcrStatus").join(QLatin1Char('\n'));
     for (const char *line : {" Версия ПО ФП              : C.1", " Осталось фискализаций     : 16", " Флаги ФП                  : 11h, 17",
                              " ЭКЛЗ есть                        : [да]", " Режим АСПД                       : [нет]",
                              " Тип последней записи ФП   : Фиск./активиз. ЭКЛЗ", "Статус СКНО: 0846h", "СКНО исправно: [да]"})
@@ -73,16 +64,16 @@ TEST_F(DeviceStatusPage, LongStatusOfTheLegacyRegisterReachesEveryBlock)
 
 TEST_F(DeviceStatusPage, ListsEndWithTheRegistersAnswers)
 {
-    QStringList lines = click(page.btnErrorList);
+    QStringList lines = click("btnErrorList");
     ASSERT_EQ(lines.size(), 4 + 256);
     EXPECT_EQ(lines[3 + 1], QStringLiteral(" 00: Ошибок нет"));
     EXPECT_TRUE(lines.constLast().startsWith(QStringLiteral(" FF: ")));
 
-    lines = click(page.btnGetModelParams);
+    lines = click("btnGetModelParams");
     EXPECT_EQ(lines.size(), 4 + ModelProfile::current().parameters.size());
     EXPECT_TRUE(lines.contains(ModelParamLine(71, QStringLiteral("Фискальный накопитель"), true)));
 
-    lines = click(page.btnDeviceMetrics);
+    lines = click("btnDeviceMetrics");
     EXPECT_TRUE(lines.contains(QStringLiteral(" Модель устройства   : 45")));
 }
 
@@ -90,19 +81,19 @@ TEST_F(DeviceStatusPage, FailedQueriesLeaveTheMemoEmptyExceptTheSerialLine)
 {
     profile = &ModelProfile::legacy();
     // The legacy model has no error table: only the heading shows.
-    EXPECT_EQ(click(page.btnErrorList).size(), 4);
+    EXPECT_EQ(click("btnErrorList").size(), 4);
 
     Driver().put_Password(77); // no operator has this password
-    EXPECT_EQ(click(page.btnEcrStatus), QStringList{QString()});
-    EXPECT_EQ(click(page.btnSerial), QStringList{QStringLiteral(" Заводской номер           : не введен")});
-    EXPECT_TRUE(page.btnSerial->isEnabled());
+    EXPECT_EQ(click("btnEcrStatus"), QStringList{QString()});
+    EXPECT_EQ(click("btnSerial"), QStringList{QStringLiteral(" Заводской номер           : не введен")});
+    EXPECT_TRUE(Named(page, "btnSerial").isEnabled());
 }
 
 TEST_F(DeviceStatusPage, TablesButtonOpensTheRegistersTableDialog)
 {
     int shown = 0;
     EmulatedRegister::setTablesDialog([&](EmulatedRegister &, int32_t) { ++shown; });
-    page.btnTables->click();
+    Click(page, "btnTables");
     EmulatedRegister::setTablesDialog({});
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(Driver().get_ResultCode(), 0);
@@ -110,9 +101,9 @@ TEST_F(DeviceStatusPage, TablesButtonOpensTheRegistersTableDialog)
 
 TEST_F(DeviceStatusPage, DriverVersionAndReset)
 {
-    const QStringList lines = click(page.btnDriverVersion);
+    const QStringList lines = click("btnDriverVersion");
     EXPECT_EQ(lines.constLast(), QStringLiteral(" Полная версия : 4.15.0.700"));
-    page.btnResetPrinter->click();
+    Click(page, "btnResetPrinter");
     EXPECT_EQ(Driver().get_ResultCode(), 0);
 }
 

@@ -124,8 +124,7 @@ TEST_F(ServicePages, SingleDateAndTimeButtonsWriteTheirPickerFirst)
 TEST_F(ServicePages, AnAcceptedKeyLeavesTheFieldAndARefusedOneStays)
 {
     TfmAuthKey page;
-    auto *edit = page.findChild<QLineEdit *>(QStringLiteral("edtAuthKey"));
-    ASSERT_NE(edit, nullptr);
+    auto *edit = &Named<QLineEdit>(page, "edtAuthKey");
     edit->setText(QStringLiteral("00FF"));
     control->scriptResults(QStringLiteral("WriteAuthKey"), {0x33});
     Click(page, "btnWriteAuthKey");
@@ -139,11 +138,10 @@ TEST_F(ServicePages, AnAcceptedKeyLeavesTheFieldAndARefusedOneStays)
 TEST_F(ServicePages, RegistrationNumberPageFiltersKeysAndReadsTheSerial)
 {
     TfmRNM page;
-    auto *inn = page.findChild<QLineEdit *>(QStringLiteral("edtINN"));
-    auto *number = page.findChild<QLineEdit *>(QStringLiteral("edtNumber"));
-    auto *serial = page.findChild<QLineEdit *>(QStringLiteral("edtSerial"));
-    auto *rnm = page.findChild<QLineEdit *>(QStringLiteral("edtRNM"));
-    ASSERT_TRUE(inn && number && serial && rnm);
+    auto *inn = &Named<QLineEdit>(page, "edtINN");
+    auto *number = &Named<QLineEdit>(page, "edtNumber");
+    auto *serial = &Named<QLineEdit>(page, "edtSerial");
+    auto *rnm = &Named<QLineEdit>(page, "edtRNM");
     for (const QChar key : QStringLiteral("77a00.0")) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
         QApplication::sendEvent(inn, &press);

@@ -5,10 +5,9 @@
 #include "pages/service/fmuTotalizers.h"
 #include "pages/service/fmuWorkTotalizer.h"
 
-#include "driver/ZelfaFactory.h"
 #include "driver/untDriver.h"
-#include "shell/Guarded.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/NamedControls.h"
+#include "tests/support/PageFixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -21,137 +20,147 @@
 
 namespace {
 
-class ServiceSettingsPages : public ::testing::Test
+class ServiceSettingsPages : public DriverPageTest
 {
 protected:
-    void SetUp() override
+    ServiceSettingsPages()
+        : DriverPageTest(TestRegister::Emulated)
     {
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker([this] { return fixture.createRegister(); });
-        SetErrorPresenter([this](QWidget *, const QString &message) { messages.append(message); });
     }
-    void TearDown() override
-    {
-        SetErrorPresenter(nullptr);
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker({});
-    }
-    static QStringList memoLines(const QPlainTextEdit *memo) { return memo->toPlainText().split(QLatin1Char('\n')); }
-
-    EmulatorFixture fixture;
-    QStringList messages;
+    static QStringList memoLines(const QWidget &page) { return memoText(page).split(QLatin1Char('\n')); }
+    static QString memoText(const QWidget &page) { return Named<QPlainTextEdit>(page, "Memo").toPlainText(); }
+    static void setNumber(const QWidget &page, const char *name, int value) { Named<QSpinBox>(page, name).setValue(value); }
+    static QLineEdit &edit(const QWidget &page, const char *name) { return Named<QLineEdit>(page, name); }
 };
 
 TEST_F(ServiceSettingsPages, TableEditIsWrittenAndReadBack)
 {
     TfmTable page;
-    page.seTableNumber->setValue(2);
-    page.seRowNumber->setValue(3);
-    page.seFieldNumber->setValue(2);
-    page.edtValue->setText(QStringLiteral("Старший"));
-    page.btnWriteTable->click();
-    EXPECT_EQ(memoLines(page.Memo).constFirst(), QStringLiteral("Структура поля:"));
+    setNumber(page, "seTableNumber", 2);
+    setNumber(page, "seRowNumber", 3);
+    setNumber(page, "seFieldNumber", 2);
+    edit(page, "edtValue").setText(QStringLiteral("Старший"));
+    Click(page, "btnWriteTable");
+    EXPECT_EQ(memoLines(page).constFirst(), QStringLiteral("Структура поля:"));
 
-    page.edtValue->clear();
-    page.btnReadTable->click();
-    EXPECT_EQ(page.edtValue->text(), QStringLiteral("Старший"));
-    EXPECT_EQ(memoLines(page.Memo),
+    edit(page, "edtValue").clear();
+    Click(page, "btnReadTable");
+    EXPECT_EQ(edit(page, "edtValue").text(), QStringLiteral("Старший"));
+    EXPECT_EQ(memoLines(page),
               (QStringList{QStringLiteral("Название поля: Имя"), QStringLiteral("Тип поля: строка"), QStringLiteral("Размер поля: 21")}));
 
     // A number field: the text is converted, the value shown unsigned with its limits.
-    page.seTableNumber->setValue(10);
-    page.seRowNumber->setValue(1);
-    page.seFieldNumber->setValue(10);
-    page.edtValue->setText(QStringLiteral("7"));
-    page.btnWriteTable->click();
-    page.edtValue->clear();
-    page.btnReadTable->click();
-    EXPECT_EQ(page.edtValue->text(), QStringLiteral("7"));
-    EXPECT_EQ(memoLines(page.Memo).constLast(), QStringLiteral("Макс. значение: 255"));
+    setNumber(page, "seTableNumber", 10);
+    setNumber(page, "seRowNumber", 1);
+    setNumber(page, "seFieldNumber", 10);
+    edit(page, "edtValue").setText(QStringLiteral("7"));
+    Click(page, "btnWriteTable");
+    edit(page, "edtValue").clear();
+    Click(page, "btnReadTable");
+    EXPECT_EQ(edit(page, "edtValue").text(), QStringLiteral("7"));
+    EXPECT_EQ(memoLines(page).constLast(), QStringLiteral("Макс. значение: 255"));
     EXPECT_EQ(Driver().ReadTableInt(10, 1, 10), 7);
 
     // A refused write leaves the memo empty and the edit as typed.
-    page.edtValue->setText(QStringLiteral("999"));
-    page.btnWriteTable->click();
-    EXPECT_TRUE(page.Memo->toPlainText().isEmpty());
-    EXPECT_EQ(page.edtValue->text(), QStringLiteral("999"));
+    edit(page, "edtValue").setText(QStringLiteral("999"));
+    Click(page, "btnWriteTable");
+    EXPECT_TRUE(memoText(page).isEmpty());
+    EXPECT_EQ(edit(page, "edtValue").text(), QStringLiteral("999"));
     EXPECT_EQ(Driver().ReadTableInt(10, 1, 10), 7);
 }
 
 TEST_F(ServiceSettingsPages, TableStructureAndInitialisation)
 {
     TfmTable page;
-    page.seTableNumber->setValue(2);
-    page.btnGetTableStruct->click();
-    EXPECT_EQ(memoLines(page.Memo)[1], QStringLiteral("Количество рядов: : 30"));
+    setNumber(page, "seTableNumber", 2);
+    Click(page, "btnGetTableStruct");
+    EXPECT_EQ(memoLines(page)[1], QStringLiteral("Количество рядов: : 30"));
 
     Driver().WriteTableInt(10, 1, 10, 2);
-    page.confirmInit = [](QWidget *) { return false; };
-    page.btnInitTable->click();
+    prompts.answerQuestion(false);
+    Click(page, "btnInitTable");
     EXPECT_EQ(Driver().ReadTableInt(10, 1, 10), 2);
-    page.confirmInit = [](QWidget *) { return true; };
-    page.btnInitTable->click();
+    prompts.answerQuestion(true);
+    Click(page, "btnInitTable");
     EXPECT_EQ(Driver().ReadTableInt(10, 1, 10), 30);
+}
+
+TEST_F(ServiceSettingsPages, TablesFileIsChosenInASaveDialogThatAddsTheCsvSuffix)
+{
+    TfmTable page;
+    edit(page, "edtFileName").setText(QStringLiteral("old.csv"));
+    prompts.answerFile({});
+    Click(page, "btnOpenFile");
+    EXPECT_EQ(edit(page, "edtFileName").text(), QStringLiteral("old.csv")) << "a cancelled dialog keeps the name";
+    prompts.answerFile(QStringLiteral("/tmp/tables.csv"));
+    Click(page, "btnOpenFile");
+    EXPECT_EQ(edit(page, "edtFileName").text(), QStringLiteral("/tmp/tables.csv"));
+    const TPrompt &dialog = prompts.shown().constLast();
+    EXPECT_EQ(dialog.kind, TPromptKind::SaveFile);
+    EXPECT_EQ(dialog.filter, QStringLiteral("CSV (*.csv);;ALL (*.*)"));
+    EXPECT_EQ(dialog.defaultSuffix, QStringLiteral("csv"));
 }
 
 TEST_F(ServiceSettingsPages, ExtendedServiceWritesSettingsAndReadsAnswers)
 {
     TfmExtendedService page;
-    page.cbLogSettings->setCurrentIndex(2);
-    page.button(QStringLiteral("btnLogSettings"))->click();
+    Named<QComboBox>(page, "cbLogSettings").setCurrentIndex(2);
+    Click(page, "btnLogSettings");
     EXPECT_EQ(Driver().ReadTableInt(10, 1, 15), 2);
-    page.button(QStringLiteral("btnFNTimeout2"))->click();
+    Click(page, "btnFNTimeout2");
     EXPECT_EQ(Driver().ReadTableInt(10, 1, 10), 2);
-    page.button(QStringLiteral("btnClassicForm"))->click();
+    Click(page, "btnClassicForm");
     EXPECT_EQ(Driver().ReadTableInt(8, 1, 24), 5);
     EXPECT_EQ(Driver().ReadTableInt(17, 1, 18), 0);
 
-    page.button(QStringLiteral("btnFwVersion"))->click();
-    EXPECT_EQ(page.edtFwVersion->text(), QStringLiteral("1.0.0"));
-    page.button(QStringLiteral("btn100MbitOn"))->click();
+    Click(page, "btnFwVersion");
+    EXPECT_EQ(edit(page, "edtFwVersion").text(), QStringLiteral("1.0.0"));
+    Click(page, "btn100MbitOn");
     EXPECT_EQ(Driver().get_ResultCode(), 0);
-    page.button(QStringLiteral("btnOSUSupport"))->click();
-    EXPECT_FALSE(page.edtOSUSupport->text().isEmpty());
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    Click(page, "btnOSUSupport");
+    EXPECT_FALSE(edit(page, "edtOSUSupport").text().isEmpty());
+    EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ServiceSettingsPages, OneRegisterByNumber)
 {
     TfmTotalizers page;
     Driver().put_PointPosition(true);
-    page.seRegisterNumber->setValue(98);
-    page.btnGetCashReg->click();
-    EXPECT_EQ(page.edtRegName->text(), QStringLiteral("Наличность в кассе"));
-    EXPECT_FALSE(page.edtRegContent->text().isEmpty());
-    page.seRegisterNumber->setValue(300);
-    page.btnGetOperationReg->click();
-    EXPECT_TRUE(page.edtRegName->text().isEmpty());
-    EXPECT_TRUE(page.edtRegContent->text().isEmpty());
-    page.seRegisterNumber->setValue(4228);
-    page.btnGetCashRegEx->click();
-    EXPECT_FALSE(page.edtRegName->text().isEmpty());
+    setNumber(page, "seRegisterNumber", 98);
+    Click(page, "btnGetCashReg");
+    EXPECT_EQ(edit(page, "edtRegName").text(), QStringLiteral("Наличность в кассе"));
+    EXPECT_FALSE(edit(page, "edtRegContent").text().isEmpty());
+    setNumber(page, "seRegisterNumber", 300);
+    Click(page, "btnGetOperationReg");
+    EXPECT_TRUE(edit(page, "edtRegName").text().isEmpty());
+    EXPECT_TRUE(edit(page, "edtRegContent").text().isEmpty());
+    setNumber(page, "seRegisterNumber", 4228);
+    Click(page, "btnGetCashRegEx");
+    EXPECT_FALSE(edit(page, "edtRegName").text().isEmpty());
 }
 
 TEST_F(ServiceSettingsPages, ListPagesStopOnInterrupt)
 {
     TfmCashTotalizer cash;
-    EXPECT_FALSE(cash.btnStop->isEnabled());
-    QTimer::singleShot(0, cash.btnStop, [&] { cash.btnStop->click(); });
-    cash.btnReadAll->click();
-    EXPECT_EQ(memoLines(cash.Memo).constLast(), QStringLiteral("<Прервано пользователем>"));
-    EXPECT_FALSE(cash.btnStop->isEnabled());
-    EXPECT_TRUE(cash.btnReadAll->isEnabled());
+    auto &stop = Named<QPushButton>(cash, "btnStop");
+    EXPECT_FALSE(stop.isEnabled());
+    QTimer::singleShot(0, &stop, [&] { stop.click(); });
+    Click(cash, "btnReadAll");
+    EXPECT_EQ(memoLines(cash).constLast(), QStringLiteral("<Прервано пользователем>"));
+    EXPECT_FALSE(stop.isEnabled());
+    EXPECT_TRUE(Named(cash, "btnReadAll").isEnabled());
 
     TfmWorkTotalizer work;
-    work.btnReadAll->click();
-    EXPECT_EQ(memoLines(work.Memo).size(), 3 + 8);
-    EXPECT_EQ(work.Memo->textCursor().position(), 0);
+    Click(work, "btnReadAll");
+    EXPECT_EQ(memoLines(work).size(), 3 + 8);
+    EXPECT_EQ(Named<QPlainTextEdit>(work, "Memo").textCursor().position(), 0);
 
     TfmFullStatus full;
-    QTimer::singleShot(0, full.btnInterrupt, [&] { full.btnInterrupt->click(); });
-    full.btnFullEcrStatus->click();
-    EXPECT_EQ(memoLines(full.Memo).constLast(), QStringLiteral("<Прервано пользователем>"));
-    EXPECT_TRUE(full.btnInterrupt->isEnabled());
+    auto &interrupt = Named<QPushButton>(full, "btnInterrupt");
+    QTimer::singleShot(0, &interrupt, [&] { interrupt.click(); });
+    Click(full, "btnFullEcrStatus");
+    EXPECT_EQ(memoLines(full).constLast(), QStringLiteral("<Прервано пользователем>"));
+    EXPECT_TRUE(interrupt.isEnabled());
 }
 
 } // namespace
