@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -126,6 +127,16 @@ QWidget *newLabel(QWidget *parent, const TFieldRow &field)
     return label;
 }
 
+QWidget *newPicture(QWidget *parent, const TFieldRow &field)
+{
+    auto *area = new QScrollArea(parent);
+    MarkTransparentContainer(area);
+    auto *picture = new QLabel;
+    picture->setObjectName(QLatin1String(field.name));
+    area->setWidget(picture);
+    return area;
+}
+
 } // namespace
 
 TPageBuilder::TPageBuilder(QWidget *parent, TLayoutKind kind)
@@ -165,6 +176,8 @@ QWidget *TPageBuilder::createField(const TFieldRow &field) const
     case TFieldKind::Label:
         widget = newLabel(FParent, field);
         break;
+    case TFieldKind::Picture:
+        return newPicture(FParent, field);
     }
     widget->setObjectName(QLatin1String(field.name));
     if (field.hint)
@@ -174,7 +187,7 @@ QWidget *TPageBuilder::createField(const TFieldRow &field) const
     return widget;
 }
 
-void TPageBuilder::place(const QString &caption, QWidget *widget, QWidget *beside)
+void TPageBuilder::place(const QString &caption, QWidget *widget, QWidget *beside, int stretch)
 {
     if (auto *form = qobject_cast<QFormLayout *>(FLayout)) {
         QLayout *row = nullptr;
@@ -199,7 +212,7 @@ void TPageBuilder::place(const QString &caption, QWidget *widget, QWidget *besid
     } else if (auto *box = qobject_cast<QBoxLayout *>(FLayout)) {
         if (!caption.isEmpty())
             box->addWidget(new QLabel(caption, FParent));
-        box->addWidget(widget);
+        box->addWidget(widget, stretch);
         if (beside)
             box->addWidget(beside);
     }
@@ -213,12 +226,17 @@ QString captionInFront(const TFieldRow &field)
     return field.kind == TFieldKind::Check ? QString() : field.caption;
 }
 
+int stretchOf(const TFieldRow &field)
+{
+    return has(field, FieldOption::Stretch) ? 1 : 0;
+}
+
 } // namespace
 
 QWidget *TPageBuilder::addRow(const TFieldRow &field)
 {
     QWidget *widget = createField(field);
-    place(captionInFront(field), widget);
+    place(captionInFront(field), widget, nullptr, stretchOf(field));
     return widget;
 }
 
@@ -267,7 +285,7 @@ TPageBuilder TPageBuilder::addGroup(const TGroupRow &group, TLayoutKind kind)
     return TPageBuilder(box, kind);
 }
 
-TPageBuilder TPageBuilder::addLayout(TLayoutKind kind)
+TPageBuilder TPageBuilder::addLayout(TLayoutKind kind, int stretch)
 {
     QLayout *nested = newLayout(kind, nullptr);
     if (auto *form = qobject_cast<QFormLayout *>(FLayout)) {
@@ -275,7 +293,7 @@ TPageBuilder TPageBuilder::addLayout(TLayoutKind kind)
     } else if (auto *grid = qobject_cast<QGridLayout *>(FLayout)) {
         grid->addLayout(nested, FRow++, FColumn);
     } else if (auto *box = qobject_cast<QBoxLayout *>(FLayout)) {
-        box->addLayout(nested);
+        box->addLayout(nested, stretch);
     }
     return TPageBuilder(FParent, nested);
 }

@@ -16,7 +16,8 @@ class QPushButton;
 class QWidget;
 
 // The control a field row creates.
-enum class TFieldKind { Edit, Spin, Check, Combo, Memo, Date, Time, DateTime, Label };
+// A picture is a named label in a scroll area that only frames it.
+enum class TFieldKind { Edit, Spin, Check, Combo, Memo, Date, Time, DateTime, Label, Picture };
 
 // Options of a field row, or-ed together.
 namespace FieldOption {
@@ -25,7 +26,8 @@ enum : unsigned {
     NotPersisted = 2,  // the settings do not keep its value
     DigitsOnly = 4,    // an edit that lets only digits through typing
     WordWrap = 8,      // a label that wraps its text
-    CalendarPopup = 16 // a date edit with its calendar
+    CalendarPopup = 16, // a date edit with its calendar
+    Stretch = 32        // takes the spare room of a box layout
 };
 }
 
@@ -94,8 +96,8 @@ public:
     QList<QPushButton *> addButtons(std::initializer_list<TButtonRow> buttons);
     // A group box placed here, with a builder for its inside.
     TPageBuilder addGroup(const TGroupRow &group, TLayoutKind kind);
-    // A layout nested here, with the same parent widget.
-    TPageBuilder addLayout(TLayoutKind kind);
+    // A layout nested here, with the same parent widget; a box layout gives it the stretch factor.
+    TPageBuilder addLayout(TLayoutKind kind, int stretch = 0);
     void addStretch();
     // A grid continues in this column, at its top or at the given row.
     void moveToColumn(int column, int row = 0);
@@ -106,7 +108,7 @@ public:
 private:
     TPageBuilder(QWidget *parent, QLayout *layout);
     QWidget *createField(const TFieldRow &field) const;
-    void place(const QString &caption, QWidget *widget, QWidget *beside = nullptr);
+    void place(const QString &caption, QWidget *widget, QWidget *beside = nullptr, int stretch = 0);
 
     QWidget *FParent;
     QLayout *FLayout;

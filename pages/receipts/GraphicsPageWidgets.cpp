@@ -2,23 +2,19 @@
 
 #include "driver/Exceptions.h"
 #include "shell/Guarded.h"
+#include "shell/PrintModeRows.h"
 
 #include <QBoxLayout>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFormLayout>
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPixmap>
 
 namespace {
 
-TYesNoPresenter &yesNoPresenter()
+QString modeCaption(const char *text)
 {
-    static TYesNoPresenter presenter;
-    return presenter;
+    return QCoreApplication::translate("TPrintModeBoxes", text);
 }
 
 } // namespace
@@ -30,15 +26,25 @@ const QList<PrintMode> &GraphicsPrintModes()
     return modes;
 }
 
+void AddGraphicsModeRows(TPageBuilder &boxes)
+{
+    boxes.addRows({
+        PrintModeRow(PrintMode::ReceiptRibbon, modeCaption("Чековая лента"), true),
+        PrintModeRow(PrintMode::JournalRibbon, modeCaption("Контрольная лента"), true),
+        PrintModeRow(PrintMode::SlipDocument, modeCaption("ПД"), true),
+        PrintModeRow(PrintMode::SlipCheck, modeCaption("Слип-чек"), false),
+        PrintModeRow(PrintMode::DelayedPrint, modeCaption("Отложенная печать"), false),
+    });
+}
+
 std::unique_ptr<TPrintModeBoxes> AddGraphicsModeBoxes(QWidget *parent, QBoxLayout *layout)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("TPrintModeBoxes", text); };
     return std::make_unique<TPrintModeBoxes>(parent, layout, QList<TPrintModeBoxes::Box>{
-        {PrintMode::ReceiptRibbon, tr("Чековая лента"), true},
-        {PrintMode::JournalRibbon, tr("Контрольная лента"), true},
-        {PrintMode::SlipDocument, tr("ПД"), true},
-        {PrintMode::SlipCheck, tr("Слип-чек"), false},
-        {PrintMode::DelayedPrint, tr("Отложенная печать"), false},
+        {PrintMode::ReceiptRibbon, modeCaption("Чековая лента"), true},
+        {PrintMode::JournalRibbon, modeCaption("Контрольная лента"), true},
+        {PrintMode::SlipDocument, modeCaption("ПД"), true},
+        {PrintMode::SlipCheck, modeCaption("Слип-чек"), false},
+        {PrintMode::DelayedPrint, modeCaption("Отложенная печать"), false},
     });
 }
 
@@ -68,40 +74,9 @@ QString PictureFilter()
     return QStringLiteral("Bitmaps (*.bmp);;Images (*.bmp *.png *.jpg *.jpeg *.gif)");
 }
 
-bool AskYesNo(QWidget *parent, const QString &text)
-{
-    if (yesNoPresenter())
-        return yesNoPresenter()(parent, text);
-    return QMessageBox::question(parent, ApplicationTitle(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-}
-
-void SetYesNoPresenter(TYesNoPresenter presenter)
-{
-    yesNoPresenter() = std::move(presenter);
-}
-
 void RunWithButtonsDisabled(TPage *page, const std::function<void()> &body)
 {
     page->EnableButtons(false);
     runGuarded(body, page);
     page->EnableButtons(true);
 }
-
-QComboBox *AddComboBox(QWidget *page, QFormLayout *layout, const char *name, const QString &caption, const QStringList &items)
-{
-    auto *box = new QComboBox(page);
-    box->setObjectName(QString::fromLatin1(name));
-    box->addItems(items);
-    layout->addRow(caption, box);
-    return box;
-}
-
-QCheckBox *AddCheckBox(QWidget *page, QLayout *layout, const char *name, const QString &text, bool checked)
-{
-    auto *box = new QCheckBox(text, page);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setChecked(checked);
-    layout->addWidget(box);
-    return box;
-}
-

@@ -3,19 +3,21 @@
 #include "core/FileUtils.h"
 #include "driver/untDriver.h"
 #include "pages/receipts/GraphicsPageWidgets.h"
-#include "shell/Guarded.h"
+#include "shell/Prompts.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QSpinBox>
-#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ParameterCount = 5;
+constexpr const char *ParameterNames[ParameterCount] = {"seParameter1", "seParameter2", "seParameter3", "seParameter4",
+                                                        "seParameter5"};
+constexpr const char *ParameterLabels[ParameterCount] = {"lblParameter1", "lblParameter2", "lblParameter3",
+                                                         "lblParameter4", "lblParameter5"};
+
+} // namespace
 
 Tfm2DBarcode::Tfm2DBarcode(QWidget *owner)
     : TPage(owner)
@@ -23,141 +25,137 @@ Tfm2DBarcode::Tfm2DBarcode(QWidget *owner)
     setObjectName(QStringLiteral("fm2DBarcode"));
     setWindowTitle(tr("2D штрихкод"));
 
-    auto *gbParams = new QGroupBox(tr("Параметры"), this);
-    gbParams->setObjectName(QStringLiteral("gbParams"));
-    auto *fields = new QFormLayout;
-    cbBarcodeType = AddComboBox(gbParams, fields, "cbBarcodeType", tr("Тип штрихкода:"), {});
-    cbBarcodeType->setToolTip(QStringLiteral("BarcodeType"));
-    seBarcodeDataLength = AddSpinBox(gbParams, fields, "seBarcodeDataLength", tr("Длина данных:"), 0, 65535, 0);
-    seBarcodeDataLength->setToolTip(QStringLiteral("BarcodeDataLength"));
-    seStartBlockNumber = AddSpinBox(gbParams, fields, "seStartBlockNumber", tr("Начальный блок:"), 0, 255, 0);
-    seStartBlockNumber->setToolTip(QStringLiteral("BarcodeStartBlockNumber"));
-    const int defaults[5] = {0, 0, 6, 0, 2};
-    for (int i = 0; i < 5; ++i) {
-        seParameters[i] = AddSpinBox(gbParams, fields, QStringLiteral("seParameter%1").arg(i + 1).toLatin1().constData(),
-                                     TwoDBarcodeParameterCaptions(0).at(i), 0, 255, defaults[i]);
-        seParameters[i]->setToolTip(QStringLiteral("BarcodeParameter%1").arg(i + 1));
-        lblParameters[i] = qobject_cast<QLabel *>(fields->labelForField(seParameters[i]));
-    }
-    cbAlignment = AddComboBox(gbParams, fields, "cbAlignment", tr("Выравнивание:"), {tr("по центру"), tr("влево"), tr("вправо")});
-    cbAlignment->setToolTip(QStringLiteral("BarcodeAlignment"));
-    auto *paramsLayout = new QVBoxLayout(gbParams);
-    paramsLayout->addLayout(fields);
-    chbCutPaper = AddCheckBox(gbParams, paramsLayout, "chbCutPaper", tr("Выполнять отрезку"), false);
-    chbDelayedPrint = AddCheckBox(gbParams, paramsLayout, "chbDelayedPrint", tr("Отложенная печать"), false);
-    chbDelayedPrint->setToolTip(QStringLiteral("DelayedPrint"));
-
-    auto *gbFile = new QGroupBox(tr("Печать штрихкода из файла"), this);
-    gbFile->setObjectName(QStringLiteral("gbFile"));
-    auto *fileLayout = new QHBoxLayout(gbFile);
-    btnOpenFile = AddButton(gbFile, fileLayout, "btnOpenFile", tr("Открыть файл"));
-    edtFileStatus = new QLineEdit(tr("Файл не открыт"), gbFile);
-    edtFileStatus->setObjectName(QStringLiteral("edtFileStatus"));
-    edtFileStatus->setReadOnly(true);
-    ControlTag::set(edtFileStatus, ControlTag::NotPersisted);
-    fileLayout->addWidget(edtFileStatus, 1);
-    btnLoadData = AddButton(gbFile, fileLayout, "btnLoadData", tr("Загрузить данные"), "LoadBlockData");
-    btnPrintFromFile = AddButton(gbFile, fileLayout, "btnPrintFromFile", tr("Распечатать ШК"), "Print2DBarcode");
-
-    auto *gbString = new QGroupBox(tr("Печать штрихкода из строки"), this);
-    gbString->setObjectName(QStringLiteral("gbString"));
-    auto *stringFields = new QFormLayout;
-    edtBarcode = new QLineEdit(gbString);
-    edtBarcode->setObjectName(QStringLiteral("edtBarcode"));
-    edtBarcode->setToolTip(QStringLiteral("BarCode"));
-    stringFields->addRow(tr("Штрихкод:"), edtBarcode);
-    auto *stringLayout = new QHBoxLayout(gbString);
-    stringLayout->addLayout(stringFields, 1);
-    btnPrintFromString = AddButton(gbString, stringLayout, "btnPrintFromString", tr("Распечатать ШК"), "LoadAndPrint2DBarcode");
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(gbParams);
-    layout->addWidget(gbFile);
-    layout->addWidget(gbString);
-    layout->addStretch();
-
-    CreateParameters();
-
-    connect(cbBarcodeType, &QComboBox::currentIndexChanged, this, [this](int index) { SetParams(index); });
-    connect(btnOpenFile, &QPushButton::clicked, this, [this] {
-        runGuarded([this] {
-            const QString fileName = QFileDialog::getOpenFileName(this, QString(), ProgramFolder());
-            if (!fileName.isEmpty())
-                OpenDataFile(fileName);
-        }, this);
-    });
-    connect(btnLoadData, &QPushButton::clicked, this, [this] {
-        runHandler([this](TDriver &d) {
-            LoadBarcodeBlocks(d, FData);
-            seStartBlockNumber->setValue(0);
-            seBarcodeDataLength->setValue(static_cast<int>(FData.size()));
-        });
-    });
-    connect(btnPrintFromFile, &QPushButton::clicked, this, [this] {
-        const T2DBarcodeParams values = params();
-        const int length = seBarcodeDataLength->value();
-        const bool cut = chbCutPaper->isChecked();
-        runHandler([&](TDriver &d) {
-            d.put_BarcodeType(values.barcodeType);
-            d.put_BarcodeDataLength(length);
-            Set2DBarcodeParams(d, values);
-            Check(d.Print2DBarcode());
-            if (cut)
-                CutPaper(d);
-        });
-    });
-    connect(btnPrintFromString, &QPushButton::clicked, this, [this] {
-        const T2DBarcodeParams values = params();
-        const QString data = edtBarcode->text();
-        const bool cut = chbCutPaper->isChecked();
-        runHandler([&](TDriver &d) {
-            d.put_BarCode(data);
-            Set2DBarcodeParams(d, values);
-            d.LoadAndPrint2DBarcode();
-            if (cut)
-                CutPaper(d);
-        });
-    });
-}
-
-void Tfm2DBarcode::CreateParameters()
-{
-    FParameters.clear();
+    QStringList types;
+    QVariantList typeCodes;
     for (int index = 0; index < TwoDBarcodeTypes().size(); ++index) {
-        cbBarcodeType->addItem(TwoDBarcodeTypes().at(index).name, TwoDBarcodeTypes().at(index).code);
+        types.append(TwoDBarcodeTypes().at(index).name);
+        typeCodes.append(TwoDBarcodeTypes().at(index).code);
         FParameters.append(TwoDBarcodeParameterCaptions(index));
     }
-    cbBarcodeType->setCurrentIndex(0);
+    const QStringList &captions = FParameters.first();
+    const auto parameter = [&](int index, const char *hint, int value) {
+        return TFieldRow{.name = ParameterNames[index], .kind = TFieldKind::Spin, .caption = captions.at(index),
+                         .hint = hint, .value = value, .maximum = 255};
+    };
+
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    TPageBuilder params = page.addGroup({tr("Параметры"), "gbParams"}, TLayoutKind::Vertical);
+    TPageBuilder fields = params.addLayout(TLayoutKind::Form);
+    fields.addRows({
+        {.name = "cbBarcodeType", .kind = TFieldKind::Combo, .caption = tr("Тип штрихкода:"), .hint = "BarcodeType",
+         .value = 0, .items = types, .itemData = typeCodes,
+         .onChange = [this] { SetParams(FControls.index("cbBarcodeType")); }},
+        {.name = "seBarcodeDataLength", .kind = TFieldKind::Spin, .caption = tr("Длина данных:"), .hint = "BarcodeDataLength",
+         .value = 0, .maximum = 65535},
+        {.name = "seStartBlockNumber", .kind = TFieldKind::Spin, .caption = tr("Начальный блок:"),
+         .hint = "BarcodeStartBlockNumber", .value = 0, .maximum = 255},
+        parameter(0, "BarcodeParameter1", 0),
+        parameter(1, "BarcodeParameter2", 0),
+        parameter(2, "BarcodeParameter3", 6),
+        parameter(3, "BarcodeParameter4", 0),
+        parameter(4, "BarcodeParameter5", 2),
+        {.name = "cbAlignment", .kind = TFieldKind::Combo, .caption = tr("Выравнивание:"), .hint = "BarcodeAlignment",
+         .items = {tr("по центру"), tr("влево"), tr("вправо")}},
+    });
+    // The captions change with the barcode type, so their labels are reached by name.
+    auto *form = qobject_cast<QFormLayout *>(fields.layout());
+    for (int i = 0; i < ParameterCount; ++i)
+        form->labelForField(FControls.get<QSpinBox>(ParameterNames[i]))->setObjectName(QLatin1String(ParameterLabels[i]));
+    params.addRows({
+        {.name = "chbCutPaper", .kind = TFieldKind::Check, .caption = tr("Выполнять отрезку"), .value = false},
+        {.name = "chbDelayedPrint", .kind = TFieldKind::Check, .caption = tr("Отложенная печать"), .hint = "DelayedPrint",
+         .value = false},
+    });
+
+    TPageBuilder file = page.addGroup({tr("Печать штрихкода из файла"), "gbFile"}, TLayoutKind::Horizontal);
+    file.addButtons({{"btnOpenFile", tr("Открыть файл"), nullptr, [this] { btnOpenFileClick(); }}});
+    file.addRow({.name = "edtFileStatus", .value = tr("Файл не открыт"),
+                 .options = FieldOption::ReadOnly | FieldOption::NotPersisted | FieldOption::Stretch});
+    file.addButtons({
+        {"btnLoadData", tr("Загрузить данные"), "LoadBlockData", [this] { btnLoadDataClick(); }},
+        {"btnPrintFromFile", tr("Распечатать ШК"), "Print2DBarcode", [this] { btnPrintFromFileClick(); }},
+    });
+
+    TPageBuilder string = page.addGroup({tr("Печать штрихкода из строки"), "gbString"}, TLayoutKind::Horizontal);
+    string.addLayout(TLayoutKind::Form, 1).addRow({.name = "edtBarcode", .caption = tr("Штрихкод:"), .hint = "BarCode"});
+    string.addButtons({{"btnPrintFromString", tr("Распечатать ШК"), "LoadAndPrint2DBarcode", [this] { btnPrintFromStringClick(); }}});
+    page.addStretch();
+
     SetParams(0);
 }
 
 void Tfm2DBarcode::UpdatePage()
 {
-    SetParams(cbBarcodeType->currentIndex());
+    SetParams(FControls.index("cbBarcodeType"));
 }
 
 void Tfm2DBarcode::SetParams(int typeIndex)
 {
     if (typeIndex < 0 || typeIndex >= FParameters.size())
         return;
-    for (int i = 0; i < 5; ++i)
-        lblParameters[i]->setText(FParameters.at(typeIndex).at(i));
+    for (int i = 0; i < ParameterCount; ++i)
+        FControls.setText(ParameterLabels[i], FParameters.at(typeIndex).at(i));
 }
 
 void Tfm2DBarcode::OpenDataFile(const QString &fileName)
 {
     FData = ReadFileData(fileName);
-    edtFileStatus->setText(FileOpenedStatus(FData.size()));
+    FControls.setText("edtFileStatus", FileOpenedStatus(FData.size()));
+}
+
+void Tfm2DBarcode::btnOpenFileClick()
+{
+    const QString fileName = PromptOpenFile(this, ProgramFolder(), QString());
+    if (!fileName.isEmpty())
+        OpenDataFile(fileName);
+}
+
+void Tfm2DBarcode::btnLoadDataClick()
+{
+    runHandler([this](TDriver &d) {
+        LoadBarcodeBlocks(d, FData);
+        FControls.setNumber("seStartBlockNumber", 0);
+        FControls.setNumber("seBarcodeDataLength", static_cast<int>(FData.size()));
+    });
+}
+
+void Tfm2DBarcode::btnPrintFromFileClick()
+{
+    const T2DBarcodeParams values = params();
+    const int length = FControls.number("seBarcodeDataLength");
+    const bool cut = FControls.isChecked("chbCutPaper");
+    runHandler([&](TDriver &d) {
+        d.put_BarcodeType(values.barcodeType);
+        d.put_BarcodeDataLength(length);
+        Set2DBarcodeParams(d, values);
+        Check(d.Print2DBarcode());
+        if (cut)
+            CutPaper(d);
+    });
+}
+
+void Tfm2DBarcode::btnPrintFromStringClick()
+{
+    const T2DBarcodeParams values = params();
+    const QString data = FControls.text("edtBarcode");
+    const bool cut = FControls.isChecked("chbCutPaper");
+    runHandler([&](TDriver &d) {
+        d.put_BarCode(data);
+        Set2DBarcodeParams(d, values);
+        d.LoadAndPrint2DBarcode();
+        if (cut)
+            CutPaper(d);
+    });
 }
 
 T2DBarcodeParams Tfm2DBarcode::params() const
 {
     T2DBarcodeParams values;
-    values.barcodeType = cbBarcodeType->currentData().toInt();
-    values.startBlock = seStartBlockNumber->value();
-    for (int i = 0; i < 5; ++i)
-        values.parameters[i] = seParameters[i]->value();
-    values.alignment = cbAlignment->currentIndex();
-    values.delayedPrint = chbDelayedPrint->isChecked();
+    values.barcodeType = FControls.itemData("cbBarcodeType").toInt();
+    values.startBlock = FControls.number("seStartBlockNumber");
+    for (int i = 0; i < ParameterCount; ++i)
+        values.parameters[i] = FControls.number(ParameterNames[i]);
+    values.alignment = FControls.index("cbAlignment");
+    values.delayedPrint = FControls.isChecked("chbDelayedPrint");
     return values;
 }

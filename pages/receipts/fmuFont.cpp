@@ -3,18 +3,12 @@
 #include "core/receipts/FontPageLogic.h"
 #include "driver/untDriver.h"
 #include "pages/receipts/GraphicsPageWidgets.h"
+#include "shell/Prompts.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFontDatabase>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QSpinBox>
 #include <QTextCursor>
-#include <QVBoxLayout>
 
 TfmFont::TfmFont(QWidget *owner)
     : TPage(owner)
@@ -22,82 +16,89 @@ TfmFont::TfmFont(QWidget *owner)
     setObjectName(QStringLiteral("fmFont"));
     setWindowTitle(tr("Шрифты"));
 
-    auto *fields = new QFormLayout;
-    seFontType = AddSpinBox(this, fields, "seFontType", tr("Номер шрифта:"), 0, 255, 1);
-    seFontType->setToolTip(QStringLiteral("FontType"));
-    fields->addRow(new QLabel(tr("* Пользовательский шрифт имеет номер 9"), this));
-    Memo = new QPlainTextEdit(this);
-    Memo->setObjectName(QStringLiteral("Memo"));
-    Memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ControlTag::set(Memo, ControlTag::NotPersisted);
-    auto *buttons = new QVBoxLayout;
-    btnGetFontMetrics = AddButton(this, buttons, "btnGetFontMetrics", tr("Параметры шрифта"), "GetFontMetrics");
-    btnAllFonts = AddButton(this, buttons, "btnAllFonts", tr("Параметры шрифтов"), "GetFontMetrics");
-    btnPrintFont = AddButton(this, buttons, "btnPrintFont", tr("Пробная печать"), "PrintStringWithFont");
-    btnLoadFont = AddButton(this, buttons, "btnLoadFont", tr("Загрузить шрифт...*"), "LoadFont");
-    btnLoadSmallFont = AddButton(this, buttons, "btnLoadSmallFont", tr("Загрузить мелкий шрифт"), "LoadFont");
-    btnReadFontHash = AddButton(this, buttons, "btnReadFontHash", tr("Прочитать хэш шрифта"), "ReadFontHash");
-    btnResetFont = AddButton(this, buttons, "btnResetFont", tr("Сбросить шрифт"), "ResetFont");
-    buttons->addStretch();
+    TPageBuilder page(this, TLayoutKind::Horizontal);
+    TPageBuilder left = page.addLayout(TLayoutKind::Vertical, 1);
+    left.addLayout(TLayoutKind::Form).addRows({
+        {.name = "seFontType", .kind = TFieldKind::Spin, .caption = tr("Номер шрифта:"), .hint = "FontType", .value = 1,
+         .maximum = 255},
+        {.kind = TFieldKind::Label, .value = tr("* Пользовательский шрифт имеет номер 9")},
+    });
+    left.addRow({.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::NotPersisted | FieldOption::Stretch});
+    auto *memo = FControls.get<QPlainTextEdit>("Memo");
+    memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    auto *left = new QVBoxLayout;
-    left->addLayout(fields);
-    left->addWidget(Memo, 1);
-    auto *layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addLayout(buttons);
+    TPageBuilder buttons = page.addLayout(TLayoutKind::Vertical);
+    buttons.addButtons({
+        {"btnGetFontMetrics", tr("Параметры шрифта"), "GetFontMetrics", [this] { btnGetFontMetricsClick(); }},
+        {"btnAllFonts", tr("Параметры шрифтов"), "GetFontMetrics", [this] { btnAllFontsClick(); }},
+        {"btnPrintFont", tr("Пробная печать"), "PrintStringWithFont",
+         [this] {
+             const int font = FControls.number("seFontType");
+             runHandler([&](TDriver &d) { PrintFontSample(d, font); });
+         }},
+        {"btnLoadFont", tr("Загрузить шрифт...*"), "LoadFont", [this] { btnLoadFontClick(); }},
+        {"btnLoadSmallFont", tr("Загрузить мелкий шрифт"), "LoadFont",
+         [this] { LoadFontFile(GetSmallFontFileName(ProgramFolder())); }},
+        {"btnReadFontHash", tr("Прочитать хэш шрифта"), "ReadFontHash", [this] { btnReadFontHashClick(); }},
+        {"btnResetFont", tr("Сбросить шрифт"), "ResetFont", [this] { runHandler([](TDriver &d) { Check(d.ResetFont()); }); }},
+    });
+    buttons.addStretch();
+}
 
-    connect(btnGetFontMetrics, &QPushButton::clicked, this, [this] {
-        const int font = seFontType->value();
-        runHandler([&](TDriver &d) {
-            Memo->clear();
-            showLines(FontMetricsLines(d, font));
-        });
+void TfmFont::btnGetFontMetricsClick()
+{
+    const int font = FControls.number("seFontType");
+    runHandler([&](TDriver &d) {
+        FControls.setText("Memo", QString());
+        showLines(FontMetricsLines(d, font));
     });
-    connect(btnAllFonts, &QPushButton::clicked, this, [this] {
-        runHandler([&](TDriver &d) {
-            Memo->setUpdatesEnabled(false);
-            struct ResumeUpdates
-            {
-                QPlainTextEdit *memo;
-                ~ResumeUpdates() { memo->setUpdatesEnabled(true); }
-            } resume{Memo};
-            Memo->clear();
-            showLines(AllFontsLines(d));
-            Memo->moveCursor(QTextCursor::Start);
-        });
+}
+
+void TfmFont::btnAllFontsClick()
+{
+    auto *memo = FControls.get<QPlainTextEdit>("Memo");
+    runHandler([&](TDriver &d) {
+        memo->setUpdatesEnabled(false);
+        struct ResumeUpdates
+        {
+            QPlainTextEdit *memo;
+            ~ResumeUpdates() { memo->setUpdatesEnabled(true); }
+        } resume{memo};
+        memo->clear();
+        showLines(AllFontsLines(d));
+        memo->moveCursor(QTextCursor::Start);
     });
-    connect(btnPrintFont, &QPushButton::clicked, this, [this] {
-        const int font = seFontType->value();
-        runHandler([&](TDriver &d) { PrintFontSample(d, font); });
+}
+
+void TfmFont::btnLoadFontClick()
+{
+    const QString fileName = PromptOpenFile(this, ProgramFolder(), tr("Шрифты (*.spf);;Все файлы (*)"));
+    if (!fileName.isEmpty())
+        LoadFontFile(fileName);
+}
+
+void TfmFont::btnReadFontHashClick()
+{
+    runHandler([this](TDriver &d) {
+        FControls.setText("Memo", QString());
+        Check(d.ReadFontHash());
+        FControls.setText("Memo", d.get_FontHashHex());
     });
-    connect(btnLoadFont, &QPushButton::clicked, this, [this] {
-        const QString fileName = QFileDialog::getOpenFileName(this, QString(), ProgramFolder(), tr("Шрифты (*.spf);;Все файлы (*)"));
-        if (!fileName.isEmpty())
-            LoadFontFile(fileName);
-    });
-    connect(btnLoadSmallFont, &QPushButton::clicked, this, [this] { LoadFontFile(GetSmallFontFileName(ProgramFolder())); });
-    connect(btnReadFontHash, &QPushButton::clicked, this, [this] {
-        runHandler([&](TDriver &d) {
-            Memo->clear();
-            Check(d.ReadFontHash());
-            Memo->setPlainText(d.get_FontHashHex());
-        });
-    });
-    connect(btnResetFont, &QPushButton::clicked, this, [this] { runHandler([](TDriver &d) { Check(d.ResetFont()); }); });
 }
 
 void TfmFont::showLines(const QStringList &lines)
 {
+    auto *memo = FControls.get<QPlainTextEdit>("Memo");
     for (const QString &line : lines)
-        Memo->appendPlainText(line);
+        memo->appendPlainText(line);
 }
 
 void TfmFont::LoadFontFile(const QString &fileName)
 {
+    auto *memo = FControls.get<QPlainTextEdit>("Memo");
     runHandler([&](TDriver &d) {
-        Memo->setPlainText(tr("Загрузка шрифта..."));
+        memo->setPlainText(tr("Загрузка шрифта..."));
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         bool loaded = false;
         struct Outcome
@@ -108,7 +109,7 @@ void TfmFont::LoadFontFile(const QString &fileName)
             {
                 memo->setPlainText(loaded ? TfmFont::tr("Шрифт загружен") : TfmFont::tr("Ошибка загрузки шрифта"));
             }
-        } outcome{Memo, loaded};
+        } outcome{memo, loaded};
         d.put_FileName(fileName);
         Check(d.LoadFont());
         loaded = true;

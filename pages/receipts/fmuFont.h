@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/PrintPageWidgets.h"
+#include "shell/PageBuilder.h"
 #include "shell/untPages.h"
 
 // "Шрифты": font metrics, a font's character table, the user font (number 9), its hash and reset.
@@ -13,16 +13,12 @@ public:
     // Loads the font file into the register; the memo tells how it went.
     void LoadFontFile(const QString &fileName);
 
-    QSpinBox *seFontType = nullptr;
-    QPlainTextEdit *Memo = nullptr;
-    QPushButton *btnGetFontMetrics = nullptr;
-    QPushButton *btnAllFonts = nullptr;
-    QPushButton *btnPrintFont = nullptr;
-    QPushButton *btnLoadFont = nullptr;
-    QPushButton *btnLoadSmallFont = nullptr;
-    QPushButton *btnReadFontHash = nullptr;
-    QPushButton *btnResetFont = nullptr;
-
 private:
+    void btnGetFontMetricsClick();
+    void btnAllFontsClick();
+    void btnLoadFontClick();
+    void btnReadFontHashClick();
     void showLines(const QStringList &lines);
+
+    TPageControls FControls{this};
 };

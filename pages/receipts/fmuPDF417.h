@@ -1,13 +1,9 @@
 #pragma once
 
-#include "shell/PrintPageWidgets.h"
+#include "shell/PageBuilder.h"
 #include "shell/untPages.h"
 
 #include <QByteArray>
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
 
 // "PDF417": a PDF417 code of a file's bytes with explicit symbol parameters.
 class TfmPDF417 final : public TPage
@@ -18,18 +14,10 @@ public:
 
     void OpenDataFile(const QString &fileName);
 
-    QComboBox *cbColumns = nullptr;
-    QSpinBox *seRows = nullptr;
-    QComboBox *cbModuleWidth = nullptr;
-    QComboBox *cbSymbolHeight = nullptr;
-    QSpinBox *seErrorCorrectionLevel = nullptr;
-    QComboBox *cbAlignment = nullptr;
-    QCheckBox *chbCutPaper = nullptr;
-    QPushButton *btnPrint = nullptr;
-    QPushButton *btnCutPaper = nullptr;
-    QPushButton *btnOpenFile = nullptr;
-    QLineEdit *edtFileStatus = nullptr;
-
 private:
+    void btnPrintClick();
+    void btnOpenFileClick();
+
+    TPageControls FControls{this};
     QByteArray FData;
 };

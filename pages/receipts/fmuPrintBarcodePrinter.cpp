@@ -2,20 +2,11 @@
 
 #include "driver/untDriver.h"
 #include "pages/receipts/BarcodePrinting.h"
-#include "pages/receipts/GraphicsPageWidgets.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QVBoxLayout>
 
 namespace {
 
 constexpr int PrinterPauseMs = 100;
+constexpr int MaxLine = 1199;
 
 } // namespace
 
@@ -25,69 +16,71 @@ TfmPrintBarcodePrinter::TfmPrintBarcodePrinter(QWidget *owner)
     setObjectName(QStringLiteral("fmPrintBarcodePrinter"));
     setWindowTitle(tr("Штрихкод 2"));
 
-    auto *fields = new QFormLayout;
-    edtBarcode = new QLineEdit(QStringLiteral("12345678901234567890"), this);
-    edtBarcode->setObjectName(QStringLiteral("edtBarcode"));
-    edtBarcode->setToolTip(QStringLiteral("BarCode"));
-    fields->addRow(tr("Данные штрихкода:"), edtBarcode);
-    cbBarcodeType = AddComboBox(this, fields, "cbBarcodeType", tr("Тип штрихкода:"), {});
-    for (const TBarcodeType &type : PrinterBarcodeTypes())
-        cbBarcodeType->addItem(type.name, type.code);
-    cbBarcodeType->setToolTip(QStringLiteral("BarcodeType"));
-    seBarWidth = AddSpinBox(this, fields, "seBarWidth", tr("Ширина штриха, точек:"), 0, 255, 2);
-    seBarWidth->setToolTip(QStringLiteral("BarWidth"));
-    seLineNumber = AddSpinBox(this, fields, "seLineNumber", tr("Высота штрихкода, точек:"), 0, 1199, 100);
-    seLineNumber->setToolTip(QStringLiteral("LineNumber"));
-    seHRIFont = AddSpinBox(this, fields, "seHRIFont", tr("Шрифт HRI"), 0, 255, 0);
-    seHRIFont->setToolTip(QStringLiteral("FontType"));
-    seHRIPosition = AddSpinBox(this, fields, "seHRIPosition", tr("Позиция HRI:"), 0, 255, 0);
-    seHRIPosition->setToolTip(QStringLiteral("HRIPosition"));
-    auto *boxes = new QVBoxLayout;
-    chbCutPaper = AddCheckBox(this, boxes, "chbCutPaper", tr("Выполнять отрезку"), true);
-    chbPrintMaxWidth = AddCheckBox(this, boxes, "chbPrintMaxWidth", tr("Печатать максимальную ширину"), true);
-    auto *buttons = new QVBoxLayout;
-    btnPrintBarcode = AddButton(this, buttons, "btnPrintBarcode", tr("Печать штрихкода средствами принтера"), "PrintBarcodeUsingPrinter");
-    btnPrintAllBarcodes = AddButton(this, buttons, "btnPrintAllBarcodes", tr("Печатать все штрих-коды"), "PrintBarcodeUsingPrinter");
-    buttons->addStretch();
+    QStringList types;
+    QVariantList typeCodes;
+    for (const TBarcodeType &type : PrinterBarcodeTypes()) {
+        types.append(type.name);
+        typeCodes.append(type.code);
+    }
 
-    auto *left = new QVBoxLayout;
-    left->addLayout(fields);
-    left->addLayout(boxes);
-    left->addStretch();
-    auto *layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addLayout(buttons);
-
-    connect(btnPrintBarcode, &QPushButton::clicked, this, [this] {
-        const int type = cbBarcodeType->currentData().toInt();
-        const QString data = edtBarcode->text();
-        print([&](TDriver &d) {
-            d.put_BarcodeType(type);
-            d.put_BarCode(data);
-            Check(d.PrintBarcodeUsingPrinter());
-        });
+    TPageBuilder page(this, TLayoutKind::Horizontal);
+    TPageBuilder left = page.addLayout(TLayoutKind::Vertical, 1);
+    left.addLayout(TLayoutKind::Form).addRows({
+        {.name = "edtBarcode", .caption = tr("Данные штрихкода:"), .hint = "BarCode", .value = QStringLiteral("12345678901234567890")},
+        {.name = "cbBarcodeType", .kind = TFieldKind::Combo, .caption = tr("Тип штрихкода:"), .hint = "BarcodeType",
+         .items = types, .itemData = typeCodes},
+        {.name = "seBarWidth", .kind = TFieldKind::Spin, .caption = tr("Ширина штриха, точек:"), .hint = "BarWidth",
+         .value = 2, .maximum = 255},
+        {.name = "seLineNumber", .kind = TFieldKind::Spin, .caption = tr("Высота штрихкода, точек:"), .hint = "LineNumber",
+         .value = 100, .maximum = MaxLine},
+        {.name = "seHRIFont", .kind = TFieldKind::Spin, .caption = tr("Шрифт HRI"), .hint = "FontType", .value = 0, .maximum = 255},
+        {.name = "seHRIPosition", .kind = TFieldKind::Spin, .caption = tr("Позиция HRI:"), .hint = "HRIPosition", .value = 0,
+         .maximum = 255},
     });
-    connect(btnPrintAllBarcodes, &QPushButton::clicked, this, [this] {
-        print([](TDriver &d) {
-            for (const TBarcodeParams &sample : SampleBarcodes())
-                PrintBarcode(d, sample);
-        });
+    left.addLayout(TLayoutKind::Vertical).addRows({
+        {.name = "chbCutPaper", .kind = TFieldKind::Check, .caption = tr("Выполнять отрезку"), .value = true},
+        {.name = "chbPrintMaxWidth", .kind = TFieldKind::Check, .caption = tr("Печатать максимальную ширину"), .value = true},
     });
+    left.addStretch();
+    TPageBuilder buttons = page.addLayout(TLayoutKind::Vertical);
+    buttons.addButtons({
+        {"btnPrintBarcode", tr("Печать штрихкода средствами принтера"), "PrintBarcodeUsingPrinter",
+         [this] { btnPrintBarcodeClick(); }},
+        {"btnPrintAllBarcodes", tr("Печатать все штрих-коды"), "PrintBarcodeUsingPrinter",
+         [this] {
+             print([](TDriver &d) {
+                 for (const TBarcodeParams &sample : SampleBarcodes())
+                     PrintBarcode(d, sample);
+             });
+         }},
+    });
+    buttons.addStretch();
 }
 
 void TfmPrintBarcodePrinter::Initialize()
 {
-    cbBarcodeType->setCurrentIndex(0);
+    FControls.setIndex("cbBarcodeType", 0);
+}
+
+void TfmPrintBarcodePrinter::btnPrintBarcodeClick()
+{
+    const int type = FControls.itemData("cbBarcodeType").toInt();
+    const QString data = FControls.text("edtBarcode");
+    print([&](TDriver &d) {
+        d.put_BarcodeType(type);
+        d.put_BarCode(data);
+        Check(d.PrintBarcodeUsingPrinter());
+    });
 }
 
 void TfmPrintBarcodePrinter::print(const std::function<void(TDriver &)> &printCodes)
 {
-    const int height = seLineNumber->value();
-    const int barWidth = seBarWidth->value();
-    const int hriPosition = seHRIPosition->value();
-    const int hriFont = seHRIFont->value();
-    const bool cut = chbCutPaper->isChecked();
-    const bool maxWidth = chbPrintMaxWidth->isChecked();
+    const int height = FControls.number("seLineNumber");
+    const int barWidth = FControls.number("seBarWidth");
+    const int hriPosition = FControls.number("seHRIPosition");
+    const int hriFont = FControls.number("seHRIFont");
+    const bool cut = FControls.isChecked("chbCutPaper");
+    const bool maxWidth = FControls.isChecked("chbPrintMaxWidth");
     runHandler([&](TDriver &d) {
         d.put_LineNumber(height);
         d.put_BarWidth(barWidth);

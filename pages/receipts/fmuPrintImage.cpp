@@ -1,25 +1,18 @@
 #include "fmuPrintImage.h"
 
 #include "driver/untDriver.h"
-#include "pages/receipts/RasterImage.h"
-#include "shell/ControlParams.h"
 #include "shell/Guarded.h"
+#include "shell/PrintModeRows.h"
+#include "shell/Prompts.h"
 
-#include <QComboBox>
-#include <QFileDialog>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QSpinBox>
-#include <QVBoxLayout>
 
 namespace {
 
 constexpr int FirstDrawLineParameter = 27;
+constexpr int MaxLine = 65535;
 
 } // namespace
 
@@ -29,121 +22,102 @@ TfmPrintImage::TfmPrintImage(QWidget *owner)
     setObjectName(QStringLiteral("fmPrintImage"));
     setWindowTitle(tr("Изображение"));
 
-    auto *gbImage = new QGroupBox(this);
-    gbImage->setObjectName(QStringLiteral("gbImage"));
-    auto *panel = new QScrollArea(gbImage);
-    MarkTransparentContainer(panel);
-    imgImage = new QLabel;
-    imgImage->setObjectName(QStringLiteral("imgImage"));
-    panel->setWidget(imgImage);
-    lblImageSize = new QLabel(gbImage);
-    lblImageSize->setObjectName(QStringLiteral("lblImageSize"));
-    cbGraphBufferType = new QComboBox(gbImage);
-    cbGraphBufferType->setObjectName(QStringLiteral("cbGraphBufferType"));
-    cbGraphBufferType->addItems({tr("Буфер расшир. графики"), tr("Буфер графики 512")});
-    pbProgress = new QProgressBar(gbImage);
-    pbProgress->setObjectName(QStringLiteral("pbProgress"));
-    pbProgress->hide();
-    auto *imageButtons = new QVBoxLayout;
-    btnOpenFile = AddButton(gbImage, imageButtons, "btnOpenFile", tr("Открыть файл"));
-    btnMonochrome1 = AddButton(gbImage, imageButtons, "btnMonochrome1", tr("Монохромизировать1"));
-    btnMonochrome2 = AddButton(gbImage, imageButtons, "btnMonochrome2", tr("Монохромизировать2"));
-    btnLoadImage = AddButton(gbImage, imageButtons, "btnLoadImage", tr("Загрузка изображения"), "LoadLineData");
-    btnLoadImageEx = AddButton(gbImage, imageButtons, "btnLoadImageEx", tr("Расширенная загрузка"), "LoadLineDataEx");
-    btnWideLoadImage = AddButton(gbImage, imageButtons, "btnWideLoadImage", tr("Загрузка одной командой"), "WideLoadLineData");
-    btnLoadGraphics512 = AddButton(gbImage, imageButtons, "btnLoadGraphics512", tr("Загрузка графики 512"), "LoadGraphics512");
-    imageButtons->addStretch();
-    auto *sizeRow = new QFormLayout;
-    sizeRow->addRow(tr("Размер изображения:"), lblImageSize);
-    sizeRow->addRow(tr("Графический буфер:"), cbGraphBufferType);
-    auto *imageLeft = new QVBoxLayout;
-    imageLeft->addWidget(panel, 1);
-    imageLeft->addLayout(sizeRow);
-    imageLeft->addWidget(pbProgress);
-    auto *imageLayout = new QHBoxLayout(gbImage);
-    imageLayout->addLayout(imageLeft, 1);
-    imageLayout->addLayout(imageButtons);
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    TPageBuilder image = page.addGroup({{}, "gbImage"}, TLayoutKind::Horizontal);
+    qobject_cast<QBoxLayout *>(page.layout())->setStretchFactor(image.parent(), 1);
+    TPageBuilder imageLeft = image.addLayout(TLayoutKind::Vertical, 1);
+    imageLeft.addRow({.name = "imgImage", .kind = TFieldKind::Picture, .options = FieldOption::Stretch});
+    imageLeft.addLayout(TLayoutKind::Form).addRows({
+        {.name = "lblImageSize", .kind = TFieldKind::Label, .caption = tr("Размер изображения:")},
+        {.name = "cbGraphBufferType", .kind = TFieldKind::Combo, .caption = tr("Графический буфер:"),
+         .items = {tr("Буфер расшир. графики"), tr("Буфер графики 512")}},
+    });
+    FProgress = new QProgressBar(image.parent());
+    FProgress->setObjectName(QStringLiteral("pbProgress"));
+    FProgress->hide();
+    imageLeft.layout()->addWidget(FProgress);
+    TPageBuilder imageButtons = image.addLayout(TLayoutKind::Vertical);
+    imageButtons.addButtons({
+        {"btnOpenFile", tr("Открыть файл"), nullptr, [this] { btnOpenFileClick(); }},
+        {"btnMonochrome1", tr("Монохромизировать1"), nullptr, [this] { monochrome(&MonochromeImage, FImage.width()); }},
+        {"btnMonochrome2", tr("Монохромизировать2"), nullptr, [this] { monochrome(&MonochromeImage2, 2 * FImage.width()); }},
+        {"btnLoadImage", tr("Загрузка изображения"), "LoadLineData",
+         [this] {
+             const bool wide = wideBuffer();
+             runLoader([&](TDriver &d, const TLoaderHooks &hooks) { LoadImageLines(d, FImage, wide, hooks); });
+         }},
+        {"btnLoadImageEx", tr("Расширенная загрузка"), "LoadLineDataEx",
+         [this] {
+             const int first = FControls.number("seFirstLineNumber");
+             runLoader([&](TDriver &d, const TLoaderHooks &hooks) { LoadImageExtended(d, FImage, first, hooks); });
+         }},
+        {"btnWideLoadImage", tr("Загрузка одной командой"), "WideLoadLineData", [this] { btnWideLoadImageClick(); }},
+        {"btnLoadGraphics512", tr("Загрузка графики 512"), "LoadGraphics512",
+         [this] {
+             const int first = FControls.number("seFirstLineNumber");
+             const bool wide = wideBuffer();
+             runLoader([&](TDriver &d, const TLoaderHooks &hooks) { LoadImage512(d, FImage, first, wide, hooks); });
+         }},
+    });
+    imageButtons.addStretch();
 
-    auto *gbPrint = new QGroupBox(this);
-    gbPrint->setObjectName(QStringLiteral("gbPrint"));
-    auto *fields = new QFormLayout;
-    seFirstLineNumber = AddSpinBox(gbPrint, fields, "seFirstLineNumber", tr("№ первой строки:"), 0, 65535, 1);
-    seFirstLineNumber->setToolTip(QStringLiteral("FirstLineNumber"));
-    seLastLineNumber = AddSpinBox(gbPrint, fields, "seLastLineNumber", tr("№ посл. строки:"), 0, 65535, 200);
-    seLastLineNumber->setToolTip(QStringLiteral("LastLineNumber"));
-    seVertScale = AddSpinBox(gbPrint, fields, "seVertScale", tr("Коэф. верт. масшт.:"), 1, 255, 1);
-    seVertScale->setToolTip(QStringLiteral("VertScale"));
-    seHorizScale = AddSpinBox(gbPrint, fields, "seHorizScale", tr("Коэф. гориз. масшт.:"), 1, 255, 1);
-    seHorizScale->setToolTip(QStringLiteral("HorizScale"));
-    auto *boxes = new QVBoxLayout;
-    FModes = AddGraphicsModeBoxes(gbPrint, boxes);
-    auto *printButtons = new QVBoxLayout;
-    btnDraw = AddButton(gbPrint, printButtons, "btnDraw", tr("Печать изображения"), "Draw");
-    btnDrawEx = AddButton(gbPrint, printButtons, "btnDrawEx", tr("Расширенная печать"), "DrawEx");
-    btnDrawScale = AddButton(gbPrint, printButtons, "btnDrawScale", tr("Печать с масштабир."), "DrawScale");
-    btnPrintGraphics512 = AddButton(gbPrint, printButtons, "btnPrintGraphics512", tr("Печать графики 512"), "PrintGraphics512");
-    printButtons->addStretch();
-    auto *printLayout = new QHBoxLayout(gbPrint);
-    printLayout->addLayout(fields);
-    printLayout->addLayout(boxes);
-    printLayout->addLayout(printButtons);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(gbImage, 1);
-    layout->addWidget(gbPrint);
-
-    connect(btnOpenFile, &QPushButton::clicked, this, [this] {
-        runGuarded([this] {
-            const QString fileName = QFileDialog::getOpenFileName(this, QString(), ProgramFolder(), PictureFilter());
-            if (!fileName.isEmpty())
-                OpenPicture(fileName);
-        }, this);
+    TPageBuilder printing = page.addGroup({{}, "gbPrint"}, TLayoutKind::Horizontal);
+    printing.addLayout(TLayoutKind::Form).addRows({
+        {.name = "seFirstLineNumber", .kind = TFieldKind::Spin, .caption = tr("№ первой строки:"), .hint = "FirstLineNumber",
+         .value = 1, .maximum = MaxLine},
+        {.name = "seLastLineNumber", .kind = TFieldKind::Spin, .caption = tr("№ посл. строки:"), .hint = "LastLineNumber",
+         .value = 200, .maximum = MaxLine},
+        {.name = "seVertScale", .kind = TFieldKind::Spin, .caption = tr("Коэф. верт. масшт.:"), .hint = "VertScale", .value = 1,
+         .minimum = 1, .maximum = 255},
+        {.name = "seHorizScale", .kind = TFieldKind::Spin, .caption = tr("Коэф. гориз. масшт.:"), .hint = "HorizScale",
+         .value = 1, .minimum = 1, .maximum = 255},
     });
-    connect(btnMonochrome1, &QPushButton::clicked, this, [this] { monochrome(&MonochromeImage, FImage.width()); });
-    connect(btnMonochrome2, &QPushButton::clicked, this, [this] { monochrome(&MonochromeImage2, 2 * FImage.width()); });
-    connect(btnLoadImage, &QPushButton::clicked, this, [this] {
-        const bool wide = wideBuffer();
-        runLoader([&](TDriver &d, const TLoaderHooks &hooks) { LoadImageLines(d, FImage, wide, hooks); });
+    TPageBuilder boxes = printing.addLayout(TLayoutKind::Vertical);
+    AddGraphicsModeRows(boxes);
+    TPageBuilder printButtons = printing.addLayout(TLayoutKind::Vertical);
+    printButtons.addButtons({
+        {"btnDraw", tr("Печать изображения"), "Draw", [this] { print(&TDriver::Draw, false, false); }},
+        {"btnDrawEx", tr("Расширенная печать"), "DrawEx", [this] { print(&TDriver::DrawEx, true, false); }},
+        {"btnDrawScale", tr("Печать с масштабир."), "DrawScale", [this] { print(&TDriver::DrawScale, true, true); }},
+        {"btnPrintGraphics512", tr("Печать графики 512"), "PrintGraphics512",
+         [this] { print(&TDriver::PrintGraphics512, true, true); }},
     });
-    connect(btnLoadImageEx, &QPushButton::clicked, this, [this] {
-        const int first = seFirstLineNumber->value();
-        runLoader([&](TDriver &d, const TLoaderHooks &hooks) { LoadImageExtended(d, FImage, first, hooks); });
-    });
-    connect(btnWideLoadImage, &QPushButton::clicked, this, [this] {
-        if (FImage.isNull())
-            return;
-        const int first = seFirstLineNumber->value();
-        runHandler([&](TDriver &d) { LoadImageAtOnce(d, FImage, first); });
-    });
-    connect(btnLoadGraphics512, &QPushButton::clicked, this, [this] {
-        const int first = seFirstLineNumber->value();
-        const bool wide = wideBuffer();
-        runLoader([&](TDriver &d, const TLoaderHooks &hooks) { LoadImage512(d, FImage, first, wide, hooks); });
-    });
-    connect(btnDraw, &QPushButton::clicked, this, [this] { print(&TDriver::Draw, false, false); });
-    connect(btnDrawEx, &QPushButton::clicked, this, [this] { print(&TDriver::DrawEx, true, false); });
-    connect(btnDrawScale, &QPushButton::clicked, this, [this] { print(&TDriver::DrawScale, true, true); });
-    connect(btnPrintGraphics512, &QPushButton::clicked, this, [this] { print(&TDriver::PrintGraphics512, true, true); });
+    printButtons.addStretch();
 }
 
 bool TfmPrintImage::wideBuffer() const
 {
-    return cbGraphBufferType->currentIndex() == 1;
+    return FControls.index("cbGraphBufferType") == 1;
+}
+
+void TfmPrintImage::btnOpenFileClick()
+{
+    const QString fileName = PromptOpenFile(this, ProgramFolder(), PictureFilter());
+    if (!fileName.isEmpty())
+        OpenPicture(fileName);
+}
+
+void TfmPrintImage::btnWideLoadImageClick()
+{
+    if (FImage.isNull())
+        return;
+    const int first = FControls.number("seFirstLineNumber");
+    runHandler([&](TDriver &d) { LoadImageAtOnce(d, FImage, first); });
 }
 
 void TfmPrintImage::OpenPicture(const QString &fileName)
 {
     FImage = LoadPictureFile(fileName);
-    ShowPicture(imgImage, FImage);
-    lblImageSize->setText(QStringLiteral("%1x%2").arg(FImage.width()).arg(FImage.height()));
+    ShowPicture(FControls.get<QLabel>("imgImage"), FImage);
+    FControls.setText("lblImageSize", QStringLiteral("%1x%2").arg(FImage.width()).arg(FImage.height()));
     const int height = FImage.height();
     runHandler([&](TDriver &d) {
         d.put_ModelParamNumber(FirstDrawLineParameter);
         if (d.ReadModelParamValue() != 0)
             return;
         const int first = d.get_ModelParamValue().toInt();
-        seFirstLineNumber->setValue(first);
-        seLastLineNumber->setValue(height + first - 1);
+        FControls.setNumber("seFirstLineNumber", first);
+        FControls.setNumber("seLastLineNumber", height + first - 1);
     });
 }
 
@@ -152,13 +126,13 @@ void TfmPrintImage::monochrome(void (*conversion)(QImage &, const TProgress &), 
     if (FImage.isNull())
         return;
     RunWithButtonsDisabled(this, [&] {
-        pbProgress->setRange(0, steps);
-        pbProgress->show();
-        conversion(FImage, [this](int step) { pbProgress->setValue(step); });
-        pbProgress->hide();
-        ShowPicture(imgImage, FImage);
+        FProgress->setRange(0, steps);
+        FProgress->show();
+        conversion(FImage, [this](int step) { FProgress->setValue(step); });
+        FProgress->hide();
+        ShowPicture(FControls.get<QLabel>("imgImage"), FImage);
     });
-    pbProgress->hide();
+    FProgress->hide();
 }
 
 void TfmPrintImage::runLoader(const std::function<void(TDriver &, const TLoaderHooks &)> &loader)
@@ -168,28 +142,29 @@ void TfmPrintImage::runLoader(const std::function<void(TDriver &, const TLoaderH
     runHandler([&](TDriver &d) {
         bool stop = false;
         TPageLoop loop(this, stop, nullptr);
-        pbProgress->setRange(0, FImage.height());
-        pbProgress->setValue(0);
-        pbProgress->show();
-        const TLoaderHooks hooks{[this](const QString &question) { return AskYesNo(this, question); },
-                                 [this](int rows) { pbProgress->setValue(rows); },
-                                 [&loop] { return loop.keepGoing(); }};
+        FProgress->setRange(0, FImage.height());
+        FProgress->setValue(0);
+        FProgress->show();
+        const auto ask = [this](const QString &question) {
+            return PromptQuestion(this, {.title = ApplicationTitle(), .text = question, .negativeIsDefault = false});
+        };
+        const TLoaderHooks hooks{ask, [this](int rows) { FProgress->setValue(rows); }, [&loop] { return loop.keepGoing(); }};
         struct HideProgress
         {
             QProgressBar *bar;
             ~HideProgress() { bar->hide(); }
-        } hide{pbProgress};
+        } hide{FProgress};
         loader(d, hooks);
     });
 }
 
 void TfmPrintImage::print(int32_t (TDriver::*operation)(), bool withModes, bool withScale)
 {
-    const QList<PrintModeValue> modes = FModes->values(GraphicsPrintModes());
-    const int first = seFirstLineNumber->value();
-    const int last = seLastLineNumber->value();
-    const int vertScale = seVertScale->value();
-    const int horizScale = seHorizScale->value();
+    const QList<PrintModeValue> modes = PrintModeValues(FControls, GraphicsPrintModes());
+    const int first = FControls.number("seFirstLineNumber");
+    const int last = FControls.number("seLastLineNumber");
+    const int vertScale = FControls.number("seVertScale");
+    const int horizScale = FControls.number("seHorizScale");
     runHandler([&](TDriver &d) {
         if (withModes)
             applyPrintModes(d, modes);

@@ -6,8 +6,6 @@
 
 #include <QImage>
 
-class QComboBox;
-class QLabel;
 class QProgressBar;
 
 // "Изображение": a picture turned black and white, loaded into the graphics memory by one of four loaders
@@ -22,33 +20,17 @@ public:
     void OpenPicture(const QString &fileName);
     const QImage &Picture() const { return FImage; }
 
-    QLabel *imgImage = nullptr;
-    QLabel *lblImageSize = nullptr;
-    QComboBox *cbGraphBufferType = nullptr;
-    QProgressBar *pbProgress = nullptr;
-    QPushButton *btnOpenFile = nullptr;
-    QPushButton *btnMonochrome1 = nullptr;
-    QPushButton *btnMonochrome2 = nullptr;
-    QPushButton *btnLoadImage = nullptr;
-    QPushButton *btnLoadImageEx = nullptr;
-    QPushButton *btnWideLoadImage = nullptr;
-    QPushButton *btnLoadGraphics512 = nullptr;
-    QSpinBox *seFirstLineNumber = nullptr;
-    QSpinBox *seLastLineNumber = nullptr;
-    QSpinBox *seVertScale = nullptr;
-    QSpinBox *seHorizScale = nullptr;
-    QPushButton *btnDraw = nullptr;
-    QPushButton *btnDrawEx = nullptr;
-    QPushButton *btnDrawScale = nullptr;
-    QPushButton *btnPrintGraphics512 = nullptr;
-    std::unique_ptr<TPrintModeBoxes> FModes;
-
 private:
+    void btnOpenFileClick();
+    void btnWideLoadImageClick();
     bool wideBuffer() const;
     void monochrome(void (*conversion)(QImage &, const TProgress &), int steps);
     // A loader with the progress bar shown, the Yes/No question and the window kept responsive.
     void runLoader(const std::function<void(TDriver &, const TLoaderHooks &)> &loader);
     void print(int32_t (TDriver::*operation)(), bool withModes, bool withScale);
 
+    TPageControls FControls{this};
+    // Shown only while a picture is converted or loaded; the builder has no progress bar.
+    QProgressBar *FProgress = nullptr;
     QImage FImage;
 };

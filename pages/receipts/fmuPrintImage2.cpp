@@ -1,24 +1,16 @@
 #include "fmuPrintImage2.h"
 
 #include "driver/untDriver.h"
-#include "shell/ControlParams.h"
-#include "shell/Guarded.h"
+#include "shell/PrintModeRows.h"
+#include "shell/Prompts.h"
 
-#include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QSpinBox>
-#include <QVBoxLayout>
 
 namespace {
 
 constexpr int MaxFileNameLength = 4096;
+constexpr int MaxLine = 65535;
 
 } // namespace
 
@@ -28,95 +20,69 @@ TfmPrintImage2::TfmPrintImage2(QWidget *owner)
     setObjectName(QStringLiteral("fmPrintImage2"));
     setWindowTitle(tr("Изображение из файла"));
 
-    edtFileName = new QLineEdit(this);
-    edtFileName->setObjectName(QStringLiteral("edtFileName"));
-    edtFileName->setMaxLength(MaxFileNameLength);
-    edtFileName->setToolTip(QStringLiteral("FileName"));
-    btnOpen = new QPushButton(tr("Открыть"), this);
-    btnOpen->setObjectName(QStringLiteral("btnOpen"));
-    auto *fileRow = new QHBoxLayout;
-    fileRow->addWidget(new QLabel(tr("Файл:"), this));
-    fileRow->addWidget(edtFileName, 1);
-    fileRow->addWidget(btnOpen);
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    TPageBuilder fileRow = page.addLayout(TLayoutKind::Horizontal);
+    fileRow.addRow({.name = "edtFileName", .caption = tr("Файл:"), .hint = "FileName", .maximum = MaxFileNameLength,
+                    .options = FieldOption::Stretch});
+    fileRow.addButtons({{"btnOpen", tr("Открыть"), nullptr, [this] { btnOpenClick(); }}});
+    page.addRow({.name = "imgImage", .kind = TFieldKind::Picture, .options = FieldOption::Stretch});
 
-    auto *panel = new QScrollArea(this);
-    MarkTransparentContainer(panel);
-    imgImage = new QLabel;
-    imgImage->setObjectName(QStringLiteral("imgImage"));
-    panel->setWidget(imgImage);
-
-    chbCenterImage = new QCheckBox(tr("Центрировать"), this);
-    chbCenterImage->setObjectName(QStringLiteral("chbCenterImage"));
-    chbCenterImage->setToolTip(QStringLiteral("CenterImage"));
-    chbCenterImage->setChecked(true);
-    chbShowProgress = new QCheckBox(tr("Прогресс"), this);
-    chbShowProgress->setObjectName(QStringLiteral("chbShowProgress"));
-    chbShowProgress->setToolTip(QStringLiteral("ShowProgress"));
-    auto *fields = new QFormLayout;
-    fields->addRow(chbCenterImage);
-    fields->addRow(chbShowProgress);
-    seFirstLineNumber = AddSpinBox(this, fields, "seFirstLineNumber", tr("Номер первой строки:"), 0, 65535, 1);
-    seFirstLineNumber->setToolTip(QStringLiteral("FirstLineNumber"));
-    seLastLineNumber = AddSpinBox(this, fields, "seLastLineNumber", tr("Номер последней строки:"), 0, 65535, 200);
-    seLastLineNumber->setToolTip(QStringLiteral("LastLineNumber"));
-    auto *boxes = new QVBoxLayout;
-    FModes = AddGraphicsModeBoxes(this, boxes);
-    auto *buttons = new QVBoxLayout;
-    btnLoadImage = AddButton(this, buttons, "btnLoadImage", tr("Загрузить из файла"), "LoadImage");
-    btnDraw = AddButton(this, buttons, "btnDraw", tr("Печать"), "Draw");
-    btnDrawEx = AddButton(this, buttons, "btnDrawEx", tr("Расширенная печать"), "DrawEx");
-    buttons->addStretch();
-    auto *bottom = new QHBoxLayout;
-    bottom->addLayout(fields);
-    bottom->addLayout(boxes);
-    bottom->addLayout(buttons);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(fileRow);
-    layout->addWidget(panel, 1);
-    layout->addLayout(bottom);
-
-    connect(btnOpen, &QPushButton::clicked, this, [this] {
-        runGuarded([this] {
-            const QString start = edtFileName->text().isEmpty() ? ProgramFolder()
-                                                                : QDir(ProgramFolder()).filePath(edtFileName->text());
-            const QString fileName = QFileDialog::getOpenFileName(this, QString(), start, PictureFilter());
-            if (!fileName.isEmpty())
-                OpenPicture(fileName);
-        }, this);
+    TPageBuilder bottom = page.addLayout(TLayoutKind::Horizontal);
+    bottom.addLayout(TLayoutKind::Form).addRows({
+        {.name = "chbCenterImage", .kind = TFieldKind::Check, .caption = tr("Центрировать"), .hint = "CenterImage", .value = true},
+        {.name = "chbShowProgress", .kind = TFieldKind::Check, .caption = tr("Прогресс"), .hint = "ShowProgress", .value = false},
+        {.name = "seFirstLineNumber", .kind = TFieldKind::Spin, .caption = tr("Номер первой строки:"), .hint = "FirstLineNumber",
+         .value = 1, .maximum = MaxLine},
+        {.name = "seLastLineNumber", .kind = TFieldKind::Spin, .caption = tr("Номер последней строки:"),
+         .hint = "LastLineNumber", .value = 200, .maximum = MaxLine},
     });
-    connect(btnLoadImage, &QPushButton::clicked, this, &TfmPrintImage2::btnLoadImageClick);
-    connect(btnDraw, &QPushButton::clicked, this, [this] { print(false); });
-    connect(btnDrawEx, &QPushButton::clicked, this, [this] { print(true); });
+    TPageBuilder boxes = bottom.addLayout(TLayoutKind::Vertical);
+    AddGraphicsModeRows(boxes);
+    TPageBuilder buttons = bottom.addLayout(TLayoutKind::Vertical);
+    buttons.addButtons({
+        {"btnLoadImage", tr("Загрузить из файла"), "LoadImage", [this] { btnLoadImageClick(); }},
+        {"btnDraw", tr("Печать"), "Draw", [this] { print(false); }},
+        {"btnDrawEx", tr("Расширенная печать"), "DrawEx", [this] { print(true); }},
+    });
+    buttons.addStretch();
+}
+
+void TfmPrintImage2::btnOpenClick()
+{
+    const QString current = FControls.text("edtFileName");
+    const QString start = current.isEmpty() ? ProgramFolder() : QDir(ProgramFolder()).filePath(current);
+    const QString fileName = PromptOpenFile(this, start, PictureFilter());
+    if (!fileName.isEmpty())
+        OpenPicture(fileName);
 }
 
 void TfmPrintImage2::OpenPicture(const QString &fileName)
 {
-    ShowPicture(imgImage, LoadPictureFile(fileName));
-    edtFileName->setText(fileName);
+    ShowPicture(FControls.get<QLabel>("imgImage"), LoadPictureFile(fileName));
+    FControls.setText("edtFileName", fileName);
 }
 
 void TfmPrintImage2::btnLoadImageClick()
 {
-    const bool showProgress = chbShowProgress->isChecked();
-    const bool center = chbCenterImage->isChecked();
-    const QString fileName = edtFileName->text();
+    const bool showProgress = FControls.isChecked("chbShowProgress");
+    const bool center = FControls.isChecked("chbCenterImage");
+    const QString fileName = FControls.text("edtFileName");
     runHandler([&](TDriver &d) {
         d.put_LineNumber(1);
         d.put_ShowProgress(showProgress);
         d.put_CenterImage(center);
         d.put_FileName(fileName);
         d.LoadImage();
-        seFirstLineNumber->setValue(d.get_FirstLineNumber());
-        seLastLineNumber->setValue(d.get_LastLineNumber());
+        FControls.setNumber("seFirstLineNumber", d.get_FirstLineNumber());
+        FControls.setNumber("seLastLineNumber", d.get_LastLineNumber());
     });
 }
 
 void TfmPrintImage2::print(bool extended)
 {
-    const QList<PrintModeValue> modes = FModes->values(GraphicsPrintModes());
-    const int first = seFirstLineNumber->value();
-    const int last = seLastLineNumber->value();
+    const QList<PrintModeValue> modes = PrintModeValues(FControls, GraphicsPrintModes());
+    const int first = FControls.number("seFirstLineNumber");
+    const int last = FControls.number("seLastLineNumber");
     runHandler([&](TDriver &d) {
         if (extended)
             applyPrintModes(d, modes);

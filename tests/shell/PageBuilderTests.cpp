@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -194,6 +195,29 @@ TEST(PageBuilder, AGridFillsAColumnWithCaptionsInFrontAndPairsSideBySide)
     EXPECT_EQ(cell(1, 2), &Named(*page, "chbRandom"));
     EXPECT_EQ(cell(0, 3), &Named(*page, "btnA"));
     EXPECT_EQ(cell(1, 3), &Named(*page, "btnB"));
+}
+
+TEST(PageBuilder, ABoxGivesTheSpareRoomToStretchedRowsAndLayoutsAndFramesAPicture)
+{
+    auto page = newPage();
+    TPageBuilder builder(page.get(), TLayoutKind::Horizontal);
+    builder.addRow({.name = "edtFile", .caption = "Файл:", .options = FieldOption::Stretch});
+    builder.addRow({.name = "imgImage", .kind = TFieldKind::Picture, .options = FieldOption::Stretch});
+    builder.addLayout(TLayoutKind::Vertical, 1).addRow({.name = "edtInside"});
+    builder.addLayout(TLayoutKind::Vertical).addButtons({{.name = "btnOpen"}});
+    auto *box = qobject_cast<QBoxLayout *>(page->layout());
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->count(), 5);
+    // The caption, the edit, the picture's frame, the stretched layout, the button column.
+    EXPECT_EQ(box->itemAt(1)->widget(), &Named(*page, "edtFile"));
+    const QList<int> stretches{box->stretch(0), box->stretch(1), box->stretch(2), box->stretch(3), box->stretch(4)};
+    EXPECT_EQ(stretches, QList<int>({0, 1, 1, 1, 0}));
+
+    auto &picture = Named<QLabel>(*page, "imgImage");
+    auto *frame = qobject_cast<QScrollArea *>(box->itemAt(2)->widget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->widget(), &picture);
+    EXPECT_TRUE(frame->objectName().isEmpty());
 }
 
 TEST(PageControls, AMissingOrMistypedNameFailsLoudlyWithTheName)

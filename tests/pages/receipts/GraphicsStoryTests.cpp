@@ -6,15 +6,15 @@
 #include "pages/receipts/fmuPrintBarcodePrinter.h"
 #include "pages/receipts/fmuPrintCheckAttributeParams.h"
 #include "pages/receipts/fmuPrintImage.h"
+#include "pages/receipts/fmuPrintImage2.h"
 #include "pages/receipts/fmuPrintLine.h"
 
 #include "driver/emulator/ResultCodes.h"
 #include "driver/Exceptions.h"
 #include "driver/untDriver.h"
-#include "driver/ZelfaFactory.h"
-#include "shell/Guarded.h"
+#include "tests/support/NamedControls.h"
+#include "tests/support/PageFixture.h"
 #include "tests/support/QtPrinters.h"
-#include "tests/support/TestEnvironment.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,29 +32,17 @@
 namespace {
 
 // Graphics and barcode pages on an emulated register whose tape is read back.
-class GraphicsStory : public ::testing::Test
+class GraphicsStory : public DriverPageTest
 {
 protected:
-    void SetUp() override
+    GraphicsStory()
+        : DriverPageTest(TestRegister::Emulated)
     {
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker([this] {
-            device = fixture.createRegister();
-            return device;
-        });
-        SetErrorPresenter([this](QWidget *, const QString &message) { messages.append(message); });
-    }
-    void TearDown() override
-    {
-        SetErrorPresenter(nullptr);
-        SetYesNoPresenter(nullptr);
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker({});
     }
     QStringList tape()
     {
         QStringList lines;
-        for (const TapeEntry &entry : fixture.createRegister()->tapeEntries())
+        for (const TapeEntry &entry : emulator.createRegister()->tapeEntries())
             lines.append(entry.display());
         return lines;
     }
@@ -67,11 +55,15 @@ protected:
         return path;
     }
 
-    EmulatorFixture fixture;
-    std::shared_ptr<EmulatedRegister> device;
-    QStringList messages;
     QTemporaryDir folder;
 };
+
+// The same pages on a recording control: every put and call in order.
+class RecordedGraphics : public DriverPageTest
+{
+};
+
+} // namespace
 
 TEST_F(GraphicsStory, PictureIsConvertedLoadedAndDrawn)
 {
@@ -84,17 +76,17 @@ TEST_F(GraphicsStory, PictureIsConvertedLoadedAndDrawn)
 
     TfmPrintImage page;
     page.OpenPicture(path);
-    EXPECT_EQ(page.seFirstLineNumber->value(), 1);
-    EXPECT_EQ(page.seLastLineNumber->value(), 30);
-    page.btnMonochrome1->click();
+    EXPECT_EQ(Named<QSpinBox>(page, "seFirstLineNumber").value(), 1);
+    EXPECT_EQ(Named<QSpinBox>(page, "seLastLineNumber").value(), 30);
+    Click(page, "btnMonochrome1");
     EXPECT_EQ(page.Picture().format(), QImage::Format_Mono);
-    page.btnLoadImage->click();
-    page.btnDrawEx->click();
-    page.seVertScale->setValue(2);
-    page.btnDrawScale->click();
+    Click(page, "btnLoadImage");
+    Click(page, "btnDrawEx");
+    Named<QSpinBox>(page, "seVertScale").setValue(2);
+    Click(page, "btnDrawScale");
     EXPECT_EQ(tape(), (QStringList{QStringLiteral("<графика: линии 1-30, загружено 30>"),
                                    QStringLiteral("<графика: линии 1-30, загружено 30, масштаб 2x1>")}));
-    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join('\n').toStdString();
 
     EXPECT_THROW(page.OpenPicture(writeFile(QStringLiteral("broken.bmp"), "not a picture")), Exception);
 }
@@ -105,16 +97,13 @@ TEST_F(GraphicsStory, FailedLoadAsksWhetherToGoOn)
     image.fill(Qt::black);
     const QString path = folder.filePath(QStringLiteral("small.png"));
     ASSERT_TRUE(image.save(path, "PNG"));
-    QStringList questions;
-    SetYesNoPresenter([&](QWidget *, const QString &text) {
-        questions.append(text);
-        return false;
-    });
+    prompts.answerQuestion(false);
     TfmPrintImage page;
     page.OpenPicture(path);
     Driver();
     device->scriptResults(ZelfaOperation::LoadLineData, {ResultCodes::InvalidParameters});
-    page.btnLoadImage->click();
+    Click(page, "btnLoadImage");
+    const QStringList questions = prompts.questions();
     ASSERT_EQ(questions.size(), 1);
     EXPECT_TRUE(questions[0].startsWith(QStringLiteral("Error 51: "))) << questions[0].toStdString();
     EXPECT_EQ(device->model().graphics.loadedLines(1, 3), 0);
@@ -123,39 +112,39 @@ TEST_F(GraphicsStory, FailedLoadAsksWhetherToGoOn)
 TEST_F(GraphicsStory, LinePagePrintsHexAndBlackLines)
 {
     TfmPrintLine page;
-    page.edtLineDataHex->setText(QStringLiteral("FF 00 "));
-    page.seLineNumber->setValue(3);
-    page.btnPrintLine->click();
-    page.seBlackLineLength->setValue(4);
-    page.btnPrintBlackLine->click();
-    page.seBlackLineLength->setValue(1000);
-    page.btnPrintBlackLine->click();
+    Named<QLineEdit>(page, "edtLineDataHex").setText(QStringLiteral("FF 00 "));
+    Named<QSpinBox>(page, "seLineNumber").setValue(3);
+    Click(page, "btnPrintLine");
+    Named<QSpinBox>(page, "seBlackLineLength").setValue(4);
+    Click(page, "btnPrintBlackLine");
+    Named<QSpinBox>(page, "seBlackLineLength").setValue(1000);
+    Click(page, "btnPrintBlackLine");
     EXPECT_EQ(tape(), (QStringList{QStringLiteral("<графика: линия 3 x 2 байт: FF 00>"),
                                    QStringLiteral("<графика: линия 20 x 4 байт: FF FF FF FF>")}));
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Неверная длина линии")});
+    EXPECT_EQ(prompts.errors(), QStringList{QStringLiteral("Неверная длина линии")});
 }
 
 TEST_F(GraphicsStory, BarcodePagesPrintTheCodeBeforeTheCut)
 {
     TfmPrintBarcode barcode;
     barcode.Initialize();
-    barcode.edtBarcode->setText(QStringLiteral("4600000000003"));
-    barcode.btnPrintBarcodeLine->click();
-    barcode.cbBarcodeType->setCurrentIndex(3);
-    barcode.chbCutPaper->setChecked(false);
-    barcode.btnPrintBarcodeGraph->click();
-    barcode.btnPrintBarcodeLine->click(); // a QR code exists only as graphics
+    Named<QLineEdit>(barcode, "edtBarcode").setText(QStringLiteral("4600000000003"));
+    Click(barcode, "btnPrintBarcodeLine");
+    Named<QComboBox>(barcode, "cbBarcodeType").setCurrentIndex(3);
+    Named<QCheckBox>(barcode, "chbCutPaper").setChecked(false);
+    Click(barcode, "btnPrintBarcodeGraph");
+    Click(barcode, "btnPrintBarcodeLine"); // a QR code exists only as graphics
 
     EXPECT_EQ(tape(), (QStringList{QStringLiteral("<штрих-код: Code128A 4600000000003>"), QStringLiteral("<подача 10>"),
                                    QStringLiteral("<неполная отрезка>"), QStringLiteral("<штрих-код: QR Code 4600000000003>")}));
 
     TfmPrintBarcodePrinter printer;
     printer.Initialize();
-    printer.chbPrintMaxWidth->setChecked(false);
+    Named<QCheckBox>(printer, "chbPrintMaxWidth").setChecked(false);
     Driver();
     device->scriptResults(ZelfaOperation::PrintBarcodeUsingPrinter, {0, 0, ResultCodes::InvalidParameters});
     const qsizetype before = tape().size();
-    printer.btnPrintAllBarcodes->click();
+    Click(printer, "btnPrintAllBarcodes");
     const QStringList printed = tape().mid(before);
     // Two samples of a separator, a caption and a code; the third stops the sheet, without a cut.
     ASSERT_EQ(printed.size(), 8);
@@ -169,20 +158,20 @@ TEST_F(GraphicsStory, TwoDimensionalCodesFromFileAndString)
 {
     Tfm2DBarcode page;
     page.OpenDataFile(writeFile(QStringLiteral("data.bin"), QByteArray(130, 'Z')));
-    EXPECT_EQ(page.edtFileStatus->text(), QStringLiteral("Файл открыт, длина 130 байт"));
-    page.seStartBlockNumber->setValue(3);
-    page.btnLoadData->click();
-    EXPECT_EQ(page.seBarcodeDataLength->value(), 130);
-    EXPECT_EQ(page.seStartBlockNumber->value(), 0);
-    page.btnPrintFromFile->click();
-    page.cbBarcodeType->setCurrentIndex(4);
-    EXPECT_EQ(page.lblParameters[0]->text(), QStringLiteral("Версия, 0=авто:"));
-    page.edtBarcode->setText(QStringLiteral("https://example.org"));
-    page.btnPrintFromString->click();
+    EXPECT_EQ(Named<QLineEdit>(page, "edtFileStatus").text(), QStringLiteral("Файл открыт, длина 130 байт"));
+    Named<QSpinBox>(page, "seStartBlockNumber").setValue(3);
+    Click(page, "btnLoadData");
+    EXPECT_EQ(Named<QSpinBox>(page, "seBarcodeDataLength").value(), 130);
+    EXPECT_EQ(Named<QSpinBox>(page, "seStartBlockNumber").value(), 0);
+    Click(page, "btnPrintFromFile");
+    Named<QComboBox>(page, "cbBarcodeType").setCurrentIndex(4);
+    EXPECT_EQ(Named<QLabel>(page, "lblParameter1").text(), QStringLiteral("Версия, 0=авто:"));
+    Named<QLineEdit>(page, "edtBarcode").setText(QStringLiteral("https://example.org"));
+    Click(page, "btnPrintFromString");
 
     TfmPDF417 pdf;
     pdf.OpenDataFile(writeFile(QStringLiteral("pdf.bin"), QByteArray("PDF")));
-    pdf.btnPrint->click();
+    Click(pdf, "btnPrint");
 
     EXPECT_EQ(tape(), (QStringList{QStringLiteral("<штрих-код: PDF417, 130 байт: ") + QStringLiteral("Z").repeated(32) + QStringLiteral(">"),
                                    QStringLiteral("<штрих-код: ЕГАИС, 19 байт: https://example.org>"),
@@ -194,48 +183,48 @@ TEST_F(GraphicsStory, BitPagesReadModifyAndWriteTheirField)
 {
     TfmPrintCheckAttributeParams attributes;
     Driver().WriteTableInt(17, 1, 12, 5);
-    attributes.btnRead->click();
-    EXPECT_EQ(attributes.edtValue->text(), QStringLiteral("5"));
-    EXPECT_TRUE(attributes.FBoxes[0]->isChecked());
-    EXPECT_FALSE(attributes.FBoxes[1]->isChecked());
-    EXPECT_TRUE(attributes.FBoxes[2]->isChecked());
-    attributes.FBoxes[1]->click();
-    EXPECT_EQ(attributes.edtValue->text(), QStringLiteral("7"));
+    Click(attributes, "btnRead");
+    EXPECT_EQ(Named<QLineEdit>(attributes, "edtValue").text(), QStringLiteral("5"));
+    EXPECT_TRUE(Named<QCheckBox>(attributes, "chbBit0").isChecked());
+    EXPECT_FALSE(Named<QCheckBox>(attributes, "chbBit1").isChecked());
+    EXPECT_TRUE(Named<QCheckBox>(attributes, "chbBit2").isChecked());
+    Named<QCheckBox>(attributes, "chbBit1").click();
+    EXPECT_EQ(Named<QLineEdit>(attributes, "edtValue").text(), QStringLiteral("7"));
     EXPECT_EQ(Driver().ReadTableInt(17, 1, 12), 5); // nothing is written before "Записать"
-    attributes.btnWrite->click();
+    Click(attributes, "btnWrite");
     EXPECT_EQ(Driver().ReadTableInt(17, 1, 12), 7);
 
     TfmMinimizeEF minimize;
     Driver().WriteTableInt(17, 1, 28, 0x3C1); // bits 6 to 9 have no box
-    minimize.btnRead->click();
-    EXPECT_EQ(minimize.edtValue->text(), QStringLiteral("961"));
-    minimize.btnWrite->click();
+    Click(minimize, "btnRead");
+    EXPECT_EQ(Named<QLineEdit>(minimize, "edtValue").text(), QStringLiteral("961"));
+    Click(minimize, "btnWrite");
     EXPECT_EQ(Driver().ReadTableInt(17, 1, 28), 1);
 }
 
 TEST_F(GraphicsStory, FontPageShowsMetricsAndLoadsTheUserFont)
 {
     TfmFont page;
-    page.seFontType->setValue(2);
-    page.btnGetFontMetrics->click();
-    EXPECT_TRUE(page.Memo->toPlainText().contains(QStringLiteral(" Ширина символа в точках : 24")))
-        << page.Memo->toPlainText().toStdString();
-    page.btnAllFonts->click();
-    EXPECT_TRUE(page.Memo->toPlainText().contains(QStringLiteral(" Номер шрифта            : 7")));
+    const auto memo = [&page] { return Named<QPlainTextEdit>(page, "Memo").toPlainText(); };
+    Named<QSpinBox>(page, "seFontType").setValue(2);
+    Click(page, "btnGetFontMetrics");
+    EXPECT_TRUE(memo().contains(QStringLiteral(" Ширина символа в точках : 24"))) << memo().toStdString();
+    Click(page, "btnAllFonts");
+    EXPECT_TRUE(memo().contains(QStringLiteral(" Номер шрифта            : 7")));
 
     page.LoadFontFile(folder.filePath(QStringLiteral("missing.spf")));
-    EXPECT_EQ(page.Memo->toPlainText(), QStringLiteral("Ошибка загрузки шрифта"));
+    EXPECT_EQ(memo(), QStringLiteral("Ошибка загрузки шрифта"));
     page.LoadFontFile(writeFile(QStringLiteral("font_9.spf"), QByteArray("123456789")));
-    EXPECT_EQ(page.Memo->toPlainText(), QStringLiteral("Шрифт загружен"));
-    page.btnReadFontHash->click();
-    EXPECT_EQ(page.Memo->toPlainText(), QStringLiteral("CB F4 39 26")); // CRC-32 of "123456789"
-    page.btnResetFont->click();
-    page.btnReadFontHash->click();
-    EXPECT_EQ(page.Memo->toPlainText(), QStringLiteral("00 00 00 00"));
+    EXPECT_EQ(memo(), QStringLiteral("Шрифт загружен"));
+    Click(page, "btnReadFontHash");
+    EXPECT_EQ(memo(), QStringLiteral("CB F4 39 26")); // CRC-32 of "123456789"
+    Click(page, "btnResetFont");
+    Click(page, "btnReadFontHash");
+    EXPECT_EQ(memo(), QStringLiteral("00 00 00 00"));
 
     const qsizetype before = tape().size();
-    page.seFontType->setValue(1);
-    page.btnPrintFont->click();
+    Named<QSpinBox>(page, "seFontType").setValue(1);
+    Click(page, "btnPrintFont");
     const QStringList printed = tape().mid(before);
     // The heading, 16 table lines (the emulated printer breaks the first ones at the line feed and carriage
     // return codes), then the feed.
@@ -246,4 +235,18 @@ TEST_F(GraphicsStory, FontPageShowsMetricsAndLoadsTheUserFont)
     EXPECT_EQ(printed.last(), QStringLiteral("<подача 15>"));
 }
 
-} // namespace
+TEST_F(RecordedGraphics, ExtendedPrintWritesTheTickedModesInTheDriversOrderBeforeTheLines)
+{
+    TfmPrintImage2 page;
+    Named<QCheckBox>(page, "chbJournalRibbon").setChecked(false);
+    Named<QCheckBox>(page, "chbSlipCheck").setChecked(true);
+    Named<QSpinBox>(page, "seLastLineNumber").setValue(40);
+    Driver();
+    control->clearLog();
+    Click(page, "btnDrawEx");
+    EXPECT_EQ(control->putsAndCalls(),
+              (QStringList{"put UseReceiptRibbon=true", "put UseJournalRibbon=false", "put UseSlipDocument=true",
+                           "put DelayedPrint=false", "put UseSlipCheck=true", "put FirstLineNumber=1",
+                           "put LastLineNumber=40", "call DrawEx"}));
+    EXPECT_EQ(Named<QCheckBox>(page, "chbSlipCheck").toolTip(), QStringLiteral("UseSlipCheck"));
+}
