@@ -31,6 +31,18 @@ TFieldRow PrintModeField(PrintMode mode, const QString &caption, bool checked)
             .value = checked};
 }
 
+void AddGraphicsModeFields(TPageBuilder &builder)
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("TPrintModeBoxes", text); };
+    builder.addRows({
+        PrintModeField(PrintMode::ReceiptRibbon, tr("Чековая лента"), true),
+        PrintModeField(PrintMode::JournalRibbon, tr("Контрольная лента"), true),
+        PrintModeField(PrintMode::SlipDocument, tr("ПД"), true),
+        PrintModeField(PrintMode::SlipCheck, tr("Слип-чек"), false),
+        PrintModeField(PrintMode::DelayedPrint, tr("Отложенная печать"), false),
+    });
+}
+
 QList<PrintModeValue> PrintModeValues(const TPageControls &controls, const QList<PrintMode> &modes)
 {
     QList<PrintModeValue> result;

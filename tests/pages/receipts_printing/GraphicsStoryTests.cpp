@@ -14,6 +14,7 @@
 #include "driver/untDriver.h"
 #include "shell/Guarded.h"
 #include "tests/pages/fiscal_storage/QStringPrinter.h"
+#include "tests/support/NamedControls.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCheckBox>
@@ -123,13 +124,13 @@ TEST_F(GraphicsStory, FailedLoadAsksWhetherToGoOn)
 TEST_F(GraphicsStory, LinePagePrintsHexAndBlackLines)
 {
     TfmPrintLine page;
-    page.edtLineDataHex->setText(QStringLiteral("FF 00 "));
-    page.seLineNumber->setValue(3);
-    page.btnPrintLine->click();
-    page.seBlackLineLength->setValue(4);
-    page.btnPrintBlackLine->click();
-    page.seBlackLineLength->setValue(1000);
-    page.btnPrintBlackLine->click();
+    Named<QLineEdit>(page, "edtLineDataHex").setText(QStringLiteral("FF 00 "));
+    Named<QSpinBox>(page, "seLineNumber").setValue(3);
+    Click(page, "btnPrintLine");
+    Named<QSpinBox>(page, "seBlackLineLength").setValue(4);
+    Click(page, "btnPrintBlackLine");
+    Named<QSpinBox>(page, "seBlackLineLength").setValue(1000);
+    Click(page, "btnPrintBlackLine");
     EXPECT_EQ(tape(), (QStringList{QStringLiteral("<графика: линия 3 x 2 байт: FF 00>"),
                                    QStringLiteral("<графика: линия 20 x 4 байт: FF FF FF FF>")}));
     EXPECT_EQ(messages, QStringList{QStringLiteral("Неверная длина линии")});
@@ -194,22 +195,22 @@ TEST_F(GraphicsStory, BitPagesReadModifyAndWriteTheirField)
 {
     TfmPrintCheckAttributeParams attributes;
     Driver().WriteTableInt(17, 1, 12, 5);
-    attributes.btnRead->click();
-    EXPECT_EQ(attributes.edtValue->text(), QStringLiteral("5"));
-    EXPECT_TRUE(attributes.FBoxes[0]->isChecked());
-    EXPECT_FALSE(attributes.FBoxes[1]->isChecked());
-    EXPECT_TRUE(attributes.FBoxes[2]->isChecked());
-    attributes.FBoxes[1]->click();
-    EXPECT_EQ(attributes.edtValue->text(), QStringLiteral("7"));
+    Click(attributes, "btnRead");
+    EXPECT_EQ(Named<QLineEdit>(attributes, "edtValue").text(), QStringLiteral("5"));
+    EXPECT_TRUE(Named<QCheckBox>(attributes, "chbBit0").isChecked());
+    EXPECT_FALSE(Named<QCheckBox>(attributes, "chbBit1").isChecked());
+    EXPECT_TRUE(Named<QCheckBox>(attributes, "chbBit2").isChecked());
+    Named<QCheckBox>(attributes, "chbBit1").click();
+    EXPECT_EQ(Named<QLineEdit>(attributes, "edtValue").text(), QStringLiteral("7"));
     EXPECT_EQ(Driver().ReadTableInt(17, 1, 12), 5); // nothing is written before "Записать"
-    attributes.btnWrite->click();
+    Click(attributes, "btnWrite");
     EXPECT_EQ(Driver().ReadTableInt(17, 1, 12), 7);
 
     TfmMinimizeEF minimize;
     Driver().WriteTableInt(17, 1, 28, 0x3C1); // bits 6 to 9 have no box
-    minimize.btnRead->click();
-    EXPECT_EQ(minimize.edtValue->text(), QStringLiteral("961"));
-    minimize.btnWrite->click();
+    Click(minimize, "btnRead");
+    EXPECT_EQ(Named<QLineEdit>(minimize, "edtValue").text(), QStringLiteral("961"));
+    Click(minimize, "btnWrite");
     EXPECT_EQ(Driver().ReadTableInt(17, 1, 28), 1);
 }
 
