@@ -5,6 +5,7 @@
 #include "pages/receipts/fmuPrintOperations.h"
 #include "pages/receipts/fmuPrintTest.h"
 #include "pages/receipts/fmuPrintText.h"
+#include "pages/receipts/fmuTestEncoding.h"
 
 #include "driver/emulator/ModelProfile.h"
 #include "driver/untDriver.h"
@@ -15,11 +16,13 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -226,3 +229,52 @@ TEST_F(PrintAttributes, EveryNumberIsCalledEvenWhenAllFail)
 }
 
 } // namespace
+
+namespace {
+
+// The memo pages load and save their text through the file prompts: CR LF lines, UTF-8; a cancel changes nothing.
+template <class TPageType>
+void checkMemoFiles(ScriptedPrompts &prompts, const char *openButton, const char *saveButton)
+{
+    QTemporaryDir folder;
+    const QString source = folder.filePath(QStringLiteral("source.txt"));
+    {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("первая\r\nвторая\r\n");
+    }
+    TPageType page;
+    auto &memo = Named<QPlainTextEdit>(page, "memText");
+    prompts.answerFile(source);
+    Click(page, openButton);
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("первая\nвторая"));
+    EXPECT_EQ(Named<QLabel>(page, "lblLineCount").text(), QStringLiteral("2"));
+    prompts.answerFile({});
+    Click(page, openButton);
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("первая\nвторая"));
+
+    memo.setPlainText(QStringLiteral("один\nдва"));
+    const QString target = folder.filePath(QStringLiteral("target.txt"));
+    prompts.answerFile(target);
+    Click(page, saveButton);
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray("один\r\nдва\r\n"));
+    const QList<TPrompt> &shown = prompts.shown();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown.at(0).kind, TPromptKind::OpenFile);
+    EXPECT_EQ(shown.at(2).kind, TPromptKind::SaveFile);
+    EXPECT_EQ(shown.at(2).filter, QStringLiteral("Текстовые файлы (*.txt);;Все файлы (*.*)"));
+}
+
+} // namespace
+
+TEST_F(PrintStory, TextPageLoadsAndSavesItsMemoThroughTheFilePrompts)
+{
+    checkMemoFiles<TfmPrintText>(prompts, "btnOpenFile", "btnSaveToFile");
+}
+
+TEST_F(PrintStory, EncodingPageLoadsAndSavesItsMemoThroughTheFilePrompts)
+{
+    checkMemoFiles<TfmTestEncoding>(prompts, "btnLoad", "btnSave");
+}
