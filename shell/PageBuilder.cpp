@@ -202,6 +202,22 @@ void TPageBuilder::place(const QString &caption, QWidget *widget, QWidget *besid
         else
             row ? form->addRow(caption, row) : form->addRow(caption, widget);
     } else if (auto *grid = qobject_cast<QGridLayout *>(FLayout)) {
+        if (FCellsPerRow > 0) {
+            QList<QWidget *> cells;
+            if (!caption.isEmpty())
+                cells.append(new QLabel(caption, FParent));
+            cells.append(widget);
+            if (beside)
+                cells.append(beside);
+            for (QWidget *cell : cells) {
+                grid->addWidget(cell, FRow, FColumn);
+                if (++FColumn == FCellsPerRow) {
+                    FColumn = 0;
+                    ++FRow;
+                }
+            }
+            return;
+        }
         int column = FColumn;
         if (!caption.isEmpty())
             grid->addWidget(new QLabel(caption, FParent), FRow, column++);
@@ -308,6 +324,12 @@ void TPageBuilder::moveToColumn(int column, int row)
 {
     FColumn = column;
     FRow = row;
+}
+
+void TPageBuilder::fillRows(int cellsPerRow)
+{
+    FCellsPerRow = cellsPerRow;
+    FColumn = 0;
 }
 
 QWidget *TPageControls::find(const char *name) const

@@ -101,6 +101,8 @@ public:
     void addStretch();
     // A grid continues in this column, at its top or at the given row.
     void moveToColumn(int column, int row = 0);
+    // A grid fills rows of this many cells from left to right, a caption taking a cell, instead of columns downwards.
+    void fillRows(int cellsPerRow);
 
     QWidget *parent() const { return FParent; }
     QLayout *layout() const { return FLayout; }
@@ -114,6 +116,7 @@ private:
     QLayout *FLayout;
     int FRow = 0;
     int FColumn = 0;
+    int FCellsPerRow = 0;
 };
 
 // Reads and writes a page's controls by name, so that handlers need no widget members. A name that is

@@ -2,12 +2,8 @@
 
 #include "driver/untDriver.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -20,42 +16,29 @@ const char *const BitProperty = "bitNumber";
 TTableBitsPage::TTableBitsPage(QWidget *owner, int field, const QString &valueCaption, const QList<TFieldBit> &bits)
     : TPage(owner), FField(field)
 {
-    edtValue = new QLineEdit(this);
-    edtValue->setObjectName(QStringLiteral("edtValue"));
-    edtValue->setReadOnly(true);
-    ControlTag::set(edtValue, ControlTag::NotPersisted);
-    btnRead = new QPushButton(tr("Прочитать"), this);
-    btnRead->setObjectName(QStringLiteral("btnRead"));
-    btnRead->setToolTip(QStringLiteral("ReadTable"));
-    btnWrite = new QPushButton(tr("Записать"), this);
-    btnWrite->setObjectName(QStringLiteral("btnWrite"));
-    btnWrite->setToolTip(QStringLiteral("WriteTable"));
-    auto *valueRow = new QHBoxLayout;
-    auto *valueForm = new QFormLayout;
-    valueForm->addRow(valueCaption, edtValue);
-    valueRow->addLayout(valueForm, 1);
-    valueRow->addWidget(btnRead);
-    valueRow->addWidget(btnWrite);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(valueRow);
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    TPageBuilder valueRow = page.addLayout(TLayoutKind::Horizontal);
+    valueRow.addLayout(TLayoutKind::Form).addRow({.name = "edtValue", .caption = valueCaption,
+                                                  .options = FieldOption::ReadOnly | FieldOption::NotPersisted});
+    static_cast<QBoxLayout *>(valueRow.layout())->setStretch(0, 1);
+    valueRow.addButtons({
+        {"btnRead", tr("Прочитать"), "ReadTable",
+         [this] { runHandler([this](TDriver &d) { SetValue(d.ReadTableInt(SettingsTable, SettingsRow, FField)); }); }},
+        {"btnWrite", tr("Записать"), "WriteTable",
+         [this] {
+             const int32_t value = GetValue();
+             runHandler([&](TDriver &d) { d.WriteTableInt(SettingsTable, SettingsRow, FField, value); });
+         }},
+    });
     for (const TFieldBit &bit : bits) {
-        auto *box = new QCheckBox(bit.caption, this);
-        box->setObjectName(QStringLiteral("chbBit%1").arg(bit.bit));
+        const QByteArray name = "chbBit" + QByteArray::number(bit.bit);
+        auto *box = static_cast<QCheckBox *>(page.addRow({.name = name.constData(), .kind = TFieldKind::Check, .caption = bit.caption}));
         box->setProperty(BitProperty, bit.bit);
+        // A click, not a change: a value read from the register or restored from the settings keeps its text.
         connect(box, &QCheckBox::clicked, this, &TTableBitsPage::showValue);
-        layout->addWidget(box);
         FBoxes.append(box);
     }
-    layout->addStretch();
-
-    connect(btnRead, &QPushButton::clicked, this, [this] {
-        runHandler([this](TDriver &d) { SetValue(d.ReadTableInt(SettingsTable, SettingsRow, FField)); });
-    });
-    connect(btnWrite, &QPushButton::clicked, this, [this] {
-        const int32_t value = GetValue();
-        runHandler([&](TDriver &d) { d.WriteTableInt(SettingsTable, SettingsRow, FField, value); });
-    });
+    page.addStretch();
     showValue();
 }
 
@@ -70,12 +53,12 @@ int32_t TTableBitsPage::GetValue() const
 
 void TTableBitsPage::SetValue(int32_t value)
 {
-    edtValue->setText(QString::number(value));
+    FControls.setText("edtValue", QString::number(value));
     for (QCheckBox *box : FBoxes)
         box->setChecked((static_cast<uint32_t>(value) >> box->property(BitProperty).toInt()) & 1u);
 }
 
 void TTableBitsPage::showValue()
 {
-    edtValue->setText(QString::number(GetValue()));
+    FControls.setText("edtValue", QString::number(GetValue()));
 }

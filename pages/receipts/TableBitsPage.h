@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/receipts/FontPageLogic.h"
+#include "shell/PageBuilder.h"
 #include "shell/untPages.h"
 
 #include <QList>
 
 class QCheckBox;
-class QLineEdit;
 
 // A page that edits one integer field of device table 17 as bit check boxes; the field is read and
 // written only by its buttons.
@@ -19,16 +19,13 @@ public:
     // Shows the value and ticks each box whose bit is set, without running the boxes' click handlers.
     void SetValue(int32_t value);
 
-    QLineEdit *edtValue = nullptr;
-    QPushButton *btnRead = nullptr;
-    QPushButton *btnWrite = nullptr;
-    QList<QCheckBox *> FBoxes;
-
 protected:
     TTableBitsPage(QWidget *owner, int field, const QString &valueCaption, const QList<TFieldBit> &bits);
 
 private:
     void showValue();
 
+    TPageControls FControls{this};
+    QList<QCheckBox *> FBoxes;
     int FField;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/PrintPageWidgets.h"
+#include "shell/PageBuilder.h"
 #include "shell/untPages.h"
 
 // "Реквизиты": one attribute, or every attribute number with a blank value.
@@ -10,8 +10,9 @@ class TfmPrintAttribute final : public TPage
 public:
     explicit TfmPrintAttribute(QWidget *owner = nullptr);
 
-    QSpinBox *seAttributeNumber = nullptr;
-    QPlainTextEdit *memAttributeValue = nullptr;
-    QPushButton *btnPrintAttribute = nullptr;
-    QPushButton *btnPrintAttributes = nullptr;
+private:
+    void btnPrintAttributeClick();
+    void btnPrintAttributesClick();
+
+    TPageControls FControls{this};
 };

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "shell/PrintPageWidgets.h"
+#include "shell/PageBuilder.h"
 #include "shell/untPages.h"
-
-class QComboBox;
 
 // "Буфер": the register's print buffer, line by line or whole.
 class TfmPrintBuffer final : public TPage
@@ -14,18 +12,12 @@ public:
     // "Прервать" is enabled only while its loop runs.
     void EnableButtons(bool value) override;
 
-    QSpinBox *seLineNumber = nullptr;
-    QComboBox *cbPrintBufferFormat = nullptr;
-    QPlainTextEdit *memOutput = nullptr;
-    QPushButton *btnReadLineCount = nullptr;
-    QPushButton *btnReadLine = nullptr;
-    QPushButton *btnReadBuffer = nullptr;
-    QPushButton *btnClearPrintBuffer = nullptr;
-    QPushButton *btnClear = nullptr;
-    QPushButton *btnStop = nullptr;
-
 private:
+    void btnReadLineCountClick();
+    void btnReadLineClick();
     void btnReadBufferClick();
+    void addOutputLine(const QString &line);
 
+    TPageControls FControls{this};
     bool FStopFlag = false;
 };

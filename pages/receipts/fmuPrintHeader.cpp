@@ -2,16 +2,7 @@
 
 #include "driver/untDriver.h"
 
-#include <QCheckBox>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QVBoxLayout>
+#include <QBoxLayout>
 
 namespace {
 
@@ -26,56 +17,38 @@ TfmPrintHeader::TfmPrintHeader(QWidget *owner)
     setObjectName(QStringLiteral("fmPrintHeader"));
     setWindowTitle(tr("Клише"));
 
-    auto *gbTitle = new QGroupBox(tr("Заголовок документа"), this);
-    gbTitle->setObjectName(QStringLiteral("gbTitle"));
-    auto *fields = new QFormLayout;
-    edtDocumentName = new QLineEdit(tr("Заголовок документа"), gbTitle);
-    edtDocumentName->setObjectName(QStringLiteral("edtDocumentName"));
-    edtDocumentName->setMaxLength(MaxTextLength);
-    edtDocumentName->setToolTip(QStringLiteral("DocumentName"));
-    fields->addRow(tr("Заголовок:"), edtDocumentName);
-    seDocumentNumber = AddSpinBox(gbTitle, fields, "seDocumentNumber", tr("Номер документа:"), 0, 9999, 0);
-    seDocumentNumber->setToolTip(QStringLiteral("DocumentNumber"));
-    edtOpenDocumentNumber = new QLineEdit(gbTitle);
-    edtOpenDocumentNumber->setObjectName(QStringLiteral("edtOpenDocumentNumber"));
-    edtOpenDocumentNumber->setReadOnly(true);
-    edtOpenDocumentNumber->setToolTip(QStringLiteral("OpenDocumentNumber"));
-    fields->addRow(tr("Сквозной номер:"), edtOpenDocumentNumber);
-    auto *titleButtons = new QVBoxLayout;
-    btnPrintDocumentTitle = AddButton(gbTitle, titleButtons, "btnPrintDocumentTitle", tr("Печать заголовка"), "PrintDocumentTitle");
-    btnPrintDocumentTitle2 = AddButton(gbTitle, titleButtons, "btnPrintDocumentTitle2", tr("Печать заголовка 2"), "PrintDocumentTitle");
-    auto *titleLayout = new QHBoxLayout(gbTitle);
-    titleLayout->addLayout(fields, 1);
-    titleLayout->addLayout(titleButtons);
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    TPageBuilder title = page.addGroup({tr("Заголовок документа"), "gbTitle"}, TLayoutKind::Horizontal);
+    title.addLayout(TLayoutKind::Form).addRows({
+        {.name = "edtDocumentName", .caption = tr("Заголовок:"), .hint = "DocumentName", .value = tr("Заголовок документа"),
+         .maximum = MaxTextLength},
+        {.name = "seDocumentNumber", .kind = TFieldKind::Spin, .caption = tr("Номер документа:"), .hint = "DocumentNumber",
+         .value = 0, .maximum = 9999},
+        {.name = "edtOpenDocumentNumber", .caption = tr("Сквозной номер:"), .hint = "OpenDocumentNumber",
+         .options = FieldOption::ReadOnly},
+    });
+    static_cast<QBoxLayout *>(title.layout())->setStretch(0, 1);
+    title.addLayout(TLayoutKind::Vertical).addButtons({
+        {"btnPrintDocumentTitle", tr("Печать заголовка"), "PrintDocumentTitle", [this] { btnPrintDocumentTitleClick(); }},
+        {"btnPrintDocumentTitle2", tr("Печать заголовка 2"), "PrintDocumentTitle", [this] { btnPrintDocumentTitle2Click(); }},
+    });
 
-    auto *gbCliche = new QGroupBox(tr("Клише и рекламный текст"), this);
-    gbCliche->setObjectName(QStringLiteral("gbCliche"));
-    auto *clicheLayout = new QVBoxLayout(gbCliche);
-    btnPrintCliche = AddButton(gbCliche, clicheLayout, "btnPrintCliche", tr("Печать клише"), "PrintCliche");
-    btnPrintTrailer = AddButton(gbCliche, clicheLayout, "btnPrintTrailer", tr("Печать рекламного текста"), "PrintTrailer");
-    chbWithTrailer = new QCheckBox(tr("С рекламным текстом"), gbCliche);
-    chbWithTrailer->setObjectName(QStringLiteral("chbWithTrailer"));
-    chbWithTrailer->setToolTip(QStringLiteral("FinishDocumentMode"));
-    chbWithTrailer->setChecked(true);
-    clicheLayout->addWidget(chbWithTrailer);
-    btnFinishDocument = AddButton(gbCliche, clicheLayout, "btnFinishDocument", tr("Конец документа"), "FinishDocument");
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(gbTitle);
-    layout->addWidget(gbCliche);
-    layout->addStretch();
-
-    connect(btnPrintDocumentTitle, &QPushButton::clicked, this, &TfmPrintHeader::btnPrintDocumentTitleClick);
-    connect(btnPrintDocumentTitle2, &QPushButton::clicked, this, &TfmPrintHeader::btnPrintDocumentTitle2Click);
-    connect(btnPrintCliche, &QPushButton::clicked, this, [this] { runHandler([](TDriver &d) { d.PrintCliche(); }); });
-    connect(btnPrintTrailer, &QPushButton::clicked, this, [this] { runHandler([](TDriver &d) { d.PrintTrailer(); }); });
-    connect(btnFinishDocument, &QPushButton::clicked, this, &TfmPrintHeader::btnFinishDocumentClick);
+    TPageBuilder cliche = page.addGroup({tr("Клише и рекламный текст"), "gbCliche"}, TLayoutKind::Vertical);
+    cliche.addButtons({
+        {"btnPrintCliche", tr("Печать клише"), "PrintCliche", [this] { runHandler([](TDriver &d) { d.PrintCliche(); }); }},
+        {"btnPrintTrailer", tr("Печать рекламного текста"), "PrintTrailer",
+         [this] { runHandler([](TDriver &d) { d.PrintTrailer(); }); }},
+    });
+    cliche.addRow({.name = "chbWithTrailer", .kind = TFieldKind::Check, .caption = tr("С рекламным текстом"),
+                   .hint = "FinishDocumentMode", .value = true});
+    cliche.addButtons({{"btnFinishDocument", tr("Конец документа"), "FinishDocument", [this] { btnFinishDocumentClick(); }}});
+    page.addStretch();
 }
 
 void TfmPrintHeader::btnPrintDocumentTitleClick()
 {
-    const int number = seDocumentNumber->value();
-    const QString name = edtDocumentName->text();
+    const int number = FControls.number("seDocumentNumber");
+    const QString name = FControls.text("edtDocumentName");
     QString openNumber;
     runHandler([&](TDriver &d) {
         d.put_DocumentNumber(number);
@@ -83,7 +56,7 @@ void TfmPrintHeader::btnPrintDocumentTitleClick()
         if (d.PrintDocumentTitle() == 0)
             openNumber = QString::number(d.get_OpenDocumentNumber());
     });
-    edtOpenDocumentNumber->setText(openNumber);
+    FControls.setText("edtOpenDocumentNumber", openNumber);
 }
 
 void TfmPrintHeader::btnPrintDocumentTitle2Click()
@@ -99,7 +72,7 @@ void TfmPrintHeader::btnPrintDocumentTitle2Click()
 
 void TfmPrintHeader::btnFinishDocumentClick()
 {
-    const int mode = chbWithTrailer->isChecked() ? 1 : 0;
+    const int mode = FControls.isChecked("chbWithTrailer") ? 1 : 0;
     runHandler([mode](TDriver &d) {
         d.put_FinishDocumentMode(mode);
         d.FinishDocument();

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "shell/PrintPageWidgets.h"
+#include "shell/PageBuilder.h"
 #include "shell/untPages.h"
-
-class QLineEdit;
 
 // "Клише": document title, cliché, advertising text and the end of a document.
 class TfmPrintHeader final : public TPage
@@ -12,18 +10,10 @@ class TfmPrintHeader final : public TPage
 public:
     explicit TfmPrintHeader(QWidget *owner = nullptr);
 
-    QLineEdit *edtDocumentName = nullptr;
-    QSpinBox *seDocumentNumber = nullptr;
-    QLineEdit *edtOpenDocumentNumber = nullptr;
-    QCheckBox *chbWithTrailer = nullptr;
-    QPushButton *btnPrintDocumentTitle = nullptr;
-    QPushButton *btnPrintDocumentTitle2 = nullptr;
-    QPushButton *btnPrintCliche = nullptr;
-    QPushButton *btnPrintTrailer = nullptr;
-    QPushButton *btnFinishDocument = nullptr;
-
 private:
     void btnPrintDocumentTitleClick();
     void btnPrintDocumentTitle2Click();
     void btnFinishDocumentClick();
+
+    TPageControls FControls{this};
 };

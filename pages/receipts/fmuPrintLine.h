@@ -1,9 +1,7 @@
 #pragma once
 
-#include "pages/receipts/GraphicsPageWidgets.h"
-
-class QCheckBox;
-class QLineEdit;
+#include "shell/PageBuilder.h"
+#include "shell/untPages.h"
 
 // "Линия": one raster line given in hex, or a solid black line.
 class TfmPrintLine final : public TPage
@@ -12,12 +10,9 @@ class TfmPrintLine final : public TPage
 public:
     explicit TfmPrintLine(QWidget *owner = nullptr);
 
-    QLineEdit *edtLineDataHex = nullptr;
-    QSpinBox *seLineNumber = nullptr;
-    QCheckBox *chbLineSwapBytes = nullptr;
-    QPushButton *btnPrintLine = nullptr;
-    QSpinBox *seBlackLineNumber = nullptr;
-    QSpinBox *seBlackLineLength = nullptr;
-    QPushButton *btnPrintBlackLine = nullptr;
-    std::unique_ptr<TPrintModeBoxes> FModes;
+private:
+    void btnPrintLineClick();
+    void btnPrintBlackLineClick();
+
+    TPageControls FControls{this};
 };

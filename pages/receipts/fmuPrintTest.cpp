@@ -5,28 +5,14 @@
 #include "driver/untDriver.h"
 #include "shell/Guarded.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
-#include <QVBoxLayout>
 
 namespace {
 
 constexpr int LockedWaitMs = 100;
 constexpr int AfterUnlockWaitMs = 500;
 constexpr int LockTestLines = 10;
-
-QLabel *addResult(QWidget *parent, QFormLayout *layout, const char *name, const QString &caption)
-{
-    auto *label = new QLabel(QStringLiteral("0"), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    layout->addRow(caption, label);
-    return label;
-}
 
 // Unlocks the port whatever ends the printing under the lock.
 class PortUnlock final
@@ -56,47 +42,39 @@ TfmPrintTest::TfmPrintTest(QWidget *owner)
     setObjectName(QStringLiteral("fmPrintTest"));
     setWindowTitle(tr("Тесты"));
 
-    auto *gbLock = new QGroupBox(tr("Печать с блокировкой"), this);
-    gbLock->setObjectName(QStringLiteral("gbLock"));
-    auto *lockLayout = new QVBoxLayout(gbLock);
-    btnLockStart = AddButton(gbLock, lockLayout, "btnLockStart", tr("Начать"));
-    btnLockStop = AddButton(gbLock, lockLayout, "btnLockStop", tr("Прервать"));
-    btnLockStop->setEnabled(false);
-    chbStopOnError = new QCheckBox(tr("Остановка при ошибке"), gbLock);
-    chbStopOnError->setObjectName(QStringLiteral("chbStopOnError"));
-    lockLayout->addWidget(chbStopOnError);
-    auto *results = new QFormLayout;
-    lblCycles = addResult(gbLock, results, "lblCycles", tr("Количество повторов:"));
-    lblErrors = addResult(gbLock, results, "lblErrors", tr("Количество ошибок:"));
-    lblCommandsPerSecond = addResult(gbLock, results, "lblCommandsPerSecond", tr("Скорость, команд/c:"));
-    lblErrorPercent = addResult(gbLock, results, "lblErrorPercent", tr("Процент ошибок:"));
-    lblTestSeconds = addResult(gbLock, results, "lblTestSeconds", tr("Время теста, секунд:"));
-    lblCommandMs = addResult(gbLock, results, "lblCommandMs", tr("Время команды, мс.:"));
-    lockLayout->addLayout(results);
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    const auto result = [](const char *name, const QString &caption) {
+        return TFieldRow{.name = name, .kind = TFieldKind::Label, .caption = caption, .value = QStringLiteral("0")};
+    };
+    TPageBuilder lock = page.addGroup({tr("Печать с блокировкой"), "gbLock"}, TLayoutKind::Vertical);
+    lock.addButtons({
+        {"btnLockStart", tr("Начать"), nullptr, [this] { btnLockStartClick(); }},
+        {"btnLockStop", tr("Прервать"), nullptr, [this] { StopFlag = true; }},
+    });
+    lock.addRow({.name = "chbStopOnError", .kind = TFieldKind::Check, .caption = tr("Остановка при ошибке")});
+    lock.addLayout(TLayoutKind::Form).addRows({
+        result("lblCycles", tr("Количество повторов:")),
+        result("lblErrors", tr("Количество ошибок:")),
+        result("lblCommandsPerSecond", tr("Скорость, команд/c:")),
+        result("lblErrorPercent", tr("Процент ошибок:")),
+        result("lblTestSeconds", tr("Время теста, секунд:")),
+        result("lblCommandMs", tr("Время команды, мс.:")),
+    });
 
-    auto *gbSpeed = new QGroupBox(tr("Скорость печати"), this);
-    gbSpeed->setObjectName(QStringLiteral("gbSpeed"));
-    auto *speedLayout = new QVBoxLayout(gbSpeed);
-    auto *speedFields = new QFormLayout;
-    sePrintCount = AddSpinBox(gbSpeed, speedFields, "sePrintCount", tr("Количество строк:"), 1, 1000000, 1);
-    speedLayout->addLayout(speedFields);
-    btnPrintSpeed = AddButton(gbSpeed, speedLayout, "btnPrintSpeed", tr("Тест скорости печати"));
-    btnSpeedStop = AddButton(gbSpeed, speedLayout, "btnSpeedStop", tr("Прервать"));
-    btnSpeedStop->setEnabled(false);
-    auto *speedResult = new QFormLayout;
-    lblPrintSpeed = addResult(gbSpeed, speedResult, "lblPrintSpeed", tr("Скорость печати, строк/сек:"));
-    speedLayout->addLayout(speedResult);
+    TPageBuilder speed = page.addGroup({tr("Скорость печати"), "gbSpeed"}, TLayoutKind::Vertical);
+    speed.addLayout(TLayoutKind::Form).addRow({.name = "sePrintCount", .kind = TFieldKind::Spin, .caption = tr("Количество строк:"),
+                                               .value = 1, .minimum = 1, .maximum = 1000000});
+    speed.addButtons({
+        {"btnPrintSpeed", tr("Тест скорости печати"), nullptr, [this] { btnPrintSpeedClick(); }},
+        {"btnSpeedStop", tr("Прервать"), nullptr, [this] { StopFlag = true; }},
+    });
+    speed.addLayout(TLayoutKind::Form).addRow(result("lblPrintSpeed", tr("Скорость печати, строк/сек:")));
 
-    auto *gbFonts = new QGroupBox(tr("Тест печати шрифтов"), this);
-    gbFonts->setObjectName(QStringLiteral("gbFonts"));
-    auto *fontsLayout = new QVBoxLayout(gbFonts);
-    btnPrintFonts = AddButton(gbFonts, fontsLayout, "btnPrintFonts", tr("Тест печати шрифтов"));
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(gbLock);
-    layout->addWidget(gbSpeed);
-    layout->addWidget(gbFonts);
-    layout->addStretch();
+    page.addGroup({tr("Тест печати шрифтов"), "gbFonts"}, TLayoutKind::Vertical)
+        .addButtons({{"btnPrintFonts", tr("Тест печати шрифтов"), nullptr, [this] { btnPrintFontsClick(); }}});
+    page.addStretch();
+    FControls.setEnabled("btnLockStop", false);
+    FControls.setEnabled("btnSpeedStop", false);
 
     FLockTimer.setSingleShot(true);
     connect(&FLockTimer, &QTimer::timeout, this, [this] {
@@ -105,19 +83,14 @@ TfmPrintTest::TfmPrintTest(QWidget *owner)
         else
             lockCycle();
     });
-    connect(btnLockStart, &QPushButton::clicked, this, &TfmPrintTest::btnLockStartClick);
-    connect(btnLockStop, &QPushButton::clicked, this, [this] { StopFlag = true; });
-    connect(btnPrintSpeed, &QPushButton::clicked, this, &TfmPrintTest::btnPrintSpeedClick);
-    connect(btnSpeedStop, &QPushButton::clicked, this, [this] { StopFlag = true; });
-    connect(btnPrintFonts, &QPushButton::clicked, this, &TfmPrintTest::btnPrintFontsClick);
 }
 
 void TfmPrintTest::btnLockStartClick()
 {
     if (FLockLoop)
         return;
-    FLockLoop = std::make_unique<TPageLoop>(this, StopFlag, btnLockStop);
-    btnLockStart->setEnabled(false);
+    FLockLoop = std::make_unique<TPageLoop>(this, StopFlag, FControls.get<QPushButton>("btnLockStop"));
+    FControls.setEnabled("btnLockStart", false);
     FLockClock.start();
     FCycles = 0;
     FErrors = 0;
@@ -175,14 +148,8 @@ void TfmPrintTest::lockCycle()
     }
     const qint64 elapsed = FLockClock.elapsed();
     if (elapsed > 0) {
-        const TLockTestFigures figures = LockTestFigures(FCycles, FErrors, elapsed);
-        lblCycles->setText(figures.cycles);
-        lblErrors->setText(figures.errors);
-        lblCommandsPerSecond->setText(figures.commandsPerSecond);
-        lblErrorPercent->setText(figures.errorPercent);
-        lblTestSeconds->setText(figures.seconds);
-        lblCommandMs->setText(figures.commandMs);
-        if (FResult != 0 && chbStopOnError->isChecked()) {
+        showLockFigures(LockTestFigures(FCycles, FErrors, elapsed));
+        if (FResult != 0 && FControls.isChecked("chbStopOnError")) {
             finishLockTest();
             return;
         }
@@ -195,16 +162,16 @@ void TfmPrintTest::finishLockTest()
     FLockTimer.stop();
     runGuarded([] { Driver().Disconnect(); }, this);
     FLockLoop.reset();
-    btnLockStop->setEnabled(false);
-    btnLockStart->setEnabled(true);
+    FControls.setEnabled("btnLockStop", false);
+    FControls.setEnabled("btnLockStart", true);
 }
 
 void TfmPrintTest::btnPrintSpeedClick()
 {
-    const int count = sePrintCount->value();
+    const int count = FControls.number("sePrintCount");
     runHandler([&](TDriver &d) {
-        TPageLoop loop(this, StopFlag, btnSpeedStop);
-        lblPrintSpeed->clear();
+        TPageLoop loop(this, StopFlag, FControls.get<QPushButton>("btnSpeedStop"));
+        FControls.setText("lblPrintSpeed", {});
         loop.keepGoing();
         QElapsedTimer clock;
         clock.start();
@@ -216,7 +183,7 @@ void TfmPrintTest::btnPrintSpeedClick()
             if (d.PrintString() != 0)
                 break;
             if (const qint64 elapsed = clock.elapsed(); elapsed > 0)
-                lblPrintSpeed->setText(PrintSpeedText(i, elapsed));
+                FControls.setText("lblPrintSpeed", PrintSpeedText(i, elapsed));
             loop.keepGoing();
         }
     });
@@ -247,7 +214,17 @@ void TfmPrintTest::EnableButtons(bool value)
     TPage::EnableButtons(value);
     if (!value)
         return;
-    btnSpeedStop->setEnabled(false);
-    btnLockStop->setEnabled(lockTestRunning());
-    btnLockStart->setEnabled(!lockTestRunning());
+    FControls.setEnabled("btnSpeedStop", false);
+    FControls.setEnabled("btnLockStop", lockTestRunning());
+    FControls.setEnabled("btnLockStart", !lockTestRunning());
+}
+
+void TfmPrintTest::showLockFigures(const TLockTestFigures &figures)
+{
+    FControls.setText("lblCycles", figures.cycles);
+    FControls.setText("lblErrors", figures.errors);
+    FControls.setText("lblCommandsPerSecond", figures.commandsPerSecond);
+    FControls.setText("lblErrorPercent", figures.errorPercent);
+    FControls.setText("lblTestSeconds", figures.seconds);
+    FControls.setText("lblCommandMs", figures.commandMs);
 }

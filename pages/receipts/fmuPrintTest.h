@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/receipts/PrintTextLogic.h"
+#include "shell/PageBuilder.h"
 #include "shell/PrintPageWidgets.h"
 #include "shell/untPages.h"
 
@@ -7,8 +9,6 @@
 #include <QTimer>
 
 #include <memory>
-
-class QLabel;
 
 // "Тесты": printing under a port lock (until stopped), printing speed, and every font.
 class TfmPrintTest final : public TPage
@@ -18,21 +18,6 @@ public:
     explicit TfmPrintTest(QWidget *owner = nullptr);
     // "Прервать" is enabled only while its loop runs.
     void EnableButtons(bool value) override;
-
-    QPushButton *btnLockStart = nullptr;
-    QPushButton *btnLockStop = nullptr;
-    QCheckBox *chbStopOnError = nullptr;
-    QLabel *lblCycles = nullptr;
-    QLabel *lblErrors = nullptr;
-    QLabel *lblCommandsPerSecond = nullptr;
-    QLabel *lblErrorPercent = nullptr;
-    QLabel *lblTestSeconds = nullptr;
-    QLabel *lblCommandMs = nullptr;
-    QSpinBox *sePrintCount = nullptr;
-    QPushButton *btnPrintSpeed = nullptr;
-    QPushButton *btnSpeedStop = nullptr;
-    QLabel *lblPrintSpeed = nullptr;
-    QPushButton *btnPrintFonts = nullptr;
 
     bool lockTestRunning() const { return FLockLoop != nullptr; }
 
@@ -46,6 +31,9 @@ private:
     void btnPrintSpeedClick();
     void btnPrintFontsClick();
 
+    void showLockFigures(const TLockTestFigures &figures);
+
+    TPageControls FControls{this};
     bool StopFlag = false;
     std::unique_ptr<TPageLoop> FLockLoop;
     QTimer FLockTimer;

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "shell/PrintPageWidgets.h"
+#include "core/receipts/PrintModes.h"
+#include "shell/PageBuilder.h"
 #include "shell/untPages.h"
-
-#include <memory>
-
-class QLabel;
-class QLineEdit;
 
 // "Текст": single strings in each print mode, a memo printed line by line, the non-fiscal document.
 class TfmPrintText final : public TPage
@@ -18,22 +14,6 @@ public:
     void EnableButtons(bool value) override;
     void UpdatePage() override;
 
-    QLineEdit *edtStringForPrinting = nullptr;
-    QSpinBox *seFontType = nullptr;
-    QPlainTextEdit *memText = nullptr;
-    QLabel *lblLineCount = nullptr;
-    QPushButton *btnPrintString = nullptr;
-    QPushButton *btnPrintWideString = nullptr;
-    QPushButton *btnPrintStringWithFont = nullptr;
-    QPushButton *btnPrintStringWithWrap = nullptr;
-    QPushButton *btnPrint = nullptr;
-    QPushButton *btnStop = nullptr;
-    QPushButton *btnOpenFile = nullptr;
-    QPushButton *btnSaveToFile = nullptr;
-    QPushButton *btnOpenNonfiscalDocument = nullptr;
-    QPushButton *btnCloseNonFiscalDocument = nullptr;
-    std::unique_ptr<TPrintModeBoxes> FModes;
-
 private:
     // The six modes, or the first five (no slip check).
     QList<PrintModeValue> modes(bool withSlipCheck) const;
@@ -41,5 +21,6 @@ private:
     void btnPrintClick();
     void updateLineCount();
 
+    TPageControls FControls{this};
     bool FStop = false;
 };

@@ -1,14 +1,9 @@
 #pragma once
 
 #include "core/receipts/ReceiptFields.h"
+#include "shell/PageBuilder.h"
 #include "shell/untPages.h"
 
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QLineEdit;
-class QPushButton;
-class QSpinBox;
 class TDriver;
 class TfmExPayments2;
 
@@ -26,48 +21,12 @@ public:
     // Adapts the storno and cancel captions to the model (parameter 31) once the driver exists.
     void UpdatePage() override;
 
-    QLineEdit *edtPrice = nullptr;
-    QLineEdit *edtQuantity = nullptr;
-    QLineEdit *edtSumm1 = nullptr;
-    QLineEdit *edtSumm2 = nullptr;
-    QLineEdit *edtSumm3 = nullptr;
-    QLineEdit *edtSumm4 = nullptr;
-    QLineEdit *edtDiscountOnCheck = nullptr;
-    QLineEdit *edtCheckSubTotal = nullptr;
-    QLineEdit *edtChange = nullptr;
-    QLineEdit *edtStringForPrint = nullptr;
-    QLineEdit *edtName = nullptr;
-    QLineEdit *edtKPKStr = nullptr;
-    QLineEdit *edtBarcode = nullptr;
-    QLineEdit *edtDiscountValue = nullptr;
-    QLineEdit *edtChargeValue = nullptr;
-    QSpinBox *seDepartment = nullptr;
-    QSpinBox *seNumber = nullptr;
-    QSpinBox *seExciseCode = nullptr;
-    QSpinBox *edtWareCode = nullptr;
-    QComboBox *cbCheckType = nullptr;
-    QComboBox *cbTax1 = nullptr;
-    QComboBox *cbTax2 = nullptr;
-    QComboBox *cbTax3 = nullptr;
-    QComboBox *cbTax4 = nullptr;
-    QComboBox *cbNumber = nullptr;
-    QComboBox *cbOperationType = nullptr;
-    QCheckBox *cbUseWareCode = nullptr;
-    QPushButton *btnSale = nullptr;
-    QPushButton *btnStorno = nullptr;
-    QPushButton *btnStornoCharge = nullptr;
-    QPushButton *btnStornoDiscount = nullptr;
-    QPushButton *btnCancelCheck = nullptr;
-    QPushButton *btnSummEx = nullptr;
-
 private:
     using TOperation = int32_t (TZelfa::*)();
 
-    void BuildFields(QGridLayout *grid);
-    void BuildButtons(QGridLayout *grid);
-    void FillCheckTypes();
-    void FillOperationTypes();
-    static void SetComboDropDownWidth(QComboBox *combo);
+    void BuildFields(TPageBuilder &grid);
+    void BuildButtons(TPageBuilder &grid);
+    void ShowStornoCaptions(const TStornoCaptions &captions);
     void NumberChanged();
     TReceiptPageFields Fields() const;
     void UpdateExPayments();
@@ -82,6 +41,7 @@ private:
     void btnExcisableOperationClick();
     void btnSummExClick();
 
+    TPageControls FControls{this};
     // The amounts of payment types 5 to 16, copied from the dialog just before an extended close.
     TExtraPayments FSumm{};
     TfmExPayments2 *FExPayments = nullptr;

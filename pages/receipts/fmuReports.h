@@ -1,10 +1,10 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "shell/untPages.h"
 
-class QPlainTextEdit;
-class QPushButton;
 class TMemoReport;
+class TZelfa;
 
 // "Отчеты": the register's reports, opening the shift and the report on the state of settlements.
 class TfmReports final : public TPage
@@ -13,11 +13,12 @@ class TfmReports final : public TPage
 public:
     explicit TfmReports(QWidget *owner = nullptr);
 
-    QPlainTextEdit *Memo = nullptr;
-
 private:
     // Clears the memo and runs the body as a page handler.
     void runReport(const std::function<void(TDriver &, TMemoReport &)> &body);
+    void runPrintReport(int32_t (TZelfa::*operation)());
     void openSession(TDriver &driver, TMemoReport &report);
     void calculationStateReport(TDriver &driver, TMemoReport &report);
+
+    TPageControls FControls{this};
 };

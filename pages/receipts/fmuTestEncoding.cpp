@@ -2,16 +2,13 @@
 
 #include "core/receipts/PrintTextLogic.h"
 #include "driver/untDriver.h"
-#include "shell/Guarded.h"
+#include "pages/receipts/PrintPageFields.h"
+#include "shell/PrintPageWidgets.h"
 
+#include <QBoxLayout>
 #include <QFontDialog>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSpinBox>
-#include <QVBoxLayout>
 
 TfmTestEncoding::TfmTestEncoding(QWidget *owner)
     : TPage(owner)
@@ -19,69 +16,57 @@ TfmTestEncoding::TfmTestEncoding(QWidget *owner)
     setObjectName(QStringLiteral("fmTestEncoding"));
     setWindowTitle(tr("Кодировки"));
 
-    memText = new QPlainTextEdit(this);
-    memText->setObjectName(QStringLiteral("memText"));
-    lblLineCount = new QLabel(QStringLiteral("0"), this);
-    lblLineCount->setObjectName(QStringLiteral("lblLineCount"));
-    auto *fields = new QFormLayout;
-    seFontType = AddSpinBox(this, fields, "seFontType", tr("Шрифт:"), 1, 10, 1);
-    seFontType->setToolTip(QStringLiteral("FontType"));
+    TPageBuilder page(this, TLayoutKind::Horizontal);
+    TPageBuilder left = page.addLayout(TLayoutKind::Vertical);
+    left.addRow({.name = "memText", .kind = TFieldKind::Memo, .caption = tr("Текст:"), .onChange = [this] { updateLineCount(); }});
+    static_cast<QBoxLayout *>(left.layout())->setStretch(1, 1);
+    TPageBuilder countRow = left.addLayout(TLayoutKind::Horizontal);
+    countRow.addRow({.name = "lblLineCount", .kind = TFieldKind::Label, .caption = tr("Количество строк:"), .value = QStringLiteral("0")});
+    static_cast<QBoxLayout *>(countRow.layout())->setStretch(1, 1);
 
-    auto *buttons = new QVBoxLayout;
-    buttons->addLayout(fields);
-    btnPrint = AddButton(this, buttons, "btnPrint", tr("Печать"), "PrintStringWithFont");
-    btnStop = AddButton(this, buttons, "btnStop", tr("Прервать"));
-    btnStop->setEnabled(false);
-    btnLoad = AddButton(this, buttons, "btnLoad", tr("Загрузить"));
-    btnSave = AddButton(this, buttons, "btnSave", tr("Сохранить"));
-    btnCodePage = AddButton(this, buttons, "btnCodePage", tr("Кодовая страница"));
-    btnDeviceCodePage = AddButton(this, buttons, "btnDeviceCodePage", tr("Кодовая страница ФР"));
-    btnArmenianText = AddButton(this, buttons, "btnArmenianText", tr("Армянский текст"));
-    btnFont = AddButton(this, buttons, "btnFont", tr("Шрифт (Font)"));
-    buttons->addStretch();
+    TPageBuilder buttons = page.addLayout(TLayoutKind::Vertical);
+    buttons.addLayout(TLayoutKind::Form).addRow({.name = "seFontType", .kind = TFieldKind::Spin, .caption = tr("Шрифт:"),
+                                                 .hint = "FontType", .value = 1, .minimum = 1, .maximum = 10});
+    buttons.addButtons({
+        {"btnPrint", tr("Печать"), "PrintStringWithFont", [this] { btnPrintClick(); }},
+        {"btnStop", tr("Прервать"), nullptr, [this] { FStop = true; }},
+        {"btnLoad", tr("Загрузить"), nullptr, [this] { LoadMemoFile(this, FControls, "memText"); }},
+        {"btnSave", tr("Сохранить"), nullptr, [this] { SaveMemoFile(this, FControls, "memText"); }},
+        {"btnCodePage", tr("Кодовая страница"), nullptr, [this] { showLines(CodePageLines()); }},
+        {"btnDeviceCodePage", tr("Кодовая страница ФР"), nullptr, [this] { showLines(DeviceCodePageLines()); }},
+        {"btnArmenianText", tr("Армянский текст"), nullptr, [this] { showLines(ArmenianTextLines()); }},
+        {"btnFont", tr("Шрифт (Font)"), nullptr, [this] { btnFontClick(); }},
+    });
+    buttons.addStretch();
+    static_cast<QBoxLayout *>(page.layout())->setStretch(0, 1);
+    FControls.setEnabled("btnStop", false);
+}
 
-    auto *left = new QVBoxLayout;
-    left->addWidget(new QLabel(tr("Текст:"), this));
-    left->addWidget(memText, 1);
-    auto *countRow = new QHBoxLayout;
-    countRow->addWidget(new QLabel(tr("Количество строк:"), this));
-    countRow->addWidget(lblLineCount, 1);
-    left->addLayout(countRow);
-    auto *layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addLayout(buttons);
-
-    connect(btnPrint, &QPushButton::clicked, this, &TfmTestEncoding::btnPrintClick);
-    connect(btnStop, &QPushButton::clicked, this, [this] { FStop = true; });
-    connect(btnLoad, &QPushButton::clicked, this, [this] { runGuarded([this] { LoadMemoFromFile(memText, this); }, this); });
-    connect(btnSave, &QPushButton::clicked, this, [this] { runGuarded([this] { SaveMemoToFile(memText, this); }, this); });
-    connect(btnCodePage, &QPushButton::clicked, this, [this] { showLines(CodePageLines()); });
-    connect(btnDeviceCodePage, &QPushButton::clicked, this, [this] { showLines(DeviceCodePageLines()); });
-    connect(btnArmenianText, &QPushButton::clicked, this, [this] { showLines(ArmenianTextLines()); });
-    connect(btnFont, &QPushButton::clicked, this, &TfmTestEncoding::btnFontClick);
-    connect(memText, &QPlainTextEdit::textChanged, this,
-            [this] { lblLineCount->setText(QString::number(MemoLines(memText).size())); });
+void TfmTestEncoding::updateLineCount()
+{
+    FControls.setText("lblLineCount", QString::number(MemoLines(FControls.get<QPlainTextEdit>("memText")).size()));
 }
 
 void TfmTestEncoding::showLines(const QStringList &lines)
 {
-    memText->setPlainText(lines.join(QLatin1Char('\n')));
+    FControls.setText("memText", lines.join(QLatin1Char('\n')));
 }
 
 void TfmTestEncoding::btnFontClick()
 {
+    auto *memo = FControls.get<QPlainTextEdit>("memText");
     bool accepted = false;
-    const QFont font = QFontDialog::getFont(&accepted, memText->font(), this);
+    const QFont font = QFontDialog::getFont(&accepted, memo->font(), this);
     if (accepted)
-        memText->setFont(font);
+        memo->setFont(font);
 }
 
 void TfmTestEncoding::btnPrintClick()
 {
-    const QStringList lines = MemoLines(memText);
-    const int font = seFontType->value();
+    const QStringList lines = MemoLines(FControls.get<QPlainTextEdit>("memText"));
+    const int font = FControls.number("seFontType");
     runHandler([&](TDriver &d) {
-        TPageLoop loop(this, FStop, btnStop);
+        TPageLoop loop(this, FStop, FControls.get<QPushButton>("btnStop"));
         d.put_FontType(font);
         applyPrintModes(d, {{PrintMode::ReceiptRibbon, true}, {PrintMode::JournalRibbon, true},
                             {PrintMode::SlipDocument, true}, {PrintMode::SlipCheck, false}});
@@ -93,5 +78,5 @@ void TfmTestEncoding::EnableButtons(bool value)
 {
     TPage::EnableButtons(value);
     if (value)
-        btnStop->setEnabled(false);
+        FControls.setEnabled("btnStop", false);
 }

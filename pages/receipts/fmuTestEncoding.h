@@ -1,9 +1,7 @@
 #pragma once
 
-#include "shell/PrintPageWidgets.h"
+#include "shell/PageBuilder.h"
 #include "shell/untPages.h"
-
-class QLabel;
 
 // "Кодировки": a memo printed line by line and the code-page tables that fill it.
 class TfmTestEncoding final : public TPage
@@ -14,22 +12,12 @@ public:
     // "Прервать" is enabled only while its loop runs.
     void EnableButtons(bool value) override;
 
-    QPlainTextEdit *memText = nullptr;
-    QLabel *lblLineCount = nullptr;
-    QSpinBox *seFontType = nullptr;
-    QPushButton *btnPrint = nullptr;
-    QPushButton *btnStop = nullptr;
-    QPushButton *btnLoad = nullptr;
-    QPushButton *btnSave = nullptr;
-    QPushButton *btnCodePage = nullptr;
-    QPushButton *btnDeviceCodePage = nullptr;
-    QPushButton *btnArmenianText = nullptr;
-    QPushButton *btnFont = nullptr;
-
 private:
     void btnPrintClick();
     void showLines(const QStringList &lines);
     void btnFontClick();
+    void updateLineCount();
 
+    TPageControls FControls{this};
     bool FStop = false;
 };

@@ -4,30 +4,25 @@
 #include "driver/untDriver.h"
 
 #include <QCoreApplication>
-#include <QFormLayout>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QVBoxLayout>
 
 TfmTestReceipt::TfmTestReceipt(QWidget *owner)
     : TPage(owner)
 {
     setObjectName(QStringLiteral("fmTestReceipt"));
     setWindowTitle(tr("Тестовый чек"));
-    auto *layout = new QVBoxLayout(this);
-    auto *fields = new QFormLayout;
-    seSaleCount = AddSpinBox(this, fields, "seSaleCount", tr("Количество продаж:"), 0, 1000000, 3);
-    seLineCount = AddSpinBox(this, fields, "seLineCount", tr("Количество строк:"), 0, 1000000, 5);
-    layout->addLayout(fields);
-    btnTestReceipt = AddButton(this, layout, "btnTestReceipt", tr("Тестовый чек"));
-    layout->addStretch();
-    connect(btnTestReceipt, &QPushButton::clicked, this, &TfmTestReceipt::btnTestReceiptClick);
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    page.addLayout(TLayoutKind::Form).addRows({
+        {.name = "seSaleCount", .kind = TFieldKind::Spin, .caption = tr("Количество продаж:"), .value = 3, .maximum = 1000000},
+        {.name = "seLineCount", .kind = TFieldKind::Spin, .caption = tr("Количество строк:"), .value = 5, .maximum = 1000000},
+    });
+    page.addButtons({{"btnTestReceipt", tr("Тестовый чек"), nullptr, [this] { btnTestReceiptClick(); }}});
+    page.addStretch();
 }
 
 void TfmTestReceipt::btnTestReceiptClick()
 {
-    const int sales = seSaleCount->value();
-    const int lines = seLineCount->value();
+    const int sales = FControls.number("seSaleCount");
+    const int lines = FControls.number("seLineCount");
     runHandler([&](TDriver &d) {
         TBusyRetry retry;
         retry.pauseMs = FBusyPauseMs;

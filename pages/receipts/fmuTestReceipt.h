@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/PrintPageWidgets.h"
+#include "shell/PageBuilder.h"
 #include "shell/untPages.h"
 
 // "Тестовый чек": one receipt of one-kopeck sales, each followed by text lines.
@@ -10,15 +10,12 @@ class TfmTestReceipt final : public TPage
 public:
     explicit TfmTestReceipt(QWidget *owner = nullptr);
 
-    QSpinBox *seSaleCount = nullptr;
-    QSpinBox *seLineCount = nullptr;
-    QPushButton *btnTestReceipt = nullptr;
-
     // The pause between busy repeats; tests set 0.
     void setBusyPauseMs(int pauseMs) { FBusyPauseMs = pauseMs; }
 
 private:
     void btnTestReceiptClick();
 
+    TPageControls FControls{this};
     int FBusyPauseMs = 50;
 };

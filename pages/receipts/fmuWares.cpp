@@ -3,19 +3,17 @@
 #include "core/receipts/ReportsLogic.h"
 #include "core/untUtil.h"
 #include "driver/untDriver.h"
-#include "shell/PrintPageWidgets.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QVBoxLayout>
+
+#include <array>
 
 namespace {
 
 constexpr int MaxPriceLength = 100;
+const std::array<const char *, 4> TaxNames = {"cbTax1", "cbTax2", "cbTax3", "cbTax4"};
 
 } // namespace
 
@@ -24,81 +22,69 @@ TfmWares::TfmWares(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmWares"));
     setWindowTitle(tr("Товары"));
-    auto *fields = new QFormLayout;
-    edtWareCode = AddSpinBox(this, fields, "edtWareCode", tr("Код товара:"), 0, 2147483647, 0);
-    edtWareCode->setToolTip(QStringLiteral("WareCode"));
-    edtPrice = new QLineEdit(QStringLiteral("0"), this);
-    edtPrice->setObjectName(QStringLiteral("edtPrice"));
-    edtPrice->setMaxLength(MaxPriceLength);
-    edtPrice->setToolTip(QStringLiteral("Price"));
-    fields->addRow(tr("Цена:"), edtPrice);
-    edtDepartment = AddSpinBox(this, fields, "edtDepartment", tr("Отдел:"), 0, 255, 0);
-    edtDepartment->setToolTip(QStringLiteral("Department"));
     const QStringList taxItems{tr("нет"), tr("1 группа"), tr("2 группа"), tr("3 группа"), tr("4 группа")};
-    for (std::size_t i = 0; i < cbTax.size(); ++i) {
-        auto *box = new QComboBox(this);
-        box->setObjectName(QStringLiteral("cbTax%1").arg(i + 1));
-        box->addItems(taxItems);
-        box->setToolTip(QStringLiteral("Tax%1").arg(i + 1));
-        fields->addRow(tr("Налог %1:").arg(i + 1), box);
-        cbTax[i] = box;
-    }
-    edtStringForPrinting = new QLineEdit(this);
-    edtStringForPrinting->setObjectName(QStringLiteral("edtStringForPrinting"));
-    edtStringForPrinting->setToolTip(QStringLiteral("StringForPrinting"));
-    fields->addRow(tr("Текст:"), edtStringForPrinting);
+    const auto tax = [&](int number) {
+        static const char *const Hints[] = {"Tax1", "Tax2", "Tax3", "Tax4"};
+        return TFieldRow{.name = TaxNames[number - 1], .kind = TFieldKind::Combo, .caption = tr("Налог %1:").arg(number),
+                         .hint = Hints[number - 1], .items = taxItems};
+    };
 
-    Memo = new QPlainTextEdit(this);
-    Memo->setObjectName(QStringLiteral("Memo"));
-    Memo->setReadOnly(true);
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    page.addLayout(TLayoutKind::Form).addRows({
+        {.name = "edtWareCode", .kind = TFieldKind::Spin, .caption = tr("Код товара:"), .hint = "WareCode", .value = 0,
+         .maximum = 2147483647},
+        {.name = "edtPrice", .caption = tr("Цена:"), .hint = "Price", .value = QStringLiteral("0"), .maximum = MaxPriceLength},
+        {.name = "edtDepartment", .kind = TFieldKind::Spin, .caption = tr("Отдел:"), .hint = "Department", .value = 0, .maximum = 255},
+        tax(1),
+        tax(2),
+        tax(3),
+        tax(4),
+        {.name = "edtStringForPrinting", .caption = tr("Текст:"), .hint = "StringForPrinting"},
+    });
+    page.addLayout(TLayoutKind::Vertical).addButtons({
+        {"btnReadWare", tr("Считать товар из базы товаров"), "ReadWare", [this] { btnReadWareClick(); }},
+        {"btnUpdateWare", tr("Обновить товар в базе товаров"), "UpdateWare", [this] { btnUpdateWareClick(); }},
+        {"btnRemoveWare", tr("Удалить товар"), "RemoveWare", [this] { btnRemoveWareClick(); }},
+        {"btnGetWareBaseCashRegs", tr("Прочитать регистры"), "GetWareBaseCashRegs", [this] { btnGetWareBaseCashRegsClick(); }},
+    });
+    page.addRow({.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly});
+    static_cast<QBoxLayout *>(page.layout())->setStretch(2, 1);
+    // The report comes before the buttons in the tab order.
+    setTabOrder(FControls.get<QWidget>("edtStringForPrinting"), FControls.get<QWidget>("Memo"));
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::Monospace);
-    Memo->setFont(font);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    auto *buttons = new QVBoxLayout;
-    QPushButton *btnReadWare = AddButton(this, buttons, "btnReadWare", tr("Считать товар из базы товаров"), "ReadWare");
-    QPushButton *btnUpdateWare = AddButton(this, buttons, "btnUpdateWare", tr("Обновить товар в базе товаров"), "UpdateWare");
-    QPushButton *btnRemoveWare = AddButton(this, buttons, "btnRemoveWare", tr("Удалить товар"), "RemoveWare");
-    QPushButton *btnGetWareBaseCashRegs =
-        AddButton(this, buttons, "btnGetWareBaseCashRegs", tr("Прочитать регистры"), "GetWareBaseCashRegs");
-    layout->addLayout(buttons);
-    layout->addWidget(Memo, 1);
-
-    connect(btnReadWare, &QPushButton::clicked, this, &TfmWares::btnReadWareClick);
-    connect(btnUpdateWare, &QPushButton::clicked, this, &TfmWares::btnUpdateWareClick);
-    connect(btnRemoveWare, &QPushButton::clicked, this, &TfmWares::btnRemoveWareClick);
-    connect(btnGetWareBaseCashRegs, &QPushButton::clicked, this, &TfmWares::btnGetWareBaseCashRegsClick);
+    FControls.get<QPlainTextEdit>("Memo")->setFont(font);
 }
 
 void TfmWares::btnReadWareClick()
 {
     runHandler([this](TDriver &d) {
-        d.put_WareCode(edtWareCode->value());
+        d.put_WareCode(FControls.number("edtWareCode"));
         if (d.ReadWare() != 0)
             return;
-        edtDepartment->setValue(d.get_Department());
-        edtPrice->setText(d.AmountToStr(d.get_Price()));
-        edtStringForPrinting->setText(d.get_StringForPrinting());
+        FControls.setNumber("edtDepartment", d.get_Department());
+        FControls.setText("edtPrice", d.AmountToStr(d.get_Price()));
+        FControls.setText("edtStringForPrinting", d.get_StringForPrinting());
         const std::array<int32_t, 4> taxes{d.get_Tax1(), d.get_Tax2(), d.get_Tax3(), d.get_Tax4()};
-        for (std::size_t i = 0; i < cbTax.size(); ++i)
+        for (std::size_t i = 0; i < TaxNames.size(); ++i) {
+            const int count = FControls.get<QComboBox>(TaxNames[i])->count();
             // A value outside the list leaves the list with no chosen item.
-            cbTax[i]->setCurrentIndex(taxes[i] >= 0 && taxes[i] < cbTax[i]->count() ? taxes[i] : -1);
+            FControls.setIndex(TaxNames[i], taxes[i] >= 0 && taxes[i] < count ? taxes[i] : -1);
+        }
     });
 }
 
 void TfmWares::btnUpdateWareClick()
 {
     runHandler([this](TDriver &d) {
-        d.put_WareCode(edtWareCode->value());
-        d.put_Department(edtDepartment->value());
-        d.put_Price(GetSumm(edtPrice->text(), tr("Цена:")));
-        d.put_StringForPrinting(edtStringForPrinting->text());
-        d.put_Tax1(cbTax[0]->currentIndex());
-        d.put_Tax2(cbTax[1]->currentIndex());
-        d.put_Tax3(cbTax[2]->currentIndex());
-        d.put_Tax4(cbTax[3]->currentIndex());
+        d.put_WareCode(FControls.number("edtWareCode"));
+        d.put_Department(FControls.number("edtDepartment"));
+        d.put_Price(GetSumm(FControls.text("edtPrice"), tr("Цена:")));
+        d.put_StringForPrinting(FControls.text("edtStringForPrinting"));
+        d.put_Tax1(FControls.index("cbTax1"));
+        d.put_Tax2(FControls.index("cbTax2"));
+        d.put_Tax3(FControls.index("cbTax3"));
+        d.put_Tax4(FControls.index("cbTax4"));
         d.UpdateWare();
     });
 }
@@ -106,19 +92,20 @@ void TfmWares::btnUpdateWareClick()
 void TfmWares::btnRemoveWareClick()
 {
     runHandler([this](TDriver &d) {
-        d.put_WareCode(edtWareCode->value());
+        d.put_WareCode(FControls.number("edtWareCode"));
         d.RemoveWare();
     });
 }
 
 void TfmWares::btnGetWareBaseCashRegsClick()
 {
-    Memo->clear();
-    runHandler([this](TDriver &d) {
-        d.put_WareCode(edtWareCode->value());
+    auto *memo = FControls.get<QPlainTextEdit>("Memo");
+    memo->clear();
+    runHandler([this, memo](TDriver &d) {
+        d.put_WareCode(FControls.number("edtWareCode"));
         if (d.GetWareBaseCashRegs() != 0)
             return;
         for (const QString &line : WareCashRegisterLines(ReadWareCashRegisters(d)))
-            Memo->appendPlainText(line);
+            memo->appendPlainText(line);
     });
 }

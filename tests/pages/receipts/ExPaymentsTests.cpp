@@ -2,11 +2,11 @@
 #include "pages/fiscal_storage/fmuExpayments.h"
 #include "pages/receipts/fmuExpayments2.h"
 #include "shell/Guarded.h"
-
+#include "tests/support/NamedControls.h"
+#include "tests/support/PageFixture.h"
 #include "tests/support/QtPrinters.h"
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -29,26 +29,13 @@ const DialogKind Kinds[] = {
     {"fmExPayments", [] { return std::make_unique<TfmExPayments>(); }, 3, 13, "edtSumm13"},
 };
 
-class ExPayments : public ::testing::Test
+class ExPayments : public DriverPageTest
 {
 protected:
-    void SetUp() override
-    {
-        SettingsStore::setFileName(folder.filePath(QStringLiteral("settings.ini")));
-        SetErrorPresenter([this](QWidget *, const QString &message) { messages.append(message); });
-    }
-    void TearDown() override
-    {
-        SetErrorPresenter(nullptr);
-        SettingsStore::setFileName({});
-    }
-    static void ok(TExPaymentsForm &dialog) { dialog.findChild<QPushButton *>(QStringLiteral("btnOk"))->click(); }
+    static void ok(TExPaymentsForm &dialog) { Click(dialog, "btnOk"); }
     // A distinct amount per payment type: index rubles and index kopecks.
     static Currency amountOf(int index) { return Currency::fromScaled(index * 10000 + index * 100); }
     static QString textOf(int index) { return QStringLiteral("%1,%2").arg(index).arg(index, 2, 10, QLatin1Char('0')); }
-
-    QTemporaryDir folder;
-    QStringList messages;
 };
 
 } // namespace
@@ -57,6 +44,7 @@ TEST_F(ExPayments, AmountsChangeOnlyOnOkAndEachComesFromItsOwnEdit)
 {
     for (const DialogKind &kind : Kinds) {
         SCOPED_TRACE(kind.formName);
+        const qsizetype shownBefore = prompts.errors().size();
         const std::unique_ptr<TExPaymentsForm> dialog = kind.create();
         EXPECT_EQ(dialog->objectName(), QLatin1String(kind.formName));
         EXPECT_EQ(dialog->Edit(kind.last)->objectName(), QLatin1String(kind.lastEditName));
@@ -75,10 +63,9 @@ TEST_F(ExPayments, AmountsChangeOnlyOnOkAndEachComesFromItsOwnEdit)
         dialog->Edit(kind.first)->setText(QStringLiteral("1"));
         dialog->Edit(kind.last)->setText(QStringLiteral("много"));
         ok(*dialog);
-        EXPECT_EQ(messages, QStringList{QStringLiteral("Некорректное значение в поле\r\n\"Summ%1\"").arg(kind.last)});
+        EXPECT_EQ(prompts.errors().mid(shownBefore), QStringList{QStringLiteral("Некорректное значение в поле\r\n\"Summ%1\"").arg(kind.last)});
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
         EXPECT_EQ(dialog->Summ(kind.first), amountOf(kind.first));
-        messages.clear();
     }
 }
 
@@ -103,7 +90,7 @@ TEST_F(ExPayments, EditsAreKeptInTheSettingsAndParsedAtCreation)
         EXPECT_EQ(restored->Summ(kind.last), amountOf(kind.last));
         EXPECT_EQ(restored->Summ(kind.first + 1), Currency());
     }
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(prompts.errors().isEmpty());
 }
 
 TEST_F(ExPayments, BadStoredAmountIsReportedAndLeavesZeros)
@@ -117,7 +104,7 @@ TEST_F(ExPayments, BadStoredAmountIsReportedAndLeavesZeros)
         SettingsStore::save(*settings);
     }
     TfmExPayments2 dialog;
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Некорректное значение в поле\r\n\"Summ9\"")});
+    EXPECT_EQ(prompts.errors(), QStringList{QStringLiteral("Некорректное значение в поле\r\n\"Summ9\"")});
     EXPECT_EQ(dialog.Summ(5), Currency());
     EXPECT_EQ(dialog.Edit(9)->text(), QStringLiteral("inf"));
 }

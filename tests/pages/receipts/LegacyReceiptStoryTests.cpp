@@ -1,12 +1,11 @@
-#include "core/SettingsStore.h"
 #include "driver/untDriver.h"
-#include "driver/ZelfaFactory.h"
 #include "pages/receipts/fmuExpayments2.h"
 #include "pages/receipts/fmuReceipt.h"
 #include "shell/fmuMain.h"
 #include "shell/fmuTabbedPage.h"
-#include "shell/Guarded.h"
 #include "shell/TavrixPages.h"
+#include "tests/support/NamedControls.h"
+#include "tests/support/PageFixture.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -16,7 +15,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -35,40 +33,23 @@ QString shown(int64_t units, int kopecks)
 
 // The legacy receipt page on an emulated register whose fiscal storage is registered, as the FN
 // registration page leaves it.
-class LegacyReceiptStory : public ::testing::Test
+class LegacyReceiptStory : public DriverPageTest
 {
 protected:
+    LegacyReceiptStory()
+        : DriverPageTest(TestRegister::Emulated)
+    {
+    }
     void SetUp() override
     {
-        FreeDriver();
-        SettingsStore::setFileName(folder.filePath(QStringLiteral("settings.ini")));
-        ZelfaFactory::setBuiltInControlMaker([this] { return device; });
-        SetErrorPresenter([this](QWidget *, const QString &message) { messages.append(message); });
         TDriver &driver = Driver();
         ASSERT_EQ(registerFiscalStorage(driver), 0) << driver.get_ResultCodeDescription().toStdString();
         driver.put_PointPosition(true);
     }
-    void TearDown() override
-    {
-        SetErrorPresenter(nullptr);
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker({});
-        SettingsStore::setFileName({});
-    }
 
-    static void click(QWidget *page, const char *button)
-    {
-        QPushButton *found = page->findChild<QPushButton *>(QLatin1String(button));
-        ASSERT_NE(found, nullptr) << button;
-        found->click();
-    }
-    static void type(QWidget *page, const char *edit, const QString &text)
-    {
-        QLineEdit *found = page->findChild<QLineEdit *>(QLatin1String(edit));
-        ASSERT_NE(found, nullptr) << edit;
-        found->setText(text);
-    }
-    static QString text(QWidget *page, const char *edit) { return page->findChild<QLineEdit *>(QLatin1String(edit))->text(); }
+    static void click(QWidget *page, const char *button) { Click(*page, button); }
+    static void type(QWidget *page, const char *edit, const QString &text) { Named<QLineEdit>(*page, edit).setText(text); }
+    static QString text(QWidget *page, const char *edit) { return Named<QLineEdit>(*page, edit).text(); }
     void sell(QWidget *page, const QString &name, const QString &price, const QString &quantity)
     {
         type(page, "edtName", name);
@@ -106,11 +87,6 @@ protected:
         FTapeSeen = entries.size();
         return lines;
     }
-
-    QTemporaryDir folder;
-    EmulatorFixture fixture;
-    std::shared_ptr<EmulatedRegister> device = fixture.createRegister();
-    QStringList messages;
 
 private:
     std::size_t FTapeSeen = 0;
@@ -156,7 +132,7 @@ TEST_F(LegacyReceiptStory, TwoItemsTwoPaymentsAndChange)
         from = at < 0 ? from : at + 1;
     }
     EXPECT_EQ(tape.last(), QStringLiteral("<cut>"));
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
 }
 
 // Every other operation of the page changes the receipt, the registers or the tape as a register would.
@@ -207,7 +183,7 @@ TEST_F(LegacyReceiptStory, DiscountsChargesExciseAndTheOtherCloses)
     type(&page, "edtPrice", QStringLiteral("100"));
     click(&page, "btnSale");
     extraPayments.Edit(16)->setText(QStringLiteral("100"));
-    extraPayments.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+    Click(extraPayments, "btnOk");
     pay(&page, QStringLiteral("0"));
     click(&page, "btnCloseCheckEx");
     ASSERT_EQ(Driver().get_ResultCode(), 0) << Driver().get_ResultCodeDescription().toStdString();
@@ -235,7 +211,7 @@ TEST_F(LegacyReceiptStory, DiscountsChargesExciseAndTheOtherCloses)
     EXPECT_EQ(printed(copy.mid(1)), printed(thirdReceipt));
 
     // Receipt 4: opened as a return and cancelled.
-    page.findChild<QComboBox *>(QStringLiteral("cbCheckType"))->setCurrentIndex(2);
+    Named<QComboBox>(page, "cbCheckType").setCurrentIndex(2);
     click(&page, "btnOpenCheck");
     ASSERT_EQ(Driver().get_ResultCode(), 0);
     click(&page, "btnReturnSale");
@@ -253,7 +229,7 @@ TEST_F(LegacyReceiptStory, DiscountsChargesExciseAndTheOtherCloses)
     EXPECT_EQ(Driver().get_ResultCode(), 0);
     click(&page, "btnContinuePrint");
     EXPECT_EQ(Driver().get_ResultCode(), 0);
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
 }
 
 // The sale of the system's example, in the program's own window: the group list, the page, the status line.
@@ -288,5 +264,5 @@ TEST_F(LegacyReceiptStory, SaleInTheMainWindowShowsTheExchange)
     click(page, "btnCloseCheck");  // no receipt open any more
     EXPECT_EQ(status("edtResult"), QStringLiteral("(115) %1").arg(Driver().get_ResultCodeDescription()));
     EXPECT_TRUE(text(page, "edtChange").isEmpty());
-    EXPECT_TRUE(messages.isEmpty()) << "driver errors reach the status line, not a message box";
+    EXPECT_TRUE(prompts.errors().isEmpty()) << "driver errors reach the status line, not a message box";
 }

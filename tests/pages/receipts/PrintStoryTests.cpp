@@ -5,132 +5,120 @@
 #include "pages/receipts/fmuPrintOperations.h"
 #include "pages/receipts/fmuPrintTest.h"
 #include "pages/receipts/fmuPrintText.h"
+#include "pages/receipts/fmuTestEncoding.h"
 
 #include "driver/emulator/ModelProfile.h"
 #include "driver/untDriver.h"
-#include "driver/ZelfaFactory.h"
-#include "shell/Guarded.h"
-#include "tests/support/RecordingControl.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/NamedControls.h"
+#include "tests/support/PageFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // Pages on an emulated register whose tape is read back line by line.
-class PrintStory : public ::testing::Test
+class PrintStory : public DriverPageTest
 {
 protected:
-    void SetUp() override
+    PrintStory()
+        : DriverPageTest(TestRegister::Emulated)
     {
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker([this] {
-            device = fixture.createRegister();
-            device->setProfile(*profile);
-            return device;
-        });
-        SetErrorPresenter([this](QWidget *, const QString &message) { messages.append(message); });
-    }
-    void TearDown() override
-    {
-        SetErrorPresenter(nullptr);
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker({});
     }
     QStringList tape()
     {
         QStringList lines;
-        for (const TapeEntry &entry : fixture.createRegister()->tapeEntries())
+        for (const TapeEntry &entry : emulator.createRegister()->tapeEntries())
             lines.append(entry.display());
         return lines;
     }
+};
 
-    EmulatorFixture fixture;
-    const ModelProfile *profile = &ModelProfile::current();
-    std::shared_ptr<EmulatedRegister> device;
-    QStringList messages;
+class PrintAttributes : public DriverPageTest
+{
 };
 
 TEST_F(PrintStory, TextPagePrintsInEachModeAndTheMemo)
 {
     TfmPrintText page;
-    page.edtStringForPrinting->setText(QStringLiteral("0123456789").repeated(5));
-    page.btnPrintString->click();
-    page.FModes->box(PrintMode::CarryStrings)->setChecked(true);
-    page.btnPrintString->click();
-    page.seFontType->setValue(2);
-    page.btnPrintStringWithFont->click();
-    page.memText->setPlainText(QStringLiteral("один\nдва"));
-    EXPECT_EQ(page.lblLineCount->text(), QStringLiteral("2"));
-    page.btnPrint->click();
-    page.FModes->box(PrintMode::ReceiptRibbon)->setChecked(false);
-    page.btnPrintString->click();
+    Named<QLineEdit>(page, "edtStringForPrinting").setText(QStringLiteral("0123456789").repeated(5));
+    Click(page, "btnPrintString");
+    Named<QCheckBox>(page, "chbCarryStrings").setChecked(true);
+    Click(page, "btnPrintString");
+    Named<QSpinBox>(page, "seFontType").setValue(2);
+    Click(page, "btnPrintStringWithFont");
+    Named<QPlainTextEdit>(page, "memText").setPlainText(QStringLiteral("один\nдва"));
+    EXPECT_EQ(Named<QLabel>(page, "lblLineCount").text(), QStringLiteral("2"));
+    Click(page, "btnPrint");
+    Named<QCheckBox>(page, "chbReceiptRibbon").setChecked(false);
+    Click(page, "btnPrintString");
 
     const QString line50 = QStringLiteral("0123456789").repeated(5);
     EXPECT_EQ(tape(), (QStringList{QStringLiteral("[1] ") + line50.left(48), QStringLiteral("[1] ") + line50.left(48),
                                    QStringLiteral("[1] 89"), QStringLiteral("[2] ") + line50.left(24),
                                    QStringLiteral("[2] ") + line50.mid(24, 24), QStringLiteral("[2] 89"),
                                    QStringLiteral("[2] один"), QStringLiteral("[2] два")}));
-    EXPECT_FALSE(page.btnStop->isEnabled());
-    EXPECT_TRUE(page.btnPrint->isEnabled());
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(Named<QPushButton>(page, "btnStop").isEnabled());
+    EXPECT_TRUE(Named<QPushButton>(page, "btnPrint").isEnabled());
+    EXPECT_TRUE(prompts.errors().isEmpty());
 }
 
 TEST_F(PrintStory, LegacyRegisterPrintsOnJournalAndSlip)
 {
-    profile = &ModelProfile::legacy();
+    device->setProfile(ModelProfile::legacy());
     TfmPrintText page;
-    page.edtStringForPrinting->setText(QStringLiteral("Три ленты"));
-    page.btnPrintString->click();
+    Named<QLineEdit>(page, "edtStringForPrinting").setText(QStringLiteral("Три ленты"));
+    Click(page, "btnPrintString");
     EXPECT_EQ(tape(), (QStringList{QStringLiteral("[1] Три ленты"), QStringLiteral("КЛ [1] Три ленты"), QStringLiteral("ПД [1] Три ленты")}));
 
     TfmPrintOperations operations;
-    operations.cbOperationType->setCurrentIndex(0);
-    operations.btnJournalOperation->click();
+    Named<QComboBox>(operations, "cbOperationType").setCurrentIndex(0);
+    Click(operations, "btnJournalOperation");
     EXPECT_EQ(tape().mid(3), (QStringList{QStringLiteral("[1] КОНТРОЛЬНАЯ ЛЕНТА"), QStringLiteral("[1] Три ленты")}));
 }
 
 TEST_F(PrintStory, DelayedLinesWaitInTheBufferUntilPrintingContinues)
 {
     TfmPrintText text;
-    text.FModes->box(PrintMode::DelayedPrint)->setChecked(true);
-    text.edtStringForPrinting->setText(QStringLiteral("Отложено"));
-    text.btnPrintString->click();
+    Named<QCheckBox>(text, "chbDelayedPrint").setChecked(true);
+    Named<QLineEdit>(text, "edtStringForPrinting").setText(QStringLiteral("Отложено"));
+    Click(text, "btnPrintString");
     EXPECT_TRUE(tape().isEmpty());
 
     TfmPrintBuffer buffer;
-    buffer.btnReadLineCount->click();
-    EXPECT_EQ(buffer.memOutput->toPlainText(),
+    Click(buffer, "btnReadLineCount");
+    EXPECT_EQ(Named<QPlainTextEdit>(buffer, "memOutput").toPlainText(),
               QStringLiteral("Количество строк в буфере печати : 1\nКоличество напечатаных строк : 0"));
-    buffer.btnReadBuffer->click();
-    EXPECT_EQ(buffer.memOutput->toPlainText(), QStringLiteral("000: Отложено"));
-    EXPECT_FALSE(buffer.btnStop->isEnabled());
+    Click(buffer, "btnReadBuffer");
+    EXPECT_EQ(Named<QPlainTextEdit>(buffer, "memOutput").toPlainText(), QStringLiteral("000: Отложено"));
+    EXPECT_FALSE(Named<QPushButton>(buffer, "btnStop").isEnabled());
 
     TfmPrintOperations operations;
-    operations.btnContinuePrint->click();
+    Click(operations, "btnContinuePrint");
     EXPECT_EQ(tape(), QStringList{QStringLiteral("[1] Отложено")});
-    buffer.btnClearPrintBuffer->click();
-    buffer.btnReadBuffer->click();
-    EXPECT_TRUE(buffer.memOutput->toPlainText().isEmpty());
+    Click(buffer, "btnClearPrintBuffer");
+    Click(buffer, "btnReadBuffer");
+    EXPECT_TRUE(Named<QPlainTextEdit>(buffer, "memOutput").toPlainText().isEmpty());
 }
 
 TEST_F(PrintStory, HeaderPageTitlesClicheTrailerAndEnd)
 {
     TfmPrintHeader page;
-    page.seDocumentNumber->setValue(7);
-    page.btnPrintDocumentTitle->click();
-    EXPECT_EQ(page.edtOpenDocumentNumber->text(), QStringLiteral("1"));
-    page.btnFinishDocument->click();
+    Named<QSpinBox>(page, "seDocumentNumber").setValue(7);
+    Click(page, "btnPrintDocumentTitle");
+    EXPECT_EQ(Named<QLineEdit>(page, "edtOpenDocumentNumber").text(), QStringLiteral("1"));
+    Click(page, "btnFinishDocument");
     const QStringList lines = tape();
     ASSERT_EQ(lines.size(), 7);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("[1] Заголовок документа")));
@@ -139,34 +127,34 @@ TEST_F(PrintStory, HeaderPageTitlesClicheTrailerAndEnd)
                                          QStringLiteral("[1] ООО \"ЭМУЛЯТОР\""), QStringLiteral("[1] г. Москва, ул. Тестовая, 1"),
                                          QStringLiteral("[1] ДОБРО ПОЖАЛОВАТЬ!")}));
 
-    page.seDocumentNumber->setValue(10000 - 1);
+    Named<QSpinBox>(page, "seDocumentNumber").setValue(10000 - 1);
     Driver().put_Password(77);
-    page.btnPrintDocumentTitle->click();
-    EXPECT_TRUE(page.edtOpenDocumentNumber->text().isEmpty());
+    Click(page, "btnPrintDocumentTitle");
+    EXPECT_TRUE(Named<QLineEdit>(page, "edtOpenDocumentNumber").text().isEmpty());
 }
 
 TEST_F(PrintStory, OperationsFeedCutAndTestRun)
 {
     TfmPrintOperations page;
-    page.seStringQuantity->setValue(3);
-    page.btnFeedDocument->click();
-    page.btnCutCheck->click();
-    page.cbCutType->setCurrentIndex(1);
-    page.btnCutCheck->click();
-    page.sePeriod->setValue(0);
-    page.btnTest->click();
+    Named<QSpinBox>(page, "seStringQuantity").setValue(3);
+    Click(page, "btnFeedDocument");
+    Click(page, "btnCutCheck");
+    Named<QComboBox>(page, "cbCutType").setCurrentIndex(1);
+    Click(page, "btnCutCheck");
+    Named<QSpinBox>(page, "sePeriod").setValue(0);
+    Click(page, "btnTest");
     const QStringList lines = tape();
     EXPECT_EQ(lines.mid(0, 4), (QStringList{QStringLiteral("<подача 3>"), QStringLiteral("<отрезка>"), QStringLiteral("<неполная отрезка>"),
                                             QStringLiteral("[1] ТЕСТОВЫЙ ПРОГОН")}));
     EXPECT_EQ(lines.constLast(), QStringLiteral("[1] ТЕСТОВЫЙ ПРОГОН ЗАВЕРШЕН"));
-    page.btnInterruptTest->click();
+    Click(page, "btnInterruptTest");
     EXPECT_NE(Driver().get_ResultCode(), 0);
 }
 
 TEST_F(PrintStory, FontsTestPrintsEveryFontAtItsWidth)
 {
     TfmPrintTest page;
-    page.btnPrintFonts->click();
+    Click(page, "btnPrintFonts");
     const QStringList lines = tape();
     ASSERT_EQ(lines.size(), 2 * ModelProfile::current().fonts.size());
     EXPECT_EQ(lines[0], QStringLiteral("[1] Шрифт 1"));
@@ -178,18 +166,18 @@ TEST_F(PrintStory, FontsTestPrintsEveryFontAtItsWidth)
 TEST_F(PrintStory, SpeedTestPrintsNumberedLines)
 {
     TfmPrintTest page;
-    page.sePrintCount->setValue(3);
-    page.btnPrintSpeed->click();
+    Named<QSpinBox>(page, "sePrintCount").setValue(3);
+    Click(page, "btnPrintSpeed");
     EXPECT_EQ(tape(), (QStringList{QStringLiteral("[1] Строка  1"), QStringLiteral("[1] Строка  2"), QStringLiteral("[1] Строка  3")}));
-    EXPECT_FALSE(page.btnSpeedStop->isEnabled());
+    EXPECT_FALSE(Named<QPushButton>(page, "btnSpeedStop").isEnabled());
 }
 
 TEST_F(PrintStory, LockTestCyclesOnTimersAndStops)
 {
     TfmPrintTest page;
-    page.btnLockStart->click();
+    Click(page, "btnLockStart");
     EXPECT_TRUE(page.lockTestRunning());
-    EXPECT_FALSE(page.btnLockStart->isEnabled());
+    EXPECT_FALSE(Named<QPushButton>(page, "btnLockStart").isEnabled());
     // A close request while the test runs is refused and asks the test to stop.
     QWidget *window = page.window();
     EXPECT_FALSE(window->close());
@@ -198,10 +186,10 @@ TEST_F(PrintStory, LockTestCyclesOnTimersAndStops)
     while (page.lockTestRunning() && clock.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_FALSE(page.lockTestRunning());
-    EXPECT_TRUE(page.btnLockStart->isEnabled());
-    EXPECT_FALSE(page.btnLockStop->isEnabled());
-    EXPECT_EQ(page.lblCycles->text(), QStringLiteral("1"));
-    EXPECT_EQ(page.lblErrors->text(), QStringLiteral("0"));
+    EXPECT_TRUE(Named<QPushButton>(page, "btnLockStart").isEnabled());
+    EXPECT_FALSE(Named<QPushButton>(page, "btnLockStop").isEnabled());
+    EXPECT_EQ(Named<QLabel>(page, "lblCycles").text(), QStringLiteral("1"));
+    EXPECT_EQ(Named<QLabel>(page, "lblErrors").text(), QStringLiteral("0"));
 
     const QStringList lines = tape();
     // The feed goes with the driver's current line count (none set here: refused), then the cut.
@@ -214,15 +202,15 @@ TEST_F(PrintStory, LockTestCyclesOnTimersAndStops)
 
 TEST_F(PrintStory, LockHeldByAnotherProgramIsRetriedWithoutAnError)
 {
-    auto other = fixture.createRegister();
+    auto other = emulator.createRegister();
     TZelfa otherProgram(other);
     ASSERT_EQ(otherProgram.LockPort(), 0);
     TfmPrintTest page;
-    page.chbStopOnError->setChecked(true);
-    page.btnLockStart->click();
-    EXPECT_EQ(page.lblErrors->text(), QStringLiteral("0"));
+    Named<QCheckBox>(page, "chbStopOnError").setChecked(true);
+    Click(page, "btnLockStart");
+    EXPECT_EQ(Named<QLabel>(page, "lblErrors").text(), QStringLiteral("0"));
     EXPECT_TRUE(page.lockTestRunning());
-    page.btnLockStop->click();
+    Click(page, "btnLockStop");
     QElapsedTimer clock;
     clock.start();
     while (page.lockTestRunning() && clock.elapsed() < 5000)
@@ -231,18 +219,62 @@ TEST_F(PrintStory, LockHeldByAnotherProgramIsRetriedWithoutAnError)
     EXPECT_TRUE(tape().isEmpty());
 }
 
-TEST(PrintAttributes, EveryNumberIsCalledEvenWhenAllFail)
+TEST_F(PrintAttributes, EveryNumberIsCalledEvenWhenAllFail)
 {
-    auto control = std::make_shared<RecordingControl>();
-    FreeDriver();
-    ZelfaFactory::setBuiltInControlMaker([control] { return control; });
     control->scriptResults(QStringLiteral("PrintAttribute"), QList<int32_t>(256, 51));
     TfmPrintAttribute page;
-    page.btnPrintAttributes->click();
+    Click(page, "btnPrintAttributes");
     EXPECT_EQ(control->putsAndCalls().count(QStringLiteral("call PrintAttribute")), 256);
     EXPECT_EQ(control->putsAndCalls().count(QStringLiteral("put AttributeValue= ")), 256);
-    FreeDriver();
-    ZelfaFactory::setBuiltInControlMaker({});
 }
 
 } // namespace
+
+namespace {
+
+// The memo pages load and save their text through the file prompts: CR LF lines, UTF-8; a cancel changes nothing.
+template <class TPageType>
+void checkMemoFiles(ScriptedPrompts &prompts, const char *openButton, const char *saveButton)
+{
+    QTemporaryDir folder;
+    const QString source = folder.filePath(QStringLiteral("source.txt"));
+    {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("первая\r\nвторая\r\n");
+    }
+    TPageType page;
+    auto &memo = Named<QPlainTextEdit>(page, "memText");
+    prompts.answerFile(source);
+    Click(page, openButton);
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("первая\nвторая"));
+    EXPECT_EQ(Named<QLabel>(page, "lblLineCount").text(), QStringLiteral("2"));
+    prompts.answerFile({});
+    Click(page, openButton);
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("первая\nвторая"));
+
+    memo.setPlainText(QStringLiteral("один\nдва"));
+    const QString target = folder.filePath(QStringLiteral("target.txt"));
+    prompts.answerFile(target);
+    Click(page, saveButton);
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray("один\r\nдва\r\n"));
+    const QList<TPrompt> &shown = prompts.shown();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown.at(0).kind, TPromptKind::OpenFile);
+    EXPECT_EQ(shown.at(2).kind, TPromptKind::SaveFile);
+    EXPECT_EQ(shown.at(2).filter, QStringLiteral("Текстовые файлы (*.txt);;Все файлы (*.*)"));
+}
+
+} // namespace
+
+TEST_F(PrintStory, TextPageLoadsAndSavesItsMemoThroughTheFilePrompts)
+{
+    checkMemoFiles<TfmPrintText>(prompts, "btnOpenFile", "btnSaveToFile");
+}
+
+TEST_F(PrintStory, EncodingPageLoadsAndSavesItsMemoThroughTheFilePrompts)
+{
+    checkMemoFiles<TfmTestEncoding>(prompts, "btnLoad", "btnSave");
+}

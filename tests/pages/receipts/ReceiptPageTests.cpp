@@ -1,12 +1,12 @@
-#include "core/SettingsStore.h"
 #include "driver/untDriver.h"
-#include "driver/ZelfaFactory.h"
 #include "pages/fiscal_storage/fmuExpayments.h"
 #include "pages/fiscal_storage/fmuFNOperation.h"
 #include "pages/receipts/fmuExpayments2.h"
 #include "pages/receipts/fmuReceipt.h"
 #include "shell/Guarded.h"
 #include "shell/TavrixPages.h"
+#include "tests/support/NamedControls.h"
+#include "tests/support/PageFixture.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/RecordingControl.h"
 
@@ -15,51 +15,31 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // The page on a recording control: every put and call in order, errors collected instead of shown.
-class ReceiptPage : public ::testing::Test
+class ReceiptPage : public DriverPageTest
 {
 protected:
     void SetUp() override
     {
-        FreeDriver();
-        SettingsStore::setFileName(folder.filePath(QStringLiteral("settings.ini")));
-        ZelfaFactory::setBuiltInControlMaker([this] { return control; });
-        SetErrorPresenter([this](QWidget *, const QString &message) { messages.append(message); });
         page = std::make_unique<TfmReceipt>();
         Driver();
         control->clearLog();
     }
-    void TearDown() override
-    {
-        page.reset();
-        SetErrorPresenter(nullptr);
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker({});
-        SettingsStore::setFileName({});
-    }
-    void click(const char *button)
-    {
-        QPushButton *found = page->findChild<QPushButton *>(QLatin1String(button));
-        ASSERT_NE(found, nullptr) << button;
-        found->click();
-    }
-    QLineEdit *edit(const char *name) { return page->findChild<QLineEdit *>(QLatin1String(name)); }
+    void TearDown() override { page.reset(); }
+    void click(const char *button) { Click(*page, button); }
+    QLineEdit *edit(const char *name) { return &Named<QLineEdit>(*page, name); }
     QStringList taxesAndText(const QString &text)
     {
         return {QStringLiteral("put Tax1=0"), QStringLiteral("put Tax2=0"), QStringLiteral("put Tax3=0"),
                 QStringLiteral("put Tax4=0"), QStringLiteral("put StringForPrinting=") + text};
     }
 
-    QTemporaryDir folder;
-    std::shared_ptr<RecordingControl> control = std::make_shared<RecordingControl>();
     std::unique_ptr<TfmReceipt> page;
-    QStringList messages;
 };
 
 const QString InvalidField = QStringLiteral("Некорректное значение в поле\r\n");
@@ -75,7 +55,7 @@ TEST_F(ReceiptPage, DefaultSaleWritesTheLineThenConnectsThenNamesIt)
                            QStringLiteral("put Tax3=0"), QStringLiteral("put Tax4=0"), QStringLiteral("put UseWareCode=false"),
                            QStringLiteral("put WareCode=1"), QStringLiteral("call Connect"),
                            QStringLiteral("put StringForPrinting=Булка"), QStringLiteral("call Sale")}));
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(prompts.errors().isEmpty());
 }
 
 TEST_F(ReceiptPage, GoodsButtonsCallTheirOperationAfterTheSameFields)
@@ -102,7 +82,7 @@ TEST_F(ReceiptPage, PriceTakesBlanksAndCommaButQuantityFollowsTheLocale)
     click("btnSale");
     EXPECT_TRUE(control->putsAndCalls().contains(QStringLiteral("put Price=1234.5000")));
     EXPECT_TRUE(control->putsAndCalls().contains(QStringLiteral("put Quantity=2.5")));
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(prompts.errors().isEmpty());
 }
 
 // A refused field stops the handler before the operation, after the fields written before it.
@@ -135,13 +115,13 @@ TEST_F(ReceiptPage, RefusedFieldsNameTheFieldAndNeverReachTheOperation)
         const QString previous = edit(c.edit)->text();
         edit(c.edit)->setText(c.text);
         control->clearLog();
-        messages.clear();
+        const qsizetype shownBefore = prompts.errors().size();
         click(c.button);
-        EXPECT_EQ(messages, QStringList{c.message});
+        EXPECT_EQ(prompts.errors().mid(shownBefore), QStringList{c.message});
         const QStringList log = control->putsAndCalls();
         EXPECT_EQ(log.filter(QStringLiteral("put ")).size(), c.putsBefore) << log.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(log.filter(QStringLiteral("call ")).filter(QRegularExpression(QStringLiteral("Sale|Close|Cash|Excis"))).isEmpty());
-        EXPECT_TRUE(page->findChild<QPushButton *>(QStringLiteral("btnSale"))->isEnabled()) << "buttons come back";
+        EXPECT_TRUE(Named<QPushButton>(*page, "btnSale").isEnabled()) << "buttons come back";
         edit(c.edit)->setText(previous);
     }
 }
@@ -176,7 +156,7 @@ TEST_F(ReceiptPage, ClosesWriteTheirFieldsInOrder)
                                            + QStringList{QStringLiteral("put DiscountOnCheck=10"),
                                                          QStringLiteral("put StringForPrinting=Строка для печати"),
                                                          QStringLiteral("call CloseCheckEx")}));
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(prompts.errors().isEmpty());
 }
 
 TEST_F(ReceiptPage, ExtendedCloseSendsTheAmountsOfTheLastOk)
@@ -185,7 +165,7 @@ TEST_F(ReceiptPage, ExtendedCloseSendsTheAmountsOfTheLastOk)
     page->SetExPayments(&dialog);
     dialog.Edit(13)->setText(QStringLiteral("13"));
     dialog.Edit(16)->setText(QStringLiteral("16"));
-    dialog.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+    Click(dialog, "btnOk");
     dialog.Edit(14)->setText(QStringLiteral("99"));  // typed, then the dialog closed without OK
     click("btnCloseCheckEx");
     const QStringList log = control->putsAndCalls();
@@ -206,17 +186,17 @@ TEST_F(ReceiptPage, StartUpHandsEachExtraPaymentDialogToItsPage)
     HandExPaymentDialogs(window, forReceipt, forFNOperation);
     const auto confirm = [](TExPaymentsForm &dialog, int index, const QString &text) {
         dialog.Edit(index)->setText(text);
-        dialog.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+        Click(dialog, "btnOk");
     };
     confirm(forReceipt, 13, QStringLiteral("5"));
     confirm(forFNOperation, 13, QStringLiteral("7"));
 
-    receipt->findChild<QPushButton *>(QStringLiteral("btnCloseCheckEx"))->click();
+    Click(*receipt, "btnCloseCheckEx");
     EXPECT_TRUE(control->putsAndCalls().contains(QStringLiteral("put Summ13=5.0000")));
     control->clearLog();
-    fnOperation->findChild<QPushButton *>(QStringLiteral("btnFNCloseCheckEx"))->click();
+    Click(*fnOperation, "btnFNCloseCheckEx");
     EXPECT_TRUE(control->putsAndCalls().contains(QStringLiteral("put Summ13=7.0000")));
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ReceiptPage, CloseShowsChangeOnlyOnSuccessAndKPKWithItsClose)
@@ -239,7 +219,7 @@ TEST_F(ReceiptPage, CloseShowsChangeOnlyOnSuccessAndKPKWithItsClose)
     EXPECT_EQ(edit("edtCheckSubTotal")->text(), QStringLiteral("250") + QLocale().decimalPoint() + QStringLiteral("00"));
     click("btnCheckSubTotal");
     EXPECT_TRUE(edit("edtCheckSubTotal")->text().isEmpty());
-    EXPECT_TRUE(messages.isEmpty()) << "driver errors go to the status line only";
+    EXPECT_TRUE(prompts.errors().isEmpty()) << "driver errors go to the status line only";
 }
 
 TEST_F(ReceiptPage, CancelsClearTheBlockFirstStringWhateverTheResult)
@@ -254,8 +234,8 @@ TEST_F(ReceiptPage, CancelsClearTheBlockFirstStringWhateverTheResult)
 
 TEST_F(ReceiptPage, OtherButtonsWriteTheirFieldsInOrder)
 {
-    page->findChild<QComboBox *>(QStringLiteral("cbOperationType"))->setCurrentIndex(5);
-    page->findChild<QComboBox *>(QStringLiteral("cbCheckType"))->setCurrentIndex(2);
+    Named<QComboBox>(*page, "cbOperationType").setCurrentIndex(5);
+    Named<QComboBox>(*page, "cbCheckType").setCurrentIndex(2);
     edit("edtBarcode")->setText(QStringLiteral("4600000000000"));
     edit("edtSumm1")->setText(QStringLiteral("300"));
     click("btnExcisableOperation");
@@ -274,7 +254,7 @@ TEST_F(ReceiptPage, OtherButtonsWriteTheirFieldsInOrder)
                                 QStringLiteral("put Summ1=300.0000"), QStringLiteral("call CashOutcome"),
                                 QStringLiteral("call RepeatDocument"), QStringLiteral("call Beep"),
                                 QStringLiteral("call ContinuePrint")}));
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(prompts.errors().isEmpty());
 }
 
 TEST_F(ReceiptPage, ModelParameter31DecidesTheStornoCaptions)
@@ -282,7 +262,7 @@ TEST_F(ReceiptPage, ModelParameter31DecidesTheStornoCaptions)
     const auto captions = [this] {
         QStringList texts;
         for (const char *name : {"btnStorno", "btnStornoCharge", "btnStornoDiscount", "btnCancelCheck"})
-            texts << page->findChild<QPushButton *>(QLatin1String(name))->text();
+            texts << Named<QPushButton>(*page, name).text();
         return texts;
     };
     const QStringList plain = {QStringLiteral("Сторно"), QStringLiteral("Сторно надбавки"), QStringLiteral("Сторно скидки"),
@@ -313,7 +293,7 @@ TEST_F(ReceiptPage, ModelParameter31DecidesTheStornoCaptions)
     control->scriptResults(QStringLiteral("ReadModelParamValue"), {55});
     runGuarded([this] { page->UpdatePage(); });
     EXPECT_EQ(captions(), plain);
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(prompts.errors().isEmpty());
 }
 
 TEST(ReceiptPageWithoutDriver, UpdatePageCreatesNoDriver)

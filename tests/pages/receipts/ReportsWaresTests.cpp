@@ -1,12 +1,9 @@
-#include "core/SettingsStore.h"
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/untDriver.h"
-#include "driver/ZelfaFactory.h"
 #include "pages/receipts/fmuReports.h"
 #include "pages/receipts/fmuWares.h"
-#include "shell/Guarded.h"
-#include "tests/support/RecordingControl.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/NamedControls.h"
+#include "tests/support/PageFixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -14,55 +11,30 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-void click(QWidget *page, const char *button)
+QStringList memoLines(const QWidget &page)
 {
-    QPushButton *found = page->findChild<QPushButton *>(QLatin1String(button));
-    ASSERT_NE(found, nullptr) << button;
-    found->click();
+    return Named<QPlainTextEdit>(page, "Memo").toPlainText().split(QLatin1Char('\n'));
 }
 
-QStringList memoLines(const QPlainTextEdit *memo)
+QString memoText(const QWidget &page)
 {
-    return memo->toPlainText().split(QLatin1Char('\n'));
+    return Named<QPlainTextEdit>(page, "Memo").toPlainText();
 }
 
-// Pages on a driver control made by the test; errors are collected instead of shown.
-class PageTest : public ::testing::Test
+// The pages on an emulated register whose tape is read back.
+class ReportsOnRegister : public DriverPageTest
 {
 protected:
-    void use(std::function<std::shared_ptr<IZelfa50>()> maker)
+    ReportsOnRegister()
+        : DriverPageTest(TestRegister::Emulated)
     {
-        FreeDriver();
-        SettingsStore::setFileName(folder.filePath(QStringLiteral("settings.ini")));
-        ZelfaFactory::setBuiltInControlMaker(std::move(maker));
-        SetErrorPresenter([this](QWidget *, const QString &message) { messages.append(message); });
     }
-    void TearDown() override
-    {
-        SetErrorPresenter(nullptr);
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker({});
-        SettingsStore::setFileName({});
-    }
-
-    QTemporaryDir folder;
-    QStringList messages;
-};
-
-class ReportsOnRegister : public PageTest
-{
-protected:
-    void SetUp() override
-    {
-        use([this] { return device; });
-        ASSERT_EQ(registerFiscalStorage(Driver()), 0);
-    }
+    void SetUp() override { ASSERT_EQ(registerFiscalStorage(Driver()), 0); }
     QStringList tape() const
     {
         QStringList texts;
@@ -82,21 +54,16 @@ protected:
         d.put_Summ1(Currency::fromUnits(units));
         ASSERT_EQ(d.CloseCheck(), 0);
     }
-
-    EmulatorFixture fixture;
-    std::shared_ptr<EmulatedRegister> device = fixture.createRegister();
 };
 
-class RecordedPages : public PageTest
+class RecordedPages : public DriverPageTest
 {
 protected:
     void SetUp() override
     {
-        use([this] { return control; });
         Driver();
         control->clearLog();
     }
-    std::shared_ptr<RecordingControl> control = std::make_shared<RecordingControl>();
 };
 
 } // namespace
@@ -111,10 +78,10 @@ TEST_F(ReportsOnRegister, EachPrintButtonPrintsItsReport)
         {"btnPrintCashierReport", "ОТЧЕТ ПО КАССИРАМ"},    {"btnPrintHourlyReport", "ОТЧЕТ ПОЧАСОВОЙ"},
         {"btnPrintWareReport", "ОТЧЕТ ПО ТОВАРАМ"}};
     for (const auto &[button, title] : reports) {
-        click(&page, button);
+        Click(page, button);
         EXPECT_TRUE(tape().contains(QString::fromUtf8(title))) << button;
     }
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
     // The department report shows the sale in its department.
     const QStringList lines = tape();
     const qsizetype department = lines.indexOf(QStringLiteral("ОТДЕЛ 2"));
@@ -126,32 +93,32 @@ TEST_F(ReportsOnRegister, BufferedShiftReportClosesTheShiftAndPrintsLater)
 {
     sell(10);
     TfmReports page;
-    click(&page, "btnPrintZReportInBuffer");
+    Click(page, "btnPrintZReportInBuffer");
     EXPECT_FALSE(device->model().shift.isOpen());
     EXPECT_FALSE(tape().contains(QStringLiteral("ОТЧЕТ О ЗАКРЫТИИ СМЕНЫ")));
     sell(20);
     // One report waits in memory at a time.
     EXPECT_NE(Driver().PrintZReportInBuffer(), 0);
     EXPECT_TRUE(device->model().shift.isOpen());
-    click(&page, "btnPrintZReportFromBuffer");
+    Click(page, "btnPrintZReportFromBuffer");
     EXPECT_EQ(tape().count(QStringLiteral("ОТЧЕТ О ЗАКРЫТИИ СМЕНЫ")), 1);
     EXPECT_NE(Driver().PrintZReportFromBuffer(), 0);
     // The buffered report survives a restart of the register.
-    click(&page, "btnPrintZReportInBuffer");
+    Click(page, "btnPrintZReportInBuffer");
     FreeDriver();
-    device = fixture.createRegister();
-    click(&page, "btnPrintZReportFromBuffer");
+    device = emulator.createRegister();
+    Click(page, "btnPrintZReportFromBuffer");
     EXPECT_EQ(tape().count(QStringLiteral("ОТЧЕТ О ЗАКРЫТИИ СМЕНЫ")), 2);
 }
 
 TEST_F(ReportsOnRegister, OpenSessionOnOtherModelsAddsNothing)
 {
     TfmReports page;
-    page.Memo->setPlainText(QStringLiteral("old"));
-    click(&page, "btnOpenSession");
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    Named<QPlainTextEdit>(page, "Memo").setPlainText(QStringLiteral("old"));
+    Click(page, "btnOpenSession");
+    EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(device->model().shift.isOpen());
-    EXPECT_TRUE(page.Memo->toPlainText().isEmpty());
+    EXPECT_TRUE(memoText(page).isEmpty());
 }
 
 TEST_F(RecordedPages, SettlementsReportLinesArePaddedAndUnsigned)
@@ -160,52 +127,52 @@ TEST_F(RecordedPages, SettlementsReportLinesArePaddedAndUnsigned)
     control->setValue(QStringLiteral("FiscalSign"), -1);
     control->setValue(QStringLiteral("DocumentCount"), 2);
     TfmReports page;
-    click(&page, "btnFNBuildCalculationStateReport");
-    const QStringList lines = memoLines(page.Memo);
+    Click(page, "btnFNBuildCalculationStateReport");
+    const QStringList lines = memoLines(page);
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines.at(0), QStringLiteral(" Номер ФД                : 5"));
     EXPECT_EQ(lines.at(1), QStringLiteral(" Фискальный признак      : 4294967295"));
     EXPECT_EQ(lines.at(2), QStringLiteral(" Кол-во неподтвержденных документов: 2"));
 
     control->scriptResults(QStringLiteral("FNBuildCalculationStateReport"), {1});
-    click(&page, "btnFNBuildCalculationStateReport");
-    EXPECT_TRUE(page.Memo->toPlainText().isEmpty());
+    Click(page, "btnFNBuildCalculationStateReport");
+    EXPECT_TRUE(memoText(page).isEmpty());
 }
 
 TEST_F(ReportsOnRegister, WareIsStoredReadBackAndRemoved)
 {
     TfmWares page;
-    page.edtWareCode->setValue(7);
-    page.edtPrice->setText(QStringLiteral("12") + QLocale().decimalPoint() + QStringLiteral("50"));
-    page.edtDepartment->setValue(3);
-    page.cbTax[1]->setCurrentIndex(2);
-    page.edtStringForPrinting->setText(QStringLiteral("Хлеб"));
-    click(&page, "btnUpdateWare");
-    ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    Named<QSpinBox>(page, "edtWareCode").setValue(7);
+    Named<QLineEdit>(page, "edtPrice").setText(QStringLiteral("12") + QLocale().decimalPoint() + QStringLiteral("50"));
+    Named<QSpinBox>(page, "edtDepartment").setValue(3);
+    Named<QComboBox>(page, "cbTax2").setCurrentIndex(2);
+    Named<QLineEdit>(page, "edtStringForPrinting").setText(QStringLiteral("Хлеб"));
+    Click(page, "btnUpdateWare");
+    ASSERT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
 
-    page.edtPrice->setText(QStringLiteral("0"));
-    page.edtDepartment->setValue(0);
-    page.cbTax[1]->setCurrentIndex(0);
-    page.edtStringForPrinting->clear();
-    click(&page, "btnReadWare");
-    EXPECT_EQ(page.edtDepartment->value(), 3);
-    EXPECT_EQ(page.edtPrice->text(), Driver().AmountToStr(Currency::fromScaled(125000)));
-    EXPECT_EQ(page.cbTax[1]->currentIndex(), 2);
-    EXPECT_EQ(page.edtStringForPrinting->text(), QStringLiteral("Хлеб"));
+    Named<QLineEdit>(page, "edtPrice").setText(QStringLiteral("0"));
+    Named<QSpinBox>(page, "edtDepartment").setValue(0);
+    Named<QComboBox>(page, "cbTax2").setCurrentIndex(0);
+    Named<QLineEdit>(page, "edtStringForPrinting").clear();
+    Click(page, "btnReadWare");
+    EXPECT_EQ(Named<QSpinBox>(page, "edtDepartment").value(), 3);
+    EXPECT_EQ(Named<QLineEdit>(page, "edtPrice").text(), Driver().AmountToStr(Currency::fromScaled(125000)));
+    EXPECT_EQ(Named<QComboBox>(page, "cbTax2").currentIndex(), 2);
+    EXPECT_EQ(Named<QLineEdit>(page, "edtStringForPrinting").text(), QStringLiteral("Хлеб"));
 
-    click(&page, "btnGetWareBaseCashRegs");
-    const QStringList lines = memoLines(page.Memo);
+    Click(page, "btnGetWareBaseCashRegs");
+    const QStringList lines = memoLines(page);
     ASSERT_EQ(lines.size(), 10);
     EXPECT_EQ(lines.at(0), QStringLiteral("Запрос денежных регистров по коду товара: 7"));
     EXPECT_TRUE(lines.at(1).isEmpty());
     EXPECT_TRUE(lines.at(2).startsWith(QStringLiteral("Регистр продаж по данному товару в чеке: 0")));
 
-    click(&page, "btnRemoveWare");
-    page.edtStringForPrinting->setText(QStringLiteral("kept"));
-    click(&page, "btnReadWare");
-    EXPECT_EQ(page.edtStringForPrinting->text(), QStringLiteral("kept"));
-    click(&page, "btnGetWareBaseCashRegs");
-    EXPECT_TRUE(page.Memo->toPlainText().isEmpty());
+    Click(page, "btnRemoveWare");
+    Named<QLineEdit>(page, "edtStringForPrinting").setText(QStringLiteral("kept"));
+    Click(page, "btnReadWare");
+    EXPECT_EQ(Named<QLineEdit>(page, "edtStringForPrinting").text(), QStringLiteral("kept"));
+    Click(page, "btnGetWareBaseCashRegs");
+    EXPECT_TRUE(memoText(page).isEmpty());
 }
 
 TEST_F(RecordedPages, WareTaxOutsideTheListAndABadPriceBeforeTheOtherProperties)
@@ -213,14 +180,14 @@ TEST_F(RecordedPages, WareTaxOutsideTheListAndABadPriceBeforeTheOtherProperties)
     control->setValue(QStringLiteral("Tax1"), 7);
     control->setValue(QStringLiteral("Tax2"), 4);
     TfmWares page;
-    click(&page, "btnReadWare");
-    EXPECT_EQ(page.cbTax[0]->currentIndex(), -1);
-    EXPECT_EQ(page.cbTax[1]->currentIndex(), 4);
+    Click(page, "btnReadWare");
+    EXPECT_EQ(Named<QComboBox>(page, "cbTax1").currentIndex(), -1);
+    EXPECT_EQ(Named<QComboBox>(page, "cbTax2").currentIndex(), 4);
 
     control->clearLog();
-    page.edtPrice->setText(QStringLiteral("abc"));
-    click(&page, "btnUpdateWare");
-    EXPECT_EQ(messages.size(), 1);
+    Named<QLineEdit>(page, "edtPrice").setText(QStringLiteral("abc"));
+    Click(page, "btnUpdateWare");
+    EXPECT_EQ(prompts.errors().size(), 1);
     const QStringList log = control->putsAndCalls();
     EXPECT_FALSE(log.contains(QStringLiteral("call UpdateWare")));
     EXPECT_TRUE(log.filter(QStringLiteral("put Tax")).isEmpty());

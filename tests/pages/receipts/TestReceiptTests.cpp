@@ -302,9 +302,9 @@ TEST_F(TestReceiptsOnRegister, TestReceiptPrintsItsSalesAndLines)
 {
     TfmTestReceipt page;
     page.setBusyPauseMs(0);
-    page.seSaleCount->setValue(2);
-    page.seLineCount->setValue(2);
-    page.btnTestReceipt->click();
+    Named<QSpinBox>(page, "seSaleCount").setValue(2);
+    Named<QSpinBox>(page, "seLineCount").setValue(2);
+    Click(page, "btnTestReceipt");
     ASSERT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
     QStringList texts;
     for (const TapeEntry &entry : device->tapeEntries())

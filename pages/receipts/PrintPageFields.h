@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/receipts/PrintModes.h"
+#include "shell/PageBuilder.h"
+
+// A print-mode check box as a field row: the mode's own object name, the driver property as its hint.
+TFieldRow PrintModeField(PrintMode mode, const QString &caption, bool checked);
+// The graphics pages' modes in a column: "Чековая лента", "Контрольная лента", "ПД" ticked, "Слип-чек", "Отложенная печать".
+void AddGraphicsModeFields(TPageBuilder &builder);
+// The current state of the given modes' check boxes, in the given order.
+QList<PrintModeValue> PrintModeValues(const TPageControls &controls, const QList<PrintMode> &modes);
+
+// A memo's lines from and to a text file chosen through the prompt seam (CR LF, UTF-8, no byte-order mark).
+void LoadMemoFile(QWidget *parent, const TPageControls &controls, const char *memoName);
+void SaveMemoFile(QWidget *parent, const TPageControls &controls, const char *memoName);
