@@ -25,7 +25,8 @@ enum : unsigned {
     NotPersisted = 2,  // the settings do not keep its value
     DigitsOnly = 4,    // an edit that lets only digits through typing
     WordWrap = 8,      // a label that wraps its text
-    CalendarPopup = 16 // a date edit with its calendar
+    CalendarPopup = 16, // a date edit with its calendar
+    NumberKeys = 32     // an edit that lets only digits and points through typing
 };
 }
 
@@ -97,6 +98,8 @@ public:
     // A layout nested here, with the same parent widget.
     TPageBuilder addLayout(TLayoutKind kind);
     void addStretch();
+    // A horizontal line between the controls above and below.
+    void addSeparator();
     // A grid continues at the top of this column.
     void moveToColumn(int column);
 

@@ -32,8 +32,14 @@ TPromptAnswer showDialog(QWidget *parent, const TPrompt &prompt)
     }
     case TPromptKind::OpenFile:
         return {false, QFileDialog::getOpenFileName(parent, prompt.title, prompt.text, prompt.filter)};
-    case TPromptKind::SaveFile:
-        return {false, QFileDialog::getSaveFileName(parent, prompt.title, prompt.text, prompt.filter)};
+    case TPromptKind::SaveFile: {
+        QFileDialog dialog(parent, prompt.title, prompt.text, prompt.filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(prompt.defaultSuffix);
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        return {false, dialog.selectedFiles().value(0), dialog.selectedNameFilter()};
+    }
     }
     return {};
 }
@@ -79,6 +85,11 @@ QString PromptOpenFile(QWidget *parent, const QString &folder, const QString &fi
 
 QString PromptSaveFile(QWidget *parent, const QString &proposedName, const QString &filter, const QString &title)
 {
-    return present(parent, {.kind = TPromptKind::SaveFile, .title = title, .text = proposedName, .filter = filter})
-        .fileName;
+    return PromptSaveFile(parent, {.title = title, .text = proposedName, .filter = filter}).fileName;
+}
+
+TPromptAnswer PromptSaveFile(QWidget *parent, TPrompt dialog)
+{
+    dialog.kind = TPromptKind::SaveFile;
+    return present(parent, dialog);
 }

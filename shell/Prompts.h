@@ -23,6 +23,8 @@ struct TPrompt
     bool warning = false;
     // No (or Cancel) is the default button of a question.
     bool negativeIsDefault = true;
+    // A save dialog adds this suffix to a name typed without one.
+    QString defaultSuffix;
 };
 
 // A question's answer (true: Yes or OK) or a file dialog's chosen name (empty: cancelled).
@@ -30,6 +32,8 @@ struct TPromptAnswer
 {
     bool accepted = false;
     QString fileName;
+    // The filter a file dialog ended on; empty when the answer did not come from a dialog.
+    QString selectedFilter;
 };
 
 using TPromptPresenter = std::function<TPromptAnswer(QWidget *parent, const TPrompt &prompt)>;
@@ -43,3 +47,5 @@ bool PromptQuestion(QWidget *parent, TPrompt question);
 // The chosen file name; empty when the user cancelled. Saving asks before it replaces a file.
 QString PromptOpenFile(QWidget *parent, const QString &folder, const QString &filter, const QString &title = {});
 QString PromptSaveFile(QWidget *parent, const QString &proposedName, const QString &filter, const QString &title = {});
+// A save dialog stated whole (its kind is set here), answered with the chosen name and filter.
+TPromptAnswer PromptSaveFile(QWidget *parent, TPrompt dialog);

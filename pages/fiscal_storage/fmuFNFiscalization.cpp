@@ -4,7 +4,7 @@
 #include "driver/untDriver.h"
 #include "pages/fiscal_storage/fmuReasonCodes.h"
 #include "shell/Guarded.h"
-#include "shell/PageQuestion.h"
+#include "shell/Prompts.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -335,7 +335,7 @@ bool TfmFNFiscalization::CheckAndQueryforOSU()
         const int32_t result = d.FNGetOSUSupportStatus();
         question = OSUQuestionText(result, d.get_FNOSUSupportStatus());
     }
-    return question.isEmpty() || AskOkCancel(this, {tr("Внимание"), question, true});
+    return question.isEmpty() || PromptQuestion(this, {.title = tr("Внимание"), .text = question, .okCancel = true, .warning = true});
 }
 
 void TfmFNFiscalization::btnFNBeginFiscalizationClick()

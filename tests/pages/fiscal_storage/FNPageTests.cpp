@@ -1,14 +1,11 @@
-#include "core/SettingsStore.h"
 #include "driver/RNMUtils.h"
 #include "driver/untDriver.h"
-#include "driver/ZelfaFactory.h"
 #include "pages/fiscal_storage/fmuFN.h"
 #include "pages/fiscal_storage/fmuFNFiscalization.h"
 #include "pages/fiscal_storage/fmuReasonCodes.h"
-#include "shell/Guarded.h"
-#include "shell/PageQuestion.h"
 #include "tests/pages/fiscal_storage/QStringPrinter.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/NamedControls.h"
+#include "tests/support/PageFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,52 +13,40 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class FNPagesOnEmulator : public ::testing::Test
+class FNPagesOnEmulator : public DriverPageTest
 {
 protected:
-    void SetUp() override
+    FNPagesOnEmulator()
+        : DriverPageTest(TestRegister::Emulated)
     {
-        SettingsStore::setFileName(settingsDir.filePath(QStringLiteral("settings.ini")));
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker([this] { return fixture.createRegister(); });
-        SetErrorPresenter([this](QWidget *, const QString &message) { errors << message; });
-        SetQuestionPresenter([this](QWidget *, const TOkCancelQuestion &question) {
-            questions << question.Title;
-            return answer;
-        });
     }
-    void TearDown() override
+    QString fnMemo() const { return Named<QPlainTextEdit>(fn, "Memo").toPlainText(); }
+    QString clickForMemo(const char *buttonName)
     {
-        SetQuestionPresenter(nullptr);
-        SetErrorPresenter(nullptr);
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker({});
-        SettingsStore::setFileName({});
+        Click(fn, buttonName);
+        return fnMemo();
     }
-    QString statusMemo()
-    {
-        fn.btnFNGetStatusClick();
-        return fn.Memo->toPlainText();
-    }
+    QString statusMemo() { return clickForMemo("btnFNGetStatus"); }
     QString findDocument(int number)
     {
-        fn.edtDocumentNumber->setText(QString::number(number));
-        fn.btnFNFindDocumentClick();
-        return fn.Memo->toPlainText();
+        Named<QLineEdit>(fn, "edtDocumentNumber").setText(QString::number(number));
+        return clickForMemo("btnFNFindDocument");
+    }
+    QStringList questionTitles() const
+    {
+        QStringList titles;
+        for (const TPrompt &prompt : prompts.shown())
+            if (prompt.kind == TPromptKind::Question)
+                titles << prompt.title;
+        return titles;
     }
 
-    QTemporaryDir settingsDir;
-    EmulatorFixture fixture;
-    QStringList errors;
-    QStringList questions;
-    bool answer = true;
     TfmFN fn;
     TfmFNFiscalization registration;
 };
@@ -112,37 +97,30 @@ TEST_F(FNPagesOnEmulator, RegisterReadBackReregisterAndCloseFiscalMode)
     registration.btnReadRegistrationTagClick();
     EXPECT_EQ(registration.Memo->toPlainText(), QStringLiteral("FA 03 0C 00 31 32 33 34 35 36 37 38 39 30 31 32"));
 
-    answer = false;
-    fn.btnFNCloseFiscalModeClick();
+    prompts.answerQuestion(false);
+    Click(fn, "btnFNCloseFiscalMode");
     EXPECT_TRUE(statusMemo().contains(QStringLiteral("03h, 3")));
-    answer = true;
-    fn.btnFNCloseFiscalModeClick();
-    EXPECT_EQ(questions, QStringList({QStringLiteral("Закрытие фискального режима?"),
+    prompts.answerQuestion(true);
+    Click(fn, "btnFNCloseFiscalMode");
+    EXPECT_EQ(questionTitles(), QStringList({QStringLiteral("Закрытие фискального режима?"),
                                       QStringLiteral("Закрытие фискального режима?")}));
-    EXPECT_TRUE(fn.Memo->toPlainText().contains(QStringLiteral("Номер ФД                : 3")));
+    EXPECT_TRUE(fnMemo().contains(QStringLiteral("Номер ФД                : 3")));
     EXPECT_TRUE(statusMemo().contains(QStringLiteral("Состояние фазы жизни    : 07h, 7")));
     EXPECT_TRUE(findDocument(3).contains(QStringLiteral("Рег. номер ККТ")));
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(FNPagesOnEmulator, ServiceQueriesAnswerFromTheStorage)
 {
-    fn.btnFNGetVersionClick();
-    EXPECT_TRUE(fn.Memo->toPlainText().contains(QStringLiteral("Тип ПО ФН               : 00h, Отладочная версия")));
-    fn.btnFNGetExpirationTimeClick();
-    EXPECT_TRUE(fn.Memo->toPlainText().contains(QStringLiteral("Выполнено отчетов о перерегистрации: 0")));
-    fn.btnFNGetOSUSupportStatusClick();
-    EXPECT_TRUE(fn.Memo->toPlainText().contains(QStringLiteral("0, ФН поддерживает ОСУ, функция не активна")));
-    fn.btnFNGetFreeMemoryResourceClick();
-    EXPECT_TRUE(fn.Memo->toPlainText().contains(QStringLiteral("Кб")));
-    fn.btnFNGetImplementationClick();
-    EXPECT_TRUE(fn.Memo->toPlainText().contains(QStringLiteral("Исполнение ФН:")));
-    fn.btnFNGetDocumentSizeClick();
-    EXPECT_TRUE(fn.Memo->toPlainText().contains(QStringLiteral("байт")));
+    EXPECT_TRUE(clickForMemo("btnFNGetVersion").contains(QStringLiteral("Тип ПО ФН               : 00h, Отладочная версия")));
+    EXPECT_TRUE(clickForMemo("btnFNGetExpirationTime").contains(QStringLiteral("Выполнено отчетов о перерегистрации: 0")));
+    EXPECT_TRUE(clickForMemo("btnFNGetOSUSupportStatus").contains(QStringLiteral("0, ФН поддерживает ОСУ, функция не активна")));
+    EXPECT_TRUE(clickForMemo("btnFNGetFreeMemoryResource").contains(QStringLiteral("Кб")));
+    EXPECT_TRUE(clickForMemo("btnFNGetImplementation").contains(QStringLiteral("Исполнение ФН:")));
+    EXPECT_TRUE(clickForMemo("btnFNGetDocumentSize").contains(QStringLiteral("байт")));
     // Not registered yet: the calculation report is refused and leaves the memo empty.
-    fn.btnBuildCalculationStateReportClick();
-    EXPECT_TRUE(fn.Memo->toPlainText().isEmpty());
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(clickForMemo("btnBuildCalculationStateReport").isEmpty());
+    EXPECT_TRUE(prompts.errors().isEmpty());
 }
 
 TEST_F(FNPagesOnEmulator, WrongINNLengthIsShownAndNothingIsSent)
@@ -151,7 +129,7 @@ TEST_F(FNPagesOnEmulator, WrongINNLengthIsShownAndNothingIsSent)
     EXPECT_EQ(registration.edtINN->maxLength(), 10);
     registration.edtINN->setText(QStringLiteral("123"));
     registration.btnFNFiscalizationClick();
-    EXPECT_EQ(errors, QStringList{QStringLiteral("Длина ИНН должна быть 10 символов")});
+    EXPECT_EQ(prompts.errors(), QStringList{QStringLiteral("Длина ИНН должна быть 10 символов")});
     EXPECT_TRUE(registration.Memo->toPlainText().isEmpty());
 }
 
@@ -161,7 +139,7 @@ TEST_F(FNPagesOnEmulator, ReasonCodeDialogRoundTrip)
     ASSERT_EQ(fmReasonCodes(), &dialog);
     dialog.SetCode(0xFFFFFFFFu);
     EXPECT_EQ(dialog.GetCode(), 0x803FFFFFu);
-    EXPECT_EQ(dialog.ScrollBox()->findChildren<QCheckBox *>().size(), 23);
+    EXPECT_EQ(Named<QScrollArea>(dialog, "scrlbx").findChildren<QCheckBox *>().size(), 23);
     dialog.SetCode(0);
     EXPECT_EQ(dialog.GetCode(), 0u);
 
