@@ -27,6 +27,7 @@ protected:
     {
     }
     QString fnMemo() const { return Named<QPlainTextEdit>(fn, "Memo").toPlainText(); }
+    QString registrationMemo() const { return Named<QPlainTextEdit>(registration, "Memo").toPlainText(); }
     QString clickForMemo(const char *buttonName)
     {
         Click(fn, buttonName);
@@ -59,43 +60,43 @@ TEST_F(FNPagesOnEmulator, RegisterReadBackReregisterAndCloseFiscalMode)
 
     const QString inn = QStringLiteral("123456789012");
     const QString serial = Driver().ReadTableStr(18, 1, 1);
-    registration.edtKKTRegistrationNumber->setText(QStringLiteral("0000000001000000"));
-    registration.btnFNFiscalizationClick();
-    EXPECT_FALSE(registration.Memo->toPlainText().contains(QStringLiteral("Номер ФД")))
+    Named<QLineEdit>(registration, "edtKKTRegistrationNumber").setText(QStringLiteral("0000000001000000"));
+    Click(registration, "btnFNFiscalization");
+    EXPECT_FALSE(registrationMemo().contains(QStringLiteral("Номер ФД")))
         << "a registration number with wrong check digits is refused";
 
-    registration.edtKKTRegistrationNumber->setText(GenerateRNM(QStringLiteral("1"), inn, serial));
-    registration.TaxBoxes[0]->setChecked(true);
-    registration.WorkModeBoxes[3]->setChecked(true);
-    registration.btnFNFiscalizationClick();
-    EXPECT_TRUE(registration.Memo->toPlainText().contains(QStringLiteral("Номер ФД                : 1")))
-        << registration.Memo->toPlainText().toStdString();
+    Named<QLineEdit>(registration, "edtKKTRegistrationNumber").setText(GenerateRNM(QStringLiteral("1"), inn, serial));
+    Named<QCheckBox>(registration, "chbTax0").setChecked(true);
+    Named<QCheckBox>(registration, "chbWorkMode3").setChecked(true);
+    Click(registration, "btnFNFiscalization");
+    EXPECT_TRUE(registrationMemo().contains(QStringLiteral("Номер ФД                : 1")))
+        << registrationMemo().toStdString();
     EXPECT_TRUE(statusMemo().contains(QStringLiteral("Состояние фазы жизни    : 03h, 3")));
 
-    registration.edtINN->clear();
-    registration.btnFNGetFiscalizationResultClick();
-    EXPECT_EQ(registration.edtINN->text(), inn);
-    EXPECT_EQ(registration.edtTaxType->text(), QStringLiteral("1"));
-    EXPECT_EQ(registration.edtWorkMode->text(), QStringLiteral("8"));
-    EXPECT_TRUE(registration.Memo->toPlainText().contains(QStringLiteral("Запрос итогов фискализации ФН")));
+    Named<QLineEdit>(registration, "edtINN").clear();
+    Click(registration, "btnFNGetFiscalizationResult");
+    EXPECT_EQ(Named<QLineEdit>(registration, "edtINN").text(), inn);
+    EXPECT_EQ(Named<QLineEdit>(registration, "edtTaxType").text(), QStringLiteral("1"));
+    EXPECT_EQ(Named<QLineEdit>(registration, "edtWorkMode").text(), QStringLiteral("8"));
+    EXPECT_TRUE(registrationMemo().contains(QStringLiteral("Запрос итогов фискализации ФН")));
 
     // This model takes the reason-code mask from its FN table (as the device tables page writes it).
     Driver().WriteTableInt(18, 1, 22, static_cast<int32_t>(0x80000001u));
-    registration.cbReasonCode->setCurrentIndex(0);
-    registration.btnFNBuildReregistrationReportClick();
-    EXPECT_TRUE(registration.Memo->toPlainText().contains(QStringLiteral("Номер ФД                : 2")));
+    Named<QComboBox>(registration, "cbReasonCode").setCurrentIndex(0);
+    Click(registration, "btnFNBuildReregistrationReport");
+    EXPECT_TRUE(registrationMemo().contains(QStringLiteral("Номер ФД                : 2")));
     const QString reregistration = findDocument(2);
     EXPECT_TRUE(reregistration.contains(QStringLiteral("Код причины перерегистрации: 1")));
     EXPECT_TRUE(reregistration.contains(QStringLiteral("Код причины изменения сведений о ККТ: 2147483649")));
     EXPECT_TRUE(reregistration.contains(QStringLiteral("  Замена фискального накопителя")));
     EXPECT_TRUE(reregistration.contains(QStringLiteral("  Иные причины")));
 
-    registration.edtRegistrationNumber->setText(QStringLiteral("1"));
-    registration.btnFNGetFiscalizationResultByNumberClick();
-    EXPECT_TRUE(registration.Memo->toPlainText().contains(QStringLiteral("Запрос итогов фискализации ФН по номеру")));
-    registration.edtTagNumber->setText(QStringLiteral("1018"));
-    registration.btnReadRegistrationTagClick();
-    EXPECT_EQ(registration.Memo->toPlainText(), QStringLiteral("FA 03 0C 00 31 32 33 34 35 36 37 38 39 30 31 32"));
+    Named<QLineEdit>(registration, "edtRegistrationNumber").setText(QStringLiteral("1"));
+    Click(registration, "btnFNGetFiscalizationResultByNumber");
+    EXPECT_TRUE(registrationMemo().contains(QStringLiteral("Запрос итогов фискализации ФН по номеру")));
+    Named<QLineEdit>(registration, "edtTagNumber").setText(QStringLiteral("1018"));
+    Click(registration, "btnReadRegistrationTag");
+    EXPECT_EQ(registrationMemo(), QStringLiteral("FA 03 0C 00 31 32 33 34 35 36 37 38 39 30 31 32"));
 
     prompts.answerQuestion(false);
     Click(fn, "btnFNCloseFiscalMode");
@@ -125,12 +126,12 @@ TEST_F(FNPagesOnEmulator, ServiceQueriesAnswerFromTheStorage)
 
 TEST_F(FNPagesOnEmulator, WrongINNLengthIsShownAndNothingIsSent)
 {
-    registration.cbINNType->setCurrentIndex(1);
-    EXPECT_EQ(registration.edtINN->maxLength(), 10);
-    registration.edtINN->setText(QStringLiteral("123"));
-    registration.btnFNFiscalizationClick();
+    Named<QComboBox>(registration, "cbINNType").setCurrentIndex(1);
+    EXPECT_EQ(Named<QLineEdit>(registration, "edtINN").maxLength(), 10);
+    Named<QLineEdit>(registration, "edtINN").setText(QStringLiteral("123"));
+    Click(registration, "btnFNFiscalization");
     EXPECT_EQ(prompts.errors(), QStringList{QStringLiteral("Длина ИНН должна быть 10 символов")});
-    EXPECT_TRUE(registration.Memo->toPlainText().isEmpty());
+    EXPECT_TRUE(registrationMemo().isEmpty());
 }
 
 TEST_F(FNPagesOnEmulator, ReasonCodeDialogRoundTrip)
@@ -143,15 +144,15 @@ TEST_F(FNPagesOnEmulator, ReasonCodeDialogRoundTrip)
     dialog.SetCode(0);
     EXPECT_EQ(dialog.GetCode(), 0u);
 
-    registration.edtReasonCodeEx->setText(QStringLiteral("4294967295"));
+    Named<QLineEdit>(registration, "edtReasonCodeEx").setText(QStringLiteral("4294967295"));
     QTimer::singleShot(0, &dialog, [&] { dialog.findChild<QPushButton *>(QStringLiteral("btnOk"))->click(); });
-    registration.btn1Click();
-    EXPECT_EQ(registration.edtReasonCodeEx->text(), QStringLiteral("2151677951"));
+    Click(registration, "btn1");
+    EXPECT_EQ(Named<QLineEdit>(registration, "edtReasonCodeEx").text(), QStringLiteral("2151677951"));
 
-    registration.edtReasonCodeEx->setText(QStringLiteral("1"));
+    Named<QLineEdit>(registration, "edtReasonCodeEx").setText(QStringLiteral("1"));
     QTimer::singleShot(0, &dialog, [&] { dialog.close(); });
-    registration.btn1Click();
-    EXPECT_EQ(registration.edtReasonCodeEx->text(), QStringLiteral("1"));
+    Click(registration, "btn1");
+    EXPECT_EQ(Named<QLineEdit>(registration, "edtReasonCodeEx").text(), QStringLiteral("1"));
 }
 
 TEST_F(FNPagesOnEmulator, ReasonCodeDialogKeepsItsBoxesAcrossRuns)
