@@ -1,6 +1,7 @@
 #include "driver/RNMUtils.h"
 #include "driver/untDriver.h"
 #include "pages/fiscal_storage/fmuFN.h"
+#include "pages/fiscal_storage/fmuFNArchive.h"
 #include "pages/fiscal_storage/fmuFNFiscalization.h"
 #include "pages/fiscal_storage/fmuReasonCodes.h"
 #include "tests/pages/fiscal_storage/QStringPrinter.h"
@@ -9,10 +10,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -132,6 +137,38 @@ TEST_F(FNPagesOnEmulator, WrongINNLengthIsShownAndNothingIsSent)
     Click(registration, "btnFNFiscalization");
     EXPECT_EQ(prompts.errors(), QStringList{QStringLiteral("Длина ИНН должна быть 10 символов")});
     EXPECT_TRUE(registrationMemo().isEmpty());
+}
+
+TEST_F(FNPagesOnEmulator, ArchiveIsSavedInTheFormatOfTheFilterTheDialogEndsOn)
+{
+    ASSERT_EQ(registerFiscalStorage(Driver()), 0);
+    ASSERT_EQ(Driver().FNGetStatus(), 0);
+    const int32_t lastDocument = Driver().get_DocumentNumber();
+    TfmFNArchive archive;
+    Click(archive, "btnReadLastDoc");
+    EXPECT_EQ(Named<QSpinBox>(archive, "seLastDocumentNumber").value(), lastDocument);
+
+    struct Case { QString filter; QString savedSuffix; };
+    const Case cases[] = {
+        {QString(), QStringLiteral(".crpt")}, // an answer without a filter stands for the first one
+        {QStringLiteral("Отчет о считывании ФД (*.crpt)"), QStringLiteral(".crpt")},
+        {QStringLiteral("Отчет о считывании ФД (*.txt)"), QStringLiteral(".txt")},
+    };
+    const QDir folder = QFileInfo(settingsFileName()).dir();
+    int saved = 0;
+    for (const Case &c : cases) {
+        const QString base = folder.filePath(QStringLiteral("archive%1").arg(saved));
+        prompts.answerFile(base, c.filter);
+        Click(archive, "btnReadFNArchive");
+        EXPECT_TRUE(QFile::exists(base + c.savedSuffix)) << c.filter.toStdString();
+        EXPECT_EQ(prompts.informations().size(), ++saved);
+        EXPECT_TRUE(prompts.shown().at(prompts.shown().size() - 2).text.startsWith(QStringLiteral("Arc_")));
+    }
+    prompts.answerFile(QString());
+    Click(archive, "btnReadFNArchive");
+    EXPECT_EQ(prompts.informations().size(), saved) << "a cancelled dialog saves nothing";
+    EXPECT_EQ(prompts.informations().constFirst(), QStringLiteral("Файл успешно сохранен"));
+    EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(FNPagesOnEmulator, ReasonCodeDialogRoundTrip)
