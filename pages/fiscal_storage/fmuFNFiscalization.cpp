@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -18,8 +19,10 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <span>
 
 namespace {
 
@@ -62,8 +65,7 @@ const TBoxSpec WorkModeExSpecs[] = {
 // The modes that need OSU support.
 const char *const OSUModeBoxes[] = {"chbWorkMode6", "chbWorkMode7", "chkWorkModeEx7"};
 
-template <std::size_t N>
-uint32_t boxesValue(const TPageControls &controls, const TBoxSpec (&specs)[N])
+uint32_t boxesValue(const TPageControls &controls, std::span<const TBoxSpec> specs)
 {
     uint32_t value = 0;
     for (const TBoxSpec &spec : specs)
@@ -73,8 +75,7 @@ uint32_t boxesValue(const TPageControls &controls, const TBoxSpec (&specs)[N])
 }
 
 // Sets the boxes from the value without their click handlers; true when any box changed.
-template <std::size_t N>
-bool setBoxes(const TPageControls &controls, const TBoxSpec (&specs)[N], uint32_t value)
+bool setBoxes(const TPageControls &controls, std::span<const TBoxSpec> specs, uint32_t value)
 {
     bool changed = false;
     for (const TBoxSpec &spec : specs) {
@@ -107,6 +108,21 @@ void placeLastItem(QGridLayout *grid, int row, int column, int columnSpan)
         grid->addItem(item, row, column, 1, columnSpan);
 }
 
+// The boxes of one code, two a row under the control column of the fields grid; restoring a box from the
+// settings rebuilds its code as a click does.
+void addCodeBoxes(TPageBuilder &fields, std::span<const TBoxSpec> specs, const std::function<void()> &onToggle)
+{
+    auto *grid = static_cast<QGridLayout *>(fields.layout());
+    TPageBuilder boxes = fields.addLayout(TLayoutKind::Grid);
+    placeLastItem(grid, lastItemRow(grid), 1, 2);
+    auto *boxGrid = static_cast<QGridLayout *>(boxes.layout());
+    for (int i = 0; i < static_cast<int>(specs.size()); ++i) {
+        boxes.addRow({.name = specs[i].Name, .kind = TFieldKind::Check,
+                      .caption = QCoreApplication::translate("TfmFNFiscalization", specs[i].Caption), .onChange = onToggle});
+        placeLastItem(boxGrid, i / 2, i % 2, 1);
+    }
+}
+
 } // namespace
 
 TfmFNFiscalization::TfmFNFiscalization(QWidget *owner)
@@ -120,17 +136,6 @@ TfmFNFiscalization::TfmFNFiscalization(QWidget *owner)
     // The fields: label and control per row; the boxes and the note span the control and extra columns.
     TPageBuilder fields = top.addLayout(TLayoutKind::Grid);
     auto *grid = static_cast<QGridLayout *>(fields.layout());
-    const auto addBoxes = [&](const auto &specs, void (TfmFNFiscalization::*handler)()) {
-        TPageBuilder boxes = fields.addLayout(TLayoutKind::Grid);
-        placeLastItem(grid, lastItemRow(grid), 1, 2);
-        auto *boxGrid = static_cast<QGridLayout *>(boxes.layout());
-        // Two boxes a row; restoring a box from the settings rebuilds its code as a click does.
-        for (int i = 0; i < static_cast<int>(std::size(specs)); ++i) {
-            boxes.addRow({.name = specs[i].Name, .kind = TFieldKind::Check, .caption = tr(specs[i].Caption),
-                          .onChange = [this, handler] { (this->*handler)(); }});
-            placeLastItem(boxGrid, i / 2, i % 2, 1);
-        }
-    };
     fields.addRows({
         {.name = "cbReportTypeInt", .kind = TFieldKind::Combo, .caption = tr("Тип отчета:"), .hint = "ReportTypeInt",
          .items = {tr("Отчет о регистрации ККТ"), tr("Отчет об изменении параметров регистрации ККТ в связи с заменой ФН"),
@@ -146,16 +151,16 @@ TfmFNFiscalization::TfmFNFiscalization(QWidget *owner)
         {.name = "edtTaxType", .caption = tr("Код налогообложения:"), .hint = "TaxType", .value = QStringLiteral("0"),
          .options = FieldOption::ReadOnly | FieldOption::NumberKeys},
     });
-    addBoxes(TaxBoxSpecs, &TfmFNFiscalization::TaxSystemClick);
+    addCodeBoxes(fields, TaxBoxSpecs, [this] { TaxSystemClick(); });
     fields.addRow({.name = "edtWorkMode", .caption = tr("Режим работы:"), .hint = "WorkMode", .value = QStringLiteral("0"),
                    .options = FieldOption::ReadOnly | FieldOption::NumberKeys});
-    addBoxes(WorkModeSpecs, &TfmFNFiscalization::WorkModeClick);
+    addCodeBoxes(fields, WorkModeSpecs, [this] { WorkModeClick(); });
     fields.addRows({
         {.name = "edtAutomatNumber", .caption = tr("Номер автомата:")},
         {.name = "edtWorkModeEx", .caption = tr("Расш. режим работы:"), .hint = "WorkMode", .value = QStringLiteral("0"),
          .options = FieldOption::ReadOnly | FieldOption::NumberKeys},
     });
-    addBoxes(WorkModeExSpecs, &TfmFNFiscalization::WorkModeClick);
+    addCodeBoxes(fields, WorkModeExSpecs, [this] { WorkModeClick(); });
     fields.addRow({.kind = TFieldKind::Label, .value = tr("* Требуется ФФД 1.2 и ФН с поддержкой ОСУ")});
     placeLastItem(grid, lastItemRow(grid), 1, 2);
     fields.addRows({
