@@ -9,6 +9,7 @@
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -64,6 +65,8 @@ QWidget *newEdit(QWidget *parent, const TFieldRow &field)
     edit->setReadOnly(has(field, FieldOption::ReadOnly));
     if (has(field, FieldOption::DigitsOnly))
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    else if (has(field, FieldOption::NumberKeys))
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), edit));
     connectHandler(edit, &QLineEdit::textChanged, field.onChange);
     return edit;
 }
@@ -318,6 +321,13 @@ void TPageBuilder::addStretch()
 {
     if (auto *box = qobject_cast<QBoxLayout *>(FLayout))
         box->addStretch(1);
+}
+
+void TPageBuilder::addSeparator()
+{
+    auto *line = new QFrame(FParent);
+    line->setFrameShape(QFrame::HLine);
+    place({}, line);
 }
 
 void TPageBuilder::moveToColumn(int column, int row)

@@ -27,7 +27,8 @@ enum : unsigned {
     DigitsOnly = 4,    // an edit that lets only digits through typing
     WordWrap = 8,      // a label that wraps its text
     CalendarPopup = 16, // a date edit with its calendar
-    Stretch = 32        // takes the spare room of a box layout
+    Stretch = 32,       // takes the spare room of a box layout
+    NumberKeys = 64     // an edit that lets only digits and points through typing
 };
 }
 
@@ -99,6 +100,8 @@ public:
     // A layout nested here, with the same parent widget; a box layout gives it the stretch factor.
     TPageBuilder addLayout(TLayoutKind kind, int stretch = 0);
     void addStretch();
+    // A horizontal line between the controls above and below.
+    void addSeparator();
     // A grid continues in this column, at its top or at the given row.
     void moveToColumn(int column, int row = 0);
     // A grid fills rows of this many cells from left to right, a caption taking a cell, instead of columns downwards.

@@ -13,19 +13,6 @@ QMessageBox::StandardButtons questionButtons(const TPrompt &prompt, QMessageBox:
     return positive | negative;
 }
 
-QString saveFileName(QWidget *parent, const TPrompt &prompt)
-{
-    if (prompt.defaultSuffix.isEmpty())
-        return QFileDialog::getSaveFileName(parent, prompt.title, prompt.text, prompt.filter);
-    // The static dialog knows no default suffix.
-    QFileDialog dialog(parent, prompt.title, prompt.text, prompt.filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(prompt.defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
-
 TPromptAnswer showDialog(QWidget *parent, const TPrompt &prompt)
 {
     switch (prompt.kind) {
@@ -45,8 +32,14 @@ TPromptAnswer showDialog(QWidget *parent, const TPrompt &prompt)
     }
     case TPromptKind::OpenFile:
         return {false, QFileDialog::getOpenFileName(parent, prompt.title, prompt.text, prompt.filter)};
-    case TPromptKind::SaveFile:
-        return {false, saveFileName(parent, prompt)};
+    case TPromptKind::SaveFile: {
+        QFileDialog dialog(parent, prompt.title, prompt.text, prompt.filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(prompt.defaultSuffix);
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        return {false, dialog.selectedFiles().value(0), dialog.selectedNameFilter()};
+    }
     }
     return {};
 }
@@ -93,10 +86,12 @@ QString PromptOpenFile(QWidget *parent, const QString &folder, const QString &fi
 QString PromptSaveFile(QWidget *parent, const QString &proposedName, const QString &filter, const QString &title,
                        const QString &defaultSuffix)
 {
-    return present(parent, {.kind = TPromptKind::SaveFile,
-                            .title = title,
-                            .text = proposedName,
-                            .filter = filter,
-                            .defaultSuffix = defaultSuffix})
+    return PromptSaveFile(parent, {.title = title, .text = proposedName, .filter = filter, .defaultSuffix = defaultSuffix})
         .fileName;
+}
+
+TPromptAnswer PromptSaveFile(QWidget *parent, TPrompt dialog)
+{
+    dialog.kind = TPromptKind::SaveFile;
+    return present(parent, dialog);
 }

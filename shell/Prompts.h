@@ -32,6 +32,8 @@ struct TPromptAnswer
 {
     bool accepted = false;
     QString fileName;
+    // The filter a file dialog ended on; empty when the answer did not come from a dialog.
+    QString selectedFilter;
 };
 
 using TPromptPresenter = std::function<TPromptAnswer(QWidget *parent, const TPrompt &prompt)>;
@@ -46,3 +48,5 @@ bool PromptQuestion(QWidget *parent, TPrompt question);
 QString PromptOpenFile(QWidget *parent, const QString &folder, const QString &filter, const QString &title = {});
 QString PromptSaveFile(QWidget *parent, const QString &proposedName, const QString &filter, const QString &title = {},
                        const QString &defaultSuffix = {});
+// A save dialog stated whole (its kind is set here), answered with the chosen name and filter.
+TPromptAnswer PromptSaveFile(QWidget *parent, TPrompt dialog);

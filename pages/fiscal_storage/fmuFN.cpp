@@ -5,169 +5,119 @@
 #include "core/untUtil.h"
 #include "driver/untDriver.h"
 #include "shell/Guarded.h"
-#include "shell/PageQuestion.h"
+#include "shell/Prompts.h"
 
-#include <QFileDialog>
 #include <QFont>
-#include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
-#include <QVBoxLayout>
-
-namespace {
-
-// One button of the three columns: its name, caption, hint and handler.
-struct TButtonSpec
-{
-    const char *Name;
-    const char *Caption;
-    const char *Hint;
-    void (TfmFN::*Handler)();
-};
-
-// What each column holds, top to bottom; a null name marks the column's edit row.
-const TButtonSpec LeftColumn[] = {
-    {"btnFNGetStatus", QT_TRANSLATE_NOOP("TfmFN", "Запрос статуса ФН"), "FNGetStatus", &TfmFN::btnFNGetStatusClick},
-    {"btnFNGetSerial", QT_TRANSLATE_NOOP("TfmFN", "Запрос номера ФН"), "FNGetSerial", &TfmFN::btnFNGetSerialClick},
-    {"btnFNGetExpirationTime", QT_TRANSLATE_NOOP("TfmFN", "Запрос срока действ. ФН"), "FNGetExpirationTime",
-     &TfmFN::btnFNGetExpirationTimeClick},
-    {"btnFNGetVersion", QT_TRANSLATE_NOOP("TfmFN", "Запрос версии ФН"), "FNGetVersion", &TfmFN::btnFNGetVersionClick},
-    {"btnFNGetImplementation", QT_TRANSLATE_NOOP("TfmFN", "Запрос исполнения ФН"), "FNGetImplementation",
-     &TfmFN::btnFNGetImplementationClick},
-    {"btnFNGetDocumentSize", QT_TRANSLATE_NOOP("TfmFN", "Запрос размера док-та в ФН"), "FNGetDocumentSize",
-     &TfmFN::btnFNGetDocumentSizeClick},
-    {"btnFNGetOSUSupportStatus", QT_TRANSLATE_NOOP("TfmFN", "Запрос статуса поддержки ОСУ"), "FNGetOSUSupportStatus",
-     &TfmFN::btnFNGetOSUSupportStatusClick},
-    {"btnFNGetFreeMemoryResource", QT_TRANSLATE_NOOP("TfmFN", "Запр. ресурса своб. памяти ФН"),
-     "FNGetFreeMemoryResource", &TfmFN::btnFNGetFreeMemoryResourceClick},
-    {"btnFNCountersSync", QT_TRANSLATE_NOOP("TfmFN", "Синхр регистры со счетч. ФН"), "FNCountersSync",
-     &TfmFN::btnFNCountersSyncClick},
-};
-const TButtonSpec MiddleColumn[] = {
-    {"btnFNBeginOpenSessioin", QT_TRANSLATE_NOOP("TfmFN", "Начать откр. смены в ФН"), "FNBeginOpenSession",
-     &TfmFN::btnFNBeginOpenSessionClick},
-    {"btnFNOpenSession", QT_TRANSLATE_NOOP("TfmFN", "Открыть смену в ФН"), "FNOpenSession", &TfmFN::btnFNOpenSessionClick},
-    {"btnFNBeginCloseSession", QT_TRANSLATE_NOOP("TfmFN", "Начать закр. смены в ФН"), "FNBeginCloseSession",
-     &TfmFN::btnFNBeginCloseSessionClick},
-    {"btnFNCloseSession", QT_TRANSLATE_NOOP("TfmFN", "Закрыть смену в ФН"), "FNCloseSession", &TfmFN::btnFNCloseSessionClick},
-    {"btnBeginCalculationStateReport", QT_TRANSLATE_NOOP("TfmFN", "Начать отчет о сост. расчетов"),
-     "FNBeginCalculationStateReport", &TfmFN::btnBeginCalculationStateReportClick},
-    {"btnBuildCalculationStateReport", QT_TRANSLATE_NOOP("TfmFN", "Сформ. отчет о сост. расчетов"),
-     "FNBuildCalculationStateReport", &TfmFN::btnBuildCalculationStateReportClick},
-    {nullptr, nullptr, nullptr, nullptr},
-    {"btnFNResetState", QT_TRANSLATE_NOOP("TfmFN", "Сбросить состояние ФН"), "FNResetState", &TfmFN::btnFNResetStateClick},
-};
-const TButtonSpec RightColumn[] = {
-    {"btnFNCancelDocument", QT_TRANSLATE_NOOP("TfmFN", "Отменить документ в ФН"), "FNCancelDocument",
-     &TfmFN::btnFNCancelDocumentClick},
-    {"btnFNGetCurrentSessionParams", QT_TRANSLATE_NOOP("TfmFN", "Параметры текущей смены"), "FNGetCurrentSessionParams",
-     &TfmFN::btnFNGetCurrentSessionParamsClick},
-    {"btnFNBeginCloseFiscalMode", QT_TRANSLATE_NOOP("TfmFN", "Начать закр. фиск. режима"), "FNBeginCloseFiscalMode",
-     &TfmFN::btnFNBeginCloseFiscalModeClick},
-    {"btnFNCloseFiscalMode", QT_TRANSLATE_NOOP("TfmFN", "Закрыть фиск. режим"), "FNCloseFiscalMode",
-     &TfmFN::btnFNCloseFiscalModeClick},
-    {nullptr, nullptr, nullptr, nullptr},
-    {"btnFNFindDocument", QT_TRANSLATE_NOOP("TfmFN", "Найти фиск. документ"), "FNFindDocument", &TfmFN::btnFNFindDocumentClick},
-    {"btnFNReadFiscalBarcode", QT_TRANSLATE_NOOP("TfmFN", "Прочитать QR чека"), "FNReadFiscalBarcode",
-     &TfmFN::btnFNReadFiscalBarcodeClick},
-    {"btnFNUpdateOKPKeys", QT_TRANSLATE_NOOP("TfmFN", "Обновление ключей ОКП"),
-     QT_TRANSLATE_NOOP("TfmFN", "Требуется прошивка 13.02.23 и новее"), &TfmFN::btnFNUpdateOKPKeysClick},
-};
-
-QLineEdit *numberEdit(QWidget *owner, const char *name, const char *hint)
-{
-    auto *edit = new QLineEdit(QStringLiteral("0"), owner);
-    edit->setObjectName(QLatin1String(name));
-    edit->setToolTip(QLatin1String(hint));
-    // The number boxes take digits and "." only, as typed; the text is converted when it is used.
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), edit));
-    return edit;
-}
-
-} // namespace
 
 TfmFN::TfmFN(QWidget *owner)
     : TPage(owner)
 {
     setObjectName(QStringLiteral("fmFN"));
     setWindowTitle(tr("Состояние ФН"));
+    TPageBuilder page(this, TLayoutKind::Vertical);
 
-    edtRequestType = numberEdit(this, "edtRequestType", "RequestType");
-    edtDocumentNumber = numberEdit(this, "edtDocumentNumber", "DocumentNumber");
-    const auto addColumn = [this](QGridLayout *grid, int column, const auto &specs, const QString &editLabel,
-                                  QLineEdit *edit) {
-        int row = 0;
-        for (const TButtonSpec &spec : specs) {
-            if (!spec.Name) {
-                auto *line = new QFrame(this);
-                line->setFrameShape(QFrame::HLine);
-                grid->addWidget(line, row++, column);
-                auto *editRow = new QHBoxLayout;
-                editRow->addWidget(new QLabel(editLabel, this));
-                editRow->addWidget(edit);
-                grid->addLayout(editRow, row++, column);
-                continue;
-            }
-            auto *button = new QPushButton(tr(spec.Caption), this);
-            button->setObjectName(QLatin1String(spec.Name));
-            // A driver name stands as it is; the one Russian hint is translated.
-            button->setToolTip(tr(spec.Hint));
-            button->setFixedSize(172, 25);
-            connect(button, &QPushButton::clicked, this, spec.Handler);
-            grid->addWidget(button, row++, column);
-        }
-        grid->setRowStretch(row, 1);
-    };
-    auto *buttons = new QGridLayout;
-    addColumn(buttons, 0, LeftColumn, QString(), nullptr);
-    addColumn(buttons, 1, MiddleColumn, tr("Код запроса:"), edtRequestType);
-    addColumn(buttons, 2, RightColumn, tr("№ документа:"), edtDocumentNumber);
-    buttons->setColumnStretch(3, 1);
+    TPageBuilder columns = page.addLayout(TLayoutKind::Grid);
+    QList<QPushButton *> buttons = columns.addButtons({
+        {"btnFNGetStatus", tr("Запрос статуса ФН"), "FNGetStatus", [this] { btnFNGetStatusClick(); }},
+        {"btnFNGetSerial", tr("Запрос номера ФН"), "FNGetSerial", [this] { btnFNGetSerialClick(); }},
+        {"btnFNGetExpirationTime", tr("Запрос срока действ. ФН"), "FNGetExpirationTime",
+         [this] { btnFNGetExpirationTimeClick(); }},
+        {"btnFNGetVersion", tr("Запрос версии ФН"), "FNGetVersion", [this] { btnFNGetVersionClick(); }},
+        {"btnFNGetImplementation", tr("Запрос исполнения ФН"), "FNGetImplementation",
+         [this] { btnFNGetImplementationClick(); }},
+        {"btnFNGetDocumentSize", tr("Запрос размера док-та в ФН"), "FNGetDocumentSize",
+         [this] { btnFNGetDocumentSizeClick(); }},
+        {"btnFNGetOSUSupportStatus", tr("Запрос статуса поддержки ОСУ"), "FNGetOSUSupportStatus",
+         [this] { btnFNGetOSUSupportStatusClick(); }},
+        {"btnFNGetFreeMemoryResource", tr("Запр. ресурса своб. памяти ФН"), "FNGetFreeMemoryResource",
+         [this] { btnFNGetFreeMemoryResourceClick(); }},
+        {"btnFNCountersSync", tr("Синхр регистры со счетч. ФН"), "FNCountersSync", [this] { btnFNCountersSyncClick(); }},
+    });
+    columns.moveToColumn(1);
+    buttons += columns.addButtons({
+        {"btnFNBeginOpenSessioin", tr("Начать откр. смены в ФН"), "FNBeginOpenSession",
+         [this] { btnFNBeginOpenSessionClick(); }},
+        {"btnFNOpenSession", tr("Открыть смену в ФН"), "FNOpenSession", [this] { btnFNOpenSessionClick(); }},
+        {"btnFNBeginCloseSession", tr("Начать закр. смены в ФН"), "FNBeginCloseSession",
+         [this] { btnFNBeginCloseSessionClick(); }},
+        {"btnFNCloseSession", tr("Закрыть смену в ФН"), "FNCloseSession", [this] { btnFNCloseSessionClick(); }},
+        {"btnBeginCalculationStateReport", tr("Начать отчет о сост. расчетов"), "FNBeginCalculationStateReport",
+         [this] { btnBeginCalculationStateReportClick(); }},
+        {"btnBuildCalculationStateReport", tr("Сформ. отчет о сост. расчетов"), "FNBuildCalculationStateReport",
+         [this] { btnBuildCalculationStateReportClick(); }},
+    });
+    columns.addSeparator();
+    // The number boxes take digits and "." only, as typed; the text is converted when it is used.
+    columns.addLayout(TLayoutKind::Horizontal)
+        .addRow({.name = "edtRequestType", .caption = tr("Код запроса:"), .hint = "RequestType", .value = QStringLiteral("0"),
+                 .options = FieldOption::NumberKeys});
+    buttons += columns.addButtons(
+        {{"btnFNResetState", tr("Сбросить состояние ФН"), "FNResetState", [this] { btnFNResetStateClick(); }}});
+    columns.moveToColumn(2);
+    buttons += columns.addButtons({
+        {"btnFNCancelDocument", tr("Отменить документ в ФН"), "FNCancelDocument", [this] { btnFNCancelDocumentClick(); }},
+        {"btnFNGetCurrentSessionParams", tr("Параметры текущей смены"), "FNGetCurrentSessionParams",
+         [this] { btnFNGetCurrentSessionParamsClick(); }},
+        {"btnFNBeginCloseFiscalMode", tr("Начать закр. фиск. режима"), "FNBeginCloseFiscalMode",
+         [this] { btnFNBeginCloseFiscalModeClick(); }},
+        {"btnFNCloseFiscalMode", tr("Закрыть фиск. режим"), "FNCloseFiscalMode", [this] { btnFNCloseFiscalModeClick(); }},
+    });
+    columns.addSeparator();
+    columns.addLayout(TLayoutKind::Horizontal)
+        .addRow({.name = "edtDocumentNumber", .caption = tr("№ документа:"), .hint = "DocumentNumber",
+                 .value = QStringLiteral("0"), .options = FieldOption::NumberKeys});
+    buttons += columns.addButtons({
+        {"btnFNFindDocument", tr("Найти фиск. документ"), "FNFindDocument", [this] { btnFNFindDocumentClick(); }},
+        {"btnFNReadFiscalBarcode", tr("Прочитать QR чека"), "FNReadFiscalBarcode", [this] { btnFNReadFiscalBarcodeClick(); }},
+        {"btnFNUpdateOKPKeys", tr("Обновление ключей ОКП"), nullptr, [this] { btnFNUpdateOKPKeysClick(); }},
+    });
+    // The one hint that is not a driver name is translated.
+    FControls.get<QPushButton>("btnFNUpdateOKPKeys")->setToolTip(tr("Требуется прошивка 13.02.23 и новее"));
+    for (QPushButton *button : buttons)
+        button->setFixedSize(172, 25);
+    auto *grid = static_cast<QGridLayout *>(columns.layout());
+    grid->setRowStretch(grid->rowCount(), 1);
+    grid->setColumnStretch(3, 1);
 
-    Memo = new QPlainTextEdit(this);
-    Memo->setObjectName(QStringLiteral("Memo"));
-    Memo->setReadOnly(true);
-    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto *memo = static_cast<QPlainTextEdit *>(
+        page.addRow({.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly}));
+    static_cast<QBoxLayout *>(page.layout())->setStretchFactor(memo, 1);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(11);
-    Memo->setFont(font);
+    memo->setFont(font);
 
-    auto *btnSaveAs = new QPushButton(tr("Сохранить..."), this);
-    btnSaveAs->setObjectName(QStringLiteral("btnSaveAs"));
-    connect(btnSaveAs, &QPushButton::clicked, this, &TfmFN::btnSaveAsClick);
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(btnSaveAs);
+    TPageBuilder bottom = page.addLayout(TLayoutKind::Horizontal);
+    bottom.addStretch();
+    bottom.addButtons({{"btnSaveAs", tr("Сохранить..."), nullptr, [this] { btnSaveAsClick(); }}});
+}
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(buttons);
-    layout->addWidget(Memo, 1);
-    layout->addLayout(bottom);
+void TfmFN::ClearMemo()
+{
+    FControls.get<QPlainTextEdit>("Memo")->clear();
 }
 
 TMemoReport TfmFN::Report()
 {
-    return TMemoReport(FNMemoWidths, [memo = Memo](const QString &line) {
+    return TMemoReport(FNMemoWidths, [memo = FControls.get<QPlainTextEdit>("Memo")](const QString &line) {
         memo->appendPlainText(QString(line).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     });
 }
 
 TMemoReport TfmFN::StartReport()
 {
-    Memo->clear();
+    ClearMemo();
     return Report();
 }
 
 void TfmFN::RunCommand(int32_t (TDriver::*operation)())
 {
     runHandler([&](TDriver &d) {
-        Memo->clear();
+        ClearMemo();
         Check((d.*operation)());
     });
 }
@@ -309,8 +259,8 @@ void TfmFN::btnBuildCalculationStateReportClick()
 void TfmFN::btnFNResetStateClick()
 {
     runHandler([&](TDriver &d) {
-        Memo->clear();
-        d.put_RequestType(StrToInt(edtRequestType->text()));
+        ClearMemo();
+        d.put_RequestType(StrToInt(FControls.text("edtRequestType")));
         Check(d.FNResetState());
     });
 }
@@ -338,11 +288,13 @@ void TfmFN::btnFNBeginCloseFiscalModeClick()
 
 void TfmFN::btnFNCloseFiscalModeClick()
 {
-    const bool confirmed = AskOkCancel(
-        this, {tr("Закрытие фискального режима?"),
-               tr("Вы уверены, что хотите произвести закрытие фискального режима?") + QStringLiteral("\r\n")
+    const bool confirmed = PromptQuestion(
+        this, {.title = tr("Закрытие фискального режима?"),
+               .text = tr("Вы уверены, что хотите произвести закрытие фискального режима?") + QStringLiteral("\r\n")
                    + tr("Данное действие необратимо."),
-               false});
+               .okCancel = true,
+               .warning = true,
+               .negativeIsDefault = false});
     if (!confirmed)
         return;
     runHandler([&](TDriver &d) {
@@ -357,7 +309,7 @@ void TfmFN::btnFNFindDocumentClick()
 {
     runHandler([&](TDriver &d) {
         TMemoReport report = StartReport();
-        d.put_DocumentNumber(StrToInt(edtDocumentNumber->text()));
+        d.put_DocumentNumber(StrToInt(FControls.text("edtDocumentNumber")));
         Check(d.FNFindDocument());
         AddFNDocumentReport(report, ReadFNDocument(d));
     });
@@ -366,10 +318,10 @@ void TfmFN::btnFNFindDocumentClick()
 void TfmFN::btnFNReadFiscalBarcodeClick()
 {
     runHandler([&](TDriver &d) {
-        Memo->clear();
-        d.put_DocumentNumber(StrToInt(edtDocumentNumber->text()));
+        ClearMemo();
+        d.put_DocumentNumber(StrToInt(FControls.text("edtDocumentNumber")));
         Check(d.FNReadFiscalBarcode());
-        Memo->setPlainText(d.get_BarCode());
+        FControls.setText("Memo", d.get_BarCode());
     });
 }
 
@@ -388,13 +340,12 @@ void TfmFN::btnSaveAsClick()
 {
     runGuarded(
         [this] {
-            QFileDialog dialog(this, tr("Сохранить..."));
-            dialog.setAcceptMode(QFileDialog::AcceptSave);
-            dialog.setDefaultSuffix(QStringLiteral("txt"));
-            dialog.setNameFilters({QStringLiteral("*.txt"), QStringLiteral("*.*")});
-            if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-                return;
-            SaveMemoLines(dialog.selectedFiles().constFirst(), Memo->toPlainText().split(QLatin1Char('\n')));
+            const QString fileName = PromptSaveFile(this, {.title = tr("Сохранить..."),
+                                                           .filter = QStringLiteral("*.txt;;*.*"),
+                                                           .defaultSuffix = QStringLiteral("txt")})
+                                         .fileName;
+            if (!fileName.isEmpty())
+                SaveMemoLines(fileName, FControls.text("Memo").split(QLatin1Char('\n')));
         },
         this);
 }

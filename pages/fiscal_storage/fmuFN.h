@@ -1,10 +1,8 @@
 #pragma once
 
 #include "core/fiscal_storage/FNFormats.h"
+#include "shell/PageBuilder.h"
 #include "shell/untPages.h"
-
-class QLineEdit;
-class QPlainTextEdit;
 
 // "Состояние ФН": one button per query or command on the fiscal storage, answers as a report in the memo.
 class TfmFN final : public TPage
@@ -13,10 +11,7 @@ class TfmFN final : public TPage
 public:
     explicit TfmFN(QWidget *owner = nullptr);
 
-    QPlainTextEdit *Memo = nullptr;
-    QLineEdit *edtRequestType = nullptr;
-    QLineEdit *edtDocumentNumber = nullptr;
-
+private:
     void btnFNGetStatusClick();
     void btnFNGetSerialClick();
     void btnFNGetExpirationTimeClick();
@@ -41,11 +36,12 @@ public:
     void btnFNReadFiscalBarcodeClick();
     void btnFNUpdateOKPKeysClick();
     void btnSaveAsClick();
-
-private:
     // Clears the memo and gives the report that writes into it.
     TMemoReport StartReport();
     TMemoReport Report();
     // A handler that only calls the operation and checks its result.
     void RunCommand(int32_t (TDriver::*operation)());
+    void ClearMemo();
+
+    TPageControls FControls{this};
 };

@@ -2,149 +2,86 @@
 
 #include "driver/Exceptions.h"
 #include "driver/untDriver.h"
-#include "shell/ControlParams.h"
-#include "shell/Guarded.h"
+#include "shell/Prompts.h"
 
-#include <QCheckBox>
+#include <QBoxLayout>
 #include <QCoreApplication>
-#include <QFileDialog>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QProgressBar>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QVBoxLayout>
 
+#include <algorithm>
 #include <climits>
-#include <memory>
 
-namespace {
-
-QSpinBox *documentNumberEdit(QWidget *parent, const char *name)
-{
-    auto *edit = new QSpinBox(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setRange(1, INT_MAX);
-    edit->setValue(1);
-    return edit;
-}
-
-QLineEdit *numberEdit(QWidget *parent, const char *name)
-{
-    auto *edit = new QLineEdit(QStringLiteral("1"), parent);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QString &hint = {})
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    if (!hint.isEmpty())
-        b->setToolTip(hint);
-    return b;
-}
-
-// A group box that only frames named controls adds no segment to their settings path.
-QGroupBox *frame(QWidget *parent, const QString &title)
-{
-    auto *box = new QGroupBox(title, parent);
-    MarkTransparentContainer(box);
-    return box;
-}
-
-int32_t notificationNumber(const QLineEdit *edit)
-{
-    bool ok = false;
-    const int value = edit->text().trimmed().toInt(&ok);
-    if (!ok)
-        throw EConvertError(QCoreApplication::translate("TfmFNArchive", "'%1' is not a valid integer value")
-                                .arg(edit->text()));
-    return value;
-}
-
-} // namespace
+// The dialog saves the archive in the format of the filter the user ends on: 1 for the first.
+const char *const ArchiveFilters[] = {QT_TRANSLATE_NOOP("TfmFNArchive", "Отчет о считывании ФД (*.crpt)"),
+                                      QT_TRANSLATE_NOOP("TfmFNArchive", "Отчет о считывании ФД (*.txt)")};
 
 TfmFNArchive::TfmFNArchive(QWidget *owner)
     : TPage(owner)
 {
     setObjectName(QStringLiteral("fmFNArchive"));
     setWindowTitle(tr("Архив ФН"));
+    TPageBuilder page(this, TLayoutKind::Vertical);
 
-    auto *archiveBox = frame(this, tr("Выгрузка архива ФН (для ЦРПТ)"));
-    seFirstDocumentNumber = documentNumberEdit(archiveBox, "seFirstDocumentNumber");
-    seLastDocumentNumber = documentNumberEdit(archiveBox, "seLastDocumentNumber");
-    btnReadLastDoc = button(archiveBox, "btnReadLastDoc", tr("Прочитать номер последнего ФД"), QStringLiteral("FNGetStatus"));
-    chkIncludeMarkingOnly = new QCheckBox(tr("Включать только чеки с тегом 1162"), archiveBox);
-    chkIncludeMarkingOnly->setObjectName(QStringLiteral("chkIncludeMarkingOnly"));
-    btnReadFNArchive = button(archiveBox, "btnReadFNArchive", tr("Прочитать и сохранить архив ФН в файл..."));
-    auto *archiveLayout = new QFormLayout(archiveBox);
-    archiveLayout->addRow(tr("Номер первого ФД:"), seFirstDocumentNumber);
-    archiveLayout->addRow(tr("Номер последнего ФД:"), seLastDocumentNumber);
-    archiveLayout->addRow(btnReadLastDoc);
-    archiveLayout->addRow(chkIncludeMarkingOnly);
-    archiveLayout->addRow(btnReadFNArchive);
+    TPageBuilder archive = page.addGroup({tr("Выгрузка архива ФН (для ЦРПТ)")}, TLayoutKind::Form);
+    archive.addRows({
+        {.name = "seFirstDocumentNumber", .kind = TFieldKind::Spin, .caption = tr("Номер первого ФД:"), .value = 1,
+         .minimum = 1, .maximum = INT_MAX},
+        {.name = "seLastDocumentNumber", .kind = TFieldKind::Spin, .caption = tr("Номер последнего ФД:"), .value = 1,
+         .minimum = 1, .maximum = INT_MAX},
+    });
+    archive.addButtons({{"btnReadLastDoc", tr("Прочитать номер последнего ФД"), "FNGetStatus", [this] { btnReadLastDocClick(); }}});
+    archive.addRow({.name = "chkIncludeMarkingOnly", .kind = TFieldKind::Check, .caption = tr("Включать только чеки с тегом 1162")});
+    archive.addButtons({{"btnReadFNArchive", tr("Прочитать и сохранить архив ФН в файл..."), nullptr,
+                         [this] { btnReadFNArchiveClick(); }}});
 
-    auto *notificationBox = frame(this, tr("Отчет о реализации маркированного товара (ФФД 1.2)"));
-    edtFirstNotification = numberEdit(notificationBox, "edtFirstNotification");
-    edtNotificationCount = numberEdit(notificationBox, "edtNotificationCount");
-    chkDownloadAll = new QCheckBox(tr("Выгрузить все уведомления"), notificationBox);
-    chkDownloadAll->setObjectName(QStringLiteral("chkDownloadAll"));
-    chkDownloadAll->setChecked(true);
-    btnGetNotificationCount = button(notificationBox, "btnGetNotificationCount", tr("Запросить кол-во уведомлений"),
-                                     QStringLiteral("FNBeginReadNotifications"));
-    btnSaveNotifications = button(notificationBox, "btnSaveNotifications", tr("Выгрузить уведомления в файл..."));
-    auto *notificationLayout = new QFormLayout(notificationBox);
-    notificationLayout->addRow(tr("Номер первого увед.:"), edtFirstNotification);
-    notificationLayout->addRow(tr("Кол-во уведомлений:"), edtNotificationCount);
-    notificationLayout->addRow(chkDownloadAll);
-    notificationLayout->addRow(btnGetNotificationCount);
-    notificationLayout->addRow(btnSaveNotifications);
+    TPageBuilder notifications = page.addGroup({tr("Отчет о реализации маркированного товара (ФФД 1.2)")}, TLayoutKind::Form);
+    notifications.addRows({
+        {.name = "edtFirstNotification", .caption = tr("Номер первого увед.:"), .value = QStringLiteral("1")},
+        {.name = "edtNotificationCount", .caption = tr("Кол-во уведомлений:"), .value = QStringLiteral("1")},
+        // Restoring the settings sets the box without a click; the fields must follow it then too.
+        {.name = "chkDownloadAll", .kind = TFieldKind::Check, .caption = tr("Выгрузить все уведомления"), .value = true,
+         .onChange = [this] { UpdateNotificationFields(); }},
+    });
+    notifications.addButtons({
+        {"btnGetNotificationCount", tr("Запросить кол-во уведомлений"), "FNBeginReadNotifications",
+         [this] { btnGetNotificationCountClick(); }},
+        {"btnSaveNotifications", tr("Выгрузить уведомления в файл..."), nullptr, [this] { btnSaveNotificationsClick(); }},
+    });
 
-    btnStop = button(this, "btnStop", tr("Прервать"));
-    btnStop->setEnabled(false);
+    TPageBuilder progress = page.addLayout(TLayoutKind::Horizontal);
     Progress = new QProgressBar(this);
     Progress->setObjectName(QStringLiteral("Progress"));
     Progress->setValue(0);
-    lblPercent = new QLabel(QStringLiteral("0%"), this);
-    lblPercent->setObjectName(QStringLiteral("lblPercent"));
-
-    auto *progressLayout = new QHBoxLayout;
-    progressLayout->addWidget(Progress, 1);
-    progressLayout->addWidget(lblPercent);
-    progressLayout->addWidget(btnStop);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(archiveBox);
-    layout->addWidget(notificationBox);
-    layout->addLayout(progressLayout);
-    layout->addStretch(1);
-
-    connect(btnReadLastDoc, &QPushButton::clicked, this, &TfmFNArchive::btnReadLastDocClick);
-    connect(btnGetNotificationCount, &QPushButton::clicked, this, &TfmFNArchive::btnGetNotificationCountClick);
-    connect(btnReadFNArchive, &QPushButton::clicked, this, &TfmFNArchive::btnReadFNArchiveClick);
-    connect(btnSaveNotifications, &QPushButton::clicked, this, &TfmFNArchive::btnSaveNotificationsClick);
-    connect(btnStop, &QPushButton::clicked, this, [this] { FStopFlag = true; });
-    // Restoring the settings sets the box without a click; the fields must follow it then too.
-    connect(chkDownloadAll, &QCheckBox::toggled, this, &TfmFNArchive::UpdateNotificationFields);
+    static_cast<QBoxLayout *>(progress.layout())->addWidget(Progress, 1);
+    progress.addRow({.name = "lblPercent", .kind = TFieldKind::Label, .value = QStringLiteral("0%")});
+    progress.addButtons({{"btnStop", tr("Прервать"), nullptr, [this] { FStopFlag = true; }}});
+    FControls.setEnabled("btnStop", false);
+    page.addStretch();
     UpdateNotificationFields();
 }
 
 void TfmFNArchive::UpdateNotificationFields()
 {
-    const bool selectRange = !chkDownloadAll->isChecked();
-    edtFirstNotification->setEnabled(selectRange);
-    edtNotificationCount->setEnabled(selectRange);
+    const bool selectRange = !FControls.isChecked("chkDownloadAll");
+    FControls.setEnabled("edtFirstNotification", selectRange);
+    FControls.setEnabled("edtNotificationCount", selectRange);
+}
+
+int32_t TfmFNArchive::NotificationNumber(const char *editName) const
+{
+    const QString text = FControls.text(editName);
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw EConvertError(tr("'%1' is not a valid integer value").arg(text));
+    return value;
 }
 
 void TfmFNArchive::btnReadLastDocClick()
 {
     runHandler([&](TDriver &d) {
         Check(d.FNGetStatus());
-        seLastDocumentNumber->setValue(d.get_DocumentNumber());
+        FControls.setNumber("seLastDocumentNumber", d.get_DocumentNumber());
     });
 }
 
@@ -152,8 +89,8 @@ void TfmFNArchive::btnGetNotificationCountClick()
 {
     runHandler([&](TDriver &d) {
         Check(d.FNBeginReadNotifications());
-        edtFirstNotification->setText(QString::number(d.get_NotificationNumber()));
-        edtNotificationCount->setText(QString::number(d.get_NotificationCount()));
+        FControls.setText("edtFirstNotification", QString::number(d.get_NotificationNumber()));
+        FControls.setText("edtNotificationCount", QString::number(d.get_NotificationCount()));
     });
 }
 
@@ -167,48 +104,16 @@ TProgressEvents TfmFNArchive::ProgressEvents()
     events.setPosition = [this](int position, const QString &percent) {
         Progress->setValue(position);
         if (!percent.isEmpty())
-            lblPercent->setText(percent);
+            FControls.setText("lblPercent", percent);
     };
     events.processEvents = [] { QCoreApplication::processEvents(); };
     events.stopRequested = [this] { return FStopFlag; };
     return events;
 }
 
-QString TfmFNArchive::ChooseFile(QFileDialog &dialog)
-{
-    if (FChooseFile)
-        return FChooseFile(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
-
 void TfmFNArchive::ShowSaved()
 {
-    const QString text = tr("Файл успешно сохранен");
-    if (FShowMessage)
-        FShowMessage(text);
-    else
-        QMessageBox::information(this, windowTitle(), text);
-}
-
-QFileDialog *TfmFNArchive::NewSaveDialog()
-{
-    auto *dialog = new QFileDialog(this);
-    dialog->setObjectName(QStringLiteral("SaveDialog"));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setNameFilters({tr("Отчет о считывании ФД (*.crpt)"), tr("Отчет о считывании ФД (*.txt)")});
-    return dialog;
-}
-
-QFileDialog *TfmFNArchive::NewNotificationsDialog()
-{
-    auto *dialog = new QFileDialog(this);
-    dialog->setObjectName(QStringLiteral("dlgSaveNotifications"));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix(QLatin1String(NotificationArchiveSuffix));
-    dialog->setNameFilter(QStringLiteral("*.*"));
-    return dialog;
+    PromptInformation(this, windowTitle(), tr("Файл успешно сохранен"));
 }
 
 void TfmFNArchive::btnReadFNArchiveClick()
@@ -218,25 +123,28 @@ void TfmFNArchive::btnReadFNArchiveClick()
         // The stop button only works while documents are being read.
         struct StopButtonOff
         {
-            QPushButton *button;
-            ~StopButtonOff() { button->setEnabled(false); }
-        } stopButtonOff{btnStop};
+            const TPageControls &controls;
+            ~StopButtonOff() { controls.setEnabled("btnStop", false); }
+        } stopButtonOff{FControls};
         TFNArchiveReader reader(d, ProgressEvents());
-        const int32_t first = seFirstDocumentNumber->value();
-        const int32_t last = seLastDocumentNumber->value();
-        const std::unique_ptr<QFileDialog> dialog(NewSaveDialog());
-        dialog->selectFile(reader.ProposedFileName(first, last));
-        const QString chosen = ChooseFile(*dialog);
-        if (chosen.isEmpty())
+        const int32_t first = FControls.number("seFirstDocumentNumber");
+        const int32_t last = FControls.number("seLastDocumentNumber");
+        QStringList filters;
+        for (const char *filter : ArchiveFilters)
+            filters << tr(filter);
+        const TPromptAnswer chosen = PromptSaveFile(
+            this, {.text = reader.ProposedFileName(first, last), .filter = filters.join(QStringLiteral(";;"))});
+        if (chosen.fileName.isEmpty())
             return;
-        const int filterIndex = dialog->nameFilters().indexOf(dialog->selectedNameFilter()) + 1;
+        // An answer that names no filter stands for the dialog's first one.
+        const int filterIndex = static_cast<int>(std::max<qsizetype>(0, filters.indexOf(chosen.selectedFilter))) + 1;
         const bool complete = reader.Read(first, last, [this] {
-            btnStop->setEnabled(true);
+            FControls.setEnabled("btnStop", true);
             FStopFlag = false;
         });
         if (!complete)
             return;
-        reader.Save(chosen, filterIndex, chkIncludeMarkingOnly->isChecked());
+        reader.Save(chosen.fileName, filterIndex, FControls.isChecked("chkIncludeMarkingOnly"));
         saved = true;
     });
     if (saved)
@@ -249,18 +157,19 @@ void TfmFNArchive::btnSaveNotificationsClick()
     runHandler([&](TDriver &d) {
         struct StopButtonOff
         {
-            QPushButton *button;
-            ~StopButtonOff() { button->setEnabled(false); }
-        } stopButtonOff{btnStop};
-        const int32_t first = notificationNumber(edtFirstNotification);
-        const int32_t count = notificationNumber(edtNotificationCount);
+            const TPageControls &controls;
+            ~StopButtonOff() { controls.setEnabled("btnStop", false); }
+        } stopButtonOff{FControls};
+        const int32_t first = NotificationNumber("edtFirstNotification");
+        const int32_t count = NotificationNumber("edtNotificationCount");
         FStopFlag = false;
-        btnStop->setEnabled(true);
+        FControls.setEnabled("btnStop", true);
         TNotificationExport exporter(d, ProgressEvents());
-        const auto outcome = exporter.Run(first, count, chkDownloadAll->isChecked(), [this](const QString &proposed) {
-            const std::unique_ptr<QFileDialog> dialog(NewNotificationsDialog());
-            dialog->selectFile(proposed);
-            return ChooseFile(*dialog);
+        const auto outcome = exporter.Run(first, count, FControls.isChecked("chkDownloadAll"), [this](const QString &proposed) {
+            return PromptSaveFile(this, {.text = proposed,
+                                         .filter = QStringLiteral("*.*"),
+                                         .defaultSuffix = QLatin1String(NotificationArchiveSuffix)})
+                .fileName;
         });
         saved = outcome == TNotificationExport::TOutcome::Saved;
     });

@@ -6,40 +6,21 @@
 #include "pages/fiscal_storage/fmuSelectFNDocumentRange.h"
 #include "shell/ControlParams.h"
 #include "shell/Guarded.h"
+#include "shell/Prompts.h"
 
-#include <QCheckBox>
-#include <QCoreApplication>
-#include <QFile>
-#include <QFileDialog>
+#include <QBoxLayout>
 #include <QFont>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSaveFile>
 #include <QSplitter>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
 constexpr int32_t ResultNoMoreData = 8;
 // A TLV read ends at result 8; this bounds a driver that never says so.
 constexpr int MaxTLVReads = 100000;
-
-QString ChooseFileWithDialog(QWidget *parent, const QString &proposedName)
-{
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({QCoreApplication::translate("TfmFNData", "Hex files (*.hex)"),
-                           QCoreApplication::translate("TfmFNData", "Все файлы (*.*)")});
-    dialog.selectFile(proposedName);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
-}
 
 } // namespace
 
@@ -49,15 +30,18 @@ TfmFNData::TfmFNData(QWidget *owner)
     setObjectName(QStringLiteral("fmFNData"));
     setWindowTitle(tr("Данные"));
 
+    TPageBuilder page(this, TLayoutKind::Vertical);
     auto *splitter = new QSplitter(this);
     MarkTransparentContainer(splitter);
+    static_cast<QBoxLayout *>(page.layout())->addWidget(splitter, 1);
+
     auto *left = new QWidget(splitter);
     MarkTransparentContainer(left);
-    lblDocs = new QLabel(tr("Документы ФН:"), left);
-    lblDocs->setObjectName(QStringLiteral("lblDocs"));
-    btnUpdateDocuments = new QPushButton(tr("Обновить список"), left);
-    btnUpdateDocuments->setObjectName(QStringLiteral("btnUpdateDocuments"));
-    connect(btnUpdateDocuments, &QPushButton::clicked, this, [this] { runGuarded([this] { btnUpdateDocumentsClick(); }, this); });
+    TPageBuilder documents(left, TLayoutKind::Vertical);
+    TPageBuilder documentsTop = documents.addLayout(TLayoutKind::Horizontal);
+    QWidget *lblDocs = documentsTop.addRow({.name = "lblDocs", .kind = TFieldKind::Label, .value = tr("Документы ФН:")});
+    static_cast<QBoxLayout *>(documentsTop.layout())->setStretchFactor(lblDocs, 1);
+    documentsTop.addButtons({{"btnUpdateDocuments", tr("Обновить список"), nullptr, [this] { btnUpdateDocumentsClick(); }}});
     lvDocuments = new QTreeWidget(left);
     lvDocuments->setObjectName(QStringLiteral("lvDocuments"));
     lvDocuments->setRootIsDecorated(false);
@@ -69,60 +53,53 @@ TfmFNData::TfmFNData(QWidget *owner)
         lvDocuments->setColumnWidth(column, widths[column]);
     lvDocuments->header()->setSectionResizeMode(4, QHeaderView::ResizeToContents);
     connect(lvDocuments, &QTreeWidget::itemSelectionChanged, this, [this] { runGuarded([this] { lvDocumentsSelect(); }, this); });
-    auto *leftLayout = new QVBoxLayout(left);
-    auto *leftTop = new QHBoxLayout;
-    leftTop->addWidget(lblDocs, 1);
-    leftTop->addWidget(btnUpdateDocuments);
-    leftLayout->addLayout(leftTop);
-    leftLayout->addWidget(lvDocuments);
+    documents.layout()->addWidget(lvDocuments);
 
     auto *right = new QWidget(splitter);
     MarkTransparentContainer(right);
-    Memo = new QPlainTextEdit(right);
-    Memo->setObjectName(QStringLiteral("Memo"));
+    TPageBuilder data(right, TLayoutKind::Vertical);
+    TPageBuilder dataTop = data.addLayout(TLayoutKind::Horizontal);
+    QWidget *dataCaption = dataTop.addRow({.kind = TFieldKind::Label, .value = tr("Данные TLV (HEX):")});
+    static_cast<QBoxLayout *>(dataTop.layout())->setStretchFactor(dataCaption, 1);
+    dataTop.addButtons({{"btnSave", tr("Сохранить в файл..."), nullptr, [this] { btnSaveClick(); }}});
+    QWidget *memo = data.addRow({.name = "Memo", .kind = TFieldKind::Memo});
     QFont courier(QStringLiteral("Courier New"));
     courier.setPixelSize(13);
-    Memo->setFont(courier);
-    auto *rightLayout = new QVBoxLayout(right);
-    auto *rightTop = new QHBoxLayout;
-    rightTop->addWidget(new QLabel(tr("Данные TLV (HEX):"), right), 1);
-    auto *btnSave = new QPushButton(tr("Сохранить в файл..."), right);
-    btnSave->setObjectName(QStringLiteral("btnSave"));
-    connect(btnSave, &QPushButton::clicked, this, [this] { runGuarded([this] { btnSaveClick(); }, this); });
-    rightTop->addWidget(btnSave);
-    rightLayout->addLayout(rightTop);
-    rightLayout->addWidget(Memo);
+    memo->setFont(courier);
 
-    edtDocumentNumber = new QLineEdit(QStringLiteral("0"), this);
-    edtDocumentNumber->setObjectName(QStringLiteral("edtDocumentNumber"));
-    edtDocumentNumber->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtDocumentNumber));
-    chbShowTag = new QCheckBox(tr("Показ. номера тегов"), this);
-    chbShowTag->setObjectName(QStringLiteral("chbShowTag"));
-    chbShowTag->setChecked(true);
-
-    auto *bottom = new QGridLayout;
-    bottom->addWidget(AddButton("btnFNSendTLV", tr("Передать данные TLV"), QStringLiteral("FNSendTLV"), &TfmFNData::btnFNSendTLVClick), 0, 0);
-    bottom->addWidget(AddButton("btnFNSendTLVOperation", tr("ПередатьTLV прив. к операции"), QStringLiteral("FNSendTLVOperation"), &TfmFNData::btnFNSendTLVOperationClick), 1, 0);
-    auto *number = new QHBoxLayout;
-    number->addWidget(new QLabel(tr("№Док."), this));
-    number->addWidget(edtDocumentNumber);
-    bottom->addLayout(number, 0, 1);
-    bottom->addWidget(AddButton("btnFNRequestFiscalDocumentTLV", tr("Запросить фиск. документ в TLV "), QStringLiteral("FNRequestFiscalDocumentTLV"), &TfmFNData::btnFNRequestFiscalDocumentTLVClick), 1, 1);
-    bottom->addWidget(AddButton("btnReadFiscalDocumentTLV", tr("Прочитать весь фиск. док. в TLV"), QStringLiteral("FNRequestFiscalDocumentTLV"), &TfmFNData::btnReadFiscalDocumentTLVClick), 2, 1);
-    bottom->addWidget(chbShowTag, 0, 2);
-    bottom->addWidget(AddButton("btnReadTLVDoc", tr("Прочитать фиск. документ"), QStringLiteral("FNGetDocumentAsString"), &TfmFNData::btnReadTLVDocClick), 1, 2);
-    bottom->addWidget(AddButton("btnPrintText", tr("Прочитать и распечатать ФД"), QStringLiteral("FNPrintDocument"), &TfmFNData::btnPrintTextClick), 2, 2);
-    bottom->addWidget(AddButton("btnReadLastDocument", tr("Прочитать последний документ"), QStringLiteral("FNGetStatus;\nFNGetDocumentAsString;"), &TfmFNData::btnReadLastDocumentClick), 0, 3);
-    bottom->addWidget(AddButton("btnReadAndPrintLastDocument", tr("Распечатать последний документ"), QStringLiteral("FNGetStatus;\nFNPrintDocument;"), &TfmFNData::btnReadAndPrintLastDocumentClick), 1, 3);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(splitter, 1);
-    layout->addLayout(bottom);
+    TPageBuilder commands = page.addLayout(TLayoutKind::Grid);
+    commands.addButtons({
+        {"btnFNSendTLV", tr("Передать данные TLV"), "FNSendTLV", [this] { btnFNSendTLVClick(); }},
+        {"btnFNSendTLVOperation", tr("ПередатьTLV прив. к операции"), "FNSendTLVOperation",
+         [this] { btnFNSendTLVOperationClick(); }},
+    });
+    commands.moveToColumn(1);
+    commands.addLayout(TLayoutKind::Horizontal)
+        .addRow({.name = "edtDocumentNumber", .caption = tr("№Док."), .value = QStringLiteral("0"),
+                 .options = FieldOption::DigitsOnly});
+    commands.addButtons({
+        {"btnFNRequestFiscalDocumentTLV", tr("Запросить фиск. документ в TLV "), "FNRequestFiscalDocumentTLV",
+         [this] { btnFNRequestFiscalDocumentTLVClick(); }},
+        {"btnReadFiscalDocumentTLV", tr("Прочитать весь фиск. док. в TLV"), "FNRequestFiscalDocumentTLV",
+         [this] { btnReadFiscalDocumentTLVClick(); }},
+    });
+    commands.moveToColumn(2);
+    commands.addRow({.name = "chbShowTag", .kind = TFieldKind::Check, .caption = tr("Показ. номера тегов"), .value = true});
+    commands.addButtons({
+        {"btnReadTLVDoc", tr("Прочитать фиск. документ"), "FNGetDocumentAsString", [this] { btnReadTLVDocClick(); }},
+        {"btnPrintText", tr("Прочитать и распечатать ФД"), "FNPrintDocument", [this] { btnPrintTextClick(); }},
+    });
+    commands.moveToColumn(3);
+    commands.addButtons({
+        {"btnReadLastDocument", tr("Прочитать последний документ"), "FNGetStatus;\nFNGetDocumentAsString;",
+         [this] { btnReadLastDocumentClick(); }},
+        {"btnReadAndPrintLastDocument", tr("Распечатать последний документ"), "FNGetStatus;\nFNPrintDocument;",
+         [this] { btnReadAndPrintLastDocumentClick(); }},
+    });
 
     connect(FReader, &TFNDocumentReader::ReadEvent, this, [this](const QString &message) { runGuarded([&] { OnReadEvent(message); }, this); });
     connect(FReader, &TFNDocumentReader::Finished, this, [this] { runGuarded([this] { FinishReadingDocuments(); }, this); });
     FQueryRange = [this](int32_t &first, int32_t &last) { return QuerySelectFNDocumentRange(first, last, this); };
-    FChooseFile = [this](const QString &proposedName) { return ChooseFileWithDialog(this, proposedName); };
 }
 
 TfmFNData::~TfmFNData()
@@ -136,21 +113,13 @@ bool TfmFNData::InReadingState() const
     return FReader->Reading();
 }
 
-QPushButton *TfmFNData::AddButton(const char *name, const QString &caption, const QString &hint, void (TfmFNData::*click)())
-{
-    auto *button = new QPushButton(caption, this);
-    button->setObjectName(QLatin1String(name));
-    button->setToolTip(hint);
-    connect(button, &QPushButton::clicked, this, [this, click] { (this->*click)(); });
-    return button;
-}
-
 int32_t TfmFNData::DocumentNumber() const
 {
+    const QString text = FControls.text("edtDocumentNumber");
     bool ok = false;
-    const int32_t value = edtDocumentNumber->text().toInt(&ok);
+    const int32_t value = text.toInt(&ok);
     if (!ok)
-        throw EConvertError(tr("'%1' is not a valid integer value").arg(edtDocumentNumber->text()));
+        throw EConvertError(tr("'%1' is not a valid integer value").arg(text));
     return value;
 }
 
@@ -172,7 +141,7 @@ void TfmFNData::btnUpdateDocumentsClick()
     EnableButtons(false);
     FReader->Start(static_cast<uint32_t>(std::max(FFirstDocumentNumber, 0)), static_cast<uint32_t>(std::max(FLastDocumentNumber, 0)));
     UpdateReadingState(QString());
-    btnUpdateDocuments->setEnabled(true);
+    FControls.setEnabled("btnUpdateDocuments", true);
 }
 
 void TfmFNData::OnReadEvent(const QString &message)
@@ -183,11 +152,11 @@ void TfmFNData::OnReadEvent(const QString &message)
 void TfmFNData::UpdateReadingState(const QString &text)
 {
     if (FReader->Reading()) {
-        btnUpdateDocuments->setText(tr("Прервать"));
-        lblDocs->setText(tr("Чтение ") + text + QStringLiteral("/") + QString::number(FLastDocumentNumber));
+        FControls.setText("btnUpdateDocuments", tr("Прервать"));
+        FControls.setText("lblDocs", tr("Чтение ") + text + QStringLiteral("/") + QString::number(FLastDocumentNumber));
     } else {
-        btnUpdateDocuments->setText(tr("Обновить список"));
-        lblDocs->setText(tr("Документы ФН:"));
+        FControls.setText("btnUpdateDocuments", tr("Обновить список"));
+        FControls.setText("lblDocs", tr("Документы ФН:"));
     }
 }
 
@@ -220,18 +189,18 @@ void TfmFNData::lvDocumentsSelect()
     QTreeWidgetItem *row = lvDocuments->currentItem();
     if (!row || FReader->Reading())
         return;
-    edtDocumentNumber->setText(QString::number(row->data(0, Qt::UserRole).toUInt()));
+    FControls.setText("edtDocumentNumber", QString::number(row->data(0, Qt::UserRole).toUInt()));
     runHandler([&](TDriver &d) { ReadTLVDoc(d); });
 }
 
 void TfmFNData::ReadTLVDoc(TDriver &d)
 {
-    Memo->clear();
+    FControls.setText("Memo", {});
     d.put_RequestDocumentType(0);
-    d.put_ShowTagNumber(chbShowTag->isChecked());
+    d.put_ShowTagNumber(FControls.isChecked("chbShowTag"));
     d.put_DocumentNumber(DocumentNumber());
     d.FNGetDocumentAsString();
-    Memo->setPlainText(d.get_StringForPrinting());
+    FControls.setText("Memo", d.get_StringForPrinting());
 }
 
 void TfmFNData::btnReadTLVDocClick()
@@ -243,7 +212,7 @@ void TfmFNData::btnReadLastDocumentClick()
 {
     runHandler([&](TDriver &d) {
         TDriver::Check(d.FNGetStatus());
-        edtDocumentNumber->setText(QString::number(d.get_DocumentNumber()));
+        FControls.setText("edtDocumentNumber", QString::number(d.get_DocumentNumber()));
         ReadTLVDoc(d);
     });
 }
@@ -251,21 +220,21 @@ void TfmFNData::btnReadLastDocumentClick()
 void TfmFNData::PrintDocument(TDriver &d, int32_t number)
 {
     d.put_RequestDocumentType(0);
-    d.put_ShowTagNumber(chbShowTag->isChecked());
+    d.put_ShowTagNumber(FControls.isChecked("chbShowTag"));
     d.put_DocumentNumber(number);
     if (d.FNPrintDocument() == 0)
-        Memo->setPlainText(d.get_StringForPrinting());
+        FControls.setText("Memo", d.get_StringForPrinting());
 }
 
 void TfmFNData::btnPrintTextClick()
 {
-    Memo->clear();
+    FControls.setText("Memo", {});
     runHandler([&](TDriver &d) { PrintDocument(d, DocumentNumber()); });
 }
 
 void TfmFNData::btnReadAndPrintLastDocumentClick()
 {
-    Memo->clear();
+    FControls.setText("Memo", {});
     runHandler([&](TDriver &d) {
         TDriver::Check(d.FNGetStatus());
         PrintDocument(d, d.get_DocumentNumber());
@@ -274,18 +243,19 @@ void TfmFNData::btnReadAndPrintLastDocumentClick()
 
 void TfmFNData::btnFNRequestFiscalDocumentTLVClick()
 {
-    Memo->clear();
+    FControls.setText("Memo", {});
     runHandler([&](TDriver &d) {
         d.put_DocumentNumber(DocumentNumber());
         TDriver::Check(d.FNRequestFiscalDocumentTLV());
-        Memo->appendPlainText(QStringLiteral("%1: %2").arg(tr("Тип документа")).arg(d.get_DocumentType()));
-        Memo->appendPlainText(QStringLiteral("%1: %2").arg(tr("Длина док-та")).arg(d.get_DataLength()));
+        auto *memo = FControls.get<QPlainTextEdit>("Memo");
+        memo->appendPlainText(QStringLiteral("%1: %2").arg(tr("Тип документа")).arg(d.get_DocumentType()));
+        memo->appendPlainText(QStringLiteral("%1: %2").arg(tr("Длина док-та")).arg(d.get_DataLength()));
     });
 }
 
 void TfmFNData::btnReadFiscalDocumentTLVClick()
 {
-    Memo->clear();
+    FControls.setText("Memo", {});
     runHandler([&](TDriver &d) {
         d.put_DocumentNumber(DocumentNumber());
         QString text;
@@ -298,7 +268,7 @@ void TfmFNData::btnReadFiscalDocumentTLVClick()
             if (data.isEmpty())
                 break;
             text += TLVDataToHex(data) + QStringLiteral(" ");
-            Memo->setPlainText(text);
+            FControls.setText("Memo", text);
         }
     });
 }
@@ -306,7 +276,7 @@ void TfmFNData::btnReadFiscalDocumentTLVClick()
 void TfmFNData::btnFNSendTLVClick()
 {
     runHandler([&](TDriver &d) {
-        d.put_TLVData(HexToTLVData(Memo->toPlainText()));
+        d.put_TLVData(HexToTLVData(FControls.text("Memo")));
         TDriver::Check(d.FNSendTLV());
     });
 }
@@ -314,18 +284,20 @@ void TfmFNData::btnFNSendTLVClick()
 void TfmFNData::btnFNSendTLVOperationClick()
 {
     runHandler([&](TDriver &d) {
-        d.put_TLVData(HexToTLVData(Memo->toPlainText()));
+        d.put_TLVData(HexToTLVData(FControls.text("Memo")));
         TDriver::Check(d.FNSendTLVOperation());
     });
 }
 
 void TfmFNData::btnSaveClick()
 {
-    const QString fileName = FChooseFile(QStringLiteral("Doc") + edtDocumentNumber->text() + QStringLiteral(".hex"));
+    const QString fileName = PromptSaveFile(
+        this, QStringLiteral("Doc") + FControls.text("edtDocumentNumber") + QStringLiteral(".hex"),
+        tr("Hex files (*.hex)") + QStringLiteral(";;") + tr("Все файлы (*.*)"));
     if (fileName.isEmpty())
         return;
     QSaveFile file(fileName);
-    QByteArray bytes = Memo->toPlainText().toUtf8();
+    QByteArray bytes = FControls.text("Memo").toUtf8();
     bytes.replace("\n", "\r\n");
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw Exception(tr("Не удалось записать файл %1").arg(fileName));

@@ -1,14 +1,10 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "shell/untPages.h"
 
 #include <functional>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class QTreeWidget;
 class TFNDocumentReader;
 
@@ -21,15 +17,12 @@ public:
     explicit TfmFNData(QWidget *owner = nullptr);
     ~TfmFNData() override;
 
-    // The range question and the save dialog; replaceable so that tests run without a user.
+    // The range question; replaceable so that tests run without a user.
     using TRangeQuery = std::function<bool(int32_t &first, int32_t &last)>;
     void SetRangeQuery(TRangeQuery query) { FQueryRange = std::move(query); }
-    using TFileChooser = std::function<QString(const QString &proposedName)>;
-    void SetFileChooser(TFileChooser chooser) { FChooseFile = std::move(chooser); }
     bool InReadingState() const;
 
 private:
-    QPushButton *AddButton(const char *name, const QString &caption, const QString &hint, void (TfmFNData::*click)());
     void btnUpdateDocumentsClick();
     void btnReadTLVDocClick();
     void btnReadLastDocumentClick();
@@ -49,15 +42,10 @@ private:
     void FinishReadingDocuments();
     void UpdateDocumentsView();
 
-    QLabel *lblDocs;
-    QPushButton *btnUpdateDocuments;
+    TPageControls FControls{this};
     QTreeWidget *lvDocuments;
-    QPlainTextEdit *Memo;
-    QLineEdit *edtDocumentNumber;
-    QCheckBox *chbShowTag;
     TFNDocumentReader *FReader;
     int32_t FFirstDocumentNumber = 0;
     int32_t FLastDocumentNumber = 0;
     TRangeQuery FQueryRange;
-    TFileChooser FChooseFile;
 };

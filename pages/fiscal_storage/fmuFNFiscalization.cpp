@@ -5,136 +5,124 @@
 #include "driver/untDriver.h"
 #include "pages/fiscal_storage/fmuReasonCodes.h"
 #include "shell/Guarded.h"
-#include "shell/PageQuestion.h"
+#include "shell/Prompts.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <memory>
+#include <span>
 
 namespace {
 
-constexpr int TaxBits[] = {0, 1, 2, 4, 5};
-
+// A check box that stands for one bit of a code.
 struct TBoxSpec
 {
     const char *Name;
     const char *Caption;
+    int Bit;
 };
 
+// Bit 3 of the tax code has no box.
 const TBoxSpec TaxBoxSpecs[] = {
-    {"chbTax0", QT_TRANSLATE_NOOP("TfmFNFiscalization", "ОСН")},
-    {"chbTax1", QT_TRANSLATE_NOOP("TfmFNFiscalization", "УСН доход")},
-    {"chbTax2", QT_TRANSLATE_NOOP("TfmFNFiscalization", "УСН доход минус расход")},
-    {"chbTax4", QT_TRANSLATE_NOOP("TfmFNFiscalization", "ЕСХН")},
-    {"chbTax5", QT_TRANSLATE_NOOP("TfmFNFiscalization", "ПСН")},
+    {"chbTax0", QT_TRANSLATE_NOOP("TfmFNFiscalization", "ОСН"), 0},
+    {"chbTax1", QT_TRANSLATE_NOOP("TfmFNFiscalization", "УСН доход"), 1},
+    {"chbTax2", QT_TRANSLATE_NOOP("TfmFNFiscalization", "УСН доход минус расход"), 2},
+    {"chbTax4", QT_TRANSLATE_NOOP("TfmFNFiscalization", "ЕСХН"), 4},
+    {"chbTax5", QT_TRANSLATE_NOOP("TfmFNFiscalization", "ПСН"), 5},
 };
 const TBoxSpec WorkModeSpecs[] = {
-    {"chbWorkmode0", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Шифрование")},
-    {"chbWorkMode1", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Автономный режим")},
-    {"chbWorkMode2", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Автоматический режим")},
-    {"chbWorkMode3", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Применение в сфере услуг")},
-    {"chbWorkMode4", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Режим БСО")},
-    {"chbWorkMode5", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Применение в Интернет ")},
-    {"chbWorkMode6", QT_TRANSLATE_NOOP("TfmFNFiscalization", "ККТ в обществ. питании*")},
-    {"chbWorkMode7", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Опт. торговля с организациями и ИП*")},
+    {"chbWorkmode0", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Шифрование"), 0},
+    {"chbWorkMode1", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Автономный режим"), 1},
+    {"chbWorkMode2", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Автоматический режим"), 2},
+    {"chbWorkMode3", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Применение в сфере услуг"), 3},
+    {"chbWorkMode4", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Режим БСО"), 4},
+    {"chbWorkMode5", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Применение в Интернет "), 5},
+    {"chbWorkMode6", QT_TRANSLATE_NOOP("TfmFNFiscalization", "ККТ в обществ. питании*"), 6},
+    {"chbWorkMode7", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Опт. торговля с организациями и ИП*"), 7},
 };
 const TBoxSpec WorkModeExSpecs[] = {
-    {"chkWorkModeEx0", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Продажа подакцизн. товара")},
-    {"chkWorkModeEx1", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Проведение азартных игр")},
-    {"chkWorkModeEx2", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Проведение лотереи")},
-    {"chkWorkModeEx3", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Призн. устан. принтера в автомате")},
-    {"chkWorkModeEx4", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Торговля маркиров. товарами (1.2)")},
-    {"chkWorkModeEx5", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Ломбардная деятельность (1.2)")},
-    {"chkWorkModeEx6", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Страховая деятельность (1.2)")},
-    {"chkWorkModeEx7", QT_TRANSLATE_NOOP("TfmFNFiscalization", "ККТ с торговым автоматом (1.2) *")},
+    {"chkWorkModeEx0", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Продажа подакцизн. товара"), 0},
+    {"chkWorkModeEx1", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Проведение азартных игр"), 1},
+    {"chkWorkModeEx2", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Проведение лотереи"), 2},
+    {"chkWorkModeEx3", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Призн. устан. принтера в автомате"), 3},
+    {"chkWorkModeEx4", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Торговля маркиров. товарами (1.2)"), 4},
+    {"chkWorkModeEx5", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Ломбардная деятельность (1.2)"), 5},
+    {"chkWorkModeEx6", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Страховая деятельность (1.2)"), 6},
+    {"chkWorkModeEx7", QT_TRANSLATE_NOOP("TfmFNFiscalization", "ККТ с торговым автоматом (1.2) *"), 7},
 };
+// The modes that need OSU support.
+const char *const OSUModeBoxes[] = {"chbWorkMode6", "chbWorkMode7", "chkWorkModeEx7"};
 
-struct TButtonSpec
-{
-    const char *Name;
-    const char *Caption;
-    const char *Hint;
-    void (TfmFNFiscalization::*Handler)();
-};
-
-const TButtonSpec ButtonSpecs[] = {
-    {"btnFNBeginFiscalization", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Начать отчет о регистрации ККТ"),
-     "FNBeginRegistrationReport", &TfmFNFiscalization::btnFNBeginFiscalizationClick},
-    {"btnFNFiscalization", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Сформировать отчет о регистрации ККТ"),
-     "FNBuildRegistrationReport", &TfmFNFiscalization::btnFNFiscalizationClick},
-    {"btnFNBuildReregistrationReport", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Сформ. отчет о перерегистрации ККТ"),
-     "FNBuildReregistrationReport", &TfmFNFiscalization::btnFNBuildReregistrationReportClick},
-    {"btnFNGetFiscalizationResult", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Запрос итогов фискализации"),
-     "FNGetFiscalizationResult", &TfmFNFiscalization::btnFNGetFiscalizationResultClick},
-    {nullptr, QT_TRANSLATE_NOOP("TfmFNFiscalization", "Номер фискализации:"), nullptr, nullptr},
-    {"btnFNGetFiscalizationResultByNumber", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Запрос итогов фискализ. по номеру"),
-     "FNGetFiscalizationResultByNumber", &TfmFNFiscalization::btnFNGetFiscalizationResultByNumberClick},
-    {"btnReadRegistrationDoc", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Запрос документа о регистрации"),
-     "FNRequestRegistrationTLV", &TfmFNFiscalization::btnReadRegistrationDocClick},
-    {nullptr, QT_TRANSLATE_NOOP("TfmFNFiscalization", "Номер тега:"), nullptr, nullptr},
-    {"btnReadRegistrationTag", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Запрос тега документа о регистрации"),
-     "FNRequestRegistrationTLV", &TfmFNFiscalization::btnReadRegistrationTagClick},
-};
-
-QLineEdit *lineEdit(QWidget *owner, const char *name, const char *hint, const QString &text)
-{
-    auto *edit = new QLineEdit(text, owner);
-    edit->setObjectName(QLatin1String(name));
-    if (hint)
-        edit->setToolTip(QLatin1String(hint));
-    return edit;
-}
-
-void acceptNumberKeys(QLineEdit *edit)
-{
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), edit));
-}
-
-QLineEdit *codeEdit(QWidget *owner, const char *name, const char *hint)
-{
-    QLineEdit *edit = lineEdit(owner, name, hint, QStringLiteral("0"));
-    edit->setReadOnly(true);
-    edit->setBackgroundRole(QPalette::Button);
-    acceptNumberKeys(edit);
-    return edit;
-}
-
-uint32_t boxesValue(const QList<QCheckBox *> &boxes, const int *bits)
+uint32_t boxesValue(const TPageControls &controls, std::span<const TBoxSpec> specs)
 {
     uint32_t value = 0;
-    for (int i = 0; i < boxes.size(); ++i)
-        if (boxes[i]->isChecked())
-            value |= 1u << bits[i];
+    for (const TBoxSpec &spec : specs)
+        if (controls.isChecked(spec.Name))
+            value |= 1u << spec.Bit;
     return value;
 }
 
 // Sets the boxes from the value without their click handlers; true when any box changed.
-bool setBoxes(const QList<QCheckBox *> &boxes, const int *bits, uint32_t value)
+bool setBoxes(const TPageControls &controls, std::span<const TBoxSpec> specs, uint32_t value)
 {
     bool changed = false;
-    for (int i = 0; i < boxes.size(); ++i) {
-        const QSignalBlocker blocker(boxes[i]);
-        const bool checked = TestBit(value, bits[i]);
-        changed = changed || boxes[i]->isChecked() != checked;
-        boxes[i]->setChecked(checked);
+    for (const TBoxSpec &spec : specs) {
+        auto *box = controls.get<QCheckBox>(spec.Name);
+        const QSignalBlocker blocker(box);
+        const bool checked = TestBit(value, spec.Bit);
+        changed = changed || box->isChecked() != checked;
+        box->setChecked(checked);
     }
     return changed;
 }
 
-constexpr int ByteBits[] = {0, 1, 2, 3, 4, 5, 6, 7};
+// The row of the grid's last item.
+int lastItemRow(QGridLayout *grid)
+{
+    int row = 0;
+    int unused = 0;
+    grid->getItemPosition(grid->count() - 1, &row, &unused, &unused, &unused);
+    return row;
+}
+
+// Moves the grid's last item to the cell given, spanning the columns given: the builder fills one column.
+void placeLastItem(QGridLayout *grid, int row, int column, int columnSpan)
+{
+    QLayoutItem *item = grid->takeAt(grid->count() - 1);
+    // A nested layout is added back as a child, so that it keeps the spacing of the grid.
+    if (QLayout *nested = item->layout())
+        grid->addLayout(nested, row, column, 1, columnSpan);
+    else
+        grid->addItem(item, row, column, 1, columnSpan);
+}
+
+// The boxes of one code, two a row under the control column of the fields grid; restoring a box from the
+// settings rebuilds its code as a click does.
+void addCodeBoxes(TPageBuilder &fields, std::span<const TBoxSpec> specs, const std::function<void()> &onToggle)
+{
+    auto *grid = static_cast<QGridLayout *>(fields.layout());
+    TPageBuilder boxes = fields.addLayout(TLayoutKind::Grid);
+    placeLastItem(grid, lastItemRow(grid), 1, 2);
+    auto *boxGrid = static_cast<QGridLayout *>(boxes.layout());
+    for (int i = 0; i < static_cast<int>(specs.size()); ++i) {
+        boxes.addRow({.name = specs[i].Name, .kind = TFieldKind::Check,
+                      .caption = QCoreApplication::translate("TfmFNFiscalization", specs[i].Caption), .onChange = onToggle});
+        placeLastItem(boxGrid, i / 2, i % 2, 1);
+    }
+}
 
 } // namespace
 
@@ -143,131 +131,94 @@ TfmFNFiscalization::TfmFNFiscalization(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmFNFiscalization"));
     setWindowTitle(tr("Фискализация ФН"));
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    TPageBuilder top = page.addLayout(TLayoutKind::Horizontal);
 
-    cbReportTypeInt = new QComboBox(this);
-    cbReportTypeInt->setObjectName(QStringLiteral("cbReportTypeInt"));
-    cbReportTypeInt->setToolTip(QStringLiteral("ReportTypeInt"));
-    cbReportTypeInt->addItems({tr("Отчет о регистрации ККТ"),
-                               tr("Отчет об изменении параметров регистрации ККТ в связи с заменой ФН"),
-                               tr("Отчет об изменении параметров регистрации ККТ без замены ФН")});
+    // The fields: label and control per row; the boxes and the note span the control and extra columns.
+    TPageBuilder fields = top.addLayout(TLayoutKind::Grid);
+    auto *grid = static_cast<QGridLayout *>(fields.layout());
+    fields.addRows({
+        {.name = "cbReportTypeInt", .kind = TFieldKind::Combo, .caption = tr("Тип отчета:"), .hint = "ReportTypeInt",
+         .items = {tr("Отчет о регистрации ККТ"), tr("Отчет об изменении параметров регистрации ККТ в связи с заменой ФН"),
+                   tr("Отчет об изменении параметров регистрации ККТ без замены ФН")}},
+        {.name = "edtINN", .caption = tr("ИНН:"), .hint = "INN", .value = QStringLiteral("123456789012"),
+         .options = FieldOption::NumberKeys},
+        {.name = "cbINNType", .kind = TFieldKind::Combo, .caption = tr("Тип ИНН:"),
+         .items = {tr("ИП (12 цифр)"), tr("ЮР. лицо (10 цифр)")}, .onChange = [this] { UpdateForm(); }},
+        {.name = "edtKKTRegistrationNumber", .caption = tr("РНМ ККТ:"), .hint = "KKTRegistrationNumber"},
+        {.name = "cbTimeZone", .kind = TFieldKind::Combo, .caption = tr("Час. зона расчета:"), .value = -1,
+         .items = TimeZoneCaptions(),
+         .onChange = [this] { FControls.get<QComboBox>("cbTimeZone")->setToolTip(TimeZoneHint(FControls.index("cbTimeZone"))); }},
+        {.name = "edtTaxType", .caption = tr("Код налогообложения:"), .hint = "TaxType", .value = QStringLiteral("0"),
+         .options = FieldOption::ReadOnly | FieldOption::NumberKeys},
+    });
+    addCodeBoxes(fields, TaxBoxSpecs, [this] { TaxSystemClick(); });
+    fields.addRow({.name = "edtWorkMode", .caption = tr("Режим работы:"), .hint = "WorkMode", .value = QStringLiteral("0"),
+                   .options = FieldOption::ReadOnly | FieldOption::NumberKeys});
+    addCodeBoxes(fields, WorkModeSpecs, [this] { WorkModeClick(); });
+    fields.addRows({
+        {.name = "edtAutomatNumber", .caption = tr("Номер автомата:")},
+        {.name = "edtWorkModeEx", .caption = tr("Расш. режим работы:"), .hint = "WorkMode", .value = QStringLiteral("0"),
+         .options = FieldOption::ReadOnly | FieldOption::NumberKeys},
+    });
+    addCodeBoxes(fields, WorkModeExSpecs, [this] { WorkModeClick(); });
+    fields.addRow({.kind = TFieldKind::Label, .value = tr("* Требуется ФФД 1.2 и ФН с поддержкой ОСУ")});
+    placeLastItem(grid, lastItemRow(grid), 1, 2);
+    fields.addRows({
+        {.name = "cbReasonCode", .kind = TFieldKind::Combo, .caption = tr("Код причины перерегистрации:"),
+         .hint = "RegistrationReasonCode", .value = 1,
+         .items = {tr("1. Замена ФН"), tr("2. Замена ОФД"), tr("3. Изменение реквизитов"), tr("4. Изменение настроек ККТ")}},
+        {.name = "edtReasonCodeEx", .caption = tr("Коды причин изм. сведений о ККТ (ФФД 1.2):"), .value = QStringLiteral("0")},
+    });
+    fields.addButtons({{"btn1", QStringLiteral("..."), nullptr, [this] { btn1Click(); }}});
+    placeLastItem(grid, lastItemRow(grid) - 1, 2, 1);
+    static_cast<QBoxLayout *>(top.layout())->setStretchFactor(grid, 1);
+
+    auto *reportType = FControls.get<QComboBox>("cbReportTypeInt");
     int widest = 0;
-    for (int i = 0; i < cbReportTypeInt->count(); ++i)
-        widest = std::max(widest, cbReportTypeInt->fontMetrics().horizontalAdvance(cbReportTypeInt->itemText(i)));
-    cbReportTypeInt->view()->setMinimumWidth(widest + 10);
+    for (int i = 0; i < reportType->count(); ++i)
+        widest = std::max(widest, reportType->fontMetrics().horizontalAdvance(reportType->itemText(i)));
+    reportType->view()->setMinimumWidth(widest + 10);
+    FControls.get<QComboBox>("cbTimeZone")->setToolTip(tr("Часовая зона места (адреса) расчетов"));
+    for (const char *name : {"edtTaxType", "edtWorkMode", "edtWorkModeEx"})
+        FControls.get<QLineEdit>(name)->setBackgroundRole(QPalette::Button);
+    for (const char *name : OSUModeBoxes)
+        FControls.get<QCheckBox>(name)->setToolTip(tr("Требуется ФФД 1.2 и ФН с поддержкой ОСУ"));
 
-    edtINN = lineEdit(this, "edtINN", "INN", QStringLiteral("123456789012"));
-    acceptNumberKeys(edtINN);
-    cbINNType = new QComboBox(this);
-    cbINNType->setObjectName(QStringLiteral("cbINNType"));
-    cbINNType->addItems({tr("ИП (12 цифр)"), tr("ЮР. лицо (10 цифр)")});
-    edtKKTRegistrationNumber = lineEdit(this, "edtKKTRegistrationNumber", "KKTRegistrationNumber", QString());
-    cbTimeZone = new QComboBox(this);
-    cbTimeZone->setObjectName(QStringLiteral("cbTimeZone"));
-    cbTimeZone->setToolTip(tr("Часовая зона места (адреса) расчетов"));
-    cbTimeZone->addItems(TimeZoneCaptions());
-    cbTimeZone->setCurrentIndex(-1);
-    edtTaxType = codeEdit(this, "edtTaxType", "TaxType");
-    edtWorkMode = codeEdit(this, "edtWorkMode", "WorkMode");
-    edtWorkModeEx = codeEdit(this, "edtWorkModeEx", "WorkMode");
-    edtAutomatNumber = lineEdit(this, "edtAutomatNumber", nullptr, QString());
-    cbReasonCode = new QComboBox(this);
-    cbReasonCode->setObjectName(QStringLiteral("cbReasonCode"));
-    cbReasonCode->setToolTip(QStringLiteral("RegistrationReasonCode"));
-    cbReasonCode->addItems({tr("1. Замена ФН"), tr("2. Замена ОФД"), tr("3. Изменение реквизитов"),
-                            tr("4. Изменение настроек ККТ")});
-    cbReasonCode->setCurrentIndex(1);
-    edtReasonCodeEx = lineEdit(this, "edtReasonCodeEx", nullptr, QStringLiteral("0"));
-    auto *btn1 = new QPushButton(QStringLiteral("..."), this);
-    btn1->setObjectName(QStringLiteral("btn1"));
-    connect(btn1, &QPushButton::clicked, this, &TfmFNFiscalization::btn1Click);
-
-    const QString osuHint = tr("Требуется ФФД 1.2 и ФН с поддержкой ОСУ");
-    const auto makeBoxes = [this](const auto &specs, QList<QCheckBox *> &boxes, void (TfmFNFiscalization::*handler)()) {
-        for (const TBoxSpec &spec : specs) {
-            auto *box = new QCheckBox(tr(spec.Caption), this);
-            box->setObjectName(QLatin1String(spec.Name));
-            // Restoring a box from the settings rebuilds its code as a click does.
-            connect(box, &QCheckBox::toggled, this, handler);
-            boxes.append(box);
-        }
-    };
-    makeBoxes(TaxBoxSpecs, TaxBoxes, &TfmFNFiscalization::TaxSystemClick);
-    makeBoxes(WorkModeSpecs, WorkModeBoxes, &TfmFNFiscalization::WorkModeClick);
-    makeBoxes(WorkModeExSpecs, WorkModeExBoxes, &TfmFNFiscalization::WorkModeClick);
-    for (QCheckBox *box : {WorkModeBoxes[6], WorkModeBoxes[7], WorkModeExBoxes[7]})
-        box->setToolTip(osuHint);
-
-    // The fields: label and control per row.
-    auto *fields = new QGridLayout;
-    int row = 0;
-    const auto addRow = [&](const QString &label, QWidget *control, QWidget *extra = nullptr) {
-        fields->addWidget(new QLabel(label, this), row, 0);
-        fields->addWidget(control, row, 1);
-        if (extra)
-            fields->addWidget(extra, row, 2);
-        ++row;
-    };
-    const auto addBoxes = [&](const QList<QCheckBox *> &boxes) {
-        auto *grid = new QGridLayout;
-        for (int i = 0; i < boxes.size(); ++i)
-            grid->addWidget(boxes[i], i / 2, i % 2);
-        fields->addLayout(grid, row++, 1, 1, 2);
-    };
-    addRow(tr("Тип отчета:"), cbReportTypeInt);
-    addRow(tr("ИНН:"), edtINN);
-    addRow(tr("Тип ИНН:"), cbINNType);
-    addRow(tr("РНМ ККТ:"), edtKKTRegistrationNumber);
-    addRow(tr("Час. зона расчета:"), cbTimeZone);
-    addRow(tr("Код налогообложения:"), edtTaxType);
-    addBoxes(TaxBoxes);
-    addRow(tr("Режим работы:"), edtWorkMode);
-    addBoxes(WorkModeBoxes);
-    addRow(tr("Номер автомата:"), edtAutomatNumber);
-    addRow(tr("Расш. режим работы:"), edtWorkModeEx);
-    addBoxes(WorkModeExBoxes);
-    fields->addWidget(new QLabel(tr("* Требуется ФФД 1.2 и ФН с поддержкой ОСУ"), this), row++, 1, 1, 2);
-    addRow(tr("Код причины перерегистрации:"), cbReasonCode);
-    addRow(tr("Коды причин изм. сведений о ККТ (ФФД 1.2):"), edtReasonCodeEx, btn1);
-
-    auto *buttons = new QVBoxLayout;
-    edtRegistrationNumber = lineEdit(this, "edtRegistrationNumber", "KKTRegistrationNumber", QStringLiteral("1"));
-    edtTagNumber = lineEdit(this, "edtTagNumber", "TagNumber", QStringLiteral("0"));
-    QLineEdit *const labelledEdits[] = {edtRegistrationNumber, edtTagNumber};
-    int editIndex = 0;
-    for (const TButtonSpec &spec : ButtonSpecs) {
-        if (!spec.Name) {
-            buttons->addWidget(new QLabel(tr(spec.Caption), this));
-            buttons->addWidget(labelledEdits[editIndex++]);
-            continue;
-        }
-        auto *button = new QPushButton(tr(spec.Caption), this);
-        button->setObjectName(QLatin1String(spec.Name));
-        button->setToolTip(QLatin1String(spec.Hint));
+    TPageBuilder commands = top.addLayout(TLayoutKind::Vertical);
+    QList<QPushButton *> buttons = commands.addButtons({
+        {"btnFNBeginFiscalization", tr("Начать отчет о регистрации ККТ"), "FNBeginRegistrationReport",
+         [this] { btnFNBeginFiscalizationClick(); }},
+        {"btnFNFiscalization", tr("Сформировать отчет о регистрации ККТ"), "FNBuildRegistrationReport",
+         [this] { btnFNFiscalizationClick(); }},
+        {"btnFNBuildReregistrationReport", tr("Сформ. отчет о перерегистрации ККТ"), "FNBuildReregistrationReport",
+         [this] { btnFNBuildReregistrationReportClick(); }},
+        {"btnFNGetFiscalizationResult", tr("Запрос итогов фискализации"), "FNGetFiscalizationResult",
+         [this] { btnFNGetFiscalizationResultClick(); }},
+    });
+    commands.addRow({.name = "edtRegistrationNumber", .caption = tr("Номер фискализации:"), .hint = "KKTRegistrationNumber",
+                     .value = QStringLiteral("1")});
+    buttons += commands.addButtons({
+        {"btnFNGetFiscalizationResultByNumber", tr("Запрос итогов фискализ. по номеру"), "FNGetFiscalizationResultByNumber",
+         [this] { btnFNGetFiscalizationResultByNumberClick(); }},
+        {"btnReadRegistrationDoc", tr("Запрос документа о регистрации"), "FNRequestRegistrationTLV",
+         [this] { btnReadRegistrationDocClick(); }},
+    });
+    commands.addRow({.name = "edtTagNumber", .caption = tr("Номер тега:"), .hint = "TagNumber", .value = QStringLiteral("0")});
+    buttons += commands.addButtons({{"btnReadRegistrationTag", tr("Запрос тега документа о регистрации"),
+                                     "FNRequestRegistrationTLV", [this] { btnReadRegistrationTagClick(); }}});
+    for (QPushButton *button : buttons)
         button->setFixedSize(223, 25);
-        connect(button, &QPushButton::clicked, this, spec.Handler);
-        buttons->addWidget(button);
-    }
-    buttons->addStretch();
+    commands.addStretch();
 
-    Memo = new QPlainTextEdit(this);
-    Memo->setObjectName(QStringLiteral("Memo"));
-    Memo->setReadOnly(true);
-    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto *memo = static_cast<QPlainTextEdit *>(
+        page.addRow({.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly}));
+    static_cast<QBoxLayout *>(page.layout())->setStretchFactor(memo, 1);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(11);
-    Memo->setFont(font);
-
-    auto *top = new QHBoxLayout;
-    top->addLayout(fields, 1);
-    top->addLayout(buttons);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(Memo, 1);
-
-    connect(cbTimeZone, &QComboBox::currentIndexChanged, this,
-            [this](int index) { cbTimeZone->setToolTip(TimeZoneHint(index)); });
-    connect(cbINNType, &QComboBox::currentIndexChanged, this, &TfmFNFiscalization::UpdateForm);
+    memo->setFont(font);
     UpdateForm();
 }
 
@@ -281,53 +232,63 @@ void TfmFNFiscalization::UpdateForm()
 {
     {
         // The hint stays as it was.
-        const QSignalBlocker blocker(cbTimeZone);
-        cbTimeZone->setCurrentIndex(-1);
+        auto *timeZone = FControls.get<QComboBox>("cbTimeZone");
+        const QSignalBlocker blocker(timeZone);
+        timeZone->setCurrentIndex(-1);
     }
-    const bool automatic = WorkModeBoxes[2]->isChecked();
-    edtAutomatNumber->setEnabled(automatic);
-    edtAutomatNumber->setBackgroundRole(automatic ? QPalette::Base : QPalette::Button);
-    edtINN->setMaxLength(INNMaxLength(static_cast<TINNType>(std::max(0, cbINNType->currentIndex()))));
+    const bool automatic = FControls.isChecked("chbWorkMode2");
+    auto *automatNumber = FControls.get<QLineEdit>("edtAutomatNumber");
+    automatNumber->setEnabled(automatic);
+    automatNumber->setBackgroundRole(automatic ? QPalette::Base : QPalette::Button);
+    FControls.get<QLineEdit>("edtINN")->setMaxLength(
+        INNMaxLength(static_cast<TINNType>(std::max(0, FControls.index("cbINNType")))));
 }
 
 void TfmFNFiscalization::TaxSystemClick()
 {
-    edtTaxType->setText(QString::number(boxesValue(TaxBoxes, TaxBits)));
+    FControls.setText("edtTaxType", QString::number(boxesValue(FControls, TaxBoxSpecs)));
 }
 
 void TfmFNFiscalization::WorkModeClick()
 {
-    edtWorkMode->setText(QString::number(boxesValue(WorkModeBoxes, ByteBits)));
-    edtWorkModeEx->setText(QString::number(boxesValue(WorkModeExBoxes, ByteBits)));
+    FControls.setText("edtWorkMode", QString::number(boxesValue(FControls, WorkModeSpecs)));
+    FControls.setText("edtWorkModeEx", QString::number(boxesValue(FControls, WorkModeExSpecs)));
     UpdateForm();
+}
+
+TMemoReport TfmFNFiscalization::Report()
+{
+    return TMemoReport(FNMemoWidths,
+                       [memo = FControls.get<QPlainTextEdit>("Memo")](const QString &line) { memo->appendPlainText(line); });
 }
 
 TMemoReport TfmFNFiscalization::StartReport()
 {
-    Memo->clear();
-    return TMemoReport(FNMemoWidths, [memo = Memo](const QString &line) { memo->appendPlainText(line); });
+    FControls.setText("Memo", {});
+    return Report();
 }
 
 TRegistrationInput TfmFNFiscalization::Input() const
 {
     TRegistrationInput input;
-    input.INNType = static_cast<TINNType>(std::max(0, cbINNType->currentIndex()));
-    input.INN = edtINN->text();
-    input.KKTRegistrationNumber = edtKKTRegistrationNumber->text();
-    input.TaxType = edtTaxType->text();
-    input.WorkMode = edtWorkMode->text();
-    input.AutomaticMode = WorkModeBoxes[2]->isChecked();
-    input.AutomatNumber = edtAutomatNumber->text();
-    input.WorkModeEx = static_cast<uint8_t>(boxesValue(WorkModeExBoxes, ByteBits));
-    input.ReasonCodeEx = edtReasonCodeEx->text();
-    input.TimeZone = cbTimeZone->currentIndex();
-    input.ReasonCode = cbReasonCode->currentIndex();
+    input.INNType = static_cast<TINNType>(std::max(0, FControls.index("cbINNType")));
+    input.INN = FControls.text("edtINN");
+    input.KKTRegistrationNumber = FControls.text("edtKKTRegistrationNumber");
+    input.TaxType = FControls.text("edtTaxType");
+    input.WorkMode = FControls.text("edtWorkMode");
+    input.AutomaticMode = FControls.isChecked("chbWorkMode2");
+    input.AutomatNumber = FControls.text("edtAutomatNumber");
+    input.WorkModeEx = static_cast<uint8_t>(boxesValue(FControls, WorkModeExSpecs));
+    input.ReasonCodeEx = FControls.text("edtReasonCodeEx");
+    input.TimeZone = FControls.index("cbTimeZone");
+    input.ReasonCode = FControls.index("cbReasonCode");
     return input;
 }
 
 bool TfmFNFiscalization::CheckAndQueryforOSU()
 {
-    if (!WorkModeExBoxes[7]->isChecked() && !WorkModeBoxes[6]->isChecked() && !WorkModeBoxes[7]->isChecked())
+    if (std::none_of(std::begin(OSUModeBoxes), std::end(OSUModeBoxes),
+                     [this](const char *name) { return FControls.isChecked(name); }))
         return true;
     QString question;
     {
@@ -336,7 +297,7 @@ bool TfmFNFiscalization::CheckAndQueryforOSU()
         const int32_t result = d.FNGetOSUSupportStatus();
         question = OSUQuestionText(result, d.get_FNOSUSupportStatus());
     }
-    return question.isEmpty() || AskOkCancel(this, {tr("Внимание"), question, true});
+    return question.isEmpty() || PromptQuestion(this, {.title = tr("Внимание"), .text = question, .okCancel = true, .warning = true});
 }
 
 void TfmFNFiscalization::btnFNBeginFiscalizationClick()
@@ -346,8 +307,8 @@ void TfmFNFiscalization::btnFNBeginFiscalizationClick()
             if (!CheckAndQueryforOSU())
                 return;
             runHandler([&](TDriver &d) {
-                Memo->clear();
-                d.put_ReportTypeInt(cbReportTypeInt->currentIndex());
+                FControls.setText("Memo", {});
+                d.put_ReportTypeInt(FControls.index("cbReportTypeInt"));
                 Check(d.FNBeginRegistrationReport());
             });
         },
@@ -384,17 +345,17 @@ void TfmFNFiscalization::btnFNBuildReregistrationReportClick()
 void TfmFNFiscalization::ShowFiscalizationResult(const QString &header, const TFiscalizationResult &result)
 {
     const TRegistrationData &d = result.Data;
-    TMemoReport report(FNMemoWidths, [memo = Memo](const QString &line) { memo->appendPlainText(line); });
+    TMemoReport report = Report();
     AddFiscalizationReport(report, header, result);
-    edtINN->setText(d.INN.trimmed());
-    edtKKTRegistrationNumber->setText(d.KKTRegistrationNumber.trimmed());
+    FControls.setText("edtINN", d.INN.trimmed());
+    FControls.setText("edtKKTRegistrationNumber", d.KKTRegistrationNumber.trimmed());
     // The boxes follow the answer, and the code edits show the answer whole (bits without a box included).
-    setBoxes(TaxBoxes, TaxBits, static_cast<uint32_t>(d.TaxType));
-    const bool modesChanged = setBoxes(WorkModeBoxes, ByteBits, static_cast<uint32_t>(d.WorkMode))
-                              | setBoxes(WorkModeExBoxes, ByteBits, static_cast<uint32_t>(d.WorkModeEx));
-    edtTaxType->setText(QString::number(d.TaxType));
-    edtWorkMode->setText(QString::number(d.WorkMode));
-    edtWorkModeEx->setText(QString::number(d.WorkModeEx));
+    setBoxes(FControls, TaxBoxSpecs, static_cast<uint32_t>(d.TaxType));
+    const bool modesChanged = setBoxes(FControls, WorkModeSpecs, static_cast<uint32_t>(d.WorkMode))
+                              | setBoxes(FControls, WorkModeExSpecs, static_cast<uint32_t>(d.WorkModeEx));
+    FControls.setText("edtTaxType", QString::number(d.TaxType));
+    FControls.setText("edtWorkMode", QString::number(d.WorkMode));
+    FControls.setText("edtWorkModeEx", QString::number(d.WorkModeEx));
     if (modesChanged)
         UpdateForm();
 }
@@ -402,7 +363,7 @@ void TfmFNFiscalization::ShowFiscalizationResult(const QString &header, const TF
 void TfmFNFiscalization::btnFNGetFiscalizationResultClick()
 {
     runHandler([&](TDriver &d) {
-        Memo->clear();
+        FControls.setText("Memo", {});
         ShowFiscalizationResult(tr("Запрос итогов фискализации ФН"), ReadFiscalizationResult(d));
     });
 }
@@ -410,9 +371,9 @@ void TfmFNFiscalization::btnFNGetFiscalizationResultClick()
 void TfmFNFiscalization::btnFNGetFiscalizationResultByNumberClick()
 {
     runHandler([&](TDriver &d) {
-        Memo->clear();
+        FControls.setText("Memo", {});
         ShowFiscalizationResult(tr("Запрос итогов фискализации ФН по номеру"),
-                                ReadFiscalizationResultByNumber(d, StrToInt(edtRegistrationNumber->text())));
+                                ReadFiscalizationResultByNumber(d, StrToInt(FControls.text("edtRegistrationNumber"))));
     });
 }
 
@@ -421,20 +382,20 @@ void TfmFNFiscalization::btnReadRegistrationDocClick()
     runHandler([&](TDriver &d) {
         d.put_RequestDocumentType(1);
         d.put_ShowTagNumber(true);
-        d.put_RegistrationNumber(StrToInt(edtRegistrationNumber->text()));
+        d.put_RegistrationNumber(StrToInt(FControls.text("edtRegistrationNumber")));
         d.FNGetDocumentAsString();
-        Memo->setPlainText(d.get_StringForPrinting());
+        FControls.setText("Memo", d.get_StringForPrinting());
     });
 }
 
 void TfmFNFiscalization::btnReadRegistrationTagClick()
 {
     runHandler([&](TDriver &d) {
-        d.put_TagNumber(StrToInt(edtTagNumber->text()));
-        d.put_RegistrationNumber(StrToInt(edtRegistrationNumber->text()));
+        d.put_TagNumber(StrToInt(FControls.text("edtTagNumber")));
+        d.put_RegistrationNumber(StrToInt(FControls.text("edtRegistrationNumber")));
         d.FNRequestRegistrationTLV();
         // The bytes travel one character each (Latin-1) in the text property.
-        Memo->setPlainText(StrToHex(d.get_TLVData().toLatin1()));
+        FControls.setText("Memo", StrToHex(d.get_TLVData().toLatin1()));
     });
 }
 
@@ -442,7 +403,7 @@ void TfmFNFiscalization::btn1Click()
 {
     runGuarded(
         [this] {
-            const auto code = static_cast<uint32_t>(StrToInt64(edtReasonCodeEx->text()));
+            const auto code = static_cast<uint32_t>(StrToInt64(FControls.text("edtReasonCodeEx")));
             std::unique_ptr<TfmReasonCodes> ownDialog;
             TfmReasonCodes *dialog = fmReasonCodes();
             if (!dialog) {
@@ -451,7 +412,7 @@ void TfmFNFiscalization::btn1Click()
             }
             dialog->SetCode(code);
             if (dialog->ShowModal())
-                edtReasonCodeEx->setText(QString::number(dialog->GetCode()));
+                FControls.setText("edtReasonCodeEx", QString::number(dialog->GetCode()));
         },
         this);
 }

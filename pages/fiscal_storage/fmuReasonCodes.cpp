@@ -3,15 +3,15 @@
 #include "core/fiscal_storage/RegistrationReasonCodes.h"
 #include "core/SettingsStore.h"
 #include "shell/ControlParams.h"
+#include "shell/PageBuilder.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 
 namespace {
@@ -34,37 +34,30 @@ TfmReasonCodes::TfmReasonCodes(QWidget *parent)
     resize(730, 519);
     setMinimumWidth(736);
 
+    TPageBuilder dialog(this, TLayoutKind::Vertical);
     scrlbx = new QScrollArea(this);
     scrlbx->setObjectName(QStringLiteral("scrlbx"));
     scrlbx->setWidgetResizable(true);
     auto *content = new QWidget(scrlbx);
     MarkTransparentContainer(content);
-    auto *boxes = new QVBoxLayout(content);
+    TPageBuilder boxes(content, TLayoutKind::Vertical);
     int index = 0;
     for (const TReasonCodeEntry &entry : ReasonCodeTable()) {
-        auto *box = new QCheckBox(content);
-        box->setObjectName(QStringLiteral("chk%1").arg(index++));
-        ControlTag::set(box, entry.Bit);
+        const QByteArray name = QStringLiteral("chk%1").arg(index++).toLatin1();
         // A check box does not wrap its caption: the long ones scroll sideways (Shift and the wheel).
-        box->setText(ReasonCodeExCaption(entry.Bit));
-        boxes->addWidget(box);
+        auto *box = static_cast<QCheckBox *>(
+            boxes.addRow({.name = name.constData(), .kind = TFieldKind::Check, .caption = ReasonCodeExCaption(entry.Bit)}));
+        ControlTag::set(box, entry.Bit);
         FCheckBoxes.append(box);
     }
-    boxes->addStretch();
+    boxes.addStretch();
     scrlbx->setWidget(content);
     scrlbx->viewport()->installEventFilter(this);
+    static_cast<QBoxLayout *>(dialog.layout())->addWidget(scrlbx, 1);
 
-    auto *btnOk = new QPushButton(tr("OK"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setDefault(true);
-    connect(btnOk, &QPushButton::clicked, this, &TfmReasonCodes::btnOkClick);
-
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(btnOk);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(scrlbx, 1);
-    layout->addLayout(bottom);
+    TPageBuilder bottom = dialog.addLayout(TLayoutKind::Horizontal);
+    bottom.addStretch();
+    bottom.addButtons({{"btnOk", tr("OK"), nullptr, [this] { btnOkClick(); }}}).constFirst()->setDefault(true);
 
     const std::unique_ptr<QSettings> settings = SettingsStore::open();
     settings->beginGroup(QLatin1String(SettingsStore::ParamGroup));

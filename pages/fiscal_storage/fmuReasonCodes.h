@@ -23,7 +23,6 @@ public:
     uint32_t GetCode() const;
     // Shows the dialog modally; true when it was closed with OK.
     bool ShowModal();
-    QScrollArea *ScrollBox() const { return scrlbx; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;

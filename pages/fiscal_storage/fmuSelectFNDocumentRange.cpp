@@ -2,11 +2,9 @@
 
 #include <QDialogButtonBox>
 #include <QFont>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 TfmSelectFNDocumentRange::TfmSelectFNDocumentRange(QWidget *parent)
     : QDialog(parent)
@@ -14,50 +12,50 @@ TfmSelectFNDocumentRange::TfmSelectFNDocumentRange(QWidget *parent)
     setObjectName(QStringLiteral("fmSelectFNDocumentRange"));
     setWindowTitle(tr("Выберите диапазон документов"));
     setFont(QFont(QStringLiteral("Tahoma")));
-    lblFNInfo = new QLabel(this);
-    lblFNInfo->setObjectName(QStringLiteral("lblFNInfo"));
-    udFirstDocumentNumber = new QSpinBox(this);
-    udFirstDocumentNumber->setObjectName(QStringLiteral("edtFirstDocumentNumber"));
-    udLastDocumentNumber = new QSpinBox(this);
-    udLastDocumentNumber->setObjectName(QStringLiteral("edtLastDocumentNumber"));
+    TPageBuilder dialog(this, TLayoutKind::Vertical);
+    dialog.addRows({
+        {.name = "lblFNInfo", .kind = TFieldKind::Label},
+        {.kind = TFieldKind::Label, .value = tr("Выберите диапазон документов:")},
+    });
+    TPageBuilder range = dialog.addLayout(TLayoutKind::Horizontal);
+    range.addRows({
+        {.name = "edtFirstDocumentNumber", .kind = TFieldKind::Spin},
+        {.kind = TFieldKind::Label, .value = QStringLiteral("-")},
+        {.name = "edtLastDocumentNumber", .kind = TFieldKind::Spin},
+    });
+    auto *first = FControls.get<QSpinBox>("edtFirstDocumentNumber");
+    auto *last = FControls.get<QSpinBox>("edtLastDocumentNumber");
     // A change that would put the last number below the first is refused by the two ranges.
-    connect(udFirstDocumentNumber, &QSpinBox::valueChanged, udLastDocumentNumber, &QSpinBox::setMinimum);
-    connect(udLastDocumentNumber, &QSpinBox::valueChanged, udFirstDocumentNumber, &QSpinBox::setMaximum);
+    connect(first, &QSpinBox::valueChanged, last, &QSpinBox::setMinimum);
+    connect(last, &QSpinBox::valueChanged, first, &QSpinBox::setMaximum);
     auto *buttons = new QDialogButtonBox(this);
     buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
     buttons->addButton(tr("Отмена"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto *range = new QHBoxLayout;
-    range->addWidget(udFirstDocumentNumber);
-    range->addWidget(new QLabel(QStringLiteral("-"), this));
-    range->addWidget(udLastDocumentNumber);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lblFNInfo);
-    layout->addWidget(new QLabel(tr("Выберите диапазон документов:"), this));
-    layout->addLayout(range);
-    layout->addWidget(buttons);
+    dialog.layout()->addWidget(buttons);
     resize(242, 117);
 }
 
 void TfmSelectFNDocumentRange::SetAvailable(int32_t available)
 {
-    lblFNInfo->setText(tr("В ФН доступно ") + QString::number(available) + tr(" документов"));
-    udFirstDocumentNumber->setRange(1, available);
-    udLastDocumentNumber->setRange(1, available);
-    udLastDocumentNumber->setValue(available);
-    udFirstDocumentNumber->setValue(1);
+    FControls.setText("lblFNInfo", tr("В ФН доступно ") + QString::number(available) + tr(" документов"));
+    auto *first = FControls.get<QSpinBox>("edtFirstDocumentNumber");
+    auto *last = FControls.get<QSpinBox>("edtLastDocumentNumber");
+    first->setRange(1, available);
+    last->setRange(1, available);
+    last->setValue(available);
+    first->setValue(1);
 }
 
 int32_t TfmSelectFNDocumentRange::First() const
 {
-    return udFirstDocumentNumber->value();
+    return FControls.number("edtFirstDocumentNumber");
 }
 
 int32_t TfmSelectFNDocumentRange::Last() const
 {
-    return udLastDocumentNumber->value();
+    return FControls.number("edtLastDocumentNumber");
 }
 
 bool QuerySelectFNDocumentRange(int32_t &first, int32_t &last, QWidget *parent)

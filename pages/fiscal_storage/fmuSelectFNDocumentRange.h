@@ -1,11 +1,10 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
+
 #include <QDialog>
 
 #include <cstdint>
-
-class QLabel;
-class QSpinBox;
 
 // "Выберите диапазон документов": the first and last FN document numbers to list.
 class TfmSelectFNDocumentRange final : public QDialog
@@ -18,13 +17,9 @@ public:
     void SetAvailable(int32_t available);
     int32_t First() const;
     int32_t Last() const;
-    QSpinBox *FirstEdit() const { return udFirstDocumentNumber; }
-    QSpinBox *LastEdit() const { return udLastDocumentNumber; }
 
 private:
-    QLabel *lblFNInfo;
-    QSpinBox *udFirstDocumentNumber;
-    QSpinBox *udLastDocumentNumber;
+    TPageControls FControls{this};
 };
 
 // Shows the dialog with `last` documents available; copies its positions into first and last whatever the

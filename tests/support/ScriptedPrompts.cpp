@@ -23,9 +23,9 @@ void ScriptedPrompts::answerAllQuestions(bool yes)
     FStandingAnswer = yes;
 }
 
-void ScriptedPrompts::answerFile(const QString &fileName)
+void ScriptedPrompts::answerFile(const QString &fileName, const QString &selectedFilter)
 {
-    FAnswers.append(fileName);
+    FAnswers.append(TPromptAnswer{.fileName = fileName, .selectedFilter = selectedFilter});
 }
 
 TPromptAnswer ScriptedPrompts::present(QWidget *, const TPrompt &prompt)
@@ -40,14 +40,14 @@ TPromptAnswer ScriptedPrompts::present(QWidget *, const TPrompt &prompt)
         ADD_FAILURE() << "no scripted answer for: " << prompt.text.toStdString();
         return {};
     }
-    const std::variant<bool, QString> answer = FAnswers.takeFirst();
+    const std::variant<bool, TPromptAnswer> answer = FAnswers.takeFirst();
     if (isQuestion != std::holds_alternative<bool>(answer)) {
         ADD_FAILURE() << "the scripted answer is of the other kind for: " << prompt.text.toStdString();
         return {};
     }
     if (isQuestion)
         return {std::get<bool>(answer), {}};
-    return {false, std::get<QString>(answer)};
+    return std::get<TPromptAnswer>(answer);
 }
 
 QStringList ScriptedPrompts::texts(TPromptKind kind) const

@@ -24,8 +24,8 @@ public:
     void answerQuestion(bool yes);
     // Every question without a scripted answer gets this one from now on.
     void answerAllQuestions(bool yes);
-    // The next file dialog returns this name; an empty name is a cancel.
-    void answerFile(const QString &fileName);
+    // The next file dialog returns this name, ended on this filter; an empty name is a cancel.
+    void answerFile(const QString &fileName, const QString &selectedFilter = {});
 
     // What a prompt shows; the other hooks of the programs forward here too.
     TPromptAnswer present(QWidget *parent, const TPrompt &prompt);
@@ -37,7 +37,7 @@ public:
     QStringList questions() const { return texts(TPromptKind::Question); }
 
 private:
-    QList<std::variant<bool, QString>> FAnswers;
+    QList<std::variant<bool, TPromptAnswer>> FAnswers;
     std::optional<bool> FStandingAnswer;
     QList<TPrompt> FShown;
 };

@@ -1,11 +1,10 @@
 #include "core/fiscal_storage/FNDocumentList.h"
-#include "core/SettingsStore.h"
-#include "driver/emulator/EmulatedRegister.h"
 #include "driver/untDriver.h"
-#include "driver/ZelfaFactory.h"
 #include "pages/fiscal_storage/fmuFNData.h"
 #include "pages/fiscal_storage/fmuSelectFNDocumentRange.h"
 #include "shell/Guarded.h"
+#include "tests/support/NamedControls.h"
+#include "tests/support/PageFixture.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -15,10 +14,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTreeWidget>
 
@@ -76,23 +76,22 @@ TEST(FNDocumentRange, OpensWithTheWholeRangeAndKeepsLastNotBelowFirst)
     dialog.SetAvailable(100);
     EXPECT_EQ(dialog.First(), 1);
     EXPECT_EQ(dialog.Last(), 100);
-    dialog.LastEdit()->setValue(10);
-    dialog.FirstEdit()->setValue(20);
+    Named<QSpinBox>(dialog, "edtLastDocumentNumber").setValue(10);
+    Named<QSpinBox>(dialog, "edtFirstDocumentNumber").setValue(20);
     EXPECT_EQ(dialog.First(), 10) << "the first number cannot pass the last";
-    dialog.LastEdit()->setValue(5);
+    Named<QSpinBox>(dialog, "edtLastDocumentNumber").setValue(5);
     EXPECT_EQ(dialog.Last(), 10);
 }
 
-class FNDocumentsOnEmulator : public ::testing::Test
+class FNDocumentsOnEmulator : public DriverPageTest
 {
 protected:
+    FNDocumentsOnEmulator()
+        : DriverPageTest(TestRegister::Emulated)
+    {
+    }
     void SetUp() override
     {
-        SettingsStore::setFileName(settingsDir.filePath(QStringLiteral("settings.ini")));
-        FreeDriver();
-        device = fixture.createRegister();
-        ZelfaFactory::setBuiltInControlMaker([this] { return device; });
-        SetErrorPresenter([this](QWidget *, const QString &message) { errors << message; });
         TDriver &d = Driver();
         ASSERT_EQ(registerFiscalStorage(d), 0);
         ASSERT_EQ(d.FNOpenSession(), 0);
@@ -102,18 +101,7 @@ protected:
         documentCount = d.get_DocumentNumber();
         ASSERT_GE(documentCount, 4);
     }
-    void TearDown() override
-    {
-        SetErrorPresenter(nullptr);
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker({});
-        SettingsStore::setFileName({});
-    }
 
-    QTemporaryDir settingsDir;
-    EmulatorFixture fixture;
-    std::shared_ptr<EmulatedRegister> device;
-    QStringList errors;
     int32_t documentCount = 0;
 };
 
@@ -176,13 +164,13 @@ TEST_F(FNDocumentsOnEmulator, PageListsTheRangeSelectsTheFirstAndShowsItsText)
         last = 3;
         return true;
     });
-    auto *update = page.findChild<QPushButton *>(QStringLiteral("btnUpdateDocuments"));
-    auto *list = page.findChild<QTreeWidget *>(QStringLiteral("lvDocuments"));
+    auto *update = &Named<QPushButton>(page, "btnUpdateDocuments");
+    auto *list = &Named<QTreeWidget>(page, "lvDocuments");
     update->click();
     EXPECT_EQ(offered, documentCount);
     EXPECT_EQ(update->text(), QStringLiteral("Прервать"));
     EXPECT_TRUE(update->isEnabled());
-    EXPECT_FALSE(page.findChild<QPushButton *>(QStringLiteral("btnReadTLVDoc"))->isEnabled());
+    EXPECT_FALSE(Named<QPushButton>(page, "btnReadTLVDoc").isEnabled());
     QElapsedTimer timer;
     timer.start();
     while (page.InReadingState() && timer.elapsed() < 10000)
@@ -193,31 +181,31 @@ TEST_F(FNDocumentsOnEmulator, PageListsTheRangeSelectsTheFirstAndShowsItsText)
     EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("2"));
     EXPECT_EQ(list->topLevelItem(0)->text(2), QStringLiteral("откр. смены №1"));
     EXPECT_EQ(list->currentItem(), list->topLevelItem(0));
-    EXPECT_EQ(page.findChild<QLineEdit *>(QStringLiteral("edtDocumentNumber"))->text(), QStringLiteral("2"));
-    EXPECT_TRUE(page.findChild<QPlainTextEdit *>(QStringLiteral("Memo"))->toPlainText().startsWith(QStringLiteral("Документ №2")));
+    EXPECT_EQ(Named<QLineEdit>(page, "edtDocumentNumber").text(), QStringLiteral("2"));
+    EXPECT_TRUE(Named<QPlainTextEdit>(page, "Memo").toPlainText().startsWith(QStringLiteral("Документ №2")));
     EXPECT_EQ(update->text(), QStringLiteral("Обновить список"));
-    EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("lblDocs"))->text(), QStringLiteral("Документы ФН:"));
-    EXPECT_TRUE(page.findChild<QPushButton *>(QStringLiteral("btnReadTLVDoc"))->isEnabled());
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Named<QLabel>(page, "lblDocs").text(), QStringLiteral("Документы ФН:"));
+    EXPECT_TRUE(Named<QPushButton>(page, "btnReadTLVDoc").isEnabled());
+    EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(FNDocumentsOnEmulator, TLVReadAndSaveWriteTheHexText)
 {
     TfmFNData page;
-    page.findChild<QLineEdit *>(QStringLiteral("edtDocumentNumber"))->setText(QStringLiteral("1"));
-    page.findChild<QPushButton *>(QStringLiteral("btnFNRequestFiscalDocumentTLV"))->click();
-    auto *memo = page.findChild<QPlainTextEdit *>(QStringLiteral("Memo"));
+    Named<QLineEdit>(page, "edtDocumentNumber").setText(QStringLiteral("1"));
+    Click(page, "btnFNRequestFiscalDocumentTLV");
+    auto *memo = &Named<QPlainTextEdit>(page, "Memo");
     EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("Тип документа: 1\n")));
-    page.findChild<QPushButton *>(QStringLiteral("btnReadFiscalDocumentTLV"))->click();
+    Click(page, "btnReadFiscalDocumentTLV");
     const QString hex = memo->toPlainText();
     ASSERT_FALSE(hex.isEmpty());
     EXPECT_TRUE(hex.contains(QRegularExpression(QStringLiteral("^([0-9A-F]{2} )+$"))));
 
-    QString proposed;
-    const QString path = settingsDir.filePath(QStringLiteral("out.hex"));
-    page.SetFileChooser([&](const QString &name) { proposed = name; return path; });
-    page.findChild<QPushButton *>(QStringLiteral("btnSave"))->click();
-    EXPECT_EQ(proposed, QStringLiteral("Doc1.hex"));
+    const QString path = QFileInfo(settingsFileName()).dir().filePath(QStringLiteral("out.hex"));
+    prompts.answerFile(path);
+    Click(page, "btnSave");
+    ASSERT_FALSE(prompts.shown().isEmpty());
+    EXPECT_EQ(prompts.shown().constLast().text, QStringLiteral("Doc1.hex"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), hex.toUtf8());

@@ -1,67 +1,61 @@
-#include "core/SettingsStore.h"
 #include "driver/RNMUtils.h"
 #include "driver/untDriver.h"
-#include "driver/ZelfaFactory.h"
 #include "pages/fiscal_storage/fmuFN.h"
+#include "pages/fiscal_storage/fmuFNArchive.h"
 #include "pages/fiscal_storage/fmuFNFiscalization.h"
 #include "pages/fiscal_storage/fmuReasonCodes.h"
 #include "shell/Guarded.h"
 #include "shell/PageQuestion.h"
+#include "tests/support/NamedControls.h"
+#include "tests/support/PageFixture.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTemporaryDir>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class FNPagesOnEmulator : public ::testing::Test
+class FNPagesOnEmulator : public DriverPageTest
 {
 protected:
-    void SetUp() override
+    FNPagesOnEmulator()
+        : DriverPageTest(TestRegister::Emulated)
     {
-        SettingsStore::setFileName(settingsDir.filePath(QStringLiteral("settings.ini")));
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker([this] { return fixture.createRegister(); });
-        SetErrorPresenter([this](QWidget *, const QString &message) { errors << message; });
-        SetQuestionPresenter([this](QWidget *, const TOkCancelQuestion &question) {
-            questions << question.Title;
-            return answer;
-        });
     }
-    void TearDown() override
+    QString fnMemo() const { return Named<QPlainTextEdit>(fn, "Memo").toPlainText(); }
+    QString registrationMemo() const { return Named<QPlainTextEdit>(registration, "Memo").toPlainText(); }
+    QString clickForMemo(const char *buttonName)
     {
-        SetQuestionPresenter(nullptr);
-        SetErrorPresenter(nullptr);
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker({});
-        SettingsStore::setFileName({});
+        Click(fn, buttonName);
+        return fnMemo();
     }
-    QString statusMemo()
-    {
-        fn.btnFNGetStatusClick();
-        return fn.Memo->toPlainText();
-    }
+    QString statusMemo() { return clickForMemo("btnFNGetStatus"); }
     QString findDocument(int number)
     {
-        fn.edtDocumentNumber->setText(QString::number(number));
-        fn.btnFNFindDocumentClick();
-        return fn.Memo->toPlainText();
+        Named<QLineEdit>(fn, "edtDocumentNumber").setText(QString::number(number));
+        return clickForMemo("btnFNFindDocument");
+    }
+    QStringList questionTitles() const
+    {
+        QStringList titles;
+        for (const TPrompt &prompt : prompts.shown())
+            if (prompt.kind == TPromptKind::Question)
+                titles << prompt.title;
+        return titles;
     }
 
-    QTemporaryDir settingsDir;
-    EmulatorFixture fixture;
-    QStringList errors;
-    QStringList questions;
-    bool answer = true;
     TfmFN fn;
     TfmFNFiscalization registration;
 };
@@ -74,85 +68,110 @@ TEST_F(FNPagesOnEmulator, RegisterReadBackReregisterAndCloseFiscalMode)
 
     const QString inn = QStringLiteral("123456789012");
     const QString serial = Driver().ReadTableStr(18, 1, 1);
-    registration.edtKKTRegistrationNumber->setText(QStringLiteral("0000000001000000"));
-    registration.btnFNFiscalizationClick();
-    EXPECT_FALSE(registration.Memo->toPlainText().contains(QStringLiteral("Номер ФД")))
+    Named<QLineEdit>(registration, "edtKKTRegistrationNumber").setText(QStringLiteral("0000000001000000"));
+    Click(registration, "btnFNFiscalization");
+    EXPECT_FALSE(registrationMemo().contains(QStringLiteral("Номер ФД")))
         << "a registration number with wrong check digits is refused";
 
-    registration.edtKKTRegistrationNumber->setText(GenerateRNM(QStringLiteral("1"), inn, serial));
-    registration.TaxBoxes[0]->setChecked(true);
-    registration.WorkModeBoxes[3]->setChecked(true);
-    registration.btnFNFiscalizationClick();
-    EXPECT_TRUE(registration.Memo->toPlainText().contains(QStringLiteral("Номер ФД                : 1")))
-        << registration.Memo->toPlainText().toStdString();
+    Named<QLineEdit>(registration, "edtKKTRegistrationNumber").setText(GenerateRNM(QStringLiteral("1"), inn, serial));
+    Named<QCheckBox>(registration, "chbTax0").setChecked(true);
+    Named<QCheckBox>(registration, "chbWorkMode3").setChecked(true);
+    Click(registration, "btnFNFiscalization");
+    EXPECT_TRUE(registrationMemo().contains(QStringLiteral("Номер ФД                : 1")))
+        << registrationMemo().toStdString();
     EXPECT_TRUE(statusMemo().contains(QStringLiteral("Состояние фазы жизни    : 03h, 3")));
 
-    registration.edtINN->clear();
-    registration.btnFNGetFiscalizationResultClick();
-    EXPECT_EQ(registration.edtINN->text(), inn);
-    EXPECT_EQ(registration.edtTaxType->text(), QStringLiteral("1"));
-    EXPECT_EQ(registration.edtWorkMode->text(), QStringLiteral("8"));
-    EXPECT_TRUE(registration.Memo->toPlainText().contains(QStringLiteral("Запрос итогов фискализации ФН")));
+    Named<QLineEdit>(registration, "edtINN").clear();
+    Click(registration, "btnFNGetFiscalizationResult");
+    EXPECT_EQ(Named<QLineEdit>(registration, "edtINN").text(), inn);
+    EXPECT_EQ(Named<QLineEdit>(registration, "edtTaxType").text(), QStringLiteral("1"));
+    EXPECT_EQ(Named<QLineEdit>(registration, "edtWorkMode").text(), QStringLiteral("8"));
+    EXPECT_TRUE(registrationMemo().contains(QStringLiteral("Запрос итогов фискализации ФН")));
 
     // This model takes the reason-code mask from its FN table (as the device tables page writes it).
     Driver().WriteTableInt(18, 1, 22, static_cast<int32_t>(0x80000001u));
-    registration.cbReasonCode->setCurrentIndex(0);
-    registration.btnFNBuildReregistrationReportClick();
-    EXPECT_TRUE(registration.Memo->toPlainText().contains(QStringLiteral("Номер ФД                : 2")));
+    Named<QComboBox>(registration, "cbReasonCode").setCurrentIndex(0);
+    Click(registration, "btnFNBuildReregistrationReport");
+    EXPECT_TRUE(registrationMemo().contains(QStringLiteral("Номер ФД                : 2")));
     const QString reregistration = findDocument(2);
     EXPECT_TRUE(reregistration.contains(QStringLiteral("Код причины перерегистрации: 1")));
     EXPECT_TRUE(reregistration.contains(QStringLiteral("Код причины изменения сведений о ККТ: 2147483649")));
     EXPECT_TRUE(reregistration.contains(QStringLiteral("  Замена фискального накопителя")));
     EXPECT_TRUE(reregistration.contains(QStringLiteral("  Иные причины")));
 
-    registration.edtRegistrationNumber->setText(QStringLiteral("1"));
-    registration.btnFNGetFiscalizationResultByNumberClick();
-    EXPECT_TRUE(registration.Memo->toPlainText().contains(QStringLiteral("Запрос итогов фискализации ФН по номеру")));
-    registration.edtTagNumber->setText(QStringLiteral("1018"));
-    registration.btnReadRegistrationTagClick();
-    EXPECT_EQ(registration.Memo->toPlainText(), QStringLiteral("FA 03 0C 00 31 32 33 34 35 36 37 38 39 30 31 32"));
+    Named<QLineEdit>(registration, "edtRegistrationNumber").setText(QStringLiteral("1"));
+    Click(registration, "btnFNGetFiscalizationResultByNumber");
+    EXPECT_TRUE(registrationMemo().contains(QStringLiteral("Запрос итогов фискализации ФН по номеру")));
+    Named<QLineEdit>(registration, "edtTagNumber").setText(QStringLiteral("1018"));
+    Click(registration, "btnReadRegistrationTag");
+    EXPECT_EQ(registrationMemo(), QStringLiteral("FA 03 0C 00 31 32 33 34 35 36 37 38 39 30 31 32"));
 
-    answer = false;
-    fn.btnFNCloseFiscalModeClick();
+    prompts.answerQuestion(false);
+    Click(fn, "btnFNCloseFiscalMode");
     EXPECT_TRUE(statusMemo().contains(QStringLiteral("03h, 3")));
-    answer = true;
-    fn.btnFNCloseFiscalModeClick();
-    EXPECT_EQ(questions, QStringList({QStringLiteral("Закрытие фискального режима?"),
+    prompts.answerQuestion(true);
+    Click(fn, "btnFNCloseFiscalMode");
+    EXPECT_EQ(questionTitles(), QStringList({QStringLiteral("Закрытие фискального режима?"),
                                       QStringLiteral("Закрытие фискального режима?")}));
-    EXPECT_TRUE(fn.Memo->toPlainText().contains(QStringLiteral("Номер ФД                : 3")));
+    EXPECT_TRUE(fnMemo().contains(QStringLiteral("Номер ФД                : 3")));
     EXPECT_TRUE(statusMemo().contains(QStringLiteral("Состояние фазы жизни    : 07h, 7")));
     EXPECT_TRUE(findDocument(3).contains(QStringLiteral("Рег. номер ККТ")));
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(FNPagesOnEmulator, ServiceQueriesAnswerFromTheStorage)
 {
-    fn.btnFNGetVersionClick();
-    EXPECT_TRUE(fn.Memo->toPlainText().contains(QStringLiteral("Тип ПО ФН               : 00h, Отладочная версия")));
-    fn.btnFNGetExpirationTimeClick();
-    EXPECT_TRUE(fn.Memo->toPlainText().contains(QStringLiteral("Выполнено отчетов о перерегистрации: 0")));
-    fn.btnFNGetOSUSupportStatusClick();
-    EXPECT_TRUE(fn.Memo->toPlainText().contains(QStringLiteral("0, ФН поддерживает ОСУ, функция не активна")));
-    fn.btnFNGetFreeMemoryResourceClick();
-    EXPECT_TRUE(fn.Memo->toPlainText().contains(QStringLiteral("Кб")));
-    fn.btnFNGetImplementationClick();
-    EXPECT_TRUE(fn.Memo->toPlainText().contains(QStringLiteral("Исполнение ФН:")));
-    fn.btnFNGetDocumentSizeClick();
-    EXPECT_TRUE(fn.Memo->toPlainText().contains(QStringLiteral("байт")));
+    EXPECT_TRUE(clickForMemo("btnFNGetVersion").contains(QStringLiteral("Тип ПО ФН               : 00h, Отладочная версия")));
+    EXPECT_TRUE(clickForMemo("btnFNGetExpirationTime").contains(QStringLiteral("Выполнено отчетов о перерегистрации: 0")));
+    EXPECT_TRUE(clickForMemo("btnFNGetOSUSupportStatus").contains(QStringLiteral("0, ФН поддерживает ОСУ, функция не активна")));
+    EXPECT_TRUE(clickForMemo("btnFNGetFreeMemoryResource").contains(QStringLiteral("Кб")));
+    EXPECT_TRUE(clickForMemo("btnFNGetImplementation").contains(QStringLiteral("Исполнение ФН:")));
+    EXPECT_TRUE(clickForMemo("btnFNGetDocumentSize").contains(QStringLiteral("байт")));
     // Not registered yet: the calculation report is refused and leaves the memo empty.
-    fn.btnBuildCalculationStateReportClick();
-    EXPECT_TRUE(fn.Memo->toPlainText().isEmpty());
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(clickForMemo("btnBuildCalculationStateReport").isEmpty());
+    EXPECT_TRUE(prompts.errors().isEmpty());
 }
 
 TEST_F(FNPagesOnEmulator, WrongINNLengthIsShownAndNothingIsSent)
 {
-    registration.cbINNType->setCurrentIndex(1);
-    EXPECT_EQ(registration.edtINN->maxLength(), 10);
-    registration.edtINN->setText(QStringLiteral("123"));
-    registration.btnFNFiscalizationClick();
-    EXPECT_EQ(errors, QStringList{QStringLiteral("Длина ИНН должна быть 10 символов")});
-    EXPECT_TRUE(registration.Memo->toPlainText().isEmpty());
+    Named<QComboBox>(registration, "cbINNType").setCurrentIndex(1);
+    EXPECT_EQ(Named<QLineEdit>(registration, "edtINN").maxLength(), 10);
+    Named<QLineEdit>(registration, "edtINN").setText(QStringLiteral("123"));
+    Click(registration, "btnFNFiscalization");
+    EXPECT_EQ(prompts.errors(), QStringList{QStringLiteral("Длина ИНН должна быть 10 символов")});
+    EXPECT_TRUE(registrationMemo().isEmpty());
+}
+
+TEST_F(FNPagesOnEmulator, ArchiveIsSavedInTheFormatOfTheFilterTheDialogEndsOn)
+{
+    ASSERT_EQ(registerFiscalStorage(Driver()), 0);
+    ASSERT_EQ(Driver().FNGetStatus(), 0);
+    const int32_t lastDocument = Driver().get_DocumentNumber();
+    TfmFNArchive archive;
+    Click(archive, "btnReadLastDoc");
+    EXPECT_EQ(Named<QSpinBox>(archive, "seLastDocumentNumber").value(), lastDocument);
+
+    struct Case { QString filter; QString savedSuffix; };
+    const Case cases[] = {
+        {QString(), QStringLiteral(".crpt")}, // an answer without a filter stands for the first one
+        {QStringLiteral("Отчет о считывании ФД (*.crpt)"), QStringLiteral(".crpt")},
+        {QStringLiteral("Отчет о считывании ФД (*.txt)"), QStringLiteral(".txt")},
+    };
+    const QDir folder = QFileInfo(settingsFileName()).dir();
+    int saved = 0;
+    for (const Case &c : cases) {
+        const QString base = folder.filePath(QStringLiteral("archive%1").arg(saved));
+        prompts.answerFile(base, c.filter);
+        Click(archive, "btnReadFNArchive");
+        EXPECT_TRUE(QFile::exists(base + c.savedSuffix)) << c.filter.toStdString();
+        EXPECT_EQ(prompts.informations().size(), ++saved);
+        EXPECT_TRUE(prompts.shown().at(prompts.shown().size() - 2).text.startsWith(QStringLiteral("Arc_")));
+    }
+    prompts.answerFile(QString());
+    Click(archive, "btnReadFNArchive");
+    EXPECT_EQ(prompts.informations().size(), saved) << "a cancelled dialog saves nothing";
+    EXPECT_EQ(prompts.informations().constFirst(), QStringLiteral("Файл успешно сохранен"));
+    EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(FNPagesOnEmulator, ReasonCodeDialogRoundTrip)
@@ -161,19 +180,19 @@ TEST_F(FNPagesOnEmulator, ReasonCodeDialogRoundTrip)
     ASSERT_EQ(fmReasonCodes(), &dialog);
     dialog.SetCode(0xFFFFFFFFu);
     EXPECT_EQ(dialog.GetCode(), 0x803FFFFFu);
-    EXPECT_EQ(dialog.ScrollBox()->findChildren<QCheckBox *>().size(), 23);
+    EXPECT_EQ(Named<QScrollArea>(dialog, "scrlbx").findChildren<QCheckBox *>().size(), 23);
     dialog.SetCode(0);
     EXPECT_EQ(dialog.GetCode(), 0u);
 
-    registration.edtReasonCodeEx->setText(QStringLiteral("4294967295"));
+    Named<QLineEdit>(registration, "edtReasonCodeEx").setText(QStringLiteral("4294967295"));
     QTimer::singleShot(0, &dialog, [&] { dialog.findChild<QPushButton *>(QStringLiteral("btnOk"))->click(); });
-    registration.btn1Click();
-    EXPECT_EQ(registration.edtReasonCodeEx->text(), QStringLiteral("2151677951"));
+    Click(registration, "btn1");
+    EXPECT_EQ(Named<QLineEdit>(registration, "edtReasonCodeEx").text(), QStringLiteral("2151677951"));
 
-    registration.edtReasonCodeEx->setText(QStringLiteral("1"));
+    Named<QLineEdit>(registration, "edtReasonCodeEx").setText(QStringLiteral("1"));
     QTimer::singleShot(0, &dialog, [&] { dialog.close(); });
-    registration.btn1Click();
-    EXPECT_EQ(registration.edtReasonCodeEx->text(), QStringLiteral("1"));
+    Click(registration, "btn1");
+    EXPECT_EQ(Named<QLineEdit>(registration, "edtReasonCodeEx").text(), QStringLiteral("1"));
 }
 
 TEST_F(FNPagesOnEmulator, ReasonCodeDialogKeepsItsBoxesAcrossRuns)
