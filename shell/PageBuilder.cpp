@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QTimeEdit>
@@ -85,6 +86,14 @@ QWidget *newCheck(QWidget *parent, const TFieldRow &field)
     return box;
 }
 
+QWidget *newRadio(QWidget *parent, const TFieldRow &field)
+{
+    auto *button = new QRadioButton(field.caption, parent);
+    button->setChecked(field.value.toBool());
+    connectHandler(button, &QRadioButton::toggled, field.onChange);
+    return button;
+}
+
 QWidget *newCombo(QWidget *parent, const TFieldRow &field)
 {
     auto *combo = new QComboBox(parent);
@@ -151,6 +160,9 @@ QWidget *TPageBuilder::createField(const TFieldRow &field) const
     case TFieldKind::Check:
         widget = newCheck(FParent, field);
         break;
+    case TFieldKind::Radio:
+        widget = newRadio(FParent, field);
+        break;
     case TFieldKind::Combo:
         widget = newCombo(FParent, field);
         break;
@@ -174,7 +186,17 @@ QWidget *TPageBuilder::createField(const TFieldRow &field) const
     return widget;
 }
 
-void TPageBuilder::place(const QString &caption, QWidget *widget, QWidget *beside)
+std::pair<int, int> TPageBuilder::nextCell()
+{
+    const std::pair<int, int> cell{FRow, FColumn};
+    if (++FColumn >= FRowWidth) {
+        FColumn = 0;
+        ++FRow;
+    }
+    return cell;
+}
+
+void TPageBuilder::place(const QString &caption, QWidget *widget, QWidget *beside, bool fullWidth)
 {
     if (auto *form = qobject_cast<QFormLayout *>(FLayout)) {
         QLayout *row = nullptr;
@@ -189,10 +211,22 @@ void TPageBuilder::place(const QString &caption, QWidget *widget, QWidget *besid
         else
             row ? form->addRow(caption, row) : form->addRow(caption, widget);
     } else if (auto *grid = qobject_cast<QGridLayout *>(FLayout)) {
+        QWidget *label = caption.isEmpty() ? nullptr : new QLabel(caption, FParent);
+        if (FRowWidth > 0) {
+            for (QWidget *cell : {label, widget, beside}) {
+                if (!cell)
+                    continue;
+                const auto [row, column] = nextCell();
+                grid->addWidget(cell, row, column);
+            }
+            return;
+        }
         int column = FColumn;
-        if (!caption.isEmpty())
-            grid->addWidget(new QLabel(caption, FParent), FRow, column++);
-        grid->addWidget(widget, FRow, column++);
+        if (label)
+            grid->addWidget(label, FRow, column++);
+        const int span = !label && !beside && fullWidth ? 2 : 1;
+        grid->addWidget(widget, FRow, column, 1, span);
+        column += span;
         if (beside)
             grid->addWidget(beside, FRow, column);
         ++FRow;
@@ -207,10 +241,10 @@ void TPageBuilder::place(const QString &caption, QWidget *widget, QWidget *besid
 
 namespace {
 
-// A check box carries its caption itself.
+// A check box or radio button carries its caption itself.
 QString captionInFront(const TFieldRow &field)
 {
-    return field.kind == TFieldKind::Check ? QString() : field.caption;
+    return field.kind == TFieldKind::Check || field.kind == TFieldKind::Radio ? QString() : field.caption;
 }
 
 } // namespace
@@ -218,7 +252,7 @@ QString captionInFront(const TFieldRow &field)
 QWidget *TPageBuilder::addRow(const TFieldRow &field)
 {
     QWidget *widget = createField(field);
-    place(captionInFront(field), widget);
+    place(captionInFront(field), widget, nullptr, has(field, FieldOption::FullWidth));
     return widget;
 }
 
@@ -273,7 +307,12 @@ TPageBuilder TPageBuilder::addLayout(TLayoutKind kind)
     if (auto *form = qobject_cast<QFormLayout *>(FLayout)) {
         form->addRow(nested);
     } else if (auto *grid = qobject_cast<QGridLayout *>(FLayout)) {
-        grid->addLayout(nested, FRow++, FColumn);
+        if (FRowWidth > 0) {
+            const auto [row, column] = nextCell();
+            grid->addLayout(nested, row, column);
+        } else {
+            grid->addLayout(nested, FRow++, FColumn);
+        }
     } else if (auto *box = qobject_cast<QBoxLayout *>(FLayout)) {
         box->addLayout(nested);
     }
@@ -290,6 +329,12 @@ void TPageBuilder::moveToColumn(int column)
 {
     FColumn = column;
     FRow = 0;
+}
+
+void TPageBuilder::fillRows(int columns)
+{
+    FRowWidth = columns;
+    FColumn = 0;
 }
 
 QWidget *TPageControls::find(const char *name) const

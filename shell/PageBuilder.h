@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 class QGroupBox;
 class QLayout;
@@ -16,7 +17,7 @@ class QPushButton;
 class QWidget;
 
 // The control a field row creates.
-enum class TFieldKind { Edit, Spin, Check, Combo, Memo, Date, Time, DateTime, Label };
+enum class TFieldKind { Edit, Spin, Check, Combo, Memo, Date, Time, DateTime, Label, Radio };
 
 // Options of a field row, or-ed together.
 namespace FieldOption {
@@ -25,7 +26,8 @@ enum : unsigned {
     NotPersisted = 2,  // the settings do not keep its value
     DigitsOnly = 4,    // an edit that lets only digits through typing
     WordWrap = 8,      // a label that wraps its text
-    CalendarPopup = 16 // a date edit with its calendar
+    CalendarPopup = 16, // a date edit with its calendar
+    FullWidth = 32      // in a grid, a row without caption takes the caption's column too
 };
 }
 
@@ -35,7 +37,7 @@ struct TFieldRow
 {
     const char *name = nullptr;
     TFieldKind kind = TFieldKind::Edit;
-    // The label in front of it; a check box's own text.
+    // The label in front of it; a check box's or radio button's own text.
     QString caption;
     // The tool tip: the driver property the field feeds.
     const char *hint = nullptr;
@@ -99,6 +101,8 @@ public:
     void addStretch();
     // A grid continues at the top of this column.
     void moveToColumn(int column);
+    // A grid fills rows from here on, left to right, this many cells to a row (button panels).
+    void fillRows(int columns);
 
     QWidget *parent() const { return FParent; }
     QLayout *layout() const { return FLayout; }
@@ -106,12 +110,16 @@ public:
 private:
     TPageBuilder(QWidget *parent, QLayout *layout);
     QWidget *createField(const TFieldRow &field) const;
-    void place(const QString &caption, QWidget *widget, QWidget *beside = nullptr);
+    void place(const QString &caption, QWidget *widget, QWidget *beside = nullptr, bool fullWidth = false);
+
+    // The grid cell the next control takes; advances one column or one row.
+    std::pair<int, int> nextCell();
 
     QWidget *FParent;
     QLayout *FLayout;
     int FRow = 0;
     int FColumn = 0;
+    int FRowWidth = 0;
 };
 
 // Reads and writes a page's controls by name, so that handlers need no widget members. A name that is

@@ -1,6 +1,7 @@
 #include "PrintPageWidgets.h"
 
 #include "driver/Exceptions.h"
+#include "shell/Prompts.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -114,7 +115,7 @@ void LoadMemoFromFile(QPlainTextEdit *memo, QWidget *parent)
 void SaveMemoToFile(QPlainTextEdit *memo, QWidget *parent)
 {
     // The dialog asks before it overwrites a file.
-    const QString fileName = QFileDialog::getSaveFileName(parent, {}, {}, fileFilter());
+    const QString fileName = PromptSaveFile(parent, {}, fileFilter());
     if (!fileName.isEmpty())
         SaveMemoLines(MemoLines(memo), fileName);
 }

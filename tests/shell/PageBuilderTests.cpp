@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -194,6 +195,57 @@ TEST(PageBuilder, AGridFillsAColumnWithCaptionsInFrontAndPairsSideBySide)
     EXPECT_EQ(cell(1, 2), &Named(*page, "chbRandom"));
     EXPECT_EQ(cell(0, 3), &Named(*page, "btnA"));
     EXPECT_EQ(cell(1, 3), &Named(*page, "btnB"));
+}
+
+TEST(PageBuilder, AFullWidthRowSpansTheCaptionColumnAndAButtonPanelFillsRowsAcross)
+{
+    auto page = newPage();
+    TPageBuilder builder(page.get(), TLayoutKind::Grid);
+    builder.addRows({
+        {.name = "edtQuantity", .caption = "Кол-во:"},
+        {.name = "chbFraction", .kind = TFieldKind::Check, .caption = "Дробное", .options = FieldOption::FullWidth},
+        {.name = "chbNarrow", .kind = TFieldKind::Check, .caption = "Узкий"},
+    });
+    builder.fillRows(3);
+    builder.addButtons({{.name = "btnA"}, {.name = "btnB"}, {.name = "btnC"}, {.name = "btnD"}});
+    builder.addLayout(TLayoutKind::Horizontal).addRow({.name = "edtNumber", .caption = "№:"});
+    builder.addButtons({{.name = "btnE"}});
+    auto *grid = qobject_cast<QGridLayout *>(page->layout());
+    ASSERT_NE(grid, nullptr);
+    const auto spanOf = [grid](QWidget *widget) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(widget), &row, &column, &rows, &columns);
+        return QList<int>{row, column, columns};
+    };
+    EXPECT_EQ(spanOf(&Named(*page, "chbFraction")), QList<int>({1, 0, 2}));
+    EXPECT_EQ(spanOf(&Named(*page, "chbNarrow")), QList<int>({2, 0, 1})) << "only the marked row spans";
+    EXPECT_EQ(spanOf(&Named(*page, "btnA")), QList<int>({3, 0, 1}));
+    EXPECT_EQ(spanOf(&Named(*page, "btnC")), QList<int>({3, 2, 1}));
+    EXPECT_EQ(spanOf(&Named(*page, "btnD")), QList<int>({4, 0, 1})) << "the fourth button starts the next row";
+    EXPECT_EQ(grid->itemAtPosition(4, 1)->layout()->indexOf(&Named(*page, "edtNumber")), 1)
+        << "a nested layout takes one cell, its caption in front";
+    EXPECT_EQ(spanOf(&Named(*page, "btnE")), QList<int>({4, 2, 1}));
+}
+
+TEST(PageBuilder, RadioButtonsCarryTheirCaptionAndExcludeEachOther)
+{
+    auto page = newPage();
+    int changes = 0;
+    TPageBuilder(page.get(), TLayoutKind::Form)
+        .addRows({
+            {.name = "rbASCII", .kind = TFieldKind::Radio, .caption = "ASCII", .hint = "Mode", .value = true,
+             .onChange = [&] { ++changes; }},
+            {.name = "rbHEX", .kind = TFieldKind::Radio, .caption = "HEX"},
+        });
+    const TPageControls controls(page.get());
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(controls.isChecked("rbASCII"));
+    EXPECT_EQ(controls.text("rbHEX"), "HEX");
+    EXPECT_TRUE(formCaption(page.get(), controls.get<QRadioButton>("rbHEX")).isEmpty());
+    EXPECT_EQ(controls.get<QRadioButton>("rbASCII")->toolTip(), "Mode");
+    controls.setChecked("rbHEX", true);
+    EXPECT_FALSE(controls.isChecked("rbASCII"));
+    EXPECT_EQ(changes, 1);
 }
 
 TEST(PageControls, AMissingOrMistypedNameFailsLoudlyWithTheName)
