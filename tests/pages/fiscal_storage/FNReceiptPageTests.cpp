@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -116,6 +117,27 @@ TEST_F(FNReceiptPage, AgentDataSplitsPhonesAndSkipsUntickedFields)
     EXPECT_EQ(control->putsAndCalls(),
               (QStringList{"put TagNumber=1224", "call FNBeginSTLVTag", "put TagNumber=1224", "call FNSendSTLVTagOperation"}))
         << "called from the receipt page the supplier tag goes even when empty";
+}
+
+TEST_F(FNReceiptPage, AgentTagsForTheDocumentLeaveOutWhatOnlyAnItemCarries)
+{
+    TfmFNAgent agent;
+    const char *const itemOnly[] = {"edtSupplierINN", "edt1225", "chkUse1225", "btnSendSupplierINN"};
+    Named<QRadioButton>(agent, "rbTagsDocument").click();
+    for (const char *name : itemOnly)
+        EXPECT_FALSE(Named(agent, name).isEnabled()) << name;
+    EXPECT_TRUE(Named(agent, "edt1171").isEnabled());
+
+    Named<QLineEdit>(agent, "edt1171").setText(QStringLiteral("+7111"));
+    Click(agent, "btnSendSupplierData");
+    const QStringList log = control->putsAndCalls();
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_EQ(log.first(), QStringLiteral("put TagNumber=1171")) << "a document tag, not a structure";
+    EXPECT_EQ(log.last(), QStringLiteral("call FNSendTag"));
+
+    Named<QRadioButton>(agent, "rbTagsPosition").click();
+    for (const char *name : itemOnly)
+        EXPECT_TRUE(Named(agent, name).isEnabled()) << name;
 }
 
 TEST(FNTagLogicTests, PhoneListsSplitLikeADelimitedStringList)
