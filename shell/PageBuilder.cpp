@@ -325,6 +325,12 @@ void TPageBuilder::addStretch()
         box->addStretch(1);
 }
 
+void TPageBuilder::setStretch(QWidget *widget, int factor)
+{
+    if (auto *box = qobject_cast<QBoxLayout *>(FLayout))
+        box->setStretchFactor(widget, factor);
+}
+
 void TPageBuilder::moveToColumn(int column)
 {
     FColumn = column;

@@ -99,6 +99,8 @@ public:
     // A layout nested here, with the same parent widget.
     TPageBuilder addLayout(TLayoutKind kind);
     void addStretch();
+    // A box layout gives this control the given share of the spare room.
+    void setStretch(QWidget *widget, int factor);
     // A grid continues at the top of this column.
     void moveToColumn(int column);
     // A grid fills rows from here on, left to right, this many cells to a row (button panels).

@@ -4,7 +4,6 @@
 #include "driver/HexConversion.h"
 #include "driver/untDriver.h"
 
-#include <QBoxLayout>
 #include <QLineEdit>
 
 namespace {
@@ -53,7 +52,7 @@ TfmFNKTN::TfmFNKTN(QWidget *owner)
         });
     page.addRow({.name = "lblDataInfo", .kind = TFieldKind::Label, .value = QStringLiteral("Serial:")});
     QWidget *barcode = page.addRow({.name = "memBarcode", .kind = TFieldKind::Memo});
-    static_cast<QBoxLayout *>(page.layout())->setStretchFactor(barcode, 1);
+    page.setStretch(barcode, 1);
     page.addRows({
         {.name = "rbASCII", .kind = TFieldKind::Radio, .caption = tr("Интерпретировать как ASCII"), .value = true},
         {.name = "rbHEX", .kind = TFieldKind::Radio, .caption = tr("Интерпретировать как HEX")},

@@ -11,7 +11,6 @@
 #include "shell/Guarded.h"
 
 #include <QApplication>
-#include <QBoxLayout>
 #include <QClipboard>
 #include <QFont>
 #include <QKeyEvent>
@@ -58,11 +57,9 @@ TfmFNKTN2::TfmFNKTN2(QWidget *owner)
 
     const auto updateEnabled = [this] { UpdateEnabled(); };
     TPageBuilder page(this, TLayoutKind::Vertical);
-    const auto stretch = [&page](QWidget *widget, int factor) {
-        static_cast<QBoxLayout *>(page.layout())->setStretchFactor(widget, factor);
-    };
     page.addRow({.kind = TFieldKind::Label, .value = tr("Код маркировки:")});
-    stretch(page.addRow({.name = "memBarcode", .kind = TFieldKind::Memo, .value = QString::fromLatin1(SampleMarkingCode)}), 1);
+    QWidget *barcode = page.addRow({.name = "memBarcode", .kind = TFieldKind::Memo, .value = QString::fromLatin1(SampleMarkingCode)});
+    page.setStretch(barcode, 1);
     Memo("memBarcode")->installEventFilter(this);
 
     TPageBuilder fields = page.addLayout(TLayoutKind::Grid);
@@ -116,7 +113,7 @@ TfmFNKTN2::TfmFNKTN2(QWidget *owner)
         {.name = "edtCheckSum", .caption = tr("CRC"), .value = QStringLiteral("1")},
     });
     page.addRow({.kind = TFieldKind::Label, .value = tr("Выгрузка уведомлений на закладке \"Архив ФН\"")});
-    stretch(page.addRow({.name = "memResult", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly}), 2);
+    page.setStretch(page.addRow({.name = "memResult", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly}), 2);
     Memo("memResult")->setFont(QFont(QStringLiteral("Courier New")));
     UpdateEnabled();
 }

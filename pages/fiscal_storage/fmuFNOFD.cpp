@@ -8,7 +8,6 @@
 #include "shell/Guarded.h"
 #include "shell/PrintPageWidgets.h"
 
-#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QFont>
 #include <QPlainTextEdit>
@@ -21,7 +20,7 @@ TfmFNOFD::TfmFNOFD(QWidget *owner)
 
     TPageBuilder page(this, TLayoutKind::Vertical);
     QWidget *memo = page.addRow({.name = "Memo", .kind = TFieldKind::Memo});
-    static_cast<QBoxLayout *>(page.layout())->setStretchFactor(memo, 1);
+    page.setStretch(memo, 1);
     Memo()->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::Monospace);

@@ -8,7 +8,6 @@
 #include "pages/fiscal_storage/fmuFNAgent.h"
 #include "shell/Guarded.h"
 
-#include <QBoxLayout>
 #include <QLocale>
 #include <QPlainTextEdit>
 
@@ -164,7 +163,7 @@ TfmFNOperation::TfmFNOperation(QWidget *owner)
     });
 
     QWidget *result = page.addRow({.name = "memResult", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly});
-    static_cast<QBoxLayout *>(page.layout())->setStretchFactor(result, 1);
+    page.setStretch(result, 1);
     UpdateForm();
 }
 

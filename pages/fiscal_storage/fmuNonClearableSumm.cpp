@@ -3,7 +3,6 @@
 #include "core/fiscal_storage/FNTagLogic.h"
 #include "driver/untDriver.h"
 
-#include <QBoxLayout>
 #include <QFont>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -17,7 +16,7 @@ TfmNonClearableSumm::TfmNonClearableSumm(QWidget *owner)
     setWindowTitle(tr("Необнуляемые суммы"));
     TPageBuilder page(this, TLayoutKind::Vertical);
     QWidget *memo = page.addRow({.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly});
-    static_cast<QBoxLayout *>(page.layout())->setStretchFactor(memo, 1);
+    page.setStretch(memo, 1);
     Memo()->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::Monospace);

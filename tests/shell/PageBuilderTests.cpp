@@ -5,6 +5,7 @@
 #include "tests/support/ScriptedPrompts.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -225,6 +226,19 @@ TEST(PageBuilder, AFullWidthRowSpansTheCaptionColumnAndAButtonPanelFillsRowsAcro
     EXPECT_EQ(grid->itemAtPosition(4, 1)->layout()->indexOf(&Named(*page, "edtNumber")), 1)
         << "a nested layout takes one cell, its caption in front";
     EXPECT_EQ(spanOf(&Named(*page, "btnE")), QList<int>({4, 2, 1}));
+}
+
+TEST(PageBuilder, AStretchedControlTakesItsShareOfABoxOnly)
+{
+    auto page = newPage();
+    TPageBuilder builder(page.get(), TLayoutKind::Vertical);
+    QWidget *code = builder.addRow({.name = "memCode", .kind = TFieldKind::Memo});
+    QWidget *result = builder.addRow({.name = "memResult", .kind = TFieldKind::Memo});
+    builder.setStretch(result, 2);
+    auto *box = qobject_cast<QBoxLayout *>(page->layout());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->stretch(box->indexOf(code)), 0);
+    EXPECT_EQ(box->stretch(box->indexOf(result)), 2);
 }
 
 TEST(PageBuilder, RadioButtonsCarryTheirCaptionAndExcludeEachOther)
