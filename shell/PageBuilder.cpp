@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -87,6 +88,14 @@ QWidget *newCheck(QWidget *parent, const TFieldRow &field)
     box->setChecked(field.value.toBool());
     connectHandler(box, &QCheckBox::toggled, field.onChange);
     return box;
+}
+
+QWidget *newRadio(QWidget *parent, const TFieldRow &field)
+{
+    auto *button = new QRadioButton(field.caption, parent);
+    button->setChecked(field.value.toBool());
+    connectHandler(button, &QRadioButton::toggled, field.onChange);
+    return button;
 }
 
 QWidget *newCombo(QWidget *parent, const TFieldRow &field)
@@ -165,6 +174,9 @@ QWidget *TPageBuilder::createField(const TFieldRow &field) const
     case TFieldKind::Check:
         widget = newCheck(FParent, field);
         break;
+    case TFieldKind::Radio:
+        widget = newRadio(FParent, field);
+        break;
     case TFieldKind::Combo:
         widget = newCombo(FParent, field);
         break;
@@ -190,7 +202,17 @@ QWidget *TPageBuilder::createField(const TFieldRow &field) const
     return widget;
 }
 
-void TPageBuilder::place(const QString &caption, QWidget *widget, QWidget *beside, int stretch)
+std::pair<int, int> TPageBuilder::nextCell()
+{
+    const std::pair<int, int> cell{FRow, FColumn};
+    if (++FColumn >= FRowWidth) {
+        FColumn = 0;
+        ++FRow;
+    }
+    return cell;
+}
+
+void TPageBuilder::place(const QString &caption, QWidget *widget, QWidget *beside, int stretch, bool fullWidth)
 {
     if (auto *form = qobject_cast<QFormLayout *>(FLayout)) {
         QLayout *row = nullptr;
@@ -205,26 +227,22 @@ void TPageBuilder::place(const QString &caption, QWidget *widget, QWidget *besid
         else
             row ? form->addRow(caption, row) : form->addRow(caption, widget);
     } else if (auto *grid = qobject_cast<QGridLayout *>(FLayout)) {
-        if (FCellsPerRow > 0) {
-            QList<QWidget *> cells;
-            if (!caption.isEmpty())
-                cells.append(new QLabel(caption, FParent));
-            cells.append(widget);
-            if (beside)
-                cells.append(beside);
-            for (QWidget *cell : cells) {
-                grid->addWidget(cell, FRow, FColumn);
-                if (++FColumn == FCellsPerRow) {
-                    FColumn = 0;
-                    ++FRow;
-                }
+        QWidget *label = caption.isEmpty() ? nullptr : new QLabel(caption, FParent);
+        if (FRowWidth > 0) {
+            for (QWidget *cell : {label, widget, beside}) {
+                if (!cell)
+                    continue;
+                const auto [row, column] = nextCell();
+                grid->addWidget(cell, row, column);
             }
             return;
         }
         int column = FColumn;
-        if (!caption.isEmpty())
-            grid->addWidget(new QLabel(caption, FParent), FRow, column++);
-        grid->addWidget(widget, FRow, column++);
+        if (label)
+            grid->addWidget(label, FRow, column++);
+        const int span = !label && !beside && fullWidth ? 2 : 1;
+        grid->addWidget(widget, FRow, column, 1, span);
+        column += span;
         if (beside)
             grid->addWidget(beside, FRow, column);
         ++FRow;
@@ -239,10 +257,10 @@ void TPageBuilder::place(const QString &caption, QWidget *widget, QWidget *besid
 
 namespace {
 
-// A check box carries its caption itself.
+// A check box or radio button carries its caption itself.
 QString captionInFront(const TFieldRow &field)
 {
-    return field.kind == TFieldKind::Check ? QString() : field.caption;
+    return field.kind == TFieldKind::Check || field.kind == TFieldKind::Radio ? QString() : field.caption;
 }
 
 int stretchOf(const TFieldRow &field)
@@ -255,7 +273,7 @@ int stretchOf(const TFieldRow &field)
 QWidget *TPageBuilder::addRow(const TFieldRow &field)
 {
     QWidget *widget = createField(field);
-    place(captionInFront(field), widget, nullptr, stretchOf(field));
+    place(captionInFront(field), widget, nullptr, stretchOf(field), has(field, FieldOption::FullWidth));
     return widget;
 }
 
@@ -310,7 +328,12 @@ TPageBuilder TPageBuilder::addLayout(TLayoutKind kind, int stretch)
     if (auto *form = qobject_cast<QFormLayout *>(FLayout)) {
         form->addRow(nested);
     } else if (auto *grid = qobject_cast<QGridLayout *>(FLayout)) {
-        grid->addLayout(nested, FRow++, FColumn);
+        if (FRowWidth > 0) {
+            const auto [row, column] = nextCell();
+            grid->addLayout(nested, row, column);
+        } else {
+            grid->addLayout(nested, FRow++, FColumn);
+        }
     } else if (auto *box = qobject_cast<QBoxLayout *>(FLayout)) {
         box->addLayout(nested, stretch);
     }
@@ -330,15 +353,21 @@ void TPageBuilder::addSeparator()
     place({}, line);
 }
 
+void TPageBuilder::setStretch(QWidget *widget, int factor)
+{
+    if (auto *box = qobject_cast<QBoxLayout *>(FLayout))
+        box->setStretchFactor(widget, factor);
+}
+
 void TPageBuilder::moveToColumn(int column, int row)
 {
     FColumn = column;
     FRow = row;
 }
 
-void TPageBuilder::fillRows(int cellsPerRow)
+void TPageBuilder::fillRows(int columns)
 {
-    FCellsPerRow = cellsPerRow;
+    FRowWidth = columns;
     FColumn = 0;
 }
 

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 class QGroupBox;
 class QLayout;
@@ -17,7 +18,7 @@ class QWidget;
 
 // The control a field row creates.
 // A picture is a named label in a scroll area that only frames it.
-enum class TFieldKind { Edit, Spin, Check, Combo, Memo, Date, Time, DateTime, Label, Picture };
+enum class TFieldKind { Edit, Spin, Check, Combo, Memo, Date, Time, DateTime, Label, Picture, Radio };
 
 // Options of a field row, or-ed together.
 namespace FieldOption {
@@ -28,7 +29,8 @@ enum : unsigned {
     WordWrap = 8,      // a label that wraps its text
     CalendarPopup = 16, // a date edit with its calendar
     Stretch = 32,       // takes the spare room of a box layout
-    NumberKeys = 64     // an edit that lets only digits and points through typing
+    NumberKeys = 64,    // an edit that lets only digits and points through typing
+    FullWidth = 128     // in a grid, a row without caption takes the caption's column too
 };
 }
 
@@ -38,7 +40,7 @@ struct TFieldRow
 {
     const char *name = nullptr;
     TFieldKind kind = TFieldKind::Edit;
-    // The label in front of it; a check box's own text.
+    // The label in front of it; a check box's or radio button's own text.
     QString caption;
     // The tool tip: the driver property the field feeds.
     const char *hint = nullptr;
@@ -102,10 +104,12 @@ public:
     void addStretch();
     // A horizontal line between the controls above and below.
     void addSeparator();
+    // A box layout gives this control the given share of the spare room.
+    void setStretch(QWidget *widget, int factor);
     // A grid continues in this column, at its top or at the given row.
     void moveToColumn(int column, int row = 0);
-    // A grid fills rows of this many cells from left to right, a caption taking a cell, instead of columns downwards.
-    void fillRows(int cellsPerRow);
+    // A grid fills rows from here on, left to right, this many cells to a row (button panels).
+    void fillRows(int columns);
 
     QWidget *parent() const { return FParent; }
     QLayout *layout() const { return FLayout; }
@@ -113,13 +117,17 @@ public:
 private:
     TPageBuilder(QWidget *parent, QLayout *layout);
     QWidget *createField(const TFieldRow &field) const;
-    void place(const QString &caption, QWidget *widget, QWidget *beside = nullptr, int stretch = 0);
+    void place(const QString &caption, QWidget *widget, QWidget *beside = nullptr, int stretch = 0,
+               bool fullWidth = false);
+
+    // The grid cell the next control takes; advances one column or one row.
+    std::pair<int, int> nextCell();
 
     QWidget *FParent;
     QLayout *FLayout;
     int FRow = 0;
     int FColumn = 0;
-    int FCellsPerRow = 0;
+    int FRowWidth = 0;
 };
 
 // Reads and writes a page's controls by name, so that handlers need no widget members. A name that is

@@ -4,16 +4,10 @@
 #include "driver/TagNumbers.h"
 #include "driver/untDriver.h"
 
-#include <QCheckBox>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
+#include <QByteArray>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -58,6 +52,25 @@ void SendStringTag(TDriver &driver, int tag, const QString &text, bool phones, b
     }
 }
 
+QByteArray EditName(int tag)
+{
+    return "edt" + QByteArray::number(tag);
+}
+
+QByteArray UseName(int tag)
+{
+    return "chkUse" + QByteArray::number(tag);
+}
+
+// A tag's edit and, beside it, whether it is sent.
+void AddTagRow(TPageBuilder &group, int tag, const QString &caption, int maxLength)
+{
+    const QByteArray edit = EditName(tag);
+    const QByteArray use = UseName(tag);
+    group.addRow({.name = edit.constData(), .caption = caption, .maximum = maxLength},
+                 {.name = use.constData(), .kind = TFieldKind::Check, .value = true});
+}
+
 } // namespace
 
 TfmFNAgent::TfmFNAgent(QWidget *owner)
@@ -66,115 +79,84 @@ TfmFNAgent::TfmFNAgent(QWidget *owner)
     setObjectName(QStringLiteral("fmFNAgent"));
     setWindowTitle(tr("Агент"));
 
-    rbTagsPosition = new QRadioButton(tr("Передавать теги в составе позиции"), this);
-    rbTagsPosition->setObjectName(QStringLiteral("rbTagsPosition"));
-    rbTagsPosition->setChecked(true);
-    rbTagsDocument = new QRadioButton(tr("Передавать теги в составе документа"), this);
-    rbTagsDocument->setObjectName(QStringLiteral("rbTagsDocument"));
-    connect(rbTagsPosition, &QRadioButton::clicked, this, &TfmFNAgent::UpdateView);
-    connect(rbTagsDocument, &QRadioButton::clicked, this, &TfmFNAgent::UpdateView);
-
-    auto *signs = new QGridLayout;
-    for (std::size_t bit = 0; bit < chkAgent.size(); ++bit) {
-        chkAgent[bit] = new QCheckBox(tr(AgentBits[bit]), this);
-        chkAgent[bit]->setObjectName(QStringLiteral("chkAgent%1").arg(bit));
-        signs->addWidget(chkAgent[bit], int(bit) / 4, int(bit) % 4);
+    const auto update = [this] { UpdateView(); };
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    page.addRows({
+        {.name = "rbTagsPosition", .kind = TFieldKind::Radio, .caption = tr("Передавать теги в составе позиции"),
+         .value = true, .onChange = update},
+        {.name = "rbTagsDocument", .kind = TFieldKind::Radio, .caption = tr("Передавать теги в составе документа"),
+         .onChange = update},
+    });
+    TPageBuilder signs = page.addLayout(TLayoutKind::Grid);
+    signs.fillRows(4);
+    for (std::size_t bit = 0; bit < std::size(AgentBits); ++bit) {
+        const QByteArray name = "chkAgent" + QByteArray::number(int(bit));
+        signs.addRow({.name = name.constData(), .kind = TFieldKind::Check, .caption = tr(AgentBits[bit])});
     }
 
-    const auto field = [this](const QString &tag, int maxLength) {
-        auto *edit = new QLineEdit(this);
-        edit->setObjectName(QStringLiteral("edt") + tag);
-        if (maxLength > 0)
-            edit->setMaxLength(maxLength);
-        auto *use = new QCheckBox(this);
-        use->setObjectName(QStringLiteral("chkUse") + tag);
-        use->setChecked(true);
-        return std::pair{edit, use};
-    };
-    auto *agentBox = new QGroupBox(tr("Данные агента"), this);
-    auto *agentForm = new QGridLayout(agentBox);
-    for (std::size_t i = 0; i < std::size(AgentFields); ++i) {
-        const auto [edit, use] = field(QString::number(AgentFields[i].Tag), AgentFields[i].MaxLength);
-        edtAgentData[i] = edit;
-        chkUseAgentData[i] = use;
-        agentForm->addWidget(new QLabel(tr(AgentFields[i].Caption), agentBox), int(i), 0);
-        agentForm->addWidget(edit, int(i), 1);
-        agentForm->addWidget(use, int(i), 2);
-    }
-    auto *supplierBox = new QGroupBox(tr("Данные поставщика"), this);
-    auto *supplierForm = new QGridLayout(supplierBox);
-    std::tie(edt1171, chkUse1171) = field(QStringLiteral("1171"), 0);
-    std::tie(edt1225, chkUse1225) = field(QStringLiteral("1225"), 256);
-    supplierForm->addWidget(new QLabel(tr("Тел. поставщика*:"), supplierBox), 0, 0);
-    supplierForm->addWidget(edt1171, 0, 1);
-    supplierForm->addWidget(chkUse1171, 0, 2);
-    supplierForm->addWidget(new QLabel(tr("Наим. поставщика:"), supplierBox), 1, 0);
-    supplierForm->addWidget(edt1225, 1, 1);
-    supplierForm->addWidget(chkUse1225, 1, 2);
-    edtSupplierINN = new QLineEdit(this);
-    edtSupplierINN->setObjectName(QStringLiteral("edtSupplierINN"));
-    edtSupplierINN->setMaxLength(12);
-    chkUse1226 = new QCheckBox(this);
-    chkUse1226->setObjectName(QStringLiteral("chkUse1226"));
-    chkUse1226->setChecked(true);
-    auto *innRow = new QHBoxLayout;
-    innRow->addWidget(new QLabel(tr("ИНН поставщика:"), this));
-    innRow->addWidget(edtSupplierINN);
-    innRow->addWidget(chkUse1226);
+    // The groups' empty names keep the empty segment that the settings keys of their fields have always had.
+    TPageBuilder agent = page.addGroup({.title = tr("Данные агента"), .name = ""}, TLayoutKind::Grid);
+    for (const TAgentField &field : AgentFields)
+        AddTagRow(agent, field.Tag, tr(field.Caption), field.MaxLength);
+    TPageBuilder supplier = page.addGroup({.title = tr("Данные поставщика"), .name = ""}, TLayoutKind::Grid);
+    AddTagRow(supplier, Tag::SupplierPhone, tr("Тел. поставщика*:"), 0);
+    AddTagRow(supplier, Tag::SupplierName, tr("Наим. поставщика:"), 256);
+    page.addLayout(TLayoutKind::Horizontal)
+        .addRow({.name = "edtSupplierINN", .caption = tr("ИНН поставщика:"), .maximum = 12},
+                {.name = "chkUse1226", .kind = TFieldKind::Check, .value = true});
+    page.addRow({.kind = TFieldKind::Label, .value = tr("* Можно указать несколько телефонных номеров, разделив их запятой")});
 
-    auto *buttons = new QHBoxLayout;
-    const auto addButton = [&](const char *name, const QString &caption, void (TfmFNAgent::*handler)()) {
-        auto *button = new QPushButton(caption, this);
-        button->setObjectName(QLatin1String(name));
-        connect(button, &QPushButton::clicked, this, handler);
-        buttons->addWidget(button);
-    };
-    addButton("btnFNSendAgentSign", tr("Передать признак агента"), &TfmFNAgent::btnFNSendAgentSignClick);
-    addButton("btnSendAgentData", tr("Передать данные агента"), &TfmFNAgent::btnSendAgentDataClick);
-    addButton("btnSendSupplierData", tr("Передать данные поставщика"), &TfmFNAgent::btnSendSupplierDataClick);
-    addButton("btnSendSupplierINN", tr("Передать ИНН поставщика"), &TfmFNAgent::btnSendSupplierINNClick);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(rbTagsPosition);
-    layout->addWidget(rbTagsDocument);
-    layout->addLayout(signs);
-    layout->addWidget(agentBox);
-    layout->addWidget(supplierBox);
-    layout->addLayout(innRow);
-    layout->addWidget(new QLabel(tr("* Можно указать несколько телефонных номеров, разделив их запятой"), this));
-    layout->addLayout(buttons);
-    layout->addStretch();
+    page.addLayout(TLayoutKind::Horizontal)
+        .addButtons({
+            {"btnFNSendAgentSign", tr("Передать признак агента"), nullptr, [this] { btnFNSendAgentSignClick(); }},
+            {"btnSendAgentData", tr("Передать данные агента"), nullptr, [this] { btnSendAgentDataClick(); }},
+            {"btnSendSupplierData", tr("Передать данные поставщика"), nullptr, [this] { btnSendSupplierDataClick(); }},
+            {"btnSendSupplierINN", tr("Передать ИНН поставщика"), nullptr, [this] { btnSendSupplierINNClick(); }},
+        });
+    page.addStretch();
     UpdateView();
 }
 
 void TfmFNAgent::UpdateView()
 {
-    const bool position = rbTagsPosition->isChecked();
-    edtSupplierINN->setEnabled(position);
-    edt1225->setEnabled(position);
-    chkUse1225->setEnabled(position);
-    if (auto *button = findChild<QPushButton *>(QStringLiteral("btnSendSupplierINN")))
-        button->setEnabled(position);
+    const bool position = PerPosition();
+    for (const char *name : {"edtSupplierINN", "edt1225", "chkUse1225", "btnSendSupplierINN"})
+        FControls.setEnabled(name, position);
+}
+
+bool TfmFNAgent::PerPosition() const
+{
+    return FControls.isChecked("rbTagsPosition");
+}
+
+QString TfmFNAgent::TagText(int tag) const
+{
+    return FControls.text(EditName(tag).constData());
+}
+
+bool TfmFNAgent::TagUsed(int tag) const
+{
+    return FControls.isChecked(UseName(tag).constData());
 }
 
 int TfmFNAgent::AgentSignValue() const
 {
     std::array<bool, 7> bits{};
     for (std::size_t bit = 0; bit < bits.size(); ++bit)
-        bits[bit] = chkAgent[bit]->isChecked();
+        bits[bit] = FControls.isChecked(("chkAgent" + QByteArray::number(int(bit))).constData());
     return AgentSign(bits);
 }
 
 bool TfmFNAgent::AnyAgentDataUsed() const
 {
-    return std::any_of(chkUseAgentData.begin(), chkUseAgentData.end(), [](QCheckBox *use) { return use->isChecked(); });
+    return std::any_of(std::begin(AgentFields), std::end(AgentFields), [this](const TAgentField &field) { return TagUsed(field.Tag); });
 }
 
 void TfmFNAgent::SendAgentDataFields(TDriver &driver, bool asMembers)
 {
-    for (std::size_t i = 0; i < std::size(AgentFields); ++i)
-        if (chkUseAgentData[i]->isChecked())
-            SendStringTag(driver, AgentFields[i].Tag, edtAgentData[i]->text(), AgentFields[i].Phones, asMembers);
+    for (const TAgentField &field : AgentFields)
+        if (TagUsed(field.Tag))
+            SendStringTag(driver, field.Tag, TagText(field.Tag), field.Phones, asMembers);
 }
 
 void TfmFNAgent::SendAgentSignPosition(TDriver &driver)
@@ -197,28 +179,28 @@ void TfmFNAgent::SendAgentDataPosition(TDriver &driver)
 
 void TfmFNAgent::SendSupplierINN(TDriver &driver)
 {
-    if (!chkUse1226->isChecked())
+    if (!TagUsed(Tag::SupplierINN))
         return;
     driver.put_TagNumber(Tag::SupplierINN);
     driver.put_TagType(7);
-    driver.put_TagValueStr(edtSupplierINN->text());
+    driver.put_TagValueStr(FControls.text("edtSupplierINN"));
     Check(driver.FNSendTagOperation());
 }
 
 void TfmFNAgent::SendSupplierDataPosition(TDriver &driver)
 {
     driver.BeginSTLVTag(Tag::SupplierData);
-    if (chkUse1171->isChecked())
-        SendStringTag(driver, Tag::SupplierPhone, edt1171->text(), true, true);
-    if (chkUse1225->isChecked())
-        driver.AddTagStr(Tag::SupplierName, edt1225->text());
+    if (TagUsed(Tag::SupplierPhone))
+        SendStringTag(driver, Tag::SupplierPhone, TagText(Tag::SupplierPhone), true, true);
+    if (TagUsed(Tag::SupplierName))
+        driver.AddTagStr(Tag::SupplierName, TagText(Tag::SupplierName));
     driver.SendSTLVTagOperation(Tag::SupplierData);
 }
 
 void TfmFNAgent::btnFNSendAgentSignClick()
 {
     runHandler([&](TDriver &d) {
-        if (rbTagsPosition->isChecked()) {
+        if (PerPosition()) {
             SendAgentSignPosition(d);
             return;
         }
@@ -232,7 +214,7 @@ void TfmFNAgent::btnFNSendAgentSignClick()
 void TfmFNAgent::btnSendAgentDataClick()
 {
     runHandler([&](TDriver &d) {
-        if (rbTagsPosition->isChecked())
+        if (PerPosition())
             SendAgentDataPosition(d);
         else if (AnyAgentDataUsed())
             SendAgentDataFields(d, false);
@@ -242,12 +224,12 @@ void TfmFNAgent::btnSendAgentDataClick()
 void TfmFNAgent::btnSendSupplierDataClick()
 {
     runHandler([&](TDriver &d) {
-        if (!chkUse1171->isChecked() && !chkUse1225->isChecked())
+        if (!TagUsed(Tag::SupplierPhone) && !TagUsed(Tag::SupplierName))
             return;
-        if (rbTagsPosition->isChecked())
+        if (PerPosition())
             SendSupplierDataPosition(d);
-        else if (chkUse1171->isChecked())
-            SendStringTag(d, Tag::SupplierPhone, edt1171->text(), true, false);
+        else if (TagUsed(Tag::SupplierPhone))
+            SendStringTag(d, Tag::SupplierPhone, TagText(Tag::SupplierPhone), true, false);
     });
 }
 

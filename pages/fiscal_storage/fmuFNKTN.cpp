@@ -3,16 +3,8 @@
 #include "core/fiscal_storage/MarkingCodeTexts.h"
 #include "driver/HexConversion.h"
 #include "driver/untDriver.h"
-#include "shell/Guarded.h"
 
-#include <QComboBox>
-#include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -45,68 +37,55 @@ TfmFNKTN::TfmFNKTN(QWidget *owner)
     setObjectName(QStringLiteral("fmFNKTN"));
     setWindowTitle(tr("КТ"));
 
-    cbMarkingType = new QComboBox(this);
-    cbMarkingType->setObjectName(QStringLiteral("cbMarkingType"));
-    cbMarkingType->setToolTip(QStringLiteral("MarkingType"));
-    for (const TMarkingTypeRow &row : MarkingTypes)
-        cbMarkingType->addItem(tr(row.caption), row.code);
-    cbMarkingType->setCurrentIndex(0);
-    edtGTIN = new QLineEdit(this);
-    edtGTIN->setObjectName(QStringLiteral("edtGTIN"));
-    edtGTIN->setToolTip(QStringLiteral("GTIN"));
-    lblDataInfo = new QLabel(QStringLiteral("Serial:"), this);
-    lblDataInfo->setObjectName(QStringLiteral("lblDataInfo"));
-    memBarcode = new QPlainTextEdit(this);
-    memBarcode->setObjectName(QStringLiteral("memBarcode"));
-    rbASCII = new QRadioButton(tr("Интерпретировать как ASCII"), this);
-    rbASCII->setObjectName(QStringLiteral("rbASCII"));
-    rbASCII->setChecked(true);
-    rbHEX = new QRadioButton(tr("Интерпретировать как HEX"), this);
-    rbHEX->setObjectName(QStringLiteral("rbHEX"));
-    btnFNSendItemCodeData = new QPushButton(tr("Передать КТ"), this);
-    btnFNSendItemCodeData->setObjectName(QStringLiteral("btnFNSendItemCodeData"));
-    btnFNSendItemCodeData->setToolTip(QStringLiteral("FNSendItemCodeData"));
-
-    auto *form = new QFormLayout;
-    form->addRow(tr("Тип КТ:"), cbMarkingType);
-    form->addRow(tr("GTIN:"), edtGTIN);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(lblDataInfo);
-    layout->addWidget(memBarcode, 1);
-    layout->addWidget(rbASCII);
-    layout->addWidget(rbHEX);
-    layout->addWidget(btnFNSendItemCodeData);
-
-    connect(cbMarkingType, &QComboBox::currentIndexChanged, this, [this] { runGuarded([this] { cbMarkingTypeChange(); }, this); });
-    connect(btnFNSendItemCodeData, &QPushButton::clicked, this, [this] { btnFNSendItemCodeDataClick(); });
+    QStringList types;
+    QVariantList codes;
+    for (const TMarkingTypeRow &row : MarkingTypes) {
+        types.append(tr(row.caption));
+        codes.append(row.code);
+    }
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    page.addLayout(TLayoutKind::Form)
+        .addRows({
+            {.name = "cbMarkingType", .kind = TFieldKind::Combo, .caption = tr("Тип КТ:"), .hint = "MarkingType", .value = 0,
+             .items = types, .itemData = codes, .onChange = [this] { cbMarkingTypeChange(); }},
+            {.name = "edtGTIN", .caption = tr("GTIN:"), .hint = "GTIN"},
+        });
+    page.addRow({.name = "lblDataInfo", .kind = TFieldKind::Label, .value = QStringLiteral("Serial:")});
+    QWidget *barcode = page.addRow({.name = "memBarcode", .kind = TFieldKind::Memo});
+    page.setStretch(barcode, 1);
+    page.addRows({
+        {.name = "rbASCII", .kind = TFieldKind::Radio, .caption = tr("Интерпретировать как ASCII"), .value = true},
+        {.name = "rbHEX", .kind = TFieldKind::Radio, .caption = tr("Интерпретировать как HEX")},
+    });
+    page.addButtons({{"btnFNSendItemCodeData", tr("Передать КТ"), "FNSendItemCodeData", [this] { btnFNSendItemCodeDataClick(); }}});
     cbMarkingTypeChange();
 }
 
 int32_t TfmFNKTN::SelectedMarkingType() const
 {
-    return cbMarkingType->currentData().toInt();
+    return FControls.itemData("cbMarkingType").toInt();
 }
 
 void TfmFNKTN::cbMarkingTypeChange()
 {
-    const int index = cbMarkingType->currentIndex();
+    const int index = FControls.index("cbMarkingType");
     const bool dataMatrix = SelectedMarkingType() == GS1DataMatrix;
-    edtGTIN->setEnabled(dataMatrix);
-    edtGTIN->setBackgroundRole(dataMatrix ? QPalette::Base : QPalette::Button);
+    auto *gtin = FControls.get<QLineEdit>("edtGTIN");
+    gtin->setEnabled(dataMatrix);
+    gtin->setBackgroundRole(dataMatrix ? QPalette::Base : QPalette::Button);
     if (index >= 0)
-        lblDataInfo->setText(tr(MarkingTypes[index].dataInfo));
+        FControls.setText("lblDataInfo", tr(MarkingTypes[index].dataInfo));
 }
 
 void TfmFNKTN::btnFNSendItemCodeDataClick()
 {
     runHandler([&](TDriver &d) {
-        const QString text = TextWithoutLineBreaks(memBarcode->toPlainText());
+        const QString text = TextWithoutLineBreaks(FControls.text("memBarcode"));
         d.put_MarkingType(SelectedMarkingType());
         if (d.get_MarkingType() == GS1DataMatrix) {
-            d.put_SerialNumber(rbHEX->isChecked() ? QString::fromLatin1(HexToBytes(text)) : text);
-            d.put_GTIN(edtGTIN->text());
-        } else if (rbHEX->isChecked()) {
+            d.put_SerialNumber(FControls.isChecked("rbHEX") ? QString::fromLatin1(HexToBytes(text)) : text);
+            d.put_GTIN(FControls.text("edtGTIN"));
+        } else if (FControls.isChecked("rbHEX")) {
             d.put_BarcodeHex(text);
         } else {
             d.put_BarCode(text);

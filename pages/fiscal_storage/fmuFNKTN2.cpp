@@ -11,19 +11,11 @@
 #include "shell/Guarded.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
-#include <QComboBox>
 #include <QFont>
-#include <QGridLayout>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -32,36 +24,22 @@ const char SampleMarkingCode[] =
     "010463003407001221SSTu>T=ZQo<n)Y<0x1D>91EE06<0x1D>92YWCXbmK6SN8vvwoxZFk7WAY8WoJNMGGr6Cgtiuja04c=\n"
     "RSAhYzQc1k7hfkjoTFPYZQXqOwCqvNXBmI9YfSr8aA==";
 
-int32_t ParseInt(const QLineEdit *edit)
+int32_t ParseInt(const QString &text)
 {
     bool ok = false;
-    const int32_t value = edit->text().trimmed().toInt(&ok);
+    const int32_t value = text.trimmed().toInt(&ok);
     if (!ok)
-        throw EConvertError(QCoreApplication::translate("TfmFNKTN2", "'%1' is not a valid integer value").arg(edit->text()));
+        throw EConvertError(QCoreApplication::translate("TfmFNKTN2", "'%1' is not a valid integer value").arg(text));
     return value;
 }
 
-double ParseFloat(const QLineEdit *edit)
+double ParseFloat(const QString &text)
 {
     bool ok = false;
-    const double value = QLocale().toDouble(edit->text().trimmed(), &ok);
+    const double value = QLocale().toDouble(text.trimmed(), &ok);
     if (!ok)
-        throw EConvertError(QCoreApplication::translate("TfmFNKTN2", "'%1' is not a valid floating point value").arg(edit->text()));
+        throw EConvertError(QCoreApplication::translate("TfmFNKTN2", "'%1' is not a valid floating point value").arg(text));
     return value;
-}
-
-QLineEdit *Edit(QWidget *parent, const char *name, const QString &text)
-{
-    auto *edit = new QLineEdit(text, parent);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
-QCheckBox *CheckBox(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *box = new QCheckBox(caption, parent);
-    box->setObjectName(QLatin1String(name));
-    return box;
 }
 
 bool IsMeasuredStatus(int status)
@@ -77,99 +55,72 @@ TfmFNKTN2::TfmFNKTN2(QWidget *owner)
     setObjectName(QStringLiteral("fmFNKTN2"));
     setWindowTitle(tr("КТ 2"));
 
-    memBarcode = new QPlainTextEdit(QString::fromLatin1(SampleMarkingCode), this);
-    memBarcode->setObjectName(QStringLiteral("memBarcode"));
-    memBarcode->installEventFilter(this);
-    rbASCII = new QRadioButton(tr("Интерпретировать как ASCII"), this);
-    rbASCII->setObjectName(QStringLiteral("rbASCII"));
-    rbASCII->setChecked(true);
-    rbHEX = new QRadioButton(tr("Интерпретировать как HEX"), this);
-    rbHEX->setObjectName(QStringLiteral("rbHEX"));
-    chkOSUSign = CheckBox(this, "chkOSUSign", tr("Признак ОСУ"));
-    chkSeparateKT = CheckBox(this, "chkSeparateKT", tr("Выделять КТ из КМ"));
-    cbItemStatus = new QComboBox(this);
-    cbItemStatus->setObjectName(QStringLiteral("cbItemStatus"));
-    cbItemStatus->setToolTip(QStringLiteral("ItemStatus"));
-    cbItemStatus->addItems({tr("1. Штучный товар, реализован"), tr("2. Мерный товар, в стадии реализации"),
-                            tr("3. Штучный товар, возвращен"), tr("4. Часть товара, возвращена"),
-                            tr("5. Штучный товар, в стадии реализации"), tr("6. Мерный товар, реализован")});
-    cbItemStatus->setCurrentIndex(-1);
-    cbMeasureUnit = new QComboBox(this);
-    cbMeasureUnit->setObjectName(QStringLiteral("cbMeasureUnit"));
-    cbMeasureUnit->addItems(MeasureUnitItems());
-    cbMeasureUnit->setCurrentIndex(0);
-    edtQuantity = Edit(this, "edtQuantity", QStringLiteral("1"));
-    chkDivisionalQuantity = CheckBox(this, "chkDivisionalQuantity", tr("Дробное кол-во (ФФД 1.2):"));
-    edtNumerator = Edit(this, "edtNumerator", QStringLiteral("1"));
-    edtDenominator = Edit(this, "edtDenominator", QStringLiteral("1"));
-    edtNotificationNumber = Edit(this, "edtNotificationNumber", QStringLiteral("1"));
-    edtCheckSum = Edit(this, "edtCheckSum", QStringLiteral("1"));
-    memResult = new QPlainTextEdit(this);
-    memResult->setObjectName(QStringLiteral("memResult"));
-    memResult->setReadOnly(true);
-    memResult->setFont(QFont(QStringLiteral("Courier New")));
+    const auto updateEnabled = [this] { UpdateEnabled(); };
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    page.addRow({.kind = TFieldKind::Label, .value = tr("Код маркировки:")});
+    QWidget *barcode = page.addRow({.name = "memBarcode", .kind = TFieldKind::Memo, .value = QString::fromLatin1(SampleMarkingCode)});
+    page.setStretch(barcode, 1);
+    Memo("memBarcode")->installEventFilter(this);
 
-    auto *fields = new QGridLayout;
-    fields->addWidget(new QLabel(tr("Статус товара:"), this), 0, 0);
-    fields->addWidget(cbItemStatus, 0, 1);
-    fields->addWidget(new QLabel(tr("Мера количества:"), this), 1, 0);
-    fields->addWidget(cbMeasureUnit, 1, 1);
-    fields->addWidget(new QLabel(tr("Количество:"), this), 2, 0);
-    fields->addWidget(edtQuantity, 2, 1);
-    fields->addWidget(chkDivisionalQuantity, 3, 0, 1, 2);
-    fields->addWidget(new QLabel(tr("Числитель:"), this), 4, 0);
-    fields->addWidget(edtNumerator, 4, 1);
-    fields->addWidget(new QLabel(tr("Знаменатель:"), this), 5, 0);
-    fields->addWidget(edtDenominator, 5, 1);
-    fields->addWidget(rbASCII, 6, 0);
-    fields->addWidget(rbHEX, 6, 1);
-    fields->addWidget(chkOSUSign, 7, 0);
-    fields->addWidget(chkSeparateKT, 7, 1);
-
-    auto *buttons = new QGridLayout;
-    const auto place = [buttons](QPushButton *b) { buttons->addWidget(b, buttons->count() / 2, buttons->count() % 2); };
-    place(AddButton("btnFNSendItemBarcode", tr("Передать и распознать КТ"), QStringLiteral("FNSendItemBarcode"), &TfmFNKTN2::btnFNSendItemBarcodeClick));
-    place(AddButton("btnFNCheckItemBarcode", tr("Проверить код маркировки"), QStringLiteral("FNCheckItemBarcode"), &TfmFNKTN2::btnFNCheckItemBarcodeClick));
-    place(AddButton("btnFNAcceptMakringCode", tr("Принять КМ"), QStringLiteral("FNAcceptMakringCode"), &TfmFNKTN2::btnFNAcceptMakringCodeClick));
-    place(AddButton("btnFNDeclineMarkingCode", tr("Отвергнуть КМ"), QStringLiteral("FNDeclineMarkingCode"), &TfmFNKTN2::btnFNDeclineMarkingCodeClick));
-    place(AddButton("btnFNMarkingClearBuffer", tr("Очистить рез-ты проверок КМ"), QStringLiteral("FNMarkingClearBuffer"), &TfmFNKTN2::btnFNMarkingClearBufferClick));
-    place(AddButton("btnFNGetMarkingCodeWorkStatus", tr("Запрос статуса по работе с КМ"), QStringLiteral("FNGetMarkingCodeWorkStatus"), &TfmFNKTN2::btnFNGetMarkingCodeWorkStatusClick));
-    place(AddButton("btnFNGetKMServerExchangeStatus", tr("Получить сост. передачи увед."), QStringLiteral("FNGetKMServerExchangeStatus"), &TfmFNKTN2::btnFNGetKMServerExchangeStatusClick));
-    place(AddButton("btnFNBeginReadNotifications", tr("Начать чтение уведомлений"), QStringLiteral("FNBeginReadNotifications"), &TfmFNKTN2::btnFNBeginReadNotificationsClick));
-    place(AddButton("btnFNReadNotificationBlock", tr("Прочитать блок уведомления"), QStringLiteral("FNReadNotificationBlock"), &TfmFNKTN2::btnFNReadNotificationBlockClick));
-    place(AddButton("btnReadNotification", tr("Прочитать уведомление"), QStringLiteral("FNReadNotificationBlock"), &TfmFNKTN2::btnReadNotificationClick));
-    place(AddButton("btnFNConfirmNotificationRead", tr("Подтвердить выгрузку"), QStringLiteral("FNConfirmNotificationRead"), &TfmFNKTN2::btnFNConfirmNotificationReadClick));
-    auto *notification = new QGridLayout;
-    notification->addWidget(new QLabel(tr("№"), this), 0, 0);
-    notification->addWidget(edtNotificationNumber, 0, 1);
-    notification->addWidget(new QLabel(tr("CRC"), this), 0, 2);
-    notification->addWidget(edtCheckSum, 0, 3);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("Код маркировки:"), this));
-    layout->addWidget(memBarcode, 1);
-    layout->addLayout(fields);
-    layout->addLayout(buttons);
-    layout->addLayout(notification);
-    layout->addWidget(new QLabel(tr("Выгрузка уведомлений на закладке \"Архив ФН\""), this));
-    layout->addWidget(memResult, 2);
-
-    const auto updateEnabled = [this] { runGuarded([this] { UpdateEnabled(); }, this); };
-    connect(cbItemStatus, &QComboBox::currentIndexChanged, this, updateEnabled);
-    connect(chkDivisionalQuantity, &QCheckBox::clicked, this, updateEnabled);
-    connect(chkOSUSign, &QCheckBox::clicked, this, [this] {
-        runGuarded([this] { chkSeparateKT->setChecked(false); UpdateEnabled(); }, this);
+    TPageBuilder fields = page.addLayout(TLayoutKind::Grid);
+    fields.addRows({
+        {.name = "cbItemStatus", .kind = TFieldKind::Combo, .caption = tr("Статус товара:"), .hint = "ItemStatus", .value = -1,
+         .items = {tr("1. Штучный товар, реализован"), tr("2. Мерный товар, в стадии реализации"),
+                   tr("3. Штучный товар, возвращен"), tr("4. Часть товара, возвращена"),
+                   tr("5. Штучный товар, в стадии реализации"), tr("6. Мерный товар, реализован")},
+         .onChange = updateEnabled},
+        {.name = "cbMeasureUnit", .kind = TFieldKind::Combo, .caption = tr("Мера количества:"), .value = 0,
+         .items = MeasureUnitItems()},
+        {.name = "edtQuantity", .caption = tr("Количество:"), .value = QStringLiteral("1")},
+        {.name = "chkDivisionalQuantity", .kind = TFieldKind::Check, .caption = tr("Дробное кол-во (ФФД 1.2):"),
+         .options = FieldOption::FullWidth, .onChange = updateEnabled},
+        {.name = "edtNumerator", .caption = tr("Числитель:"), .value = QStringLiteral("1")},
+        {.name = "edtDenominator", .caption = tr("Знаменатель:"), .value = QStringLiteral("1")},
     });
+    fields.addPairedRows({
+        {{.name = "rbASCII", .kind = TFieldKind::Radio, .caption = tr("Интерпретировать как ASCII"), .value = true},
+         {.name = "rbHEX", .kind = TFieldKind::Radio, .caption = tr("Интерпретировать как HEX")}},
+        {{.name = "chkOSUSign", .kind = TFieldKind::Check, .caption = tr("Признак ОСУ"),
+          .onChange = [this] { FControls.setChecked("chkSeparateKT", false); UpdateEnabled(); }},
+         {.name = "chkSeparateKT", .kind = TFieldKind::Check, .caption = tr("Выделять КТ из КМ")}},
+    });
+
+    TPageBuilder buttons = page.addLayout(TLayoutKind::Grid);
+    buttons.fillRows(2);
+    buttons.addButtons({
+        {"btnFNSendItemBarcode", tr("Передать и распознать КТ"), "FNSendItemBarcode", [this] { btnFNSendItemBarcodeClick(); }},
+        {"btnFNCheckItemBarcode", tr("Проверить код маркировки"), "FNCheckItemBarcode", [this] { btnFNCheckItemBarcodeClick(); }},
+        {"btnFNAcceptMakringCode", tr("Принять КМ"), "FNAcceptMakringCode", [this] { btnFNAcceptMakringCodeClick(); }},
+        {"btnFNDeclineMarkingCode", tr("Отвергнуть КМ"), "FNDeclineMarkingCode", [this] { btnFNDeclineMarkingCodeClick(); }},
+        {"btnFNMarkingClearBuffer", tr("Очистить рез-ты проверок КМ"), "FNMarkingClearBuffer",
+         [this] { btnFNMarkingClearBufferClick(); }},
+        {"btnFNGetMarkingCodeWorkStatus", tr("Запрос статуса по работе с КМ"), "FNGetMarkingCodeWorkStatus",
+         [this] { btnFNGetMarkingCodeWorkStatusClick(); }},
+        {"btnFNGetKMServerExchangeStatus", tr("Получить сост. передачи увед."), "FNGetKMServerExchangeStatus",
+         [this] { btnFNGetKMServerExchangeStatusClick(); }},
+        {"btnFNBeginReadNotifications", tr("Начать чтение уведомлений"), "FNBeginReadNotifications",
+         [this] { btnFNBeginReadNotificationsClick(); }},
+        {"btnFNReadNotificationBlock", tr("Прочитать блок уведомления"), "FNReadNotificationBlock",
+         [this] { btnFNReadNotificationBlockClick(); }},
+        {"btnReadNotification", tr("Прочитать уведомление"), "FNReadNotificationBlock", [this] { btnReadNotificationClick(); }},
+        {"btnFNConfirmNotificationRead", tr("Подтвердить выгрузку"), "FNConfirmNotificationRead",
+         [this] { btnFNConfirmNotificationReadClick(); }},
+    });
+    TPageBuilder notification = page.addLayout(TLayoutKind::Grid);
+    notification.fillRows(4);
+    notification.addRows({
+        {.name = "edtNotificationNumber", .caption = tr("№"), .value = QStringLiteral("1")},
+        {.name = "edtCheckSum", .caption = tr("CRC"), .value = QStringLiteral("1")},
+    });
+    page.addRow({.kind = TFieldKind::Label, .value = tr("Выгрузка уведомлений на закладке \"Архив ФН\"")});
+    page.setStretch(page.addRow({.name = "memResult", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly}), 2);
+    Memo("memResult")->setFont(QFont(QStringLiteral("Courier New")));
     UpdateEnabled();
 }
 
-QPushButton *TfmFNKTN2::AddButton(const char *name, const QString &caption, const QString &hint, void (TfmFNKTN2::*click)())
+QPlainTextEdit *TfmFNKTN2::Memo(const char *name) const
 {
-    auto *button = new QPushButton(caption, this);
-    button->setObjectName(QLatin1String(name));
-    button->setToolTip(hint);
-    connect(button, &QPushButton::clicked, this, [this, click] { (this->*click)(); });
-    return button;
+    return FControls.get<QPlainTextEdit>(name);
 }
 
 void TfmFNKTN2::showEvent(QShowEvent *event)
@@ -180,11 +131,12 @@ void TfmFNKTN2::showEvent(QShowEvent *event)
 
 bool TfmFNKTN2::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != memBarcode || event->type() != QEvent::KeyPress)
+    QPlainTextEdit *barcode = Memo("memBarcode");
+    if (watched != barcode || event->type() != QEvent::KeyPress)
         return TPage::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
     if (key->text() == QString(QChar(0x1D))) {
-        memBarcode->insertPlainText(QLatin1String(GroupSeparatorNotation));
+        barcode->insertPlainText(QLatin1String(GroupSeparatorNotation));
         return true;
     }
     if (key->matches(QKeySequence::Paste)) {
@@ -199,26 +151,29 @@ bool TfmFNKTN2::eventFilter(QObject *watched, QEvent *event)
 
 void TfmFNKTN2::UpdateEnabled()
 {
-    const bool measured = IsMeasuredStatus(cbItemStatus->currentIndex() + 1);
-    cbMeasureUnit->setEnabled(measured);
-    edtQuantity->setEnabled(measured && !chkDivisionalQuantity->isChecked());
-    edtNumerator->setEnabled(measured && chkDivisionalQuantity->isChecked());
-    edtDenominator->setEnabled(measured && chkDivisionalQuantity->isChecked());
-    chkSeparateKT->setEnabled(chkOSUSign->isChecked());
-    if (!chkOSUSign->isChecked())
-        chkSeparateKT->setChecked(false);
+    const TPageControls &c = FControls;
+    const bool measured = IsMeasuredStatus(c.index("cbItemStatus") + 1);
+    const bool divisional = c.isChecked("chkDivisionalQuantity");
+    c.setEnabled("cbMeasureUnit", measured);
+    c.setEnabled("edtQuantity", measured && !divisional);
+    c.setEnabled("edtNumerator", measured && divisional);
+    c.setEnabled("edtDenominator", measured && divisional);
+    const bool osu = c.isChecked("chkOSUSign");
+    c.setEnabled("chkSeparateKT", osu);
+    if (!osu)
+        c.setChecked("chkSeparateKT", false);
 }
 
 void TfmFNKTN2::AddLines(const QStringList &lines)
 {
     for (const QString &line : lines)
-        memResult->appendPlainText(line);
+        Memo("memResult")->appendPlainText(line);
 }
 
 void TfmFNKTN2::SendCode(TDriver &d)
 {
-    const QString text = TextWithoutLineBreaks(memBarcode->toPlainText());
-    if (rbHEX->isChecked())
+    const QString text = TextWithoutLineBreaks(FControls.text("memBarcode"));
+    if (FControls.isChecked("rbHEX"))
         d.put_BarcodeHex(text);
     else
         d.put_BarCode(MarkingCodeFromText(text));
@@ -226,19 +181,19 @@ void TfmFNKTN2::SendCode(TDriver &d)
 
 void TfmFNKTN2::AddCheckData(TDriver &d)
 {
-    d.put_ItemStatus(cbItemStatus->currentIndex() + 1);
+    d.put_ItemStatus(FControls.index("cbItemStatus") + 1);
     d.put_TLVDataHex(QString());
     if (!IsMeasuredStatus(d.get_ItemStatus()))
         return;
-    const bool divisional = chkDivisionalQuantity->isChecked();
+    const bool divisional = FControls.isChecked("chkDivisionalQuantity");
     d.put_TagNumber(2108);
     d.put_TagType(0);
-    d.put_TagValueInt(MeasureUnitCode(cbMeasureUnit->currentText()));
+    d.put_TagValueInt(MeasureUnitCode(FControls.text("cbMeasureUnit")));
     TDriver::Check(d.GetTagAsTLV());
     QString collected = d.get_TLVDataHex();
     d.put_TagNumber(1023);
     d.put_TagType(11);
-    d.put_TagValueFVLND(divisional ? 1.0 : ParseFloat(edtQuantity));
+    d.put_TagValueFVLND(divisional ? 1.0 : ParseFloat(FControls.text("edtQuantity")));
     TDriver::Check(d.GetTagAsTLV());
     collected += d.get_TLVDataHex();
     if (divisional) {
@@ -247,11 +202,11 @@ void TfmFNKTN2::AddCheckData(TDriver &d)
         d.FNBeginSTLVTag();
         d.put_TagNumber(1293);
         d.put_TagType(3);
-        d.put_TagValueVLN(edtNumerator->text());
+        d.put_TagValueVLN(FControls.text("edtNumerator"));
         d.FNAddTag();
         d.put_TagNumber(1294);
         d.put_TagType(3);
-        d.put_TagValueVLN(edtDenominator->text());
+        d.put_TagValueVLN(FControls.text("edtDenominator"));
         d.FNAddTag();
         d.put_TagNumber(1291);
         d.put_TagType(8);
@@ -279,11 +234,11 @@ TMarkingCheckAnswer ReadCheckAnswer(TDriver &d)
 
 void TfmFNKTN2::btnFNSendItemBarcodeClick()
 {
-    memResult->clear();
+    Memo("memResult")->clear();
     runHandler([&](TDriver &d) {
-        d.put_MCOSUSign(chkOSUSign->isChecked());
+        d.put_MCOSUSign(FControls.isChecked("chkOSUSign"));
         SendCode(d);
-        if (chkOSUSign->isChecked() && chkSeparateKT->isChecked()) {
+        if (FControls.isChecked("chkOSUSign") && FControls.isChecked("chkSeparateKT")) {
             try {
                 const QString gtin = GetGTIN(d.get_BarCode());
                 if (!gtin.isEmpty())
@@ -301,10 +256,10 @@ void TfmFNKTN2::btnFNSendItemBarcodeClick()
 
 void TfmFNKTN2::btnFNCheckItemBarcodeClick()
 {
-    memResult->clear();
+    Memo("memResult")->clear();
     runHandler([&](TDriver &d) {
         AddCheckData(d);
-        d.put_MCCheckWithOSU(chkOSUSign->isChecked());
+        d.put_MCCheckWithOSU(FControls.isChecked("chkOSUSign"));
         SendCode(d);
         TDriver::Check(d.FNCheckItemBarcode());
         AddLines(MarkingCheckReport(ReadCheckAnswer(d), TCheckReportSource::CheckButton));
@@ -313,7 +268,7 @@ void TfmFNKTN2::btnFNCheckItemBarcodeClick()
 
 void TfmFNKTN2::btnFNAcceptMakringCodeClick()
 {
-    memResult->clear();
+    Memo("memResult")->clear();
     runHandler([&](TDriver &d) {
         TDriver::Check(d.FNAcceptMakringCode());
         const int32_t status = d.get_KMServerCheckingStatus();
@@ -324,7 +279,7 @@ void TfmFNKTN2::btnFNAcceptMakringCodeClick()
 
 void TfmFNKTN2::btnFNDeclineMarkingCodeClick()
 {
-    memResult->clear();
+    Memo("memResult")->clear();
     runHandler([&](TDriver &d) {
         TDriver::Check(d.FNDeclineMarkingCode());
         const int32_t status = d.get_KMServerCheckingStatus();
@@ -335,13 +290,13 @@ void TfmFNKTN2::btnFNDeclineMarkingCodeClick()
 
 void TfmFNKTN2::btnFNMarkingClearBufferClick()
 {
-    memResult->clear();
+    Memo("memResult")->clear();
     runHandler([&](TDriver &d) { TDriver::Check(d.FNMarkingClearBuffer()); });
 }
 
 void TfmFNKTN2::btnFNGetMarkingCodeWorkStatusClick()
 {
-    memResult->clear();
+    Memo("memResult")->clear();
     runHandler([&](TDriver &d) {
         TDriver::Check(d.FNGetMarkingCodeWorkStatus());
         const auto numbered = [](int32_t value, const QString &text) { return QString::number(value) + QStringLiteral(", ") + text; };
@@ -359,7 +314,7 @@ void TfmFNKTN2::btnFNGetMarkingCodeWorkStatusClick()
 
 void TfmFNKTN2::btnFNGetKMServerExchangeStatusClick()
 {
-    memResult->clear();
+    Memo("memResult")->clear();
     runHandler([&](TDriver &d) {
         TDriver::Check(d.FNGetKMServerExchangeStatus());
         const int32_t state = d.get_MessageState();
@@ -379,7 +334,7 @@ void TfmFNKTN2::btnFNGetKMServerExchangeStatusClick()
 
 void TfmFNKTN2::btnFNBeginReadNotificationsClick()
 {
-    memResult->clear();
+    Memo("memResult")->clear();
     runHandler([&](TDriver &d) {
         TDriver::Check(d.FNBeginReadNotifications());
         AddLines({
@@ -392,7 +347,7 @@ void TfmFNKTN2::btnFNBeginReadNotificationsClick()
 
 void TfmFNKTN2::btnFNReadNotificationBlockClick()
 {
-    memResult->clear();
+    Memo("memResult")->clear();
     runHandler([&](TDriver &d) {
         TDriver::Check(d.FNReadNotificationBlock());
         AddLines({
@@ -407,7 +362,7 @@ void TfmFNKTN2::btnFNReadNotificationBlockClick()
 
 void TfmFNKTN2::btnReadNotificationClick()
 {
-    memResult->clear();
+    Memo("memResult")->clear();
     runHandler([&](TDriver &d) {
         int32_t number = 0;
         QByteArray data;
@@ -417,17 +372,17 @@ void TfmFNKTN2::btnReadNotificationClick()
         const uint16_t crc = CRCCITT16(data.left(2) + data.mid(4));
         AddLines({tr("Уведомление: ") + QString::number(number), tr("CRC: ") + QString::number(crc), tr("Данные:"),
                   StrToHex(data, true)});
-        edtNotificationNumber->setText(QString::number(number));
-        edtCheckSum->setText(QString::number(crc));
+        FControls.setText("edtNotificationNumber", QString::number(number));
+        FControls.setText("edtCheckSum", QString::number(crc));
     });
 }
 
 void TfmFNKTN2::btnFNConfirmNotificationReadClick()
 {
-    memResult->clear();
+    Memo("memResult")->clear();
     runHandler([&](TDriver &d) {
-        d.put_NotificationNumber(ParseInt(edtNotificationNumber));
-        d.put_CheckSum(ParseInt(edtCheckSum));
+        d.put_NotificationNumber(ParseInt(FControls.text("edtNotificationNumber")));
+        d.put_CheckSum(ParseInt(FControls.text("edtCheckSum")));
         TDriver::Check(d.FNConfirmNotificationRead());
     });
 }

@@ -1,13 +1,9 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "shell/untPages.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
 
 // "КТ 2": FFD 1.2 marking codes: recognition, the FN's check, accept or decline, the marking status and
 // the sale notifications read block by block.
@@ -22,7 +18,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QPushButton *AddButton(const char *name, const QString &caption, const QString &hint, void (TfmFNKTN2::*click)());
     void UpdateEnabled();
     void SendCode(TDriver &d);
     void AddCheckData(TDriver &d);
@@ -39,18 +34,7 @@ private:
     void btnReadNotificationClick();
     void btnFNConfirmNotificationReadClick();
 
-    QPlainTextEdit *memBarcode;
-    QRadioButton *rbASCII;
-    QRadioButton *rbHEX;
-    QCheckBox *chkOSUSign;
-    QCheckBox *chkSeparateKT;
-    QComboBox *cbItemStatus;
-    QComboBox *cbMeasureUnit;
-    QLineEdit *edtQuantity;
-    QCheckBox *chkDivisionalQuantity;
-    QLineEdit *edtNumerator;
-    QLineEdit *edtDenominator;
-    QLineEdit *edtNotificationNumber;
-    QLineEdit *edtCheckSum;
-    QPlainTextEdit *memResult;
+    QPlainTextEdit *Memo(const char *name) const;
+
+    TPageControls FControls{this};
 };

@@ -11,44 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
-
-namespace {
-
-struct TButtonSpec
-{
-    const char *Name;
-    const char *Caption;
-    const char *Hint;
-    void (TfmFNOFD::*Handler)();
-    int Row;
-    int Column;
-};
-
-const TButtonSpec Buttons[] = {
-    {"btnFNGetInfoExchangeStatus", QT_TRANSLATE_NOOP("TfmFNOFD", "Получить статус инф. обмена"), "FNGetInfoExchangeStatus",
-     &TfmFNOFD::btnFNGetInfoExchangeStatusClick, 0, 0},
-    {"btnFNGetUnconfirmedDocCount", QT_TRANSLATE_NOOP("TfmFNOFD", "Запрос кол-ва неподтвержденных ФД"),
-     "FNGetUnconfirmedDocCount", &TfmFNOFD::btnFNGetUnconfirmedDocCountClick, 0, 1},
-    {"btnFNGetKMServerExchangeStatus", QT_TRANSLATE_NOOP("TfmFNOFD", "Получить сост. передачи уведомлений"),
-     "FNGetKMServerExchangeStatus", &TfmFNOFD::btnFNGetKMServerExchangeStatusClick, 0, 2},
-    {"btnSaveAs", QT_TRANSLATE_NOOP("TfmFNOFD", "Сохранить..."), nullptr, &TfmFNOFD::btnSaveAsClick, 1, 1},
-    {"btnFNGetOFDTicketByDocNumber", QT_TRANSLATE_NOOP("TfmFNOFD", "Получить квитанцию ОФД по номеру ФД"),
-     "FNGetOFDTicketByDocNumber", &TfmFNOFD::btnFNGetOFDTicketByDocNumberClick, 1, 2},
-    {"btnFNGetInfoExchangeStatusEx", QT_TRANSLATE_NOOP("TfmFNOFD", "Получить статус инф. обмена (расш.)"), nullptr,
-     &TfmFNOFD::btnFNGetInfoExchangeStatusExClick, 2, 0},
-    {"btnPrint", QT_TRANSLATE_NOOP("TfmFNOFD", "Печать"), nullptr, &TfmFNOFD::btnPrintClick, 2, 1},
-    {"btnFNPrintOperatorConfirm", QT_TRANSLATE_NOOP("TfmFNOFD", "Распечатать подтв. оператора по номеру ФД"),
-     "FNPrintOperatorConfirm", &TfmFNOFD::btnFNPrintOperatorConfirmClick, 2, 2},
-};
-
-} // namespace
 
 TfmFNOFD::TfmFNOFD(QWidget *owner)
     : TPage(owner)
@@ -56,46 +19,54 @@ TfmFNOFD::TfmFNOFD(QWidget *owner)
     setObjectName(QStringLiteral("fmFNOFD"));
     setWindowTitle(tr("ОФД"));
 
-    Memo = new QPlainTextEdit(this);
-    Memo->setObjectName(QStringLiteral("Memo"));
-    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    QWidget *memo = page.addRow({.name = "Memo", .kind = TFieldKind::Memo});
+    page.setStretch(memo, 1);
+    Memo()->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(13);
-    Memo->setFont(font);
+    Memo()->setFont(font);
 
-    auto *grid = new QGridLayout;
-    for (const TButtonSpec &spec : Buttons) {
-        auto *button = new QPushButton(tr(spec.Caption), this);
-        button->setObjectName(QLatin1String(spec.Name));
-        if (spec.Hint)
-            button->setToolTip(QLatin1String(spec.Hint));
-        connect(button, &QPushButton::clicked, this, spec.Handler);
-        grid->addWidget(button, spec.Row, spec.Column);
-    }
-    edtDocumentNumber = new QLineEdit(QStringLiteral("0"), this);
-    edtDocumentNumber->setObjectName(QStringLiteral("edtDocumentNumber"));
-    edtDocumentNumber->setToolTip(QStringLiteral("DocumentNumber"));
-    auto *numberRow = new QHBoxLayout;
-    numberRow->addWidget(new QLabel(tr("№ФД:"), this));
-    numberRow->addWidget(edtDocumentNumber);
-    grid->addLayout(numberRow, 1, 0);
+    TPageBuilder buttons = page.addLayout(TLayoutKind::Grid);
+    buttons.fillRows(3);
+    buttons.addButtons({
+        {"btnFNGetInfoExchangeStatus", tr("Получить статус инф. обмена"), "FNGetInfoExchangeStatus",
+         [this] { btnFNGetInfoExchangeStatusClick(); }},
+        {"btnFNGetUnconfirmedDocCount", tr("Запрос кол-ва неподтвержденных ФД"), "FNGetUnconfirmedDocCount",
+         [this] { btnFNGetUnconfirmedDocCountClick(); }},
+        {"btnFNGetKMServerExchangeStatus", tr("Получить сост. передачи уведомлений"), "FNGetKMServerExchangeStatus",
+         [this] { btnFNGetKMServerExchangeStatusClick(); }},
+    });
+    buttons.addLayout(TLayoutKind::Horizontal)
+        .addRow({.name = "edtDocumentNumber", .caption = tr("№ФД:"), .hint = "DocumentNumber", .value = QStringLiteral("0")});
+    buttons.addButtons({
+        {"btnSaveAs", tr("Сохранить..."), nullptr, [this] { btnSaveAsClick(); }},
+        {"btnFNGetOFDTicketByDocNumber", tr("Получить квитанцию ОФД по номеру ФД"), "FNGetOFDTicketByDocNumber",
+         [this] { btnFNGetOFDTicketByDocNumberClick(); }},
+        {"btnFNGetInfoExchangeStatusEx", tr("Получить статус инф. обмена (расш.)"), nullptr,
+         [this] { btnFNGetInfoExchangeStatusExClick(); }},
+        {"btnPrint", tr("Печать"), nullptr, [this] { btnPrintClick(); }},
+        {"btnFNPrintOperatorConfirm", tr("Распечатать подтв. оператора по номеру ФД"), "FNPrintOperatorConfirm",
+         [this] { btnFNPrintOperatorConfirmClick(); }},
+    });
+}
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Memo, 1);
-    layout->addLayout(grid);
+QPlainTextEdit *TfmFNOFD::Memo() const
+{
+    return FControls.get<QPlainTextEdit>("Memo");
 }
 
 TMemoReport TfmFNOFD::StartReport()
 {
-    Memo->clear();
-    return TMemoReport(FNMemoWidths, [memo = Memo](const QString &line) { memo->appendPlainText(line); });
+    Memo()->clear();
+    return TMemoReport(FNMemoWidths, [memo = Memo()](const QString &line) { memo->appendPlainText(line); });
 }
 
 void TfmFNOFD::AddRawLines(const QStringList &lines)
 {
     for (const QString &line : lines)
-        Memo->appendPlainText(line);
+        Memo()->appendPlainText(line);
 }
 
 void TfmFNOFD::btnFNGetInfoExchangeStatusClick()
@@ -120,7 +91,7 @@ void TfmFNOFD::btnFNGetOFDTicketByDocNumberClick()
 {
     runHandler([&](TDriver &d) {
         TMemoReport report = StartReport();
-        d.put_DocumentNumber(StrToInt(edtDocumentNumber->text()));
+        d.put_DocumentNumber(StrToInt(FControls.text("edtDocumentNumber")));
         Check(d.FNGetOFDTicketByDocNumber());
         report.AddSeparator();
         report.AddRaw(tr("Квитанция"));
@@ -135,7 +106,7 @@ void TfmFNOFD::btnFNGetOFDTicketByDocNumberClick()
 void TfmFNOFD::btnFNPrintOperatorConfirmClick()
 {
     runHandler([&](TDriver &d) {
-        d.put_DocumentNumber(StrToInt(edtDocumentNumber->text()));
+        d.put_DocumentNumber(StrToInt(FControls.text("edtDocumentNumber")));
         d.FNPrintOperatorConfirm();
     });
 }
@@ -143,7 +114,7 @@ void TfmFNOFD::btnFNPrintOperatorConfirmClick()
 void TfmFNOFD::btnFNGetKMServerExchangeStatusClick()
 {
     runHandler([&](TDriver &d) {
-        Memo->clear();
+        Memo()->clear();
         Check(d.FNGetKMServerExchangeStatus());
         AddRawLines(KMServerExchangeLines(ReadKMServerExchangeStatus(d)));
     });
@@ -154,12 +125,12 @@ void TfmFNOFD::btnFNGetInfoExchangeStatusExClick()
     runHandler([&](TDriver &d) {
         TMemoReport report = StartReport();
         QCoreApplication::processEvents();
-        Memo->setUpdatesEnabled(false);
+        Memo()->setUpdatesEnabled(false);
         struct UpdatesBack
         {
             QPlainTextEdit *memo;
             ~UpdatesBack() { memo->setUpdatesEnabled(true); }
-        } updatesBack{Memo};
+        } updatesBack{Memo()};
         Check(d.FNGetInfoExchangeStatus());
         AddInfoExchangeStatus(report, ReadInfoExchangeStatus(d));
         if (d.CapRavelle())
@@ -171,12 +142,12 @@ void TfmFNOFD::btnFNGetInfoExchangeStatusExClick()
 void TfmFNOFD::btnPrintClick()
 {
     runHandler([&](TDriver &d) {
-        d.PrintText(Memo->toPlainText(), 5);
+        d.PrintText(Memo()->toPlainText(), 5);
         Check(d.FinishDocument());
     });
 }
 
 void TfmFNOFD::btnSaveAsClick()
 {
-    runGuarded([this] { SaveMemoToFile(Memo, this); }, this);
+    runGuarded([this] { SaveMemoToFile(Memo(), this); }, this);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/MemoReport.h"
+#include "shell/PageBuilder.h"
 #include "shell/untPages.h"
 
-class QLineEdit;
 class QPlainTextEdit;
 
 // "ОФД": the exchange with the OFD and the marking server, OFD tickets, and the extended exchange report.
@@ -12,9 +12,6 @@ class TfmFNOFD final : public TPage
     Q_OBJECT
 public:
     explicit TfmFNOFD(QWidget *owner = nullptr);
-
-    QPlainTextEdit *Memo = nullptr;
-    QLineEdit *edtDocumentNumber = nullptr;
 
     void btnFNGetInfoExchangeStatusClick();
     void btnFNGetUnconfirmedDocCountClick();
@@ -28,4 +25,7 @@ public:
 private:
     TMemoReport StartReport();
     void AddRawLines(const QStringList &lines);
+    QPlainTextEdit *Memo() const;
+
+    TPageControls FControls{this};
 };

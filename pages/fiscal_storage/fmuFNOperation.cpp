@@ -8,15 +8,8 @@
 #include "pages/fiscal_storage/fmuFNAgent.h"
 #include "shell/Guarded.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -49,16 +42,19 @@ const TCodedItem ProductStatuses[] = {
     {"6. Мерный товар, реализован", 6}, {"255. Статус товара не изменился", 255}};
 
 template <std::size_t N>
-void FillCoded(QComboBox *box, const TCodedItem (&items)[N])
+TFieldRow CodedCombo(const char *name, const char *hint, const QString &caption, const TCodedItem (&items)[N])
 {
-    for (const TCodedItem &item : items)
-        box->addItem(QString::fromUtf8(item.Text), item.Code);
-    box->setCurrentIndex(0);
+    TFieldRow row{.name = name, .kind = TFieldKind::Combo, .caption = caption, .hint = hint, .value = 0};
+    for (const TCodedItem &item : items) {
+        row.items.append(QString::fromUtf8(item.Text));
+        row.itemData.append(item.Code);
+    }
+    return row;
 }
 
-int32_t SelectedCode(const QComboBox *box)
+TFieldRow Combo(const char *name, const char *hint, const QString &caption, const QStringList &items)
 {
-    return box->currentData().toInt();
+    return {.name = name, .kind = TFieldKind::Combo, .caption = caption, .hint = hint, .items = items};
 }
 
 } // namespace
@@ -69,173 +65,121 @@ TfmFNOperation::TfmFNOperation(QWidget *owner)
     setObjectName(QStringLiteral("fmFNOperation"));
     setWindowTitle(tr("Операции ФН"));
 
-    auto *grid = new QGridLayout;
-    int row = 0;
-    const auto addRow = [&](QWidget *field, const QString &caption, int column = 0) {
-        grid->addWidget(new QLabel(caption, this), column == 0 ? row : row - 1, column * 2);
-        grid->addWidget(field, column == 0 ? row++ : row - 1, column * 2 + 1);
-    };
-    const auto combo = [this](const char *name, const char *hint) {
-        auto *box = new QComboBox(this);
-        box->setObjectName(QLatin1String(name));
-        if (hint)
-            box->setToolTip(QLatin1String(hint));
-        return box;
-    };
-    const auto edit = [this](const char *name, const QString &text) {
-        auto *field = new QLineEdit(text, this);
-        field->setObjectName(QLatin1String(name));
-        return field;
-    };
-    const auto check = [this](const char *name, const QString &caption) {
-        auto *box = new QCheckBox(caption, this);
-        box->setObjectName(QLatin1String(name));
-        return box;
-    };
-
-    cbCheckType = combo("cbCheckType", "CheckType");
-    cbCheckType->addItems({tr("Приход"), tr("Возврат прихода"), tr("Расход"), tr("Возврат расхода")});
-    cbTax1 = combo("cbTax1", "Tax1");
-    cbTax1->addItems({tr("1. НДС 20%"), tr("2. НДС 10%"), tr("3. НДС 0%"), tr("4. БЕЗ НДС"), tr("5. НДС 20/120"),
-                      tr("6. НДС 10/110"), tr("7. НДС 5%"), tr("8. НДС 7%"), tr("9. НДС 5/105"), tr("10.НДС 7/107")});
-    cbPaymentTypeSign = combo("cbPaymentTypeSign", "PaymentTypeSign");
-    cbPaymentTypeSign->addItems({tr("1. Предоплата 100%"), tr("2. Частичная предоплата"), tr("3. Аванс"),
-                                 tr("4. Полный расчет"), tr("5. Частичный расчет и кредит"), tr("6. Передача в кредит"),
-                                 tr("7. Оплата кредита")});
-    cbPaymentItemSign = combo("cbPaymentItemSign", "PaymentItemSign");
-    FillCoded(cbPaymentItemSign, PaymentItemSigns);
-    cbDepartment = combo("cbDepartment", "Department");
+    QStringList departments;
     for (int department = 0; department <= 16; ++department)
-        cbDepartment->addItem(tr("%1 отдел").arg(department));
-    cbMeasureUnit = combo("cbMeasureUnit", "MeasureUnit");
-    FillCoded(cbMeasureUnit, MeasureUnits);
-    cbProductAssignedStatus = combo("cbProductAssignedStatus", "ProductAssignedStatus");
-    FillCoded(cbProductAssignedStatus, ProductStatuses);
-    cbTaxSystem = combo("cbTaxSystem", "TaxType");
-    FillCoded(cbTaxSystem, TaxSystems);
-
-    edtName = edit("edtName", tr("Товар"));
-    edtName->setMaxLength(4096);
-    edtPrice = edit("edtPrice", QStringLiteral("100"));
-    edtQuantity = edit("edtQuantity", QStringLiteral("1"));
-    edtNumerator = edit("edtNumerator", QStringLiteral("1"));
-    edtDenominator = edit("edtDenominator", QStringLiteral("1"));
-    edtTaxValue = edit("edtTaxValue", QStringLiteral("0"));
-    edtSumm1Position = edit("edtSumm1Position", QStringLiteral("0"));
-    chbTaxValue = check("chbTaxValue", tr("Налог:"));
-    chkSumm1EnabledPosition = check("chkSumm1EnabledPosition", tr("Сумма:"));
-    chkDivisionalQuantity = check("chkDivisionalQuantity", tr("Дробное кол-во (ФФД 1.2):"));
-
-    addRow(cbCheckType, tr("Тип чека:"));
-    addRow(edtName, tr("Наименов.:"));
-    addRow(edtPrice, tr("Цена:"));
-    addRow(edtQuantity, tr("Кол-во:"));
-    grid->addWidget(chkDivisionalQuantity, row++, 0, 1, 2);
-    addRow(edtNumerator, tr("Числитель:"));
-    addRow(edtDenominator, tr("Знаменатель:"));
-    grid->addWidget(chbTaxValue, row, 0);
-    grid->addWidget(edtTaxValue, row++, 1);
-    grid->addWidget(chkSumm1EnabledPosition, row, 0);
-    grid->addWidget(edtSumm1Position, row++, 1);
-    addRow(cbTax1, tr("Налог:"));
-    addRow(cbPaymentTypeSign, tr("Признак способа расчета:"));
-    addRow(cbPaymentItemSign, tr("Признак предмета расчета:"));
-    addRow(cbProductAssignedStatus, tr("Присв. статус товара:"));
-    addRow(cbMeasureUnit, tr("Мера кол-ва:"));
-    addRow(cbDepartment, tr("Отдел:"));
-
-    const int itemRows = row;
-    row = 0;
-    const auto closingEdit = [&](const char *name, const QString &caption) {
-        QLineEdit *field = edit(name, QStringLiteral("0"));
-        grid->addWidget(new QLabel(caption, this), row, 2);
-        grid->addWidget(field, row++, 3);
-        return field;
+        departments.append(tr("%1 отдел").arg(department));
+    const auto amount = [](const char *name, const QString &caption) {
+        return TFieldRow{.name = name, .caption = caption, .value = QStringLiteral("0")};
     };
-    edtSumm1 = closingEdit("edtSumm1", tr("Наличн.:"));
-    edtSumm2 = closingEdit("edtSumm2", tr("Безнал.:"));
-    edtSumm14 = closingEdit("edtSumm14", tr("Аванс:"));
-    edtSumm15 = closingEdit("edtSumm15", tr("Кредит:"));
-    edtSumm16 = closingEdit("edtSumm16", tr("ВП:"));
+    const auto check = [](const char *name, const QString &caption) {
+        return TFieldRow{.name = name, .kind = TFieldKind::Check, .caption = caption};
+    };
+
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    TPageBuilder fields = page.addLayout(TLayoutKind::Grid);
+    fields.addRows({
+        Combo("cbCheckType", "CheckType", tr("Тип чека:"),
+              {tr("Приход"), tr("Возврат прихода"), tr("Расход"), tr("Возврат расхода")}),
+        {.name = "edtName", .caption = tr("Наименов.:"), .value = tr("Товар"), .maximum = 4096},
+        {.name = "edtPrice", .caption = tr("Цена:"), .value = QStringLiteral("100")},
+        {.name = "edtQuantity", .caption = tr("Кол-во:"), .value = QStringLiteral("1")},
+        {.name = "chkDivisionalQuantity", .kind = TFieldKind::Check, .caption = tr("Дробное кол-во (ФФД 1.2):"),
+         .options = FieldOption::FullWidth, .onChange = [this] { UpdateForm(); }},
+        {.name = "edtNumerator", .caption = tr("Числитель:"), .value = QStringLiteral("1")},
+        {.name = "edtDenominator", .caption = tr("Знаменатель:"), .value = QStringLiteral("1")},
+    });
+    fields.addPairedRows({
+        {check("chbTaxValue", tr("Налог:")), amount("edtTaxValue", {})},
+        {check("chkSumm1EnabledPosition", tr("Сумма:")), amount("edtSumm1Position", {})},
+    });
+    fields.addRows({
+        Combo("cbTax1", "Tax1", tr("Налог:"),
+              {tr("1. НДС 20%"), tr("2. НДС 10%"), tr("3. НДС 0%"), tr("4. БЕЗ НДС"), tr("5. НДС 20/120"),
+               tr("6. НДС 10/110"), tr("7. НДС 5%"), tr("8. НДС 7%"), tr("9. НДС 5/105"), tr("10.НДС 7/107")}),
+        Combo("cbPaymentTypeSign", "PaymentTypeSign", tr("Признак способа расчета:"),
+              {tr("1. Предоплата 100%"), tr("2. Частичная предоплата"), tr("3. Аванс"), tr("4. Полный расчет"),
+               tr("5. Частичный расчет и кредит"), tr("6. Передача в кредит"), tr("7. Оплата кредита")}),
+    });
+    TFieldRow itemSign = CodedCombo("cbPaymentItemSign", "PaymentItemSign", tr("Признак предмета расчета:"), PaymentItemSigns);
+    itemSign.onChange = [this] { UpdateProductAssignedStatus(); };
+    fields.addRows({
+        itemSign,
+        CodedCombo("cbProductAssignedStatus", "ProductAssignedStatus", tr("Присв. статус товара:"), ProductStatuses),
+        CodedCombo("cbMeasureUnit", "MeasureUnit", tr("Мера кол-ва:"), MeasureUnits),
+        Combo("cbDepartment", "Department", tr("Отдел:"), departments),
+    });
+
+    fields.moveToColumn(2);
+    fields.addRows({
+        amount("edtSumm1", tr("Наличн.:")),
+        amount("edtSumm2", tr("Безнал.:")),
+        amount("edtSumm14", tr("Аванс:")),
+        amount("edtSumm15", tr("Кредит:")),
+        amount("edtSumm16", tr("ВП:")),
+    });
     const char *const taxLabels[] = {"НДС 20%, сумма:", "НДС 10%, сумма:", "НДС 0%, сумма:", "БЕЗ НДС, сумма:",
                                      "НДС 20/120, сумма:", "НДС 10/110, сумма:", "НДС 5%, сумма:", "НДС 7%, сумма:",
                                      "НДС 5/105, сумма:", "НДС 7/107, сумма:"};
-    for (std::size_t i = 0; i < edtTaxValues.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(taxLabels); ++i) {
         const QByteArray name = "edtTaxValue" + QByteArray::number(int(i) + 1);
-        edtTaxValues[i] = closingEdit(name.constData(), tr(taxLabels[i]));
+        fields.addRow(amount(name.constData(), tr(taxLabels[i])));
     }
-    edtRoundingSumm = closingEdit("edtRoundingSumm", tr("Округление до рубля, коп.:"));
-    chkAddTaxes = check("chkAddTaxes", tr("Передавать НДС: 5%, 7%, 5/105, 7/107  "));
-    grid->addWidget(chkAddTaxes, row++, 2, 1, 2);
-    grid->addWidget(new QLabel(tr("Система налогообложения:"), this), row, 2);
-    grid->addWidget(cbTaxSystem, row++, 3);
-    edtStringForPrint = edit("edtStringForPrint", tr("Строка для печати"));
-    grid->addWidget(edtStringForPrint, row++, 2, 1, 2);
-    grid->addWidget(new QLabel(tr("*Данные агента указываются на закладке \"Агент\""), this), std::max(row, itemRows), 0, 1, 4);
+    fields.addRows({
+        amount("edtRoundingSumm", tr("Округление до рубля, коп.:")),
+        {.name = "chkAddTaxes", .kind = TFieldKind::Check, .caption = tr("Передавать НДС: 5%, 7%, 5/105, 7/107  "),
+         .options = FieldOption::FullWidth},
+        CodedCombo("cbTaxSystem", "TaxType", tr("Система налогообложения:"), TaxSystems),
+        {.name = "edtStringForPrint", .value = tr("Строка для печати"), .options = FieldOption::FullWidth},
+    });
+    page.addRow({.kind = TFieldKind::Label, .value = tr("*Данные агента указываются на закладке \"Агент\"")});
 
-    struct TButton
-    {
-        const char *Name;
-        QString Caption;
-        const char *Hint;
-        void (TfmFNOperation::*Handler)();
-    };
-    const TButton buttons[] = {
-        {"btnOpenCheck", tr("Открыть чек"), "OpenCheck", &TfmFNOperation::btnOpenCheckClick},
+    TPageBuilder buttons = page.addLayout(TLayoutKind::Grid);
+    buttons.fillRows(5);
+    buttons.addButtons({
+        {"btnOpenCheck", tr("Открыть чек"), "OpenCheck", [this] { btnOpenCheckClick(); }},
         {"btnFNOpenCorrectionReceipt", tr("Открыть чек коррекции"), "FNOpenCheckCorrection",
-         &TfmFNOperation::btnFNOpenCorrectionReceiptClick},
-        {"btnFNOperation", tr("Добавить позицию v2"), "FNOperation", &TfmFNOperation::btnFNOperationClick},
-        {"btnFNOperationAgent", tr("Добавить позицию v2 + Агент*"), "FNOperation", &TfmFNOperation::btnFNOperationAgentClick},
-        {"btnSubtotal", tr("Подытог чека"), "CheckSubTotal", &TfmFNOperation::btnSubtotalClick},
-        {"btnFNCloseCheckEx", tr("Закрытие чека расширенное v2"), "FNCloseCheckEx", &TfmFNOperation::btnFNCloseCheckExClick},
-        {"btnSummEx", tr("Расширен. типы оплат..."), nullptr, &TfmFNOperation::btnSummExClick},
-        {"btnCancelCheck", tr("Адм. отмена чека"), "SysAdminCancelCheck", &TfmFNOperation::btnCancelCheckClick},
-        {"btnCashIncome", tr("Внесение"), "CashIncome", &TfmFNOperation::btnCashIncomeClick},
-        {"btnCashOutcome", tr("Выплата"), "CashOutcome", &TfmFNOperation::btnCashOutcomeClick},
-        {"btnContinuePrint", tr("Продолжить печать"), "ContinuePrint", &TfmFNOperation::btnContinuePrintClick},
-        {"btnRepeatDocument", tr("Печать копии последнего документа"), "RepeatDocument",
-         &TfmFNOperation::btnRepeatDocumentClick},
+         [this] { btnFNOpenCorrectionReceiptClick(); }},
+        {"btnFNOperation", tr("Добавить позицию v2"), "FNOperation", [this] { btnFNOperationClick(); }},
+        {"btnFNOperationAgent", tr("Добавить позицию v2 + Агент*"), "FNOperation", [this] { btnFNOperationAgentClick(); }},
+        {"btnSubtotal", tr("Подытог чека"), "CheckSubTotal", [this] { btnSubtotalClick(); }},
+        {"btnFNCloseCheckEx", tr("Закрытие чека расширенное v2"), "FNCloseCheckEx", [this] { btnFNCloseCheckExClick(); }},
+        {"btnSummEx", tr("Расширен. типы оплат..."), nullptr, [this] { btnSummExClick(); }},
+        {"btnCancelCheck", tr("Адм. отмена чека"), "SysAdminCancelCheck", [this] { btnCancelCheckClick(); }},
+        {"btnCashIncome", tr("Внесение"), "CashIncome", [this] { btnCashIncomeClick(); }},
+        {"btnCashOutcome", tr("Выплата"), "CashOutcome", [this] { btnCashOutcomeClick(); }},
+        {"btnContinuePrint", tr("Продолжить печать"), "ContinuePrint", [this] { btnContinuePrintClick(); }},
+        {"btnRepeatDocument", tr("Печать копии последнего документа"), "RepeatDocument", [this] { btnRepeatDocumentClick(); }},
         {"btnFNGetClearableSumm", tr("Запрос необнуляемых сумм"), "FNGetNonClearableSumm",
-         &TfmFNOperation::btnFNGetClearableSummClick},
-    };
-    auto *buttonGrid = new QGridLayout;
-    int index = 0;
-    for (const TButton &spec : buttons) {
-        auto *button = new QPushButton(spec.Caption, this);
-        button->setObjectName(QLatin1String(spec.Name));
-        if (spec.Hint)
-            button->setToolTip(QLatin1String(spec.Hint));
-        connect(button, &QPushButton::clicked, this, spec.Handler);
-        buttonGrid->addWidget(button, index / 5, index % 5);
-        ++index;
-    }
+         [this] { btnFNGetClearableSummClick(); }},
+    });
 
-    memResult = new QPlainTextEdit(this);
-    memResult->setObjectName(QStringLiteral("memResult"));
-    memResult->setReadOnly(true);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(buttonGrid);
-    layout->addWidget(memResult, 1);
-
-    connect(chkDivisionalQuantity, &QCheckBox::clicked, this, &TfmFNOperation::UpdateForm);
-    connect(cbPaymentItemSign, &QComboBox::currentIndexChanged, this, &TfmFNOperation::UpdateProductAssignedStatus);
+    QWidget *result = page.addRow({.name = "memResult", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly});
+    page.setStretch(result, 1);
     UpdateForm();
+}
+
+int32_t TfmFNOperation::SelectedCode(const char *comboName) const
+{
+    return FControls.itemData(comboName).toInt();
+}
+
+QPlainTextEdit *TfmFNOperation::Result() const
+{
+    return FControls.get<QPlainTextEdit>("memResult");
 }
 
 void TfmFNOperation::UpdateProductAssignedStatus()
 {
-    const int32_t kind = SelectedCode(cbPaymentItemSign);
-    cbProductAssignedStatus->setEnabled(kind >= 30 && kind <= 33);
+    const int32_t kind = SelectedCode("cbPaymentItemSign");
+    FControls.setEnabled("cbProductAssignedStatus", kind >= 30 && kind <= 33);
 }
 
 void TfmFNOperation::UpdateForm()
 {
-    const bool fraction = chkDivisionalQuantity->isChecked();
-    edtQuantity->setEnabled(!fraction);
-    edtNumerator->setEnabled(fraction);
-    edtDenominator->setEnabled(fraction);
+    const bool fraction = FControls.isChecked("chkDivisionalQuantity");
+    FControls.setEnabled("edtQuantity", !fraction);
+    FControls.setEnabled("edtNumerator", fraction);
+    FControls.setEnabled("edtDenominator", fraction);
     UpdateProductAssignedStatus();
 }
 
@@ -243,36 +187,37 @@ int32_t TfmFNOperation::OpenCheckType() const
 {
     // The open commands number the types as the register does: sale 0, purchase 1, returns 2 and 3.
     static constexpr int32_t Codes[] = {0, 2, 1, 3};
-    const int position = cbCheckType->currentIndex();
+    const int position = FControls.index("cbCheckType");
     return position >= 0 && position < 4 ? Codes[position] : 0;
 }
 
 void TfmFNOperation::SendItem(TDriver &d)
 {
-    d.put_TaxValueEnabled(chbTaxValue->isChecked());
-    d.put_Summ1Enabled(chkSumm1EnabledPosition->isChecked());
-    d.put_CheckType(cbCheckType->currentIndex() + 1);
-    CheckIntStr(edtQuantity->text(), tr("Количество"));
-    d.put_TaxValue(GetSumm(edtTaxValue->text(), QStringLiteral("TaxValue")));
-    d.put_Tax1(cbTax1->currentIndex() + 1);
-    d.put_Summ1(GetSumm(edtSumm1Position->text(), QStringLiteral("Summ1")));
-    d.put_PaymentTypeSign(cbPaymentTypeSign->currentIndex() + 1);
-    d.put_PaymentItemSign(SelectedCode(cbPaymentItemSign));
-    d.put_ProductAssignedStatus(cbProductAssignedStatus->isEnabled() ? SelectedCode(cbProductAssignedStatus) : 0);
-    d.put_Department(cbDepartment->currentIndex());
-    d.put_Price(GetSumm(edtPrice->text(), QStringLiteral("Price")));
-    d.put_Quantity(StrToFloat(edtQuantity->text()));
-    d.put_StringForPrinting(edtName->text());
-    d.put_MeasureUnit(SelectedCode(cbMeasureUnit));
-    d.put_DivisionalQuantity(chkDivisionalQuantity->isChecked());
-    d.put_Numerator(edtNumerator->text());
-    d.put_Denominator(edtDenominator->text());
+    d.put_TaxValueEnabled(FControls.isChecked("chbTaxValue"));
+    d.put_Summ1Enabled(FControls.isChecked("chkSumm1EnabledPosition"));
+    d.put_CheckType(FControls.index("cbCheckType") + 1);
+    CheckIntStr(FControls.text("edtQuantity"), tr("Количество"));
+    d.put_TaxValue(GetSumm(FControls.text("edtTaxValue"), QStringLiteral("TaxValue")));
+    d.put_Tax1(FControls.index("cbTax1") + 1);
+    d.put_Summ1(GetSumm(FControls.text("edtSumm1Position"), QStringLiteral("Summ1")));
+    d.put_PaymentTypeSign(FControls.index("cbPaymentTypeSign") + 1);
+    d.put_PaymentItemSign(SelectedCode("cbPaymentItemSign"));
+    const bool marked = FControls.get<QWidget>("cbProductAssignedStatus")->isEnabled();
+    d.put_ProductAssignedStatus(marked ? SelectedCode("cbProductAssignedStatus") : 0);
+    d.put_Department(FControls.index("cbDepartment"));
+    d.put_Price(GetSumm(FControls.text("edtPrice"), QStringLiteral("Price")));
+    d.put_Quantity(StrToFloat(FControls.text("edtQuantity")));
+    d.put_StringForPrinting(FControls.text("edtName"));
+    d.put_MeasureUnit(SelectedCode("cbMeasureUnit"));
+    d.put_DivisionalQuantity(FControls.isChecked("chkDivisionalQuantity"));
+    d.put_Numerator(FControls.text("edtNumerator"));
+    d.put_Denominator(FControls.text("edtDenominator"));
 }
 
 void TfmFNOperation::btnOpenCheckClick()
 {
     runHandler([&](TDriver &d) {
-        memResult->clear();
+        Result()->clear();
         d.put_CheckType(OpenCheckType());
         d.OpenCheck();
     });
@@ -281,7 +226,7 @@ void TfmFNOperation::btnOpenCheckClick()
 void TfmFNOperation::btnFNOpenCorrectionReceiptClick()
 {
     runHandler([&](TDriver &d) {
-        memResult->clear();
+        Result()->clear();
         d.put_CheckType(OpenCheckType());
         d.FNOpenCheckCorrection();
     });
@@ -290,7 +235,7 @@ void TfmFNOperation::btnFNOpenCorrectionReceiptClick()
 void TfmFNOperation::btnFNOperationClick()
 {
     runHandler([&](TDriver &d) {
-        memResult->clear();
+        Result()->clear();
         SendItem(d);
         d.FNOperation();
     });
@@ -299,7 +244,7 @@ void TfmFNOperation::btnFNOperationClick()
 void TfmFNOperation::btnFNOperationAgentClick()
 {
     runHandler([&](TDriver &d) {
-        memResult->clear();
+        Result()->clear();
         SendItem(d);
         Check(d.FNOperation());
         TfmFNAgent *agent = Owner() ? Owner()->PageByClass<TfmFNAgent>() : nullptr;
@@ -315,54 +260,56 @@ void TfmFNOperation::btnFNOperationAgentClick()
 void TfmFNOperation::btnFNCloseCheckExClick()
 {
     runHandler([&](TDriver &d) {
-        memResult->clear();
+        Result()->clear();
         if (FExPayments)
             for (std::size_t i = 0; i < FSumm.size(); ++i)
                 FSumm[i] = FExPayments->Summ(TfmExPayments::First + int(i));
-        d.put_Summ1(GetSumm(edtSumm1->text(), QStringLiteral("Summ1")));
-        d.put_Summ2(GetSumm(edtSumm2->text(), QStringLiteral("Summ2")));
+        d.put_Summ1(GetSumm(FControls.text("edtSumm1"), QStringLiteral("Summ1")));
+        d.put_Summ2(GetSumm(FControls.text("edtSumm2"), QStringLiteral("Summ2")));
         void (TZelfa::*const extra[])(const Currency &) = {&TZelfa::put_Summ3,  &TZelfa::put_Summ4,  &TZelfa::put_Summ5,
                                                    &TZelfa::put_Summ6,  &TZelfa::put_Summ7,  &TZelfa::put_Summ8,
                                                    &TZelfa::put_Summ9,  &TZelfa::put_Summ10, &TZelfa::put_Summ11,
                                                    &TZelfa::put_Summ12, &TZelfa::put_Summ13};
         for (std::size_t i = 0; i < FSumm.size(); ++i)
             (d.*extra[i])(FSumm[i]);
-        d.put_Summ14(GetSumm(edtSumm14->text(), QStringLiteral("Summ14")));
-        d.put_Summ15(GetSumm(edtSumm15->text(), QStringLiteral("Summ15")));
-        d.put_Summ16(GetSumm(edtSumm16->text(), QStringLiteral("Summ16")));
+        d.put_Summ14(GetSumm(FControls.text("edtSumm14"), QStringLiteral("Summ14")));
+        d.put_Summ15(GetSumm(FControls.text("edtSumm15"), QStringLiteral("Summ15")));
+        d.put_Summ16(GetSumm(FControls.text("edtSumm16"), QStringLiteral("Summ16")));
         void (TZelfa::*const taxes[])(const Currency &) = {&TZelfa::put_TaxValue1, &TZelfa::put_TaxValue2, &TZelfa::put_TaxValue3,
                                                    &TZelfa::put_TaxValue4, &TZelfa::put_TaxValue5, &TZelfa::put_TaxValue6,
                                                    &TZelfa::put_TaxValue7, &TZelfa::put_TaxValue8, &TZelfa::put_TaxValue9,
                                                    &TZelfa::put_TaxValue10};
-        for (std::size_t i = 0; i < edtTaxValues.size(); ++i)
-            (d.*taxes[i])(GetSumm(edtTaxValues[i]->text(), QStringLiteral("TaxValue%1").arg(i + 1)));
-        d.put_AddTaxesEnabled(chkAddTaxes->isChecked());
-        d.put_RoundingSumm(StrToInt(edtRoundingSumm->text()));
-        d.put_TaxType(SelectedCode(cbTaxSystem));
-        d.put_StringForPrinting(edtStringForPrint->text());
+        for (std::size_t i = 0; i < std::size(taxes); ++i) {
+            const QByteArray name = "edtTaxValue" + QByteArray::number(int(i) + 1);
+            (d.*taxes[i])(GetSumm(FControls.text(name.constData()), QStringLiteral("TaxValue%1").arg(i + 1)));
+        }
+        d.put_AddTaxesEnabled(FControls.isChecked("chkAddTaxes"));
+        d.put_RoundingSumm(StrToInt(FControls.text("edtRoundingSumm")));
+        d.put_TaxType(SelectedCode("cbTaxSystem"));
+        d.put_StringForPrinting(FControls.text("edtStringForPrint"));
         if (d.FNCloseCheckEx() != 0)
             return;
-        memResult->appendPlainText(tr("Сдача: ") + d.AmountToStr(d.get_Change()));
-        memResult->appendPlainText(tr("№ ФД : ") + UnsignedText(d.get_DocumentNumber()));
-        memResult->appendPlainText(tr("ФП   : ") + UnsignedText(d.get_FiscalSign()));
+        Result()->appendPlainText(tr("Сдача: ") + d.AmountToStr(d.get_Change()));
+        Result()->appendPlainText(tr("№ ФД : ") + UnsignedText(d.get_DocumentNumber()));
+        Result()->appendPlainText(tr("ФП   : ") + UnsignedText(d.get_FiscalSign()));
     });
 }
 
 void TfmFNOperation::btnFNGetClearableSummClick()
 {
     runHandler([&](TDriver &d) {
-        memResult->clear();
+        Result()->clear();
         d.FNGetNonClearableSumm();
         const Currency summs[] = {d.get_Summ1(), d.get_Summ2(), d.get_Summ3(), d.get_Summ4()};
         for (std::size_t i = 0; i < std::size(summs); ++i)
-            memResult->appendPlainText(tr("Сумма %1: ").arg(i + 1) + QLocale().toString(summs[i].toDouble(), 'f', 2));
+            Result()->appendPlainText(tr("Сумма %1: ").arg(i + 1) + QLocale().toString(summs[i].toDouble(), 'f', 2));
     });
 }
 
 void TfmFNOperation::btnCancelCheckClick()
 {
     runHandler([&](TDriver &d) {
-        memResult->clear();
+        Result()->clear();
         d.SysAdminCancelCheck();
         d.put_OperationBlockFirstString(0);
     });
@@ -371,8 +318,8 @@ void TfmFNOperation::btnCancelCheckClick()
 void TfmFNOperation::CashInOut(int32_t (TDriver::*operation)())
 {
     runHandler([&](TDriver &d) {
-        CheckIntStr(edtSumm1->text(), tr("Сумма 1"));
-        d.put_Summ1(GetSumm(edtSumm1->text(), QStringLiteral("Summ1")));
+        CheckIntStr(FControls.text("edtSumm1"), tr("Сумма 1"));
+        d.put_Summ1(GetSumm(FControls.text("edtSumm1"), QStringLiteral("Summ1")));
         (d.*operation)();
     });
 }
@@ -395,9 +342,9 @@ void TfmFNOperation::btnContinuePrintClick()
 void TfmFNOperation::btnSubtotalClick()
 {
     runHandler([&](TDriver &d) {
-        memResult->clear();
+        Result()->clear();
         Check(d.CheckSubTotal());
-        memResult->appendPlainText(tr("Подытог чека: ") + d.AmountToStr(d.get_Summ1()));
+        Result()->appendPlainText(tr("Подытог чека: ") + d.AmountToStr(d.get_Summ1()));
     });
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "driver/Currency.h"
+#include "shell/PageBuilder.h"
 #include "shell/untPages.h"
 
 #include <array>
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
 class QPlainTextEdit;
 class TfmExPayments;
 
@@ -39,36 +37,10 @@ public:
     void UpdateForm();
     void UpdateProductAssignedStatus();
 
-    QComboBox *cbCheckType = nullptr;
-    QComboBox *cbTax1 = nullptr;
-    QComboBox *cbPaymentTypeSign = nullptr;
-    QComboBox *cbPaymentItemSign = nullptr;
-    QComboBox *cbDepartment = nullptr;
-    QComboBox *cbMeasureUnit = nullptr;
-    QComboBox *cbProductAssignedStatus = nullptr;
-    QComboBox *cbTaxSystem = nullptr;
-    QLineEdit *edtName = nullptr;
-    QLineEdit *edtPrice = nullptr;
-    QLineEdit *edtQuantity = nullptr;
-    QLineEdit *edtNumerator = nullptr;
-    QLineEdit *edtDenominator = nullptr;
-    QLineEdit *edtTaxValue = nullptr;
-    QLineEdit *edtSumm1Position = nullptr;
-    QCheckBox *chbTaxValue = nullptr;
-    QCheckBox *chkSumm1EnabledPosition = nullptr;
-    QCheckBox *chkDivisionalQuantity = nullptr;
-    QLineEdit *edtSumm1 = nullptr;
-    QLineEdit *edtSumm2 = nullptr;
-    QLineEdit *edtSumm14 = nullptr;
-    QLineEdit *edtSumm15 = nullptr;
-    QLineEdit *edtSumm16 = nullptr;
-    std::array<QLineEdit *, 10> edtTaxValues{};
-    QLineEdit *edtRoundingSumm = nullptr;
-    QCheckBox *chkAddTaxes = nullptr;
-    QLineEdit *edtStringForPrint = nullptr;
-    QPlainTextEdit *memResult = nullptr;
-
 private:
+    // The code the selected item of a coded list carries.
+    int32_t SelectedCode(const char *comboName) const;
+    QPlainTextEdit *Result() const;
     // Receipt type in the driver's own numbering for the open commands.
     int32_t OpenCheckType() const;
     void SendItem(TDriver &driver);
@@ -77,4 +49,5 @@ private:
     // The extra payment amounts Summ3 .. Summ13, refreshed from the extra-payment dialog.
     std::array<Currency, 11> FSumm{};
     TfmExPayments *FExPayments = nullptr;
+    TPageControls FControls{this};
 };

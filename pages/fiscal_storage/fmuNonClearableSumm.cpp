@@ -3,56 +3,47 @@
 #include "core/fiscal_storage/FNTagLogic.h"
 #include "driver/untDriver.h"
 
-#include <QComboBox>
 #include <QFont>
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTextCursor>
-#include <QVBoxLayout>
+
+#include <array>
 
 TfmNonClearableSumm::TfmNonClearableSumm(QWidget *owner)
     : TPage(owner)
 {
     setObjectName(QStringLiteral("fmNonClearableSumm"));
     setWindowTitle(tr("Необнуляемые суммы"));
-    Memo = new QPlainTextEdit(this);
-    Memo->setObjectName(QStringLiteral("Memo"));
-    Memo->setReadOnly(true);
-    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    QWidget *memo = page.addRow({.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly});
+    page.setStretch(memo, 1);
+    Memo()->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::Monospace);
-    Memo->setFont(font);
-    cbCheckType = new QComboBox(this);
-    cbCheckType->setObjectName(QStringLiteral("cbCheckType"));
-    cbCheckType->addItems({tr("Приход"), tr("Возврат прихода"), tr("Расход"), tr("Возврат расхода"), tr("Коррекция")});
+    Memo()->setFont(font);
 
-    auto *buttons = new QHBoxLayout;
-    const auto addButton = [&](const char *name, const QString &caption, void (TfmNonClearableSumm::*handler)()) {
-        auto *button = new QPushButton(caption, this);
-        button->setObjectName(QLatin1String(name));
-        connect(button, &QPushButton::clicked, this, handler);
-        buttons->addWidget(button);
-    };
-    addButton("btnFNGetNonClearableSumm", tr("Запрос необнуляемых сумм"), &TfmNonClearableSumm::btnFNGetNonClearableSummClick);
-    buttons->addWidget(cbCheckType);
-    addButton("btnFNGetNonClearableSummEx", tr("Запрос необнуляемых сумм (расш.)"),
-              &TfmNonClearableSumm::btnFNGetNonClearableSummExClick);
-    addButton("btnReadAllNonClearableSumm", tr("Запрос всех необн. сумм (расш.)"),
-              &TfmNonClearableSumm::btnReadAllNonClearableSummClick);
+    TPageBuilder buttons = page.addLayout(TLayoutKind::Horizontal);
+    buttons.addButtons({{"btnFNGetNonClearableSumm", tr("Запрос необнуляемых сумм"), nullptr, [this] { btnFNGetNonClearableSummClick(); }}});
+    buttons.addRow({.name = "cbCheckType", .kind = TFieldKind::Combo,
+                    .items = {tr("Приход"), tr("Возврат прихода"), tr("Расход"), tr("Возврат расхода"), tr("Коррекция")}});
+    buttons.addButtons({
+        {"btnFNGetNonClearableSummEx", tr("Запрос необнуляемых сумм (расш.)"), nullptr, [this] { btnFNGetNonClearableSummExClick(); }},
+        {"btnReadAllNonClearableSumm", tr("Запрос всех необн. сумм (расш.)"), nullptr, [this] { btnReadAllNonClearableSummClick(); }},
+    });
+}
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Memo, 1);
-    layout->addLayout(buttons);
+QPlainTextEdit *TfmNonClearableSumm::Memo() const
+{
+    return FControls.get<QPlainTextEdit>("Memo");
 }
 
 void TfmNonClearableSumm::btnFNGetNonClearableSummClick()
 {
     runHandler([&](TDriver &d) {
-        Memo->clear();
+        Memo()->clear();
         Check(d.FNGetNonClearableSumm());
         for (const QString &line : NonClearableSummLines({d.get_Summ1(), d.get_Summ2(), d.get_Summ3(), d.get_Summ4()}))
-            Memo->appendPlainText(line);
+            Memo()->appendPlainText(line);
     });
 }
 
@@ -65,22 +56,22 @@ void TfmNonClearableSumm::ReadEx(TDriver &d, int checkType)
                                          d.get_Summ9(),  d.get_Summ10(), d.get_Summ11(), d.get_Summ12(),
                                          d.get_Summ13(), d.get_Summ14(), d.get_Summ15(), d.get_Summ16()};
     for (const QString &line : NonClearableSummExLines(d.get_CheckType(), summs))
-        Memo->appendPlainText(line);
+        Memo()->appendPlainText(line);
 }
 
 void TfmNonClearableSumm::btnFNGetNonClearableSummExClick()
 {
     runHandler([&](TDriver &d) {
-        Memo->clear();
-        ReadEx(d, cbCheckType->currentIndex() + 1);
+        Memo()->clear();
+        ReadEx(d, FControls.index("cbCheckType") + 1);
     });
 }
 
 void TfmNonClearableSumm::btnReadAllNonClearableSummClick()
 {
     runHandler([&](TDriver &d) {
-        Memo->clear();
-        Memo->setUpdatesEnabled(false);
+        Memo()->clear();
+        Memo()->setUpdatesEnabled(false);
         struct Restore
         {
             QPlainTextEdit *memo;
@@ -89,10 +80,10 @@ void TfmNonClearableSumm::btnReadAllNonClearableSummClick()
                 memo->setUpdatesEnabled(true);
                 memo->moveCursor(QTextCursor::Start);
             }
-        } restore{Memo};
+        } restore{Memo()};
         for (int checkType = 1; checkType <= 4; ++checkType) {
             ReadEx(d, checkType);
-            Memo->appendPlainText(QString(25, QLatin1Char('-')));
+            Memo()->appendPlainText(QString(25, QLatin1Char('-')));
         }
     });
 }

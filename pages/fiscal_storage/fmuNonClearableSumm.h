@@ -1,10 +1,8 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "shell/untPages.h"
 
-#include <array>
-
-class QComboBox;
 class QPlainTextEdit;
 
 // "Необнуляемые суммы": the fiscal storage's non-clearable totals, plain and by payment type.
@@ -18,9 +16,9 @@ public:
     void btnFNGetNonClearableSummExClick();
     void btnReadAllNonClearableSummClick();
 
-    QComboBox *cbCheckType = nullptr;
-    QPlainTextEdit *Memo = nullptr;
-
 private:
     void ReadEx(TDriver &driver, int checkType);
+    QPlainTextEdit *Memo() const;
+
+    TPageControls FControls{this};
 };

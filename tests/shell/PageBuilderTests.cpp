@@ -5,6 +5,7 @@
 #include "tests/support/ScriptedPrompts.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
@@ -218,6 +220,70 @@ TEST(PageBuilder, ABoxGivesTheSpareRoomToStretchedRowsAndLayoutsAndFramesAPictur
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->widget(), &picture);
     EXPECT_TRUE(frame->objectName().isEmpty());
+}
+
+TEST(PageBuilder, AFullWidthRowSpansTheCaptionColumnAndAButtonPanelFillsRowsAcross)
+{
+    auto page = newPage();
+    TPageBuilder builder(page.get(), TLayoutKind::Grid);
+    builder.addRows({
+        {.name = "edtQuantity", .caption = "Кол-во:"},
+        {.name = "chbFraction", .kind = TFieldKind::Check, .caption = "Дробное", .options = FieldOption::FullWidth},
+        {.name = "chbNarrow", .kind = TFieldKind::Check, .caption = "Узкий"},
+    });
+    builder.fillRows(3);
+    builder.addButtons({{.name = "btnA"}, {.name = "btnB"}, {.name = "btnC"}, {.name = "btnD"}});
+    builder.addLayout(TLayoutKind::Horizontal).addRow({.name = "edtNumber", .caption = "№:"});
+    builder.addButtons({{.name = "btnE"}});
+    auto *grid = qobject_cast<QGridLayout *>(page->layout());
+    ASSERT_NE(grid, nullptr);
+    const auto spanOf = [grid](QWidget *widget) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(widget), &row, &column, &rows, &columns);
+        return QList<int>{row, column, columns};
+    };
+    EXPECT_EQ(spanOf(&Named(*page, "chbFraction")), QList<int>({1, 0, 2}));
+    EXPECT_EQ(spanOf(&Named(*page, "chbNarrow")), QList<int>({2, 0, 1})) << "only the marked row spans";
+    EXPECT_EQ(spanOf(&Named(*page, "btnA")), QList<int>({3, 0, 1}));
+    EXPECT_EQ(spanOf(&Named(*page, "btnC")), QList<int>({3, 2, 1}));
+    EXPECT_EQ(spanOf(&Named(*page, "btnD")), QList<int>({4, 0, 1})) << "the fourth button starts the next row";
+    EXPECT_EQ(grid->itemAtPosition(4, 1)->layout()->indexOf(&Named(*page, "edtNumber")), 1)
+        << "a nested layout takes one cell, its caption in front";
+    EXPECT_EQ(spanOf(&Named(*page, "btnE")), QList<int>({4, 2, 1}));
+}
+
+TEST(PageBuilder, AStretchedControlTakesItsShareOfABoxOnly)
+{
+    auto page = newPage();
+    TPageBuilder builder(page.get(), TLayoutKind::Vertical);
+    QWidget *code = builder.addRow({.name = "memCode", .kind = TFieldKind::Memo});
+    QWidget *result = builder.addRow({.name = "memResult", .kind = TFieldKind::Memo});
+    builder.setStretch(result, 2);
+    auto *box = qobject_cast<QBoxLayout *>(page->layout());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->stretch(box->indexOf(code)), 0);
+    EXPECT_EQ(box->stretch(box->indexOf(result)), 2);
+}
+
+TEST(PageBuilder, RadioButtonsCarryTheirCaptionAndExcludeEachOther)
+{
+    auto page = newPage();
+    int changes = 0;
+    TPageBuilder(page.get(), TLayoutKind::Form)
+        .addRows({
+            {.name = "rbASCII", .kind = TFieldKind::Radio, .caption = "ASCII", .hint = "Mode", .value = true,
+             .onChange = [&] { ++changes; }},
+            {.name = "rbHEX", .kind = TFieldKind::Radio, .caption = "HEX"},
+        });
+    const TPageControls controls(page.get());
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(controls.isChecked("rbASCII"));
+    EXPECT_EQ(controls.text("rbHEX"), "HEX");
+    EXPECT_TRUE(formCaption(page.get(), controls.get<QRadioButton>("rbHEX")).isEmpty());
+    EXPECT_EQ(controls.get<QRadioButton>("rbASCII")->toolTip(), "Mode");
+    controls.setChecked("rbHEX", true);
+    EXPECT_FALSE(controls.isChecked("rbASCII"));
+    EXPECT_EQ(changes, 1);
 }
 
 TEST(PageControls, AMissingOrMistypedNameFailsLoudlyWithTheName)

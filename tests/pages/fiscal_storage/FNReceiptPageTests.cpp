@@ -1,60 +1,43 @@
 #include "core/fiscal_storage/FNOFDReport.h"
 #include "core/fiscal_storage/FNTagLogic.h"
 #include "core/fiscal_storage/ServiceManager.h"
-#include "core/SettingsStore.h"
 #include "driver/emulator/Tlv.h"
 #include "driver/untDriver.h"
-#include "driver/ZelfaFactory.h"
 #include "pages/fiscal_storage/fmuFNAgent.h"
 #include "pages/fiscal_storage/fmuFNOFD.h"
 #include "pages/fiscal_storage/fmuFNOperation.h"
 #include "pages/fiscal_storage/fmuNonClearableSumm.h"
 #include "shell/Guarded.h"
+#include "tests/support/NamedControls.h"
+#include "tests/support/PageFixture.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/RecordingControl.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Installs a control as the shared driver for one test.
-class DriverPages : public ::testing::Test
+class FNReceiptPage : public DriverPageTest
+{
+};
+
+class FNReceiptOnEmulator : public DriverPageTest
 {
 protected:
-    void SetUp() override
+    FNReceiptOnEmulator()
+        : DriverPageTest(TestRegister::Emulated)
     {
-        SettingsStore::setFileName(settingsDir.filePath(QStringLiteral("settings.ini")));
-        FreeDriver();
-        SetErrorPresenter([this](QWidget *, const QString &message) { errors << message; });
     }
-    void TearDown() override
-    {
-        SetErrorPresenter(nullptr);
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker({});
-        SettingsStore::setFileName({});
-    }
-    void useRecording() { ZelfaFactory::setBuiltInControlMaker([this] { return recording; }); }
-    std::shared_ptr<EmulatedRegister> useEmulator()
-    {
-        device = fixture.createRegister();
-        ZelfaFactory::setBuiltInControlMaker([this] { return device; });
-        return device;
-    }
-
-    QTemporaryDir settingsDir;
-    QStringList errors;
-    std::shared_ptr<RecordingControl> recording = std::make_shared<RecordingControl>();
-    EmulatorFixture fixture;
-    std::shared_ptr<EmulatedRegister> device;
 };
 
 std::vector<Tlv::Entry> documentTlv(TZelfa &driver, int32_t number)
@@ -87,14 +70,13 @@ QStringList queueLines(const QString &memo)
 
 } // namespace
 
-TEST_F(DriverPages, ItemSequenceSendsThePropertiesInOrderWithMarkedGoodsStatusOnlyForMarkedKinds)
+TEST_F(FNReceiptPage, ItemSequenceSendsThePropertiesInOrderWithMarkedGoodsStatusOnlyForMarkedKinds)
 {
-    useRecording();
     TfmFNOperation page;
-    page.cbCheckType->setCurrentIndex(2); // "Расход"
-    page.chkDivisionalQuantity->setChecked(true);
+    Named<QComboBox>(page, "cbCheckType").setCurrentIndex(2); // "Расход"
+    Named<QCheckBox>(page, "chkDivisionalQuantity").setChecked(true);
     page.UpdateForm();
-    page.cbProductAssignedStatus->setCurrentIndex(3);
+    Named<QComboBox>(page, "cbProductAssignedStatus").setCurrentIndex(3);
     page.btnFNOperationClick();
     const QStringList expected{
         "put TaxValueEnabled=false", "put Summ1Enabled=false", "put CheckType=3", "put TaxValue=0.0000",
@@ -102,64 +84,86 @@ TEST_F(DriverPages, ItemSequenceSendsThePropertiesInOrderWithMarkedGoodsStatusOn
         "put ProductAssignedStatus=0", "put Department=0", "put Price=100.0000", "put Quantity=1",
         "put StringForPrinting=Товар", "put MeasureUnit=0", "put DivisionalQuantity=true", "put Numerator=1",
         "put Denominator=1", "call FNOperation"};
-    EXPECT_EQ(recording->putsAndCalls(), expected);
+    EXPECT_EQ(control->putsAndCalls(), expected);
 
-    recording->clearLog();
-    page.cbPaymentItemSign->setCurrentIndex(page.cbPaymentItemSign->findData(31));
+    control->clearLog();
+    auto &itemSign = Named<QComboBox>(page, "cbPaymentItemSign");
+    itemSign.setCurrentIndex(itemSign.findData(31));
     page.btnFNOperationClick();
-    EXPECT_TRUE(recording->putsAndCalls().contains(QStringLiteral("put ProductAssignedStatus=3")));
+    EXPECT_TRUE(control->putsAndCalls().contains(QStringLiteral("put ProductAssignedStatus=3")));
 
-    recording->clearLog();
+    control->clearLog();
     page.btnOpenCheckClick();
-    EXPECT_EQ(recording->putsAndCalls(), (QStringList{"put CheckType=1", "call OpenCheck"}))
+    EXPECT_EQ(control->putsAndCalls(), (QStringList{"put CheckType=1", "call OpenCheck"}))
         << "the open command numbers a purchase 1, the item 3";
 }
 
 // The quantity is a number in the system's format: infinities, NaN and group separators never reach the driver.
-TEST_F(DriverPages, ItemQuantityRefusesWhatIsNoFiniteNumberOfTheLocale)
+TEST_F(FNReceiptPage, ItemQuantityRefusesWhatIsNoFiniteNumberOfTheLocale)
 {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    useRecording();
     TfmFNOperation page;
     for (const QString &text : {QStringLiteral("inf"), QStringLiteral("nan"), QStringLiteral("1,000")}) {
-        errors.clear();
-        recording->clearLog();
-        page.edtQuantity->setText(text);
+        const qsizetype shown = prompts.errors().size();
+        control->clearLog();
+        Named<QLineEdit>(page, "edtQuantity").setText(text);
         page.btnFNOperationClick();
-        EXPECT_EQ(errors, QStringList{QStringLiteral("'%1' не является допустимым числом с плавающей точкой").arg(text)});
-        EXPECT_FALSE(recording->putsAndCalls().contains(QStringLiteral("call FNOperation"))) << text.toStdString();
+        EXPECT_EQ(prompts.errors().mid(shown),
+                  QStringList{QStringLiteral("'%1' не является допустимым числом с плавающей точкой").arg(text)});
+        EXPECT_FALSE(control->putsAndCalls().contains(QStringLiteral("call FNOperation"))) << text.toStdString();
     }
-    page.edtQuantity->setText(QStringLiteral("1.5"));
-    recording->clearLog();
+    Named<QLineEdit>(page, "edtQuantity").setText(QStringLiteral("1.5"));
+    control->clearLog();
     page.btnFNOperationClick();
-    EXPECT_TRUE(recording->putsAndCalls().contains(QStringLiteral("put Quantity=1.5")));
+    EXPECT_TRUE(control->putsAndCalls().contains(QStringLiteral("put Quantity=1.5")));
     QLocale::setDefault(saved);
 }
 
-TEST_F(DriverPages, AgentDataSplitsPhonesAndSkipsUntickedFields)
+TEST_F(FNReceiptPage, AgentDataSplitsPhonesAndSkipsUntickedFields)
 {
-    TDriver driver(recording);
+    TDriver driver(control);
     TfmFNAgent agent;
-    agent.edtAgentData[0]->setText(QStringLiteral("+7111 +7222,+7333"));
-    for (std::size_t i = 1; i < agent.chkUseAgentData.size(); ++i)
-        agent.chkUseAgentData[i]->setChecked(false);
+    Named<QLineEdit>(agent, "edt1075").setText(QStringLiteral("+7111 +7222,+7333"));
+    for (const char *use : {"chkUse1044", "chkUse1073", "chkUse1074", "chkUse1026", "chkUse1005", "chkUse1016"})
+        Named<QCheckBox>(agent, use).setChecked(false);
     agent.SendAgentDataPosition(driver);
-    const QStringList log = recording->putsAndCalls();
+    const QStringList log = control->putsAndCalls();
     EXPECT_EQ(log.count(QStringLiteral("put TagNumber=1075")), 3);
     EXPECT_EQ(log.first(), QStringLiteral("put TagNumber=1223"));
     EXPECT_EQ(log.last(), QStringLiteral("call FNSendSTLVTagOperation"));
 
-    recording->clearLog();
-    agent.chkUseAgentData[0]->setChecked(false);
+    control->clearLog();
+    Named<QCheckBox>(agent, "chkUse1075").setChecked(false);
     agent.SendAgentDataPosition(driver);
-    EXPECT_TRUE(recording->putsAndCalls().isEmpty()) << "no ticked field sends nothing";
-    agent.chkUse1171->setChecked(false);
-    agent.chkUse1225->setChecked(false);
+    EXPECT_TRUE(control->putsAndCalls().isEmpty()) << "no ticked field sends nothing";
+    Named<QCheckBox>(agent, "chkUse1171").setChecked(false);
+    Named<QCheckBox>(agent, "chkUse1225").setChecked(false);
     agent.SendSupplierDataPosition(driver);
-    EXPECT_EQ(recording->putsAndCalls(),
+    EXPECT_EQ(control->putsAndCalls(),
               (QStringList{"put TagNumber=1224", "call FNBeginSTLVTag", "put TagNumber=1224", "call FNSendSTLVTagOperation"}))
         << "called from the receipt page the supplier tag goes even when empty";
+}
+
+TEST_F(FNReceiptPage, AgentTagsForTheDocumentLeaveOutWhatOnlyAnItemCarries)
+{
+    TfmFNAgent agent;
+    const char *const itemOnly[] = {"edtSupplierINN", "edt1225", "chkUse1225", "btnSendSupplierINN"};
+    Named<QRadioButton>(agent, "rbTagsDocument").click();
+    for (const char *name : itemOnly)
+        EXPECT_FALSE(Named(agent, name).isEnabled()) << name;
+    EXPECT_TRUE(Named(agent, "edt1171").isEnabled());
+
+    Named<QLineEdit>(agent, "edt1171").setText(QStringLiteral("+7111"));
+    Click(agent, "btnSendSupplierData");
+    const QStringList log = control->putsAndCalls();
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_EQ(log.first(), QStringLiteral("put TagNumber=1171")) << "a document tag, not a structure";
+    EXPECT_EQ(log.last(), QStringLiteral("call FNSendTag"));
+
+    Named<QRadioButton>(agent, "rbTagsPosition").click();
+    for (const char *name : itemOnly)
+        EXPECT_TRUE(Named(agent, name).isEnabled()) << name;
 }
 
 TEST(FNTagLogicTests, PhoneListsSplitLikeADelimitedStringList)
@@ -246,29 +250,29 @@ TEST(ServiceManagerTests, StateTextFromTheQuery)
     EXPECT_FALSE(systemd.ServiceRunning(QStringLiteral("Pelvor-no-such-unit")));
 }
 
-TEST_F(DriverPages, FFD105ReceiptWithAgentTagsIsStoredAndTheOFDQueueDrains)
+TEST_F(FNReceiptOnEmulator, FFD105ReceiptWithAgentTagsIsStoredAndTheOFDQueueDrains)
 {
-    useEmulator();
     ASSERT_EQ(registerFiscalStorage(Driver()), 0);
 
     TPages pages;
     auto *operation = static_cast<TfmFNOperation *>(pages.InsertItem(new TfmFNOperation));
     auto *agent = static_cast<TfmFNAgent *>(pages.InsertItem(new TfmFNAgent));
     auto *ofd = static_cast<TfmFNOFD *>(pages.InsertItem(new TfmFNOFD));
-    agent->chkAgent[6]->setChecked(true);
-    agent->edtAgentData[0]->setText(QStringLiteral("+79990000001,+79990000002"));
-    agent->edtSupplierINN->setText(QStringLiteral("7701234567"));
-    agent->edt1171->setText(QStringLiteral("+79990000003"));
-    agent->edt1225->setText(QStringLiteral("Поставщик"));
-    operation->cbMeasureUnit->setCurrentIndex(operation->cbMeasureUnit->findData(11));
+    Named<QCheckBox>(*agent, "chkAgent6").setChecked(true);
+    Named<QLineEdit>(*agent, "edt1075").setText(QStringLiteral("+79990000001,+79990000002"));
+    Named<QLineEdit>(*agent, "edtSupplierINN").setText(QStringLiteral("7701234567"));
+    Named<QLineEdit>(*agent, "edt1171").setText(QStringLiteral("+79990000003"));
+    Named<QLineEdit>(*agent, "edt1225").setText(QStringLiteral("Поставщик"));
+    auto &measureUnit = Named<QComboBox>(*operation, "cbMeasureUnit");
+    measureUnit.setCurrentIndex(measureUnit.findData(11));
     operation->btnFNOperationAgentClick();
     EXPECT_EQ(Driver().get_ResultCode(), 0) << Driver().get_ResultCodeDescription().toStdString() << " "
                                             << Driver().get_ECRInput().toStdString();
-    operation->edtSumm1->setText(QStringLiteral("150"));
-    operation->edtSumm14->setText(QStringLiteral("0"));
+    Named<QLineEdit>(*operation, "edtSumm1").setText(QStringLiteral("150"));
+    Named<QLineEdit>(*operation, "edtSumm14").setText(QStringLiteral("0"));
     operation->btnFNCloseCheckExClick();
-    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
-    const QString result = operation->memResult->toPlainText();
+    ASSERT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
+    const QString result = Named<QPlainTextEdit>(*operation, "memResult").toPlainText();
     ASSERT_TRUE(result.contains(QStringLiteral("№ ФД : "))) << result.toStdString();
 
     const int32_t number = Driver().get_DocumentNumber();
@@ -297,9 +301,10 @@ TEST_F(DriverPages, FFD105ReceiptWithAgentTagsIsStoredAndTheOFDQueueDrains)
 
     // Registration, shift opening and the receipt wait for the OFD.
     ofd->btnFNGetInfoExchangeStatusClick();
-    const QStringList before = queueLines(ofd->Memo->toPlainText());
+    const QPlainTextEdit &ofdMemo = Named<QPlainTextEdit>(*ofd, "Memo");
+    const QStringList before = queueLines(ofdMemo.toPlainText());
     EXPECT_TRUE(before.join('|').contains(QStringLiteral("Количество сообщений для ОФД")));
-    EXPECT_TRUE(ofd->Memo->toPlainText().contains(QStringLiteral(": 2h")));
+    EXPECT_TRUE(ofdMemo.toPlainText().contains(QStringLiteral(": 2h")));
     Driver().FNGetInfoExchangeStatus();
     const int32_t waiting = Driver().get_MessageCount();
     const int32_t first = Driver().get_DocumentNumber();
@@ -308,24 +313,46 @@ TEST_F(DriverPages, FFD105ReceiptWithAgentTagsIsStoredAndTheOFDQueueDrains)
 
     EXPECT_EQ(device->acknowledgeOfdDocuments(2), 2);
     ofd->btnFNGetInfoExchangeStatusClick();
-    const QString after = ofd->Memo->toPlainText();
+    const QString after = ofdMemo.toPlainText();
     EXPECT_NE(queueLines(after), before);
     Driver().FNGetInfoExchangeStatus();
     EXPECT_EQ(Driver().get_MessageCount(), waiting - 2);
     EXPECT_EQ(Driver().get_DocumentNumber(), 3);
 
-    ofd->edtDocumentNumber->setText(QStringLiteral("2"));
+    auto &documentNumber = Named<QLineEdit>(*ofd, "edtDocumentNumber");
+    documentNumber.setText(QStringLiteral("2"));
     ofd->btnFNGetOFDTicketByDocNumberClick();
-    EXPECT_TRUE(ofd->Memo->toPlainText().contains(QStringLiteral("Квитанция")));
-    ofd->edtDocumentNumber->setText(QString::number(number));
+    EXPECT_TRUE(ofdMemo.toPlainText().contains(QStringLiteral("Квитанция")));
+    documentNumber.setText(QString::number(number));
     ofd->btnFNGetOFDTicketByDocNumberClick();
-    EXPECT_FALSE(ofd->Memo->toPlainText().contains(QStringLiteral("Номер ФД"))) << "no ticket yet for the receipt";
+    EXPECT_FALSE(ofdMemo.toPlainText().contains(QStringLiteral("Номер ФД"))) << "no ticket yet for the receipt";
 
     EXPECT_EQ(device->acknowledgeOfdDocuments(100), waiting - 2);
     ofd->btnFNGetUnconfirmedDocCountClick();
-    EXPECT_TRUE(ofd->Memo->toPlainText().trimmed().endsWith(QStringLiteral(": 0")));
+    EXPECT_TRUE(ofdMemo.toPlainText().trimmed().endsWith(QStringLiteral(": 0")));
 
     TfmNonClearableSumm totals;
     totals.btnFNGetNonClearableSummClick();
-    EXPECT_TRUE(totals.Memo->toPlainText().startsWith(QStringLiteral("Приход: 100")));
+    EXPECT_TRUE(Named<QPlainTextEdit>(totals, "Memo").toPlainText().startsWith(QStringLiteral("Приход: 100")));
+}
+
+TEST_F(FNReceiptPage, OFDReportIsSavedToTheFileChosenInTheSaveDialog)
+{
+    TfmFNOFD ofd;
+    Named<QPlainTextEdit>(ofd, "Memo").setPlainText(QStringLiteral("Квитанция\nНомер ФД"));
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("report.txt"));
+    prompts.answerFile(QString());
+    Click(ofd, "btnSaveAs");
+    EXPECT_FALSE(QFile::exists(fileName)) << "a cancelled dialog writes nothing";
+
+    prompts.answerFile(fileName);
+    Click(ofd, "btnSaveAs");
+    QFile saved(fileName);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(saved.readAll()), QStringLiteral("Квитанция\r\nНомер ФД\r\n"));
+    ASSERT_EQ(prompts.shown().size(), 2);
+    EXPECT_EQ(prompts.shown().last().kind, TPromptKind::SaveFile);
+    EXPECT_TRUE(prompts.shown().last().filter.contains(QStringLiteral("*.txt")));
+    EXPECT_TRUE(prompts.errors().isEmpty());
 }

@@ -1,12 +1,12 @@
 #include "core/fiscal_storage/FNArchiveExport.h"
 #include "core/fiscal_storage/MarkingCodeTexts.h"
-#include "core/SettingsStore.h"
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/emulator/ResultCodes.h"
 #include "driver/untDriver.h"
-#include "driver/ZelfaFactory.h"
 #include "pages/fiscal_storage/fmuFNKTN2.h"
 #include "shell/Guarded.h"
+#include "tests/support/NamedControls.h"
+#include "tests/support/PageFixture.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/RecordingControl.h"
 #include "tests/support/TestEnvironment.h"
@@ -14,8 +14,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -193,31 +191,17 @@ TEST_F(MarkedGoodsSale, CheckRulesAndTheScriptedServerAnswer)
 }
 
 // The check data of the second KT page: TLVs of the measure, the quantity and the fraction, in this order.
-class KTN2CheckData : public ::testing::Test
+class KTN2CheckData : public DriverPageTest
 {
 protected:
-    void SetUp() override
-    {
-        SettingsStore::setFileName(settingsDir.filePath(QStringLiteral("settings.ini")));
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker([this] { return control; });
-        SetErrorPresenter([](QWidget *, const QString &) {});
-    }
-    void TearDown() override
-    {
-        SetErrorPresenter(nullptr);
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker({});
-        SettingsStore::setFileName({});
-    }
     QStringList checkCalls(int statusIndex, bool divisional)
     {
         TfmFNKTN2 page;
-        page.findChild<QComboBox *>(QStringLiteral("cbItemStatus"))->setCurrentIndex(statusIndex);
-        page.findChild<QCheckBox *>(QStringLiteral("chkDivisionalQuantity"))->setChecked(divisional);
-        page.findChild<QPlainTextEdit *>(QStringLiteral("memBarcode"))->setPlainText(QStringLiteral("01<0x1d>2"));
+        Named<QComboBox>(page, "cbItemStatus").setCurrentIndex(statusIndex);
+        Named<QCheckBox>(page, "chkDivisionalQuantity").setChecked(divisional);
+        Named<QPlainTextEdit>(page, "memBarcode").setPlainText(QStringLiteral("01<0x1d>2"));
         control->clearLog();
-        page.findChild<QPushButton *>(QStringLiteral("btnFNCheckItemBarcode"))->click();
+        Click(page, "btnFNCheckItemBarcode");
         QStringList calls;
         for (const QString &entry : control->putsAndCalls())
             if (entry.startsWith(QStringLiteral("call ")) || entry.startsWith(QStringLiteral("put TagNumber"))
@@ -226,9 +210,6 @@ protected:
                 calls << entry;
         return calls;
     }
-
-    QTemporaryDir settingsDir;
-    std::shared_ptr<RecordingControl> control = std::make_shared<RecordingControl>();
 };
 
 TEST_F(KTN2CheckData, PieceGoodsSendNoTags)
