@@ -1,48 +1,32 @@
 #include "wizard/TextFileDialogs.h"
 
-#include <QFileDialog>
+#include "shell/Prompts.h"
+
+#include <QFileInfo>
 
 namespace wizard {
 
 namespace {
 
-TextFileChooser &chooser()
-{
-    static TextFileChooser instance;
-    return instance;
-}
-
-QString runDialog(QWidget *parent, QFileDialog::AcceptMode mode, const QString &proposedName)
-{
-    if (chooser())
-        return chooser()(mode == QFileDialog::AcceptSave, proposedName);
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("*.txt (*.txt)"), QStringLiteral("*.* (*)")});
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    if (!proposedName.isEmpty())
-        dialog.selectFile(proposedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
+const QString TextFileFilter = QStringLiteral("*.txt (*.txt);;*.* (*)");
 
 } // namespace
 
 QString ChooseTextFileToSave(QWidget *parent, const QString &proposedName)
 {
-    return runDialog(parent, QFileDialog::AcceptSave, proposedName);
+    return WithDefaultSuffix(PromptSaveFile(parent, proposedName, TextFileFilter), QStringLiteral("txt"));
 }
 
 QString ChooseTextFileToOpen(QWidget *parent)
 {
-    return runDialog(parent, QFileDialog::AcceptOpen, {});
+    return PromptOpenFile(parent, {}, TextFileFilter);
 }
 
-void SetTextFileChooser(TextFileChooser newChooser)
+QString WithDefaultSuffix(const QString &fileName, const QString &suffix)
 {
-    chooser() = std::move(newChooser);
+    if (fileName.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
+        return fileName;
+    return fileName + QLatin1Char('.') + suffix;
 }
 
 } // namespace wizard

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <functional>
-
 class QWidget;
 
 namespace wizard {
@@ -13,8 +11,7 @@ namespace wizard {
 QString ChooseTextFileToSave(QWidget *parent, const QString &proposedName);
 QString ChooseTextFileToOpen(QWidget *parent);
 
-// Replaces both dialogs (tests answer them); an empty chooser restores the dialogs.
-using TextFileChooser = std::function<QString(bool save, const QString &proposedName)>;
-void SetTextFileChooser(TextFileChooser chooser);
+// A chosen name without a suffix gets the default one, as the dialogs' default suffix did.
+QString WithDefaultSuffix(const QString &fileName, const QString &suffix);
 
 } // namespace wizard
