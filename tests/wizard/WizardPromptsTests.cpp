@@ -39,6 +39,25 @@ TEST_F(WizardPrompts, ErrorsMessagesQuestionsAndFileDialogsReachTheScript)
     EXPECT_EQ(prompts.shown().at(3).text, QStringLiteral("report.txt"));
 }
 
+// A saved text file gets the ".txt" suffix when the user typed none; a cancel stays a cancel.
+TEST_F(WizardPrompts, SavedTextFilesGetTheirSuffixWhenNoneWasTyped)
+{
+    const struct {
+        const char *answered;
+        const char *chosen;
+    } cases[] = {{"/tmp/report", "/tmp/report.txt"},
+                 {"/tmp/report.txt", "/tmp/report.txt"},
+                 {"/tmp/report.csv", "/tmp/report.csv"},
+                 {"/tmp/dir.d/report", "/tmp/dir.d/report.txt"},
+                 {"", ""}};
+    for (const auto &c : cases) {
+        prompts.answerFile(QString::fromUtf8(c.answered));
+        EXPECT_EQ(wizard::ChooseTextFileToSave(nullptr, QStringLiteral("report")), QString::fromUtf8(c.chosen))
+            << c.answered;
+    }
+    EXPECT_EQ(prompts.shown().constLast().filter, QStringLiteral("*.txt (*.txt);;*.* (*)"));
+}
+
 // The INN page built from its table: a registration number that does not fit the register is asked about,
 // and only OK goes on.
 TEST_F(WizardPrompts, AnRNMThatDoesNotFitTheRegisterGoesOnOnlyWhenConfirmed)
