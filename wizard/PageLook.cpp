@@ -97,11 +97,11 @@ TPageBuilder addCaptionedRow(TPageBuilder &form, const QString &caption, const c
     return row;
 }
 
-void nameCaption(const TPageBuilder &form, const QWidget *field, const char *captionName)
+void nameCaption(const TPageBuilder &form, QWidget *field, const char *captionName)
 {
     auto *layout = qobject_cast<QFormLayout *>(form.layout());
     Q_ASSERT(layout);
-    if (QWidget *label = layout->labelForField(const_cast<QWidget *>(field)))
+    if (QWidget *label = layout->labelForField(field))
         label->setObjectName(QLatin1String(captionName));
 }
 

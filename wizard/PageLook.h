@@ -29,6 +29,6 @@ void addBusyIndicator(const TPageBuilder &row);
 // the returned horizontal row.
 TPageBuilder addCaptionedRow(TPageBuilder &form, const QString &caption, const char *captionName = nullptr);
 // Names the caption a form row made for a field, so that the page can show and hide it with the field.
-void nameCaption(const TPageBuilder &form, const QWidget *field, const char *captionName);
+void nameCaption(const TPageBuilder &form, QWidget *field, const char *captionName);
 
 } // namespace wizard

@@ -10,23 +10,24 @@ namespace {
 
 const QString TextFileFilter = QStringLiteral("*.txt (*.txt);;*.* (*)");
 
+// A chosen name without a suffix gets the text one, as the dialog's default suffix did.
+QString withTextSuffix(const QString &fileName)
+{
+    if (fileName.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
+        return fileName;
+    return fileName + QStringLiteral(".txt");
+}
+
 } // namespace
 
 QString ChooseTextFileToSave(QWidget *parent, const QString &proposedName)
 {
-    return WithDefaultSuffix(PromptSaveFile(parent, proposedName, TextFileFilter), QStringLiteral("txt"));
+    return withTextSuffix(PromptSaveFile(parent, proposedName, TextFileFilter));
 }
 
 QString ChooseTextFileToOpen(QWidget *parent)
 {
     return PromptOpenFile(parent, {}, TextFileFilter);
-}
-
-QString WithDefaultSuffix(const QString &fileName, const QString &suffix)
-{
-    if (fileName.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
-        return fileName;
-    return fileName + QLatin1Char('.') + suffix;
 }
 
 } // namespace wizard

@@ -11,7 +11,4 @@ namespace wizard {
 QString ChooseTextFileToSave(QWidget *parent, const QString &proposedName);
 QString ChooseTextFileToOpen(QWidget *parent);
 
-// A chosen name without a suffix gets the default one, as the dialogs' default suffix did.
-QString WithDefaultSuffix(const QString &fileName, const QString &suffix);
-
 } // namespace wizard

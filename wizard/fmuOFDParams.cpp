@@ -4,7 +4,6 @@
 #include "wizard/OFDParamsInput.h"
 #include "wizard/PageClasses.h"
 #include "wizard/PageLook.h"
-#include "wizard/TextFileDialogs.h"
 #include "wizard/WizardErrors.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
@@ -136,7 +135,8 @@ void TfmOFDParams::btnSaveFileClick()
 {
     const QString folder = OFDTemplateFolder();
     QDir().mkpath(folder);
-    const QString fileName = WithDefaultSuffix(PromptSaveFile(this, folder, TemplateFilter), QStringLiteral("xml"));
+    // Saving adds the ".xml" a typed name lacks.
+    const QString fileName = PromptSaveFile(this, folder, TemplateFilter);
     if (!fileName.isEmpty())
         SaveTemplate(fileName);
 }

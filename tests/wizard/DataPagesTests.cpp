@@ -298,6 +298,32 @@ TEST_F(DataPages, TemplatesAreListedLoadedAndTheRegisterValuesRestored)
     EXPECT_TRUE(errors().isEmpty()) << qPrintable(errors().join(u'\n'));
 }
 
+// The template buttons ask for the file in the template folder; a cancelled dialog changes nothing.
+TEST_F(DataPages, TemplateButtonsSaveAndOpenTheChosenFile)
+{
+    Controller().RegParams.OFDEnabled = true;
+    Controller().RegParams.FFD = 2;
+    showPage(PageClasses::OFDParams);
+    QWidget &ofdPage = *page(PageClasses::OFDParams);
+    type(PageClasses::OFDParams, "edtOFDName", QStringLiteral("Сохраненный"));
+    const QString saved = QDir(OFDTemplateFolder()).filePath(QStringLiteral("Кнопка"));
+    prompts.answerFile(saved);
+    Click(ofdPage, "btnSaveFile");
+    EXPECT_EQ(prompts.shown().constLast().kind, TPromptKind::SaveFile);
+    EXPECT_EQ(prompts.shown().constLast().text, OFDTemplateFolder());
+    EXPECT_TRUE(QFile::exists(saved + QStringLiteral(".xml")));
+
+    type(PageClasses::OFDParams, "edtOFDName", QStringLiteral("Другой"));
+    prompts.answerFile({});
+    Click(ofdPage, "btnOpenFile");
+    EXPECT_EQ(child<QLineEdit>(PageClasses::OFDParams, "edtOFDName")->text(), QStringLiteral("Другой"));
+    prompts.answerFile(saved + QStringLiteral(".xml"));
+    Click(ofdPage, "btnOpenFile");
+    EXPECT_EQ(prompts.shown().constLast().kind, TPromptKind::OpenFile);
+    EXPECT_EQ(child<QLineEdit>(PageClasses::OFDParams, "edtOFDName")->text(), QStringLiteral("Сохраненный"));
+    EXPECT_TRUE(errors().isEmpty()) << qPrintable(errors().join(u'\n'));
+}
+
 TEST(WizardReasonCodes, CodesMapOntoTheBoxes)
 {
     TfmReasonCodes dialog;
