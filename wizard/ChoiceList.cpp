@@ -1,10 +1,10 @@
 #include "wizard/ChoiceList.h"
 
+#include "wizard/PageLook.h"
 #include "wizard/untController.h"
 
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QListWidget>
-#include <QVBoxLayout>
 
 namespace wizard {
 
@@ -15,17 +15,15 @@ constexpr int ListWidth = 420;
 
 } // namespace
 
-QListWidget *createChoiceList(const QString &name, const QStringList &items)
+QListWidget *addChoiceList(TPageBuilder &column, const char *name, const QStringList &items)
 {
-    auto *list = new QListWidget;
-    list->setObjectName(name);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(16);
-    font.setBold(true);
-    list->setFont(font);
+    auto *list = new QListWidget(column.parent());
+    list->setObjectName(QLatin1String(name));
+    list->setFont(BoldArial());
     list->setFixedWidth(ListWidth);
     setChoices(*list, items);
     QObject::connect(list, &QListWidget::itemDoubleClicked, list, [] { Controller().Next(); });
+    column.layout()->addWidget(list);
     return list;
 }
 
@@ -38,13 +36,12 @@ void setChoices(QListWidget &list, const QStringList &items)
     }
 }
 
-QBoxLayout *centredColumn(QWidget *page)
+TPageBuilder centredColumn(QWidget *page)
 {
-    auto *row = new QHBoxLayout(page);
-    auto *column = new QVBoxLayout;
-    row->addStretch();
-    row->addLayout(column);
-    row->addStretch();
+    TPageBuilder row(page, TLayoutKind::Horizontal);
+    row.addStretch();
+    TPageBuilder column = row.addLayout(TLayoutKind::Vertical);
+    row.addStretch();
     return column;
 }
 

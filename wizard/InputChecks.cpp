@@ -4,6 +4,12 @@
 
 namespace wizard {
 
+TPrompt WarningQuestion(const QString &title, const QString &text, bool cancelIsDefault)
+{
+    return {.kind = TPromptKind::Question, .title = title, .text = text, .okCancel = true, .warning = true,
+            .negativeIsDefault = cancelIsDefault};
+}
+
 void RequireValue(const QString &text, const QString &name)
 {
     if (text.isEmpty())

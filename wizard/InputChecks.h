@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/PageQuestion.h"
+#include "shell/Prompts.h"
 
 #include <QString>
 
@@ -9,7 +9,9 @@
 namespace wizard {
 
 // Answers an OK/Cancel question for the page's logic: true unless the user cancelled.
-using QuestionAsker = std::function<bool(const TOkCancelQuestion &question)>;
+using QuestionAsker = std::function<bool(const TPrompt &question)>;
+// The wizard's questions: the warning icon, OK and Cancel.
+TPrompt WarningQuestion(const QString &title, const QString &text, bool cancelIsDefault);
 
 // Raises "Введите значение "<name>"!" for an empty text.
 void RequireValue(const QString &text, const QString &name);

@@ -2,125 +2,110 @@
 
 #include "core/fiscal_storage/FNFormats.h"
 #include "core/untUtil.h"
+#include "wizard/PageLook.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
-#include <QVBoxLayout>
 
 namespace wizard {
 
 namespace {
 
-QFont networkFont()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(16);
-    font.setBold(true);
-    return font;
-}
-
-QLineEdit *createIPEdit(const QString &name, QWidget *parent)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    static const QRegularExpression dottedAddress(
-        QStringLiteral(R"(^((25[0-5]|2[0-4]\d|1\d\d|[1-9]?\d)\.){0,3}(25[0-5]|2[0-4]\d|1\d\d|[1-9]?\d)?$)"));
-    edit->setValidator(new QRegularExpressionValidator(dottedAddress, edit));
-    return edit;
-}
-
-struct TAddressRow
-{
-    QLineEdit *TNetworkFields::*edit;
-    QLabel *TNetworkFields::*label;
-    const char *editName;
-    const char *labelName;
-    const char *caption;
+const TNetworkRow AddressRows[] = {
+    {"lbl1", QStringLiteral("IP адрес:"), "ipStatic"},
+    {"lbl2", QStringLiteral("Маска:"), "ipMask"},
+    {"lbl3", QStringLiteral("Шлюз:"), "ipGateway"},
+    {"lbl4", QStringLiteral("DNS:"), "ipDNS"},
 };
 
-const TAddressRow AddressRows[] = {
-    {&TNetworkFields::ipStatic, &TNetworkFields::lbl1, "ipStatic", "lbl1", "IP адрес:"},
-    {&TNetworkFields::ipMask, &TNetworkFields::lbl2, "ipMask", "lbl2", "Маска:"},
-    {&TNetworkFields::ipGateway, &TNetworkFields::lbl3, "ipGateway", "lbl3", "Шлюз:"},
-    {&TNetworkFields::ipDNS, &TNetworkFields::lbl4, "ipDNS", "lbl4", "DNS:"},
-};
+// The page's column: the grid of rows, the hint below it and a stretch.
+TPageBuilder networkGrid(QWidget &page, const QString &hint)
+{
+    TPageBuilder column(&page, TLayoutKind::Vertical);
+    column.layout()->setContentsMargins(24, 16, 24, 16);
+    TPageBuilder grid = column.addLayout(TLayoutKind::Grid);
+    column.addRow({.name = "lblHint", .kind = TFieldKind::Label, .value = hint, .options = FieldOption::WordWrap});
+    column.addStretch();
+    return grid;
+}
 
 } // namespace
 
-QLabel *createNetworkLabel(const QString &name, const QString &text)
+void acceptIPAddress(QLineEdit &edit)
 {
-    auto *label = new QLabel(text);
-    label->setObjectName(name);
-    label->setFont(networkFont());
-    return label;
+    static const QRegularExpression dottedAddress(
+        QStringLiteral(R"(^((25[0-5]|2[0-4]\d|1\d\d|[1-9]?\d)\.){0,3}(25[0-5]|2[0-4]\d|1\d\d|[1-9]?\d)?$)"));
+    edit.setValidator(new QRegularExpressionValidator(dottedAddress, &edit));
 }
 
 TNetworkFields::TNetworkFields(QWidget &page, bool withDHCP, const QString &hint)
+    : FControls(&page), FGrid(networkGrid(page, hint)), FWithDHCP(withDHCP)
 {
-    auto *column = new QVBoxLayout(&page);
-    column->setContentsMargins(24, 16, 24, 16);
-    grid = new QGridLayout;
-    column->addLayout(grid);
     if (withDHCP) {
-        chkDHCP = new QCheckBox(QStringLiteral("Использовать DHCP"), &page);
-        chkDHCP->setObjectName(QStringLiteral("chkDHCP"));
-        chkDHCP->setFont(networkFont());
-        chkDHCP->setChecked(true);
-        QObject::connect(chkDHCP, &QCheckBox::clicked, &page, [this] { UpdateEnabled(); });
-        grid->addWidget(chkDHCP, nextRow++, 1);
+        QWidget *dhcp = FGrid.addRow({.name = "chkDHCP", .kind = TFieldKind::Check,
+                                      .caption = QStringLiteral("Использовать DHCP"), .value = true});
+        dhcp->setFont(BoldArial());
+        // The box stands above the edits; clicks alone re-enable them.
+        moveInGrid(FGrid, dhcp, 0, 1);
+        QObject::connect(FControls.get<QCheckBox>("chkDHCP"), &QCheckBox::clicked, &page, [this] { UpdateEnabled(); });
     }
-    for (const TAddressRow &row : AddressRows) {
-        this->*row.label = createNetworkLabel(QString::fromLatin1(row.labelName), QString::fromUtf8(row.caption));
-        this->*row.edit = createIPEdit(QString::fromLatin1(row.editName), &page);
-        grid->addWidget(this->*row.label, nextRow, 0);
-        grid->addWidget(this->*row.edit, nextRow++, 1);
+    for (const TNetworkRow &row : AddressRows) {
+        addRow(row);
+        acceptIPAddress(*FControls.get<QLineEdit>(row.editName));
     }
-    edtTCPPort = new QLineEdit(QStringLiteral("7779"), &page);
-    edtTCPPort->setObjectName(QStringLiteral("edtTCPPort"));
-    edtTCPPort->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral(R"(^\d*$)")), edtTCPPort));
-    grid->addWidget(createNetworkLabel(QStringLiteral("lblTCPPort"), QStringLiteral("Порт:")), nextRow, 0);
-    grid->addWidget(edtTCPPort, nextRow++, 1);
-    auto *lblHint = new QLabel(hint, &page);
-    lblHint->setObjectName(QStringLiteral("lblHint"));
-    lblHint->setWordWrap(true);
-    column->addWidget(lblHint);
-    column->addStretch();
+    addRow({"lblTCPPort", QStringLiteral("Порт:"), "edtTCPPort"});
+    auto *port = FControls.get<QLineEdit>("edtTCPPort");
+    port->setText(QStringLiteral("7779"));
+    port->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral(R"(^\d*$)")), port));
     UpdateEnabled();
+}
+
+void TNetworkFields::addRow(const TNetworkRow &row)
+{
+    QWidget *edit = FGrid.addRow({.name = row.editName, .caption = row.caption});
+    auto *grid = static_cast<QGridLayout *>(FGrid.layout());
+    int line = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(edit), &line, &column, &rowSpan, &columnSpan);
+    QWidget *label = grid->itemAtPosition(line, column - 1)->widget();
+    label->setObjectName(QLatin1String(row.labelName));
+    label->setFont(BoldArial());
 }
 
 void TNetworkFields::Show(const TLanSettings &settings)
 {
-    if (chkDHCP)
-        chkDHCP->setChecked(settings.DHCP);
-    ipStatic->setText(settings.IP);
-    ipGateway->setText(settings.Gateway);
-    ipMask->setText(settings.Mask);
-    ipDNS->setText(settings.DNS);
-    edtTCPPort->setText(QString::number(settings.TCPPort));
+    if (FWithDHCP)
+        FControls.setChecked("chkDHCP", settings.DHCP);
+    FControls.setText("ipStatic", settings.IP);
+    FControls.setText("ipGateway", settings.Gateway);
+    FControls.setText("ipMask", settings.Mask);
+    FControls.setText("ipDNS", settings.DNS);
+    FControls.setText("edtTCPPort", QString::number(settings.TCPPort));
     UpdateEnabled();
 }
 
 TLanSettings TNetworkFields::Read() const
 {
     TLanSettings settings;
-    settings.DHCP = chkDHCP && chkDHCP->isChecked();
-    settings.IP = ipStatic->text();
-    settings.Mask = ipMask->text();
-    settings.Gateway = ipGateway->text();
-    settings.DNS = ipDNS->text();
-    settings.TCPPort = StrToInt(edtTCPPort->text());
+    settings.DHCP = FWithDHCP && FControls.isChecked("chkDHCP");
+    settings.IP = FControls.text("ipStatic");
+    settings.Mask = FControls.text("ipMask");
+    settings.Gateway = FControls.text("ipGateway");
+    settings.DNS = FControls.text("ipDNS");
+    settings.TCPPort = StrToInt(FControls.text("edtTCPPort"));
     return settings;
 }
 
 void TNetworkFields::UpdateEnabled()
 {
-    const bool fixed = !chkDHCP || !chkDHCP->isChecked();
-    for (const TAddressRow &row : AddressRows) {
-        (this->*row.edit)->setEnabled(fixed);
-        (this->*row.label)->setEnabled(fixed);
+    const bool fixed = !FWithDHCP || !FControls.isChecked("chkDHCP");
+    for (const TNetworkRow &row : AddressRows) {
+        FControls.setEnabled(row.editName, fixed);
+        FControls.setEnabled(row.labelName, fixed);
     }
 }
 

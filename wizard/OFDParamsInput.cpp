@@ -74,9 +74,9 @@ void ValidateOFDValues(const TOFDValues &values, const TRegParams &params, const
     RequireValue(values.TaxOfficeURL, QStringLiteral("URL налог. органа"));
     const QString official = QString::fromUtf8(OfficialTaxOfficeURL);
     if (values.TaxOfficeURL != official &&
-        !ask({QStringLiteral("Внимание!"),
-              QStringLiteral("URL налогового органа отличается от официального (%1).\r\nПродолжить?").arg(official),
-              true}))
+        !ask(WarningQuestion(
+            QStringLiteral("Внимание!"),
+            QStringLiteral("URL налогового органа отличается от официального (%1).\r\nПродолжить?").arg(official), true)))
         throw Exception(QStringLiteral("Исправьте URL налогового органа"));
     if (params.FFD == FFD12) {
         RequireValue(values.ServerKM, QStringLiteral("Сервер KM"));

@@ -1,48 +1,33 @@
 #include "wizard/TextFileDialogs.h"
 
-#include <QFileDialog>
+#include "shell/Prompts.h"
+
+#include <QFileInfo>
 
 namespace wizard {
 
 namespace {
 
-TextFileChooser &chooser()
-{
-    static TextFileChooser instance;
-    return instance;
-}
+const QString TextFileFilter = QStringLiteral("*.txt (*.txt);;*.* (*)");
 
-QString runDialog(QWidget *parent, QFileDialog::AcceptMode mode, const QString &proposedName)
+// A chosen name without a suffix gets the text one, as the dialog's default suffix did.
+QString withTextSuffix(const QString &fileName)
 {
-    if (chooser())
-        return chooser()(mode == QFileDialog::AcceptSave, proposedName);
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("*.txt (*.txt)"), QStringLiteral("*.* (*)")});
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    if (!proposedName.isEmpty())
-        dialog.selectFile(proposedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    if (fileName.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
+        return fileName;
+    return fileName + QStringLiteral(".txt");
 }
 
 } // namespace
 
 QString ChooseTextFileToSave(QWidget *parent, const QString &proposedName)
 {
-    return runDialog(parent, QFileDialog::AcceptSave, proposedName);
+    return withTextSuffix(PromptSaveFile(parent, proposedName, TextFileFilter));
 }
 
 QString ChooseTextFileToOpen(QWidget *parent)
 {
-    return runDialog(parent, QFileDialog::AcceptOpen, {});
-}
-
-void SetTextFileChooser(TextFileChooser newChooser)
-{
-    chooser() = std::move(newChooser);
+    return PromptOpenFile(parent, {}, TextFileFilter);
 }
 
 } // namespace wizard

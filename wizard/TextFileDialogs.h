@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <functional>
-
 class QWidget;
 
 namespace wizard {
@@ -12,9 +10,5 @@ namespace wizard {
 // Saving proposes `proposedName` and asks before replacing an existing file.
 QString ChooseTextFileToSave(QWidget *parent, const QString &proposedName);
 QString ChooseTextFileToOpen(QWidget *parent);
-
-// Replaces both dialogs (tests answer them); an empty chooser restores the dialogs.
-using TextFileChooser = std::function<QString(bool save, const QString &proposedName)>;
-void SetTextFileChooser(TextFileChooser chooser);
 
 } // namespace wizard

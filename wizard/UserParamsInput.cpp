@@ -44,7 +44,8 @@ void ValidateUserParams(const TUserParamsInput &input, int32_t ffd, const Questi
         RequireValue(input.Address, QStringLiteral("Адрес организации"));
     if (ffd > 1) {
         if (!noPlace && input.PayPlace.isEmpty() &&
-            !ask({QStringLiteral("Внимание"), QStringLiteral("Не введено место расчета\r\nПродолжить?\r\n"), false}))
+            !ask(WarningQuestion(QStringLiteral("Внимание"), QStringLiteral("Не введено место расчета\r\nПродолжить?\r\n"),
+                                 false)))
             throw Exception(QStringLiteral("Введите значение \"Место расчетов\"!"));
         RequireValue(input.SenderEmail, QStringLiteral("E-mail отправителя"));
         RequireValidEmail(input.SenderEmail);

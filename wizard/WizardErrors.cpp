@@ -1,39 +1,18 @@
 #include "wizard/WizardErrors.h"
 
 #include "core/Guard.h"
-
-#include <QMessageBox>
+#include "shell/Prompts.h"
 
 namespace wizard {
 
 namespace {
 
-void showMessageBox(QWidget *parent, const QString &message)
-{
-    QMessageBox::critical(parent, QStringLiteral("Мастер фискализации"), message);
-}
-
-void showInfoBox(QWidget *parent, const QString &message)
-{
-    QMessageBox::information(parent, QStringLiteral("Мастер фискализации"), message);
-}
-
-ErrorReporter &infoReporter()
-{
-    static ErrorReporter instance = showInfoBox;
-    return instance;
-}
-
-ErrorReporter &reporter()
-{
-    static ErrorReporter instance = showMessageBox;
-    return instance;
-}
+const QString WizardTitle = QStringLiteral("Мастер фискализации");
 
 void report(QWidget *parent, const QString &message) noexcept
 {
     try {
-        reporter()(parent, message);
+        PromptError(parent, WizardTitle, message);
     } catch (...) {
         qWarning("Error report failed: %s", qUtf8Printable(message));
     }
@@ -41,19 +20,9 @@ void report(QWidget *parent, const QString &message) noexcept
 
 } // namespace
 
-void SetErrorReporter(ErrorReporter reporter_)
-{
-    reporter() = reporter_ ? std::move(reporter_) : ErrorReporter(showMessageBox);
-}
-
-void SetInfoReporter(ErrorReporter reporter_)
-{
-    infoReporter() = reporter_ ? std::move(reporter_) : ErrorReporter(showInfoBox);
-}
-
 void ShowInfo(QWidget *parent, const QString &message)
 {
-    infoReporter()(parent, message);
+    PromptInformation(parent, WizardTitle, message);
 }
 
 bool RunGuarded(QWidget *parent, const std::function<void()> &work)

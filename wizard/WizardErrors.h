@@ -8,11 +8,7 @@ class QWidget;
 
 namespace wizard {
 
-// Shows an error's text to the user; the program's reporter is a message box.
-using ErrorReporter = std::function<void(QWidget *parent, const QString &message)>;
-void SetErrorReporter(ErrorReporter reporter);
-// Shows a page's information message; the program's reporter is a message box, tests set their own.
-void SetInfoReporter(ErrorReporter reporter);
+// Shows a page's information message under the wizard's title.
 void ShowInfo(QWidget *parent, const QString &message);
 
 // Runs work at a Qt frame: a silent abort is swallowed, any other exception is reported, none escapes.

@@ -86,7 +86,7 @@ bool CheckOSU(TZelfa &driver, const TWorkModeInput &input, const QuestionAsker &
     DisconnectOnExit disconnect(driver);
     const int32_t queryResult = driver.FNGetOSUSupportStatus();
     const QString question = OSUQuestionText(queryResult, driver.get_FNOSUSupportStatus());
-    return question.isEmpty() || ask({QStringLiteral("Внимание"), question, true});
+    return question.isEmpty() || ask(WarningQuestion(QStringLiteral("Внимание"), question, true));
 }
 
 void WriteTimeZone(TZelfa &driver, const TWorkModeInput &input)

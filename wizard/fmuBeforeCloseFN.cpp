@@ -3,12 +3,11 @@
 #include "driver/Exceptions.h"
 #include "wizard/FNClosing.h"
 #include "wizard/PageClasses.h"
+#include "wizard/PageLook.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QVBoxLayout>
+#include <QLayout>
 
 namespace wizard {
 
@@ -22,29 +21,25 @@ TfmBeforeCloseFN::TfmBeforeCloseFN(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmBeforeCloseFN"));
     setWindowTitle(QStringLiteral("Закрытие архива ФН"));
-    auto *lblHint = new QLabel(QStringLiteral("Введите имя и должность кассира и нажмите \"Далее\", \nчтобы закрыть архив ФН"));
-    lblHint->setObjectName(QStringLiteral("lblHint"));
-    auto *lblCashier = new QLabel(QStringLiteral("Имя и должность кассира:"));
-    lblCashier->setObjectName(QStringLiteral("lblCashier"));
-    edtCashier = new QLineEdit;
-    edtCashier->setObjectName(QStringLiteral("edtCashier"));
-    edtCashier->setMaxLength(CashierMaxLength);
-
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->addWidget(lblHint);
-    column->addSpacing(12);
-    column->addWidget(lblCashier);
-    column->addWidget(edtCashier);
-    column->addStretch();
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    page.layout()->setContentsMargins(24, 24, 24, 24);
+    page.addRow({.name = "lblHint", .kind = TFieldKind::Label,
+                 .value = QStringLiteral("Введите имя и должность кассира и нажмите \"Далее\", \nчтобы закрыть архив ФН")});
+    addSpacing(page, 12);
+    page.addRows({
+        {.name = "lblCashier", .kind = TFieldKind::Label, .value = QStringLiteral("Имя и должность кассира:")},
+        {.name = "edtCashier", .maximum = CashierMaxLength},
+    });
+    page.addStretch();
 }
 
 void TfmBeforeCloseFN::Next()
 {
     // Blanks count as a name: the register keeps what is typed.
-    if (edtCashier->text().isEmpty())
+    const QString cashier = FControls.text("edtCashier");
+    if (cashier.isEmpty())
         throw Exception(QStringLiteral("Введите имя и должность кассира"));
-    WriteCloseFNCashier(Driver(), edtCashier->text());
+    WriteCloseFNCashier(Driver(), cashier);
     Controller().NextPageClass = PageClasses::CloseFN;
 }
 

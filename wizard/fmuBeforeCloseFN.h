@@ -1,8 +1,7 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "wizard/ParamPage.h"
-
-class QLineEdit;
 
 namespace wizard {
 
@@ -17,7 +16,7 @@ public:
     void Next() override;
 
 private:
-    QLineEdit *edtCashier = nullptr;
+    TPageControls FControls{this};
 };
 
 } // namespace wizard

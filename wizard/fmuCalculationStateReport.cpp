@@ -6,8 +6,9 @@
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "shell/PageBuilder.h"
+
+#include <QLayout>
 
 namespace wizard {
 
@@ -15,12 +16,11 @@ TfmCalculationStateReport::TfmCalculationStateReport(QWidget *parent) : TParamPa
 {
     setObjectName(QStringLiteral("fmCalculationStateReport"));
     setWindowTitle(QStringLiteral("Отчет о текущем состоянии расчетов"));
-    auto *lblHint = new QLabel(QStringLiteral("Нажмите \"Далее\" чтобы распечатать отчет о состоянии расчетов"));
-    lblHint->setObjectName(QStringLiteral("lblHint"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->addWidget(lblHint);
-    column->addStretch();
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    page.layout()->setContentsMargins(24, 24, 24, 24);
+    page.addRow({.name = "lblHint", .kind = TFieldKind::Label,
+                 .value = QStringLiteral("Нажмите \"Далее\" чтобы распечатать отчет о состоянии расчетов")});
+    page.addStretch();
 }
 
 void TfmCalculationStateReport::Next()

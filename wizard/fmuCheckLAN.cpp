@@ -5,11 +5,8 @@
 #include "wizard/WizardErrors.h"
 #include "wizard/untController.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
+#include <QLayout>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace wizard {
 
@@ -32,31 +29,23 @@ TfmCheckLAN::TfmCheckLAN(const QString &name, const QString &caption, QWidget *p
 {
     setObjectName(name);
     setWindowTitle(caption);
-    lblStatus = new QLabel(QStringLiteral("Подключение..."), this);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setWordWrap(true);
-    btnStart = new QPushButton(QStringLiteral("Повторить"), this);
-    btnStart->setObjectName(QStringLiteral("btnStart"));
-    btnStop = new QPushButton(QStringLiteral("Остановить"), this);
-    btnStop->setObjectName(QStringLiteral("btnStop"));
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    page.layout()->setContentsMargins(24, 16, 24, 16);
+    page.addRow({.name = "lblStatus", .kind = TFieldKind::Label, .value = QStringLiteral("Подключение..."),
+                 .options = FieldOption::WordWrap});
+    TPageBuilder buttons = page.addLayout(TLayoutKind::Horizontal);
+    buttons.addButtons({
+        {"btnStart", QStringLiteral("Повторить"), nullptr, [this] { RunGuarded(this, [this] { Start(); }); }},
+        {"btnStop", QStringLiteral("Остановить"), nullptr, [this] { RunGuarded(this, [this] { FTask->Stop(); }); }},
+    });
+    buttons.addStretch();
+    page.addStretch();
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));
     Timer->setInterval(PollInterval);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 16, 24, 16);
-    column->addWidget(lblStatus);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(btnStart);
-    buttons->addWidget(btnStop);
-    buttons->addStretch();
-    column->addLayout(buttons);
-    column->addStretch();
-
     FTask->SetOnCompleted([this](TWorkThread &) { RunGuarded(this, [this] { TaskCompleted(); }); });
     connect(Timer, &QTimer::timeout, this, [this] { RunGuarded(this, [this] { UpdateView(); }); });
-    connect(btnStart, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Start(); }); });
-    connect(btnStop, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { FTask->Stop(); }); });
 }
 
 TfmCheckLAN::~TfmCheckLAN()
@@ -68,30 +57,30 @@ TfmCheckLAN::~TfmCheckLAN()
 
 void TfmCheckLAN::FormShow()
 {
-    lblStatus->setText(QStringLiteral("Проверка соединения..."));
+    FControls.setText("lblStatus", QStringLiteral("Проверка соединения..."));
     Start();
 }
 
 void TfmCheckLAN::Start()
 {
     EnableSteps(false);
-    lblStatus->setText(QStringLiteral("Подключение..."));
-    btnStart->setEnabled(false);
-    btnStop->setEnabled(true);
+    FControls.setText("lblStatus", QStringLiteral("Подключение..."));
+    FControls.setEnabled("btnStart", false);
+    FControls.setEnabled("btnStop", true);
     Timer->start();
     FTask->Execute();
 }
 
 void TfmCheckLAN::UpdateView()
 {
-    btnStart->setEnabled(!FTask->State().IsRunning());
-    lblStatus->setText(FTask->State().Text());
+    FControls.setEnabled("btnStart", !FTask->State().IsRunning());
+    FControls.setText("lblStatus", FTask->State().Text());
 }
 
 void TfmCheckLAN::TaskCompleted()
 {
-    btnStart->setEnabled(true);
-    btnStop->setEnabled(false);
+    FControls.setEnabled("btnStart", true);
+    FControls.setEnabled("btnStop", false);
     Timer->stop();
     UpdateView();
     // Whatever the outcome: a failed check must not hold the user on the page.

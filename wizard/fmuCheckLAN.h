@@ -1,11 +1,10 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "wizard/ParamPage.h"
 
 #include <memory>
 
-class QLabel;
-class QPushButton;
 class QTimer;
 
 namespace wizard {
@@ -35,9 +34,7 @@ private:
     void UpdateView();
     void TaskCompleted();
 
-    QLabel *lblStatus = nullptr;
-    QPushButton *btnStart = nullptr;
-    QPushButton *btnStop = nullptr;
+    TPageControls FControls{this};
     QTimer *Timer = nullptr;
     std::unique_ptr<TCheckLANWorkTask> FTask;
 };

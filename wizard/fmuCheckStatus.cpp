@@ -2,7 +2,7 @@
 
 #include "wizard/KKTStatusCheck.h"
 #include "wizard/PageClasses.h"
-#include "wizard/PageWidgets.h"
+#include "wizard/PageLook.h"
 #include "wizard/WizardErrors.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
@@ -33,36 +33,31 @@ TfmCheckStatus::TfmCheckStatus(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmCheckStatus"));
     setWindowTitle(QStringLiteral("Проверка состояния"));
-    lblOFDStatus = namedLabel(QStringLiteral("lblOFDStatus"), {});
-    lblOFDStatus->setWordWrap(true);
-    lblTimeKKT = namedLabel(QStringLiteral("lblTimeKKT"), {});
-    lblTimePC = namedLabel(QStringLiteral("lblTimePC"), {});
-    lblTimeDiff = namedLabel(QStringLiteral("lblTimeDiff"), {});
-    btnUpdataState = namedButton(QStringLiteral("btnUpdataState"), QStringLiteral("Обновить состояние"));
-    btnCloseSession = namedButton(QStringLiteral("btnCloseSession"), QStringLiteral("Закрыть смену"));
-    btnSkip = namedButton(QStringLiteral("btnSkip"), QStringLiteral("Пропустить проверку..."));
-    btnSkip->hide();
-    btnSyncDateTime = namedButton(QStringLiteral("btnSyncDateTime"), QStringLiteral("Синхронизировать дату и время"));
-
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(24, 24, 24, 24);
-    grid->addWidget(lblOFDStatus, 0, 0, 1, 3);
-    grid->addWidget(btnUpdataState, 1, 0);
-    grid->addWidget(btnCloseSession, 1, 1);
-    grid->addWidget(btnSkip, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Дата и время в ККТ:")), 2, 0);
-    grid->addWidget(lblTimeKKT, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Дата и время в ПК:")), 3, 0);
-    grid->addWidget(lblTimePC, 3, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Разница во времени:")), 4, 0);
-    grid->addWidget(lblTimeDiff, 4, 1);
-    grid->addWidget(btnSyncDateTime, 5, 0, 1, 2);
-    grid->setRowStretch(6, 1);
-
-    connect(btnUpdataState, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { RefreshState(); }); });
-    connect(btnCloseSession, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { btnCloseSessionClick(); }); });
-    connect(btnSyncDateTime, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { btnSyncDateTimeClick(); }); });
-    connect(btnSkip, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { btnSkipClick(); }); });
+    // The buttons go first into column 0 and then to their cells; rows 2 and 3 stay empty and take no room.
+    TPageBuilder grid(this, TLayoutKind::Grid);
+    grid.layout()->setContentsMargins(24, 24, 24, 24);
+    grid.addRow({.name = "lblOFDStatus", .kind = TFieldKind::Label, .options = FieldOption::WordWrap});
+    grid.addButtons({
+        {"btnUpdataState", QStringLiteral("Обновить состояние"), nullptr,
+         [this] { RunGuarded(this, [this] { RefreshState(); }); }},
+        {"btnCloseSession", QStringLiteral("Закрыть смену"), nullptr,
+         [this] { RunGuarded(this, [this] { btnCloseSessionClick(); }); }},
+        {"btnSkip", QStringLiteral("Пропустить проверку..."), nullptr,
+         [this] { RunGuarded(this, [this] { btnSkipClick(); }); }},
+    });
+    grid.addRows({
+        {.name = "lblTimeKKT", .kind = TFieldKind::Label, .caption = QStringLiteral("Дата и время в ККТ:")},
+        {.name = "lblTimePC", .kind = TFieldKind::Label, .caption = QStringLiteral("Дата и время в ПК:")},
+        {.name = "lblTimeDiff", .kind = TFieldKind::Label, .caption = QStringLiteral("Разница во времени:")},
+    });
+    grid.addButtons({{"btnSyncDateTime", QStringLiteral("Синхронизировать дату и время"), nullptr,
+                      [this] { RunGuarded(this, [this] { btnSyncDateTimeClick(); }); }}});
+    moveInGrid(grid, FControls.get<QWidget>("lblOFDStatus"), 0, 0, 1, 3);
+    moveInGrid(grid, FControls.get<QWidget>("btnCloseSession"), 1, 1);
+    moveInGrid(grid, FControls.get<QWidget>("btnSkip"), 1, 2);
+    moveInGrid(grid, FControls.get<QWidget>("btnSyncDateTime"), 7, 0, 1, 2);
+    static_cast<QGridLayout *>(grid.layout())->setRowStretch(8, 1);
+    FControls.get<QWidget>("btnSkip")->hide();
 }
 
 void TfmCheckStatus::FormShow()
@@ -72,17 +67,20 @@ void TfmCheckStatus::FormShow()
 
 void TfmCheckStatus::RefreshState()
 {
+    auto *btnSkip = FControls.get<QPushButton>("btnSkip");
+    auto *lblTimeDiff = FControls.get<QLabel>("lblTimeDiff");
+    auto *lblOFDStatus = FControls.get<QLabel>("lblOFDStatus");
     btnSkip->hide();
     const TKKTStatus status = ReadKKTStatus(Driver());
     const QDateTime now = QDateTime::currentDateTime();
-    lblTimePC->setText(dateTimeText(now));
-    lblTimeKKT->setText(dateTimeText(status.KKTTime));
+    FControls.setText("lblTimePC", dateTimeText(now));
+    FControls.setText("lblTimeKKT", dateTimeText(status.KKTTime));
     lblTimeDiff->setText(TimeDiffText(status.KKTTime, now));
     lblTimeDiff->setStyleSheet(TimesAgree(status.KKTTime, now) ? QStringLiteral("color: green;")
                                                                : QStringLiteral("color: red;"));
     const TKKTStatusView view = KKTStatusView(status);
-    btnCloseSession->setEnabled(view.CloseSessionEnabled);
-    btnUpdataState->setEnabled(view.RefreshEnabled);
+    FControls.setEnabled("btnCloseSession", view.CloseSessionEnabled);
+    FControls.setEnabled("btnUpdataState", view.RefreshEnabled);
     Controller().EnableNext(view.NextEnabled);
     lblOFDStatus->setText(view.Text);
     setWarningColour(*lblOFDStatus, view.Warning);

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "wizard/ParamPage.h"
-
-class QLabel;
-class QPushButton;
 
 namespace wizard {
 
@@ -24,14 +22,7 @@ private:
     void btnSyncDateTimeClick();
     void btnSkipClick();
 
-    QLabel *lblOFDStatus = nullptr;
-    QLabel *lblTimeKKT = nullptr;
-    QLabel *lblTimePC = nullptr;
-    QLabel *lblTimeDiff = nullptr;
-    QPushButton *btnUpdataState = nullptr;
-    QPushButton *btnCloseSession = nullptr;
-    QPushButton *btnSkip = nullptr;
-    QPushButton *btnSyncDateTime = nullptr;
+    TPageControls FControls{this};
 };
 
 class TFmCheckStatusBeforeRegistration final : public TfmCheckStatus

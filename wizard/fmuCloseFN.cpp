@@ -2,16 +2,14 @@
 
 #include "wizard/FNClosing.h"
 #include "wizard/PageClasses.h"
+#include "wizard/PageLook.h"
 #include "wizard/TextFileDialogs.h"
 #include "wizard/WizardErrors.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QLayout>
 
 namespace wizard {
 
@@ -25,35 +23,25 @@ TfmCloseFN::TfmCloseFN(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmCloseFN"));
     setWindowTitle(QStringLiteral("Закрытие архива ФН"));
-    lblStatus = new QLabel;
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setWordWrap(true);
-    lblX5FactoryCode = new QLabel(QStringLiteral("Код завода:"));
-    lblX5FactoryCode->setObjectName(QStringLiteral("lblX5FactoryCode"));
-    edtX5FactoryCode = new QLineEdit;
-    edtX5FactoryCode->setObjectName(QStringLiteral("edtX5FactoryCode"));
-    btnSaveX5 = new QPushButton(QStringLiteral("Сохранить в формате X5..."));
-    btnSaveX5->setObjectName(QStringLiteral("btnSaveX5"));
-    connect(btnSaveX5, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { btnSaveX5Click(); }); });
-
-    auto *x5Row = new QHBoxLayout;
-    x5Row->addWidget(lblX5FactoryCode);
-    x5Row->addWidget(edtX5FactoryCode);
-    x5Row->addWidget(btnSaveX5);
-    x5Row->addStretch();
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->addWidget(lblStatus);
-    column->addLayout(x5Row);
-    column->addStretch();
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    page.layout()->setContentsMargins(24, 24, 24, 24);
+    page.addRow({.name = "lblStatus", .kind = TFieldKind::Label, .options = FieldOption::WordWrap});
+    TPageBuilder x5Row = page.addLayout(TLayoutKind::Horizontal);
+    x5Row.addRows({
+        {.name = "lblX5FactoryCode", .kind = TFieldKind::Label, .value = QStringLiteral("Код завода:")},
+        {.name = "edtX5FactoryCode"},
+    });
+    x5Row.addButtons({{"btnSaveX5", QStringLiteral("Сохранить в формате X5..."), nullptr,
+                       [this] { RunGuarded(this, [this] { btnSaveX5Click(); }); }}});
+    x5Row.addStretch();
+    page.addStretch();
     showX5Controls(false);
 }
 
 void TfmCloseFN::showX5Controls(bool visible)
 {
-    btnSaveX5->setVisible(visible);
-    lblX5FactoryCode->setVisible(visible);
-    edtX5FactoryCode->setVisible(visible);
+    for (const char *name : {"btnSaveX5", "lblX5FactoryCode", "edtX5FactoryCode"})
+        FControls.get<QWidget>(name)->setVisible(visible);
 }
 
 void TfmCloseFN::FormShow()
@@ -62,8 +50,9 @@ void TfmCloseFN::FormShow()
     TZelfa &driver = Driver();
     DisconnectOnExit disconnect(driver);
     const TCloseFNOutcome outcome = CloseFNFiscalMode(driver);
+    auto *lblStatus = FControls.get<QLabel>("lblStatus");
     lblStatus->setText(outcome.Text);
-    lblStatus->setStyleSheet(outcome.Succeeded ? QStringLiteral("color: black;") : QStringLiteral("color: red;"));
+    setWarningColour(*lblStatus, !outcome.Succeeded);
     if (!outcome.Succeeded || !Controller().X5Mode)
         return;
     FX5Params = ReadX5CloseFNRec(driver);
@@ -73,7 +62,7 @@ void TfmCloseFN::FormShow()
 void TfmCloseFN::btnSaveX5Click()
 {
     const QString fileName = ChooseTextFileToSave(
-        this, X5FileName(CloseReportDocType, FX5Params.KKTSerial, FX5Params.DateTime, edtX5FactoryCode->text()));
+        this, X5FileName(CloseReportDocType, FX5Params.KKTSerial, FX5Params.DateTime, FControls.text("edtX5FactoryCode")));
     if (!fileName.isEmpty())
         FX5Params.SaveX5CloseReport(fileName);
 }

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "core/wizard/X5File.h"
 #include "wizard/ParamPage.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace wizard {
 
@@ -26,10 +23,7 @@ private:
     void showX5Controls(bool visible);
 
     TX5CloseFNRec FX5Params;
-    QLabel *lblStatus = nullptr;
-    QLabel *lblX5FactoryCode = nullptr;
-    QLineEdit *edtX5FactoryCode = nullptr;
-    QPushButton *btnSaveX5 = nullptr;
+    TPageControls FControls{this};
 };
 
 } // namespace wizard

@@ -2,12 +2,13 @@
 
 #include "driver/Exceptions.h"
 #include "wizard/PageClasses.h"
+#include "wizard/PageLook.h"
 #include "wizard/WizardInfo.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QLayout>
 
 namespace wizard {
 
@@ -16,31 +17,23 @@ TfmConnectDevice::TfmConnectDevice(QWidget *parent) : TParamPage(parent)
     setObjectName(QStringLiteral("fmConnectDevice"));
     setWindowTitle(QStringLiteral("Подключите устройство"));
 
-    lbl1 = new QLabel(QStringLiteral("1. Подключите устройство к  ПК\n"
-                                     "2. Включите устройство, дождитесь звукового сигнала\n"
-                                     "3. Нажмите \"Далее\""));
-    lbl1->setObjectName(QStringLiteral("lbl1"));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(16);
-    font.setBold(true);
-    lbl1->setFont(font);
-
-    lblInfo = new QLabel;
-    lblInfo->setObjectName(QStringLiteral("lblInfo"));
-    lblInfo->setWordWrap(true);
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    page.layout()->setContentsMargins(24, 24, 24, 24);
+    page.addRow({.name = "lbl1", .kind = TFieldKind::Label,
+                 .value = QStringLiteral("1. Подключите устройство к  ПК\n"
+                                         "2. Включите устройство, дождитесь звукового сигнала\n"
+                                         "3. Нажмите \"Далее\"")})
+        ->setFont(BoldArial());
+    addSpacing(page, 24);
+    QWidget *lblInfo = page.addRow({.name = "lblInfo", .kind = TFieldKind::Label, .options = FieldOption::WordWrap});
     lblInfo->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     lblInfo->hide();
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->addWidget(lbl1);
-    layout->addSpacing(24);
-    layout->addWidget(lblInfo);
-    layout->addStretch();
+    page.addStretch();
 }
 
 void TfmConnectDevice::FormShow()
 {
+    auto *lblInfo = FControls.get<QLabel>("lblInfo");
     TController &controller = Controller();
     lblInfo->hide();
     try {

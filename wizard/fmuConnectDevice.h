@@ -1,8 +1,7 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "wizard/ParamPage.h"
-
-class QLabel;
 
 namespace wizard {
 
@@ -19,8 +18,7 @@ public:
     void Next() override;
 
 private:
-    QLabel *lbl1 = nullptr;
-    QLabel *lblInfo = nullptr;
+    TPageControls FControls{this};
 };
 
 } // namespace wizard

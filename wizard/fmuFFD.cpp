@@ -1,16 +1,13 @@
 #include "wizard/fmuFFD.h"
 
 #include "driver/Exceptions.h"
-#include "shell/PageQuestion.h"
 #include "wizard/FFDChoice.h"
+#include "wizard/InputChecks.h"
 #include "wizard/PageClasses.h"
-#include "wizard/PageWidgets.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
 
-#include <QComboBox>
-#include <QFormLayout>
-#include <QLabel>
+#include <QLayout>
 
 namespace wizard {
 
@@ -18,27 +15,32 @@ TfmFFD::TfmFFD(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmFFD"));
     setWindowTitle(QStringLiteral("Версия ФФД"));
-    cbbFFD = new QComboBox;
-    cbbFFD->setObjectName(QStringLiteral("cbbFFD"));
-    for (const TFFDChoice &choice : FFDChoices)
-        cbbFFD->addItem(QString::fromUtf8(choice.Text), choice.Code);
-
-    auto *form = new QFormLayout(this);
-    form->setContentsMargins(24, 24, 24, 24);
-    form->addRow(QStringLiteral("Версия ФФД:"), cbbFFD);
-    form->addRow(namedLabel(QStringLiteral("lblHint"), QStringLiteral("Укажите нужные параметры и нажмите \"Далее\"")));
+    QStringList texts;
+    QVariantList codes;
+    for (const TFFDChoice &choice : FFDChoices) {
+        texts << QString::fromUtf8(choice.Text);
+        codes << choice.Code;
+    }
+    TPageBuilder page(this, TLayoutKind::Form);
+    page.layout()->setContentsMargins(24, 24, 24, 24);
+    page.addRows({
+        {.name = "cbbFFD", .kind = TFieldKind::Combo, .caption = QStringLiteral("Версия ФФД:"), .items = texts,
+         .itemData = codes},
+        {.name = "lblHint", .kind = TFieldKind::Label,
+         .value = QStringLiteral("Укажите нужные параметры и нажмите \"Далее\"")},
+    });
 }
 
 void TfmFFD::FormShow()
 {
-    cbbFFD->setCurrentIndex(FFDChoiceIndex(ReadKKTFFD(Driver())));
+    FControls.setIndex("cbbFFD", FFDChoiceIndex(ReadKKTFFD(Driver())));
 }
 
 void TfmFFD::Next()
 {
-    const int32_t code = cbbFFD->currentData().toInt();
+    const int32_t code = FControls.itemData("cbbFFD").toInt();
     if (FFDChoiceNeedsWarning(Driver(), code) &&
-        !AskOkCancel(this, {QStringLiteral("Внимание!"), FFD12WarningText(), true}))
+        !PromptQuestion(this, WarningQuestion(QStringLiteral("Внимание!"), FFD12WarningText(), true)))
         throw EAbort();
     TController &controller = Controller();
     controller.RegParams.FFD = code;

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "wizard/ParamPage.h"
-
-class QComboBox;
 
 namespace wizard {
 
@@ -18,7 +17,7 @@ public:
     void Next() override;
 
 private:
-    QComboBox *cbbFFD = nullptr;
+    TPageControls FControls{this};
 };
 
 } // namespace wizard

@@ -3,8 +3,9 @@
 #include "wizard/PageClasses.h"
 #include "wizard/untController.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "shell/PageBuilder.h"
+
+#include <QLayout>
 
 namespace wizard {
 
@@ -12,16 +13,15 @@ TfmFinalMessage::TfmFinalMessage(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmFinalMessage"));
     setWindowTitle(QStringLiteral("Завершение"));
-    auto *label = new QLabel(QStringLiteral("Все шаги выполнены. \nНажмите \"Далее\" для возврата в начало"));
-    label->setObjectName(QStringLiteral("lbl1"));
-    label->setWordWrap(true);
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    page.layout()->setContentsMargins(24, 24, 24, 24);
+    QWidget *label = page.addRow({.name = "lbl1", .kind = TFieldKind::Label,
+                                  .value = QStringLiteral("Все шаги выполнены. \nНажмите \"Далее\" для возврата в начало"),
+                                  .options = FieldOption::WordWrap});
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->addWidget(label);
-    layout->addStretch();
+    page.addStretch();
 }
 
 void TfmFinalMessage::Next()

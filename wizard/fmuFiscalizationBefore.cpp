@@ -1,14 +1,13 @@
 #include "wizard/fmuFiscalizationBefore.h"
 
 #include "wizard/PageClasses.h"
+#include "wizard/PageLook.h"
 #include "wizard/RegReport.h"
 #include "wizard/RegistrationRun.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
 
-#include <QLabel>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
 
 namespace wizard {
 
@@ -23,26 +22,20 @@ TfmFiscalizationBefore::TfmFiscalizationBefore(QWidget *parent) : TParamPage(par
 {
     setObjectName(QStringLiteral("fmFiscalizationBefore"));
     setWindowTitle(QStringLiteral("Регистрация ККТ"));
-    lbl1 = new QLabel;
-    lbl1->setObjectName(QStringLiteral("lbl1"));
-    Memo = new QPlainTextEdit;
-    Memo->setObjectName(QStringLiteral("Memo"));
-    Memo->setReadOnly(true);
-    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont fixed(QStringLiteral("Courier New"));
-    fixed.setStyleHint(QFont::Monospace);
-    Memo->setFont(fixed);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lbl1);
-    layout->addWidget(Memo);
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    page.addRows({
+        {.name = "lbl1", .kind = TFieldKind::Label},
+        {.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly},
+    });
+    auto *memo = FControls.get<QPlainTextEdit>("Memo");
+    setReportLook(*memo);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void TfmFiscalizationBefore::FormShow()
 {
     TRegParams &params = Controller().RegParams;
-    lbl1->setText(params.FirstTime ? QStringLiteral("Будет произведена регистрация ККТ со следующими параметрами:")
+    FControls.setText("lbl1", params.FirstTime ? QStringLiteral("Будет произведена регистрация ККТ со следующими параметрами:")
                                    : QStringLiteral("Будет произведена перерегистрация ККТ со следующими параметрами:"));
     TZelfa &driver = Driver();
     DisconnectOnExit disconnect(driver);
@@ -53,7 +46,7 @@ void TfmFiscalizationBefore::FormShow()
     FSlip.SetRightAligned(false);
     FSlip.Clear();
     BuildRegReport(FSlip, params, false);
-    Memo->setPlainText(FSlip.Lines().join(QLatin1Char('\n')));
+    FControls.setText("Memo", FSlip.Lines().join(QLatin1Char('\n')));
 }
 
 void TfmFiscalizationBefore::Next()

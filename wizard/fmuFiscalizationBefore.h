@@ -1,10 +1,8 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "wizard/ParamPage.h"
 #include "wizard/slip.h"
-
-class QLabel;
-class QPlainTextEdit;
 
 namespace wizard {
 
@@ -20,8 +18,7 @@ public:
     void Next() override;
 
 private:
-    QLabel *lbl1 = nullptr;
-    QPlainTextEdit *Memo = nullptr;
+    TPageControls FControls{this};
     TSlip FSlip{80};
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/wizard/X5File.h"
 #include "wizard/PageClasses.h"
+#include "wizard/PageLook.h"
 #include "wizard/RegistrationRun.h"
 #include "wizard/RegReport.h"
 #include "wizard/TextFileDialogs.h"
@@ -9,65 +10,35 @@
 #include "wizard/untDriver.h"
 #include "wizard/WizardErrors.h"
 
-#include <QFont>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace wizard {
-
-namespace {
-
-QPushButton *namedButton(const QString &name, const QString &text)
-{
-    auto *button = new QPushButton(text);
-    button->setObjectName(name);
-    return button;
-}
-
-QLabel *namedLabel(const QString &name, const QString &text)
-{
-    auto *label = new QLabel(text);
-    label->setObjectName(name);
-    return label;
-}
-
-} // namespace
 
 TfmFiscalizationInfo::TfmFiscalizationInfo(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmFiscalizationInfo"));
     setWindowTitle(QStringLiteral("Печать чека о фискализации"));
-    lbl1 = namedLabel(QStringLiteral("lbl1"), {});
-    Memo = new QPlainTextEdit;
-    Memo->setObjectName(QStringLiteral("Memo"));
-    Memo->setReadOnly(true);
-    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont fixed(QStringLiteral("Courier New"));
-    fixed.setStyleHint(QFont::Monospace);
-    Memo->setFont(fixed);
-    btnPrintReceipt = namedButton(QStringLiteral("btnPrintReceipt"), QStringLiteral("Распечатать чек для регистрации в ЛК ОФД"));
-    btnSave = namedButton(QStringLiteral("btnSave"), QStringLiteral("Сохранить..."));
-    btnSaveX5 = namedButton(QStringLiteral("btnSaveX5"), QStringLiteral("Сохранить в формате X5..."));
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(btnPrintReceipt);
-    buttons->addWidget(btnSave);
-    buttons->addWidget(btnSaveX5);
-    buttons->addStretch();
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lbl1);
-    layout->addWidget(Memo);
-    layout->addLayout(buttons);
-    layout->addWidget(namedLabel(QStringLiteral("lblOFDCabinet"), QStringLiteral("Необходимо зарегистрировать ККТ в личном кабинете ОФД")));
-    layout->addWidget(namedLabel(QStringLiteral("lblNext"), QStringLiteral("Для продолжения нажмите \"Далее\"")));
-
-    connect(btnPrintReceipt, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { btnPrintReceiptClick(); }); });
-    connect(btnSave, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { btnSaveClick(); }); });
-    connect(btnSaveX5, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { btnSaveX5Click(); }); });
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    page.addRows({
+        {.name = "lbl1", .kind = TFieldKind::Label},
+        {.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly},
+    });
+    setReportLook(*FControls.get<QPlainTextEdit>("Memo"));
+    TPageBuilder buttons = page.addLayout(TLayoutKind::Horizontal);
+    buttons.addButtons({
+        {"btnPrintReceipt", QStringLiteral("Распечатать чек для регистрации в ЛК ОФД"), nullptr,
+         [this] { RunGuarded(this, [this] { btnPrintReceiptClick(); }); }},
+        {"btnSave", QStringLiteral("Сохранить..."), nullptr, [this] { RunGuarded(this, [this] { btnSaveClick(); }); }},
+        {"btnSaveX5", QStringLiteral("Сохранить в формате X5..."), nullptr,
+         [this] { RunGuarded(this, [this] { btnSaveX5Click(); }); }},
+    });
+    buttons.addStretch();
+    page.addRows({
+        {.name = "lblOFDCabinet", .kind = TFieldKind::Label,
+         .value = QStringLiteral("Необходимо зарегистрировать ККТ в личном кабинете ОФД")},
+        {.name = "lblNext", .kind = TFieldKind::Label, .value = QStringLiteral("Для продолжения нажмите \"Далее\"")},
+    });
 }
 
 void TfmFiscalizationInfo::FormShow()
@@ -80,12 +51,12 @@ void TfmFiscalizationInfo::FormShow()
     FSlip.Clear();
     FSlip.SetWidth(run.GetReceiptWidth());
     FSlip.SetRightAligned(true);
-    lbl1->setText(params.FirstTime ? QStringLiteral("Произведена фискализация ККТ со следующими параметрами:")
+    FControls.setText("lbl1", params.FirstTime ? QStringLiteral("Произведена фискализация ККТ со следующими параметрами:")
                                    : QStringLiteral("Произведена перерегистрация ККТ со следующими параметрами:"));
-    Memo->clear();
+    FControls.setText("Memo", {});
     BuildRegReport(FSlip, params, true);
-    Memo->setPlainText(FSlip.Lines().join(QLatin1Char('\n')));
-    btnSaveX5->setVisible(controller.X5Mode);
+    FControls.setText("Memo", FSlip.Lines().join(QLatin1Char('\n')));
+    FControls.get<QPushButton>("btnSaveX5")->setVisible(controller.X5Mode);
 }
 
 void TfmFiscalizationInfo::Next()
@@ -95,14 +66,14 @@ void TfmFiscalizationInfo::Next()
 
 void TfmFiscalizationInfo::btnPrintReceiptClick()
 {
-    TRegistrationRun(Driver()).PrintReport(Memo->toPlainText().split(QLatin1Char('\n')));
+    TRegistrationRun(Driver()).PrintReport(FControls.text("Memo").split(QLatin1Char('\n')));
 }
 
 void TfmFiscalizationInfo::btnSaveClick()
 {
     const QString fileName = ChooseTextFileToSave(this, QStringLiteral("Fiscalization"));
     if (!fileName.isEmpty())
-        WriteX5File(fileName, Memo->toPlainText().split(QLatin1Char('\n')));
+        WriteX5File(fileName, FControls.text("Memo").split(QLatin1Char('\n')));
 }
 
 void TfmFiscalizationInfo::btnSaveX5Click()

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "wizard/ParamPage.h"
 #include "wizard/slip.h"
-
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace wizard {
 
@@ -25,11 +22,7 @@ private:
     void btnSaveClick();
     void btnSaveX5Click();
 
-    QLabel *lbl1 = nullptr;
-    QPlainTextEdit *Memo = nullptr;
-    QPushButton *btnPrintReceipt = nullptr;
-    QPushButton *btnSave = nullptr;
-    QPushButton *btnSaveX5 = nullptr;
+    TPageControls FControls{this};
     TSlip FSlip{40};
 };
 

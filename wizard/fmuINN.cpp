@@ -1,10 +1,10 @@
 #include "wizard/fmuINN.h"
 
 #include "driver/Exceptions.h"
-#include "shell/PageQuestion.h"
 #include "wizard/INNInput.h"
+#include "wizard/InputChecks.h"
 #include "wizard/PageClasses.h"
-#include "wizard/PageWidgets.h"
+#include "wizard/PageLook.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
 
@@ -74,8 +74,9 @@ void TfmINN::Next()
     const TINNInput input{FControls.text("edtINN"), FControls.text("edtRNM")};
     ValidateINNInput(input);
     if (!RNMFitsKKT(Driver(), input) &&
-        !AskOkCancel(this, {QStringLiteral("Внимание!"),
-                            QStringLiteral("Введен некорректный РНМ для данной ККТ\r\nВсе равно продолжить?"), true}))
+        !PromptQuestion(this, WarningQuestion(QStringLiteral("Внимание!"),
+                                              QStringLiteral("Введен некорректный РНМ для данной ККТ\r\nВсе равно продолжить?"),
+                                              true)))
         throw EAbort();
     TController &controller = Controller();
     controller.RegParams.INN = input.INN;

@@ -8,10 +8,7 @@
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
 
-#include <QComboBox>
-#include <QFormLayout>
-#include <QLabel>
-#include <QLineEdit>
+#include <QLayout>
 
 namespace wizard {
 
@@ -25,31 +22,25 @@ TfmKKTParamsX5::TfmKKTParamsX5(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmKKTParamsX5"));
     setWindowTitle(QStringLiteral("Сохранить параметры ФР (X5)"));
-    edtFactoryCode = new QLineEdit;
-    edtFactoryCode->setObjectName(QStringLiteral("edtFactoryCode"));
-    edtAutomatNumber = new QLineEdit;
-    edtAutomatNumber->setObjectName(QStringLiteral("edtAutomatNumber"));
-    cbbModelFN = new QComboBox;
-    cbbModelFN->setObjectName(QStringLiteral("cbbModelFN"));
-    cbbModelFN->addItems({QStringLiteral("1.0"), QStringLiteral("1.05"), QStringLiteral("1.1")});
-    auto *hint = new QLabel(QStringLiteral("Нажмите \"Далее\", чтобы сохранить параметры ФР"));
-    hint->setObjectName(QStringLiteral("lblHint"));
-
-    auto *form = new QFormLayout(this);
-    form->setContentsMargins(24, 24, 24, 24);
-    form->addRow(QStringLiteral("Код завода:"), edtFactoryCode);
-    form->addRow(QStringLiteral("Номер автомата:"), edtAutomatNumber);
-    form->addRow(QStringLiteral("Модель ФН:"), cbbModelFN);
-    form->addRow(hint);
+    TPageBuilder page(this, TLayoutKind::Form);
+    page.layout()->setContentsMargins(24, 24, 24, 24);
+    page.addRows({
+        {.name = "edtFactoryCode", .caption = QStringLiteral("Код завода:")},
+        {.name = "edtAutomatNumber", .caption = QStringLiteral("Номер автомата:")},
+        {.name = "cbbModelFN", .kind = TFieldKind::Combo, .caption = QStringLiteral("Модель ФН:"),
+         .items = {QStringLiteral("1.0"), QStringLiteral("1.05"), QStringLiteral("1.1")}},
+        {.name = "lblHint", .kind = TFieldKind::Label,
+         .value = QStringLiteral("Нажмите \"Далее\", чтобы сохранить параметры ФР")},
+    });
 }
 
 void TfmKKTParamsX5::Next()
 {
     TRegParams &params = Controller().RegParams;
     TX5KKTParamsRec record;
-    record.FactoryCode = edtFactoryCode->text();
-    record.AutomatNumber = edtAutomatNumber->text();
-    params.AutomatNumber = edtAutomatNumber->text();
+    record.FactoryCode = FControls.text("edtFactoryCode");
+    record.AutomatNumber = FControls.text("edtAutomatNumber");
+    params.AutomatNumber = record.AutomatNumber;
     {
         TZelfa &driver = Driver();
         DisconnectOnExit disconnect(driver);
@@ -59,10 +50,10 @@ void TfmKKTParamsX5::Next()
         record.KKTModelNumber = QString::number(driver.get_UModel());
         record.FNSerial = ReadFNSerial(driver);
     }
-    params.X5FactoryCode = edtFactoryCode->text();
+    params.X5FactoryCode = record.FactoryCode;
     record.FNModel = QStringLiteral("ФН Шифровальное (криптографическое) средство защиты фискальных данных "
                                     "фискальный накопитель ФН-")
-        + FNModelVersions.value(cbbModelFN->currentIndex());
+        + FNModelVersions.value(FControls.index("cbbModelFN"));
 
     const QString fileName = ChooseTextFileToSave(
         this, X5FileName(4, record.KKTSerial, QDateTime::currentDateTime(), params.X5FactoryCode));

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "wizard/ParamPage.h"
-
-class QComboBox;
-class QLineEdit;
 
 namespace wizard {
 
@@ -18,9 +16,7 @@ public:
     void Next() override;
 
 private:
-    QLineEdit *edtFactoryCode = nullptr;
-    QLineEdit *edtAutomatNumber = nullptr;
-    QComboBox *cbbModelFN = nullptr;
+    TPageControls FControls{this};
 };
 
 } // namespace wizard

@@ -1,5 +1,6 @@
 #include "wizard/fmuMain.h"
 
+#include "shell/PageBuilder.h"
 #include "wizard/BusyRetry.h"
 #include "wizard/PageClasses.h"
 #include "wizard/WizardErrors.h"
@@ -9,7 +10,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QHBoxLayout>
+#include <QLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -94,22 +95,20 @@ void TfmMain::createControls()
                             QIcon::fromTheme(QStringLiteral("preferences-system"),
                                              style()->standardIcon(QStyle::SP_FileDialogDetailedView)),
                             QStringLiteral("Настройки драйвера"));
-    btnPrev = new QPushButton(QStringLiteral("< Назад"));
-    btnPrev->setObjectName(QStringLiteral("btnPrev"));
-    btnNext = new QPushButton(QStringLiteral("Далее >"));
-    btnNext->setObjectName(QStringLiteral("btnNext"));
 
     auto *pnlBottom = new QWidget;
     pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
     pnlBottom->setFixedHeight(66);
-    auto *bottomLayout = new QHBoxLayout(pnlBottom);
-    bottomLayout->addWidget(btnHome);
-    bottomLayout->addStretch();
+    TPageBuilder bottom(pnlBottom, TLayoutKind::Horizontal);
+    bottom.layout()->addWidget(btnHome);
+    bottom.addStretch();
     // Prev and Next stay centred in the window: the picture buttons on both sides have the same size.
-    bottomLayout->addWidget(btnPrev);
-    bottomLayout->addWidget(btnNext);
-    bottomLayout->addStretch();
-    bottomLayout->addWidget(btnMenu);
+    bottom.addButtons({
+        {"btnPrev", QStringLiteral("< Назад"), nullptr, [this] { runHandler([this] { btnPrevClick(); }); }},
+        {"btnNext", QStringLiteral("Далее >"), nullptr, [this] { runHandler([this] { btnNextClick(); }); }},
+    });
+    bottom.addStretch();
+    bottom.layout()->addWidget(btnMenu);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -120,8 +119,6 @@ void TfmMain::createControls()
     layout->addWidget(horizontalLine(QStringLiteral("bvl1")));
     layout->addWidget(pnlBottom);
 
-    connect(btnNext, &QPushButton::clicked, this, [this] { runHandler([this] { btnNextClick(); }); });
-    connect(btnPrev, &QPushButton::clicked, this, [this] { runHandler([this] { btnPrevClick(); }); });
     connect(btnHome, &QToolButton::clicked, this, [this] { runHandler([this] { btnHomeClick(); }); });
     connect(btnMenu, &QToolButton::clicked, this, [this] { runHandler([this] { btnMenuClick(); }); });
     // Next is the window's default button.
@@ -155,14 +152,14 @@ void TfmMain::runHandler(const std::function<void()> &work)
 
 void TfmMain::EnableNext(bool enabled)
 {
-    if (btnNext->isEnabled() != enabled)
-        btnNext->setEnabled(enabled);
+    if (FControls.get<QWidget>("btnNext")->isEnabled() != enabled)
+        FControls.setEnabled("btnNext", enabled);
 }
 
 void TfmMain::EnablePrev(bool enabled)
 {
-    if (btnPrev->isEnabled() != enabled)
-        btnPrev->setEnabled(enabled);
+    if (FControls.get<QWidget>("btnPrev")->isEnabled() != enabled)
+        FControls.setEnabled("btnPrev", enabled);
 }
 
 void TfmMain::EnableHome(bool enabled)
@@ -177,13 +174,13 @@ void TfmMain::EnableSettings(bool enabled)
 
 void TfmMain::Next()
 {
-    if (btnNext->isEnabled())
+    if (FControls.get<QWidget>("btnNext")->isEnabled())
         runHandler([this] { btnNextClick(); });
 }
 
 void TfmMain::Prev()
 {
-    if (btnPrev->isEnabled())
+    if (FControls.get<QWidget>("btnPrev")->isEnabled())
         runHandler([this] { btnPrevClick(); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "wizard/ParamPage.h"
 #include "wizard/untController.h"
 
@@ -9,7 +10,6 @@
 #include <memory>
 
 class QLabel;
-class QPushButton;
 class QStackedLayout;
 class QToolButton;
 
@@ -58,12 +58,11 @@ private:
     // Runs a button's work unless another one runs: a busy wait lets clicks in while it pauses.
     void runHandler(const std::function<void()> &work);
 
+    TPageControls FControls{this};
     QLabel *pnlTop = nullptr;
     QWidget *pnlSite = nullptr;
     QStackedLayout *FSiteLayout = nullptr;
     QToolButton *btnHome = nullptr;
-    QPushButton *btnPrev = nullptr;
-    QPushButton *btnNext = nullptr;
     QToolButton *btnMenu = nullptr;
 
     int FIndex = -1;

@@ -7,8 +7,8 @@
 #include "wizard/untDriver.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace wizard {
 
@@ -16,22 +16,18 @@ TfmOFDExchangeState::TfmOFDExchangeState(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmOFDExchangeState"));
     setWindowTitle(QStringLiteral("Проверка отправки данных в ОФД"));
-    lblInfo = new QLabel(this);
-    lblInfo->setObjectName(QStringLiteral("lblInfo"));
-    lblInfo->setWordWrap(true);
-    auto *btnRefresh = new QPushButton(QStringLiteral("Обновить состояние"), this);
-    btnRefresh->setObjectName(QStringLiteral("btnRefresh"));
-    auto *lblWait = new QLabel(QStringLiteral("Дождитесь отправки всех документов в ОФД"), this);
-    lblWait->setObjectName(QStringLiteral("lblWait"));
-    lblWait->hide();
-
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 16, 24, 16);
-    column->addWidget(lblWait);
-    column->addWidget(lblInfo);
-    column->addWidget(btnRefresh, 0, Qt::AlignLeft);
-    column->addStretch();
-    connect(btnRefresh, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { ShowExchangeState(); }); });
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    page.layout()->setContentsMargins(24, 16, 24, 16);
+    page.addRows({
+        {.name = "lblWait", .kind = TFieldKind::Label, .value = QStringLiteral("Дождитесь отправки всех документов в ОФД")},
+        {.name = "lblInfo", .kind = TFieldKind::Label, .options = FieldOption::WordWrap},
+    });
+    QPushButton *btnRefresh = page.addButtons({{"btnRefresh", QStringLiteral("Обновить состояние"), nullptr,
+                                                [this] { RunGuarded(this, [this] { ShowExchangeState(); }); }}})
+                                  .constFirst();
+    page.layout()->setAlignment(btnRefresh, Qt::AlignLeft);
+    page.addStretch();
+    FControls.get<QLabel>("lblWait")->hide();
 }
 
 void TfmOFDExchangeState::FormShow()
@@ -48,7 +44,7 @@ void TfmOFDExchangeState::ShowExchangeState()
         DriverCheck(driver, driver.FNGetInfoExchangeStatus());
         unsent = driver.get_MessageCount();
     }
-    lblInfo->setText(OFDExchangeStateText(unsent));
+    FControls.setText("lblInfo", OFDExchangeStateText(unsent));
 }
 
 void TfmOFDExchangeState::Next()

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "wizard/ParamPage.h"
-
-class QLabel;
 
 namespace wizard {
 
@@ -20,7 +19,7 @@ public:
 private:
     void ShowExchangeState();
 
-    QLabel *lblInfo = nullptr;
+    TPageControls FControls{this};
 };
 
 } // namespace wizard

@@ -3,19 +3,14 @@
 #include "wizard/FFDChoice.h"
 #include "wizard/OFDParamsInput.h"
 #include "wizard/PageClasses.h"
-#include "wizard/PageWidgets.h"
+#include "wizard/PageLook.h"
 #include "wizard/WizardErrors.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QSignalBlocker>
 
 namespace wizard {
@@ -31,68 +26,59 @@ TfmOFDParams::TfmOFDParams(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmOFDParams"));
     setWindowTitle(QStringLiteral("Настройки ОФД"));
-    cbTemplate = new QComboBox;
-    cbTemplate->setObjectName(QStringLiteral("cbTemplate"));
-    edtOFDServer = namedEdit(QStringLiteral("edtOFDServer"));
-    edtOFDPort = namedEdit(QStringLiteral("edtOFDPort"));
-    edtOFDName = namedEdit(QStringLiteral("edtOFDName"));
-    edtOFDUrl = namedEdit(QStringLiteral("edtOFDUrl"));
-    edtINNOFD = namedEdit(QStringLiteral("edtINNOFD"));
-    edtTaxOfficeURL = namedEdit(QStringLiteral("edtTaxOfficeURL"));
-    lblServerKM = namedLabel(QStringLiteral("lblServerKM"), QStringLiteral("Сервер КМ:"));
-    edtServerKM = namedEdit(QStringLiteral("edtServerKM"), KMFieldLength);
-    lblPortKM = namedLabel(QStringLiteral("lblPortKM"), QStringLiteral("Порт сервера КМ:"));
-    edtPortKM = namedEdit(QStringLiteral("edtPortKM"), 0, true);
-    edtSenderEmail = namedEdit(QStringLiteral("edtSenderEmail"), KMFieldLength);
-    auto *btnOpenFile = namedButton(QStringLiteral("btnOpenFile"), QStringLiteral("Открыть шаблон..."));
-    auto *btnSaveFile = namedButton(QStringLiteral("btnSaveFile"), QStringLiteral("Сохранить шаблон..."));
-
-    auto *form = new QFormLayout(this);
-    form->setContentsMargins(24, 12, 24, 12);
-    auto *templateRow = new QHBoxLayout;
-    templateRow->addWidget(cbTemplate, 1);
-    templateRow->addWidget(btnOpenFile);
-    templateRow->addWidget(btnSaveFile);
-    form->addRow(QStringLiteral("Шаблоны:"), templateRow);
-    form->addRow(QStringLiteral("Сервер ОФД (URL):"), edtOFDServer);
-    form->addRow(QStringLiteral("Порт сервера ОФД:"), edtOFDPort);
-    form->addRow(QStringLiteral("Имя ОФД:"), edtOFDName);
-    form->addRow(QStringLiteral("URL ОФД:"), edtOFDUrl);
-    form->addRow(QStringLiteral("ИНН ОФД:"), edtINNOFD);
-    form->addRow(QStringLiteral("URL налог. органа:"), edtTaxOfficeURL);
-    form->addRow(lblServerKM, edtServerKM);
-    form->addRow(lblPortKM, edtPortKM);
-    form->addRow(QStringLiteral("E-mail отправителя:"), edtSenderEmail);
-    form->addRow(namedLabel(QStringLiteral("lblHint"), QStringLiteral("Введите нужные настройки и нажмите  \"Далее\"")));
-
-    connect(cbTemplate, &QComboBox::currentIndexChanged, this,
-            [this](int index) { RunGuarded(this, [this, index] { cbTemplateChange(index); }); });
-    connect(btnOpenFile, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { btnOpenFileClick(); }); });
-    connect(btnSaveFile, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { btnSaveFileClick(); }); });
+    TPageBuilder page(this, TLayoutKind::Form);
+    page.layout()->setContentsMargins(24, 12, 24, 12);
+    TPageBuilder templateRow = addCaptionedRow(page, QStringLiteral("Шаблоны:"));
+    QWidget *cbTemplate = templateRow.addRow(
+        {.name = "cbTemplate", .kind = TFieldKind::Combo,
+         .onChange = [this] { RunGuarded(this, [this] { cbTemplateChange(FControls.index("cbTemplate")); }); }});
+    templateRow.addButtons({
+        {"btnOpenFile", QStringLiteral("Открыть шаблон..."), nullptr,
+         [this] { RunGuarded(this, [this] { btnOpenFileClick(); }); }},
+        {"btnSaveFile", QStringLiteral("Сохранить шаблон..."), nullptr,
+         [this] { RunGuarded(this, [this] { btnSaveFileClick(); }); }},
+    });
+    static_cast<QBoxLayout *>(templateRow.layout())->setStretchFactor(cbTemplate, 1);
+    page.addRows({
+        {.name = "edtOFDServer", .caption = QStringLiteral("Сервер ОФД (URL):")},
+        {.name = "edtOFDPort", .caption = QStringLiteral("Порт сервера ОФД:")},
+        {.name = "edtOFDName", .caption = QStringLiteral("Имя ОФД:")},
+        {.name = "edtOFDUrl", .caption = QStringLiteral("URL ОФД:")},
+        {.name = "edtINNOFD", .caption = QStringLiteral("ИНН ОФД:")},
+        {.name = "edtTaxOfficeURL", .caption = QStringLiteral("URL налог. органа:")},
+        {.name = "edtServerKM", .caption = QStringLiteral("Сервер КМ:"), .maximum = KMFieldLength},
+        {.name = "edtPortKM", .caption = QStringLiteral("Порт сервера КМ:"), .options = FieldOption::DigitsOnly},
+        {.name = "edtSenderEmail", .caption = QStringLiteral("E-mail отправителя:"), .maximum = KMFieldLength},
+        {.name = "lblHint", .kind = TFieldKind::Label,
+         .value = QStringLiteral("Введите нужные настройки и нажмите  \"Далее\"")},
+    });
+    nameCaption(page, FControls.get<QWidget>("edtServerKM"), "lblServerKM");
+    nameCaption(page, FControls.get<QWidget>("edtPortKM"), "lblPortKM");
 }
 
 TOFDValues TfmOFDParams::Values() const
 {
-    return {edtOFDServer->text(), edtOFDPort->text(),      edtOFDName->text(), edtOFDUrl->text(),
-            edtINNOFD->text(),    edtTaxOfficeURL->text(), edtServerKM->text(), edtPortKM->text(),
-            edtSenderEmail->text()};
+    return {FControls.text("edtOFDServer"), FControls.text("edtOFDPort"),      FControls.text("edtOFDName"),
+            FControls.text("edtOFDUrl"),    FControls.text("edtINNOFD"),       FControls.text("edtTaxOfficeURL"),
+            FControls.text("edtServerKM"),  FControls.text("edtPortKM"),       FControls.text("edtSenderEmail")};
 }
 
 void TfmOFDParams::SetValues(const TOFDValues &values)
 {
-    edtOFDServer->setText(values.OFDServer);
-    edtOFDPort->setText(values.OFDPort);
-    edtOFDName->setText(values.OFDName);
-    edtOFDUrl->setText(values.OFDUrl);
-    edtINNOFD->setText(values.INNOFD);
-    edtTaxOfficeURL->setText(values.TaxOfficeURL);
-    edtServerKM->setText(values.ServerKM);
-    edtPortKM->setText(values.PortKM);
-    edtSenderEmail->setText(values.SenderEmail);
+    FControls.setText("edtOFDServer", values.OFDServer);
+    FControls.setText("edtOFDPort", values.OFDPort);
+    FControls.setText("edtOFDName", values.OFDName);
+    FControls.setText("edtOFDUrl", values.OFDUrl);
+    FControls.setText("edtINNOFD", values.INNOFD);
+    FControls.setText("edtTaxOfficeURL", values.TaxOfficeURL);
+    FControls.setText("edtServerKM", values.ServerKM);
+    FControls.setText("edtPortKM", values.PortKM);
+    FControls.setText("edtSenderEmail", values.SenderEmail);
 }
 
 void TfmOFDParams::FormShow()
 {
+    auto *cbTemplate = FControls.get<QComboBox>("cbTemplate");
     {
         const QSignalBlocker blocker(cbTemplate);
         cbTemplate->clear();
@@ -104,12 +90,11 @@ void TfmOFDParams::FormShow()
         cbTemplate->setMaxVisibleItems(std::max(1, cbTemplate->count()));
     }
     const TRegParams &params = Controller().RegParams;
-    edtOFDServer->setEnabled(params.OFDEnabled);
-    edtOFDPort->setEnabled(params.OFDEnabled);
+    FControls.setEnabled("edtOFDServer", params.OFDEnabled);
+    FControls.setEnabled("edtOFDPort", params.OFDEnabled);
     const bool markingServer = params.FFD == FFD12;
-    for (QWidget *widget : {static_cast<QWidget *>(lblServerKM), static_cast<QWidget *>(edtServerKM),
-                            static_cast<QWidget *>(lblPortKM), static_cast<QWidget *>(edtPortKM)})
-        widget->setEnabled(markingServer);
+    for (const char *name : {"lblServerKM", "edtServerKM", "lblPortKM", "edtPortKM"})
+        FControls.setEnabled(name, markingServer);
 
     TZelfa &driver = Driver();
     DisconnectOnExit disconnect(driver);
@@ -120,7 +105,7 @@ void TfmOFDParams::FormShow()
 
 void TfmOFDParams::cbTemplateChange(int index)
 {
-    if (cbTemplate->count() <= 1 || index < 0)
+    if (FControls.get<QComboBox>("cbTemplate")->count() <= 1 || index < 0)
         return;
     if (index == 0)
         SetValues(FDefValues);
@@ -141,7 +126,7 @@ void TfmOFDParams::SaveTemplate(const QString &fileName)
 
 void TfmOFDParams::btnOpenFileClick()
 {
-    const QString fileName = QFileDialog::getOpenFileName(this, {}, OFDTemplateFolder(), TemplateFilter);
+    const QString fileName = PromptOpenFile(this, OFDTemplateFolder(), TemplateFilter);
     if (!fileName.isEmpty())
         LoadTemplate(fileName);
 }
@@ -150,11 +135,10 @@ void TfmOFDParams::btnSaveFileClick()
 {
     const QString folder = OFDTemplateFolder();
     QDir().mkpath(folder);
-    QFileDialog dialog(this, {}, folder, TemplateFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("xml"));
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        SaveTemplate(dialog.selectedFiles().constFirst());
+    // Saving adds the ".xml" a typed name lacks.
+    const QString fileName = PromptSaveFile(this, folder, TemplateFilter);
+    if (!fileName.isEmpty())
+        SaveTemplate(fileName);
 }
 
 void TfmOFDParams::Next()
@@ -162,7 +146,7 @@ void TfmOFDParams::Next()
     TController &controller = Controller();
     const TOFDValues values = Values();
     ValidateOFDValues(values, controller.RegParams,
-                      [this](const TOkCancelQuestion &question) { return AskOkCancel(this, question); });
+                      [this](const TPrompt &question) { return PromptQuestion(this, question); });
     StoreOFDValues(values, controller.RegParams);
     controller.NextPageClass = controller.IsOFDSettingMode ? PageClasses::SelectNetType : PageClasses::UserParams;
 }

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "core/wizard/OFDTemplate.h"
 #include "wizard/ParamPage.h"
 
 #include <QStringList>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
 
 namespace wizard {
 
@@ -33,18 +30,7 @@ private:
     void btnOpenFileClick();
     void btnSaveFileClick();
 
-    QComboBox *cbTemplate = nullptr;
-    QLineEdit *edtOFDServer = nullptr;
-    QLineEdit *edtOFDPort = nullptr;
-    QLineEdit *edtOFDName = nullptr;
-    QLineEdit *edtOFDUrl = nullptr;
-    QLineEdit *edtINNOFD = nullptr;
-    QLineEdit *edtTaxOfficeURL = nullptr;
-    QLabel *lblServerKM = nullptr;
-    QLineEdit *edtServerKM = nullptr;
-    QLabel *lblPortKM = nullptr;
-    QLineEdit *edtPortKM = nullptr;
-    QLineEdit *edtSenderEmail = nullptr;
+    TPageControls FControls{this};
 
     // The values read from the register when the page was last shown, for "--Выбрать шаблон--".
     TOFDValues FDefValues;

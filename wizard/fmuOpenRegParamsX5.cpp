@@ -8,8 +8,9 @@
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "shell/PageBuilder.h"
+
+#include <QLayout>
 
 namespace wizard {
 
@@ -17,12 +18,11 @@ TfmOpenRegParamsX5::TfmOpenRegParamsX5(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmOpenRegParamsX5"));
     setWindowTitle(QStringLiteral("Открыть файл с парметрами (X5)"));
-    auto *hint = new QLabel(QStringLiteral("Нажмите \"Далее\", чтобы выбрать файл с параметрами регистрации"));
-    hint->setObjectName(QStringLiteral("lblHint"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->addWidget(hint);
-    layout->addStretch();
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    page.layout()->setContentsMargins(24, 24, 24, 24);
+    page.addRow({.name = "lblHint", .kind = TFieldKind::Label,
+                 .value = QStringLiteral("Нажмите \"Далее\", чтобы выбрать файл с параметрами регистрации")});
+    page.addStretch();
 }
 
 void TfmOpenRegParamsX5::Next()

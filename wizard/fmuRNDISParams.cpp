@@ -5,7 +5,6 @@
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
 
-#include <QLineEdit>
 
 namespace wizard {
 
@@ -25,7 +24,7 @@ void TfmRNDISParams::FormShow()
         DisconnectOnExit disconnect(driver);
         FFields->Show(TNetworkTables(driver).ReadLan());
     }
-    FFields->ipStatic->setFocus();
+    FControls.get<QWidget>("ipStatic")->setFocus();
 }
 
 void TfmRNDISParams::Next()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "wizard/NetworkFields.h"
 #include "wizard/ParamPage.h"
 
@@ -19,6 +20,7 @@ public:
     void Next() override;
 
 private:
+    TPageControls FControls{this};
     std::unique_ptr<TNetworkFields> FFields;
 };
 

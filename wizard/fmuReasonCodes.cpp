@@ -2,26 +2,22 @@
 
 #include "core/fiscal_storage/RegistrationReasonCodes.h"
 
-#include <QCheckBox>
+#include <QLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QVBoxLayout>
 #include <QWheelEvent>
-
-#include <algorithm>
 
 namespace wizard {
 
 namespace {
 
-constexpr const char *TagProperty = "tag";
 constexpr int MinimumWidth = 736;
 TfmReasonCodes *instance = nullptr;
 
-int tagOf(const QCheckBox *box)
+QByteArray boxName(int bit)
 {
-    return box->property(TagProperty).toInt();
+    return "chkReason" + QByteArray::number(bit);
 }
 
 } // namespace
@@ -32,25 +28,20 @@ TfmReasonCodes::TfmReasonCodes(QWidget *parent) : QDialog(parent, Qt::Tool)
     setWindowTitle(QStringLiteral("Коды причин изменения сведений о ККТ"));
     setMinimumWidth(MinimumWidth);
     auto *content = new QWidget;
-    auto *boxes = new QVBoxLayout(content);
-    for (const TReasonCodeEntry &entry : ReasonCodeTable()) {
-        auto *box = new QCheckBox(ReasonCodeExCaption(entry.Bit));
-        box->setObjectName(QStringLiteral("chkReason%1").arg(entry.Bit));
-        box->setProperty(TagProperty, entry.Bit);
-        boxes->addWidget(box);
-        FCheckBoxes << box;
-    }
-    scrlbx = new QScrollArea;
+    TPageBuilder boxes(content, TLayoutKind::Vertical);
+    for (const TReasonCodeEntry &entry : ReasonCodeTable())
+        boxes.addRow({.name = boxName(entry.Bit).constData(), .kind = TFieldKind::Check,
+                      .caption = ReasonCodeExCaption(entry.Bit)});
+    // The boxes scroll inside the dialog; the wheel anywhere in it scrolls them.
+    scrlbx = new QScrollArea(this);
     scrlbx->setObjectName(QStringLiteral("scrlbx"));
     scrlbx->setWidget(content);
     scrlbx->setWidgetResizable(true);
-    auto *btnOK = new QPushButton(QStringLiteral("OK"));
-    btnOK->setObjectName(QStringLiteral("btnOK"));
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    page.layout()->addWidget(scrlbx);
+    QPushButton *btnOK = page.addButtons({{"btnOK", QStringLiteral("OK"), nullptr, [this] { accept(); }}}).constFirst();
     btnOK->setDefault(true);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(scrlbx);
-    layout->addWidget(btnOK, 0, Qt::AlignHCenter);
+    page.layout()->setAlignment(btnOK, Qt::AlignHCenter);
     if (instance == nullptr)
         instance = this;
 }
@@ -63,20 +54,16 @@ TfmReasonCodes::~TfmReasonCodes()
 
 void TfmReasonCodes::SetCode(uint32_t code)
 {
-    for (int bit = 0; bit < 32; ++bit) {
-        const auto found = std::find_if(FCheckBoxes.cbegin(), FCheckBoxes.cend(),
-                                        [bit](const QCheckBox *box) { return tagOf(box) == bit; });
-        if (found != FCheckBoxes.cend())
-            (*found)->setChecked((code >> bit) & 1u);
-    }
+    for (const TReasonCodeEntry &entry : ReasonCodeTable())
+        FControls.setChecked(boxName(entry.Bit).constData(), (code >> entry.Bit) & 1u);
 }
 
 uint32_t TfmReasonCodes::GetCode() const
 {
     uint32_t code = 0;
-    for (const QCheckBox *box : FCheckBoxes)
-        if (box->isChecked())
-            code |= 1u << tagOf(box);
+    for (const TReasonCodeEntry &entry : ReasonCodeTable())
+        if (FControls.isChecked(boxName(entry.Bit).constData()))
+            code |= 1u << entry.Bit;
     return code;
 }
 

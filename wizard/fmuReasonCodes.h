@@ -1,16 +1,16 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
+
 #include <QDialog>
-#include <QList>
 
 #include <cstdint>
 
-class QCheckBox;
 class QScrollArea;
 
 namespace wizard {
 
-// The extended reasons for changing the registration data, one box per reason (tag = bit number).
+// The extended reasons for changing the registration data, one box per reason (named by its bit number).
 // Created once at start; it stores nothing between runs.
 class TfmReasonCodes final : public QDialog
 {
@@ -28,8 +28,8 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    TPageControls FControls{this};
     QScrollArea *scrlbx = nullptr;
-    QList<QCheckBox *> FCheckBoxes;
 };
 
 // The dialog created at start; nullptr before it exists and after it is gone.

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "wizard/ParamPage.h"
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
 
 namespace wizard {
 
@@ -20,14 +17,7 @@ public:
     void Next() override;
 
 private:
-    QLineEdit *edtCashierName = nullptr;
-    QLineEdit *edtCashierPosition = nullptr;
-    QLineEdit *edtCashierINN = nullptr;
-    QLineEdit *edtFNSSite = nullptr;
-    QLineEdit *edtSenderEmail = nullptr;
-    QComboBox *cbbFFD = nullptr;
-    QLabel *lblReasonCode = nullptr;
-    QComboBox *cbbReasonCode = nullptr;
+    TPageControls FControls{this};
 };
 
 } // namespace wizard

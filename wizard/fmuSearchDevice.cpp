@@ -1,18 +1,14 @@
 #include "wizard/fmuSearchDevice.h"
 
 #include "wizard/PageClasses.h"
-#include "wizard/PageWidgets.h"
+#include "wizard/PageLook.h"
 #include "wizard/WizardErrors.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QLayout>
 #include <QListWidget>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace wizard {
 
@@ -21,17 +17,6 @@ namespace {
 constexpr int PortNumberRole = Qt::UserRole;
 constexpr int RefreshInterval = 100;
 
-QLabel *boldLabel(const QString &name, const QString &text)
-{
-    auto *label = new QLabel(text);
-    label->setObjectName(name);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(16);
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
 } // namespace
 
 TfmSearchDevice::TfmSearchDevice(QWidget *parent) : TParamPage(parent)
@@ -39,41 +24,32 @@ TfmSearchDevice::TfmSearchDevice(QWidget *parent) : TParamPage(parent)
     setObjectName(QStringLiteral("fmSearchDevice"));
     setWindowTitle(QStringLiteral("Поиск устройств"));
 
-    lblStatus = boldLabel(QStringLiteral("lblStatus"), QStringLiteral("Поиск устройств..."));
-    gifProgress = new QProgressBar;
-    gifProgress->setObjectName(QStringLiteral("gifProgress"));
-    gifProgress->setRange(0, 0);
-    gifProgress->setTextVisible(false);
-    gifProgress->setMaximumWidth(120);
-    gifProgress->hide();
-    lvDevices = new QListWidget;
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    TPageBuilder statusRow = page.addLayout(TLayoutKind::Horizontal);
+    statusRow.addRow({.name = "lblStatus", .kind = TFieldKind::Label, .value = QStringLiteral("Поиск устройств...")})
+        ->setFont(BoldArial());
+    addBusyIndicator(statusRow);
+    statusRow.addStretch();
+    // The list of registers found is a view the page fills itself.
+    lvDevices = new QListWidget(this);
     lvDevices->setObjectName(QStringLiteral("lvDevices"));
     lvDevices->setSelectionMode(QAbstractItemView::SingleSelection);
-    btnStop = namedButton(QStringLiteral("btnStop"), QStringLiteral("Остановить поиск"));
-    btnStart = namedButton(QStringLiteral("btnStart"), QStringLiteral("Повторить поиск"));
-    lblNext = boldLabel(QStringLiteral("lblNext"), QStringLiteral("Выберите устройство и нажмите \"Далее...\""));
-
-    auto *statusRow = new QHBoxLayout;
-    statusRow->addWidget(lblStatus);
-    statusRow->addWidget(gifProgress);
-    statusRow->addStretch();
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(btnStop);
-    buttonRow->addWidget(btnStart);
-    buttonRow->addStretch();
-    auto *column = new QVBoxLayout(this);
-    column->addLayout(statusRow);
-    column->addWidget(lvDevices);
-    column->addLayout(buttonRow);
-    column->addWidget(lblNext);
-
-    connect(btnStart, &QPushButton::clicked, this, [this] {
-        RunGuarded(this, [this] {
-            Stop();
-            Start();
-        });
+    page.layout()->addWidget(lvDevices);
+    TPageBuilder buttonRow = page.addLayout(TLayoutKind::Horizontal);
+    buttonRow.addButtons({
+        {"btnStop", QStringLiteral("Остановить поиск"), nullptr, [this] { RunGuarded(this, [this] { Stop(); }); }},
+        {"btnStart", QStringLiteral("Повторить поиск"), nullptr, [this] {
+             RunGuarded(this, [this] {
+                 Stop();
+                 Start();
+             });
+         }},
     });
-    connect(btnStop, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Stop(); }); });
+    buttonRow.addStretch();
+    page.addRow({.name = "lblNext", .kind = TFieldKind::Label,
+                 .value = QStringLiteral("Выберите устройство и нажмите \"Далее...\"")})
+        ->setFont(BoldArial());
+
     connect(lvDevices, &QListWidget::itemSelectionChanged, this, &TfmSearchDevice::lvDevicesSelectionChanged);
     connect(lvDevices, &QListWidget::itemDoubleClicked, this, [] { Controller().Next(); });
 
@@ -98,9 +74,9 @@ void TfmSearchDevice::FormShow()
 
 void TfmSearchDevice::Start()
 {
-    gifProgress->show();
-    btnStart->setEnabled(false);
-    btnStop->setEnabled(true);
+    FControls.get<QWidget>("gifProgress")->show();
+    FControls.setEnabled("btnStart", false);
+    FControls.setEnabled("btnStop", true);
     lvDevices->clear();
     FPorts.EnumPorts();
     FSearchDevices.Start(FPorts);
@@ -115,13 +91,13 @@ void TfmSearchDevice::Stop()
 void TfmSearchDevice::UpdateView()
 {
     if (FSearchDevices.Finished()) {
-        gifProgress->hide();
-        lblStatus->setText(QStringLiteral("Поиск завершен"));
-        btnStart->setEnabled(true);
-        btnStop->setEnabled(false);
+        FControls.get<QWidget>("gifProgress")->hide();
+        FControls.setText("lblStatus", QStringLiteral("Поиск завершен"));
+        FControls.setEnabled("btnStart", true);
+        FControls.setEnabled("btnStop", false);
     } else {
-        lblStatus->setText(QStringLiteral("Поиск устройств.."));
-        btnStart->setEnabled(false);
+        FControls.setText("lblStatus", QStringLiteral("Поиск устройств.."));
+        FControls.setEnabled("btnStart", false);
     }
     for (const TFoundDevice &found : FSearchDevices.TakeFound()) {
         auto *item = new QListWidgetItem(found.Text, lvDevices);

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "wizard/ComportUtils.h"
 #include "wizard/DeviceSearch.h"
 #include "wizard/ParamPage.h"
 
-class QLabel;
 class QListWidget;
-class QProgressBar;
-class QPushButton;
 class QTimer;
 
 namespace wizard {
@@ -37,12 +35,8 @@ private:
 
     TSerialPorts FPorts;
     TDeviceSearch FSearchDevices;
-    QLabel *lblStatus = nullptr;
-    QProgressBar *gifProgress = nullptr;
+    TPageControls FControls{this};
     QListWidget *lvDevices = nullptr;
-    QPushButton *btnStop = nullptr;
-    QPushButton *btnStart = nullptr;
-    QLabel *lblNext = nullptr;
     QTimer *Timer = nullptr;
 };
 

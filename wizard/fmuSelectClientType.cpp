@@ -2,9 +2,9 @@
 
 #include "wizard/ChoiceList.h"
 #include "wizard/PageClasses.h"
+#include "wizard/PageLook.h"
 #include "wizard/untController.h"
 
-#include <QBoxLayout>
 #include <QListWidget>
 
 namespace wizard {
@@ -13,12 +13,11 @@ TfmSelectClientType::TfmSelectClientType(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmSelectClientType"));
     setWindowTitle(QStringLiteral("Выберите тип работы"));
-    listBox = createChoiceList(QStringLiteral("listBox"), {QStringLiteral("Юридическое лицо"),
-                                                           QStringLiteral("Индивидуальный предприниматель")});
-    QBoxLayout *column = centredColumn(this);
-    column->addSpacing(24);
-    column->addWidget(listBox);
-    column->addStretch();
+    TPageBuilder column = centredColumn(this);
+    addSpacing(column, 24);
+    listBox = addChoiceList(column, "listBox",
+                            {QStringLiteral("Юридическое лицо"), QStringLiteral("Индивидуальный предприниматель")});
+    addSharedStretch(column);
 }
 
 void TfmSelectClientType::FormShow()

@@ -3,9 +3,9 @@
 #include "wizard/ChoiceList.h"
 #include "wizard/NetworkSettings.h"
 #include "wizard/PageClasses.h"
+#include "wizard/PageLook.h"
 #include "wizard/untController.h"
 
-#include <QBoxLayout>
 #include <QListWidget>
 
 namespace wizard {
@@ -14,15 +14,13 @@ TfmSelectNetType::TfmSelectNetType(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmSelectNetType"));
     setWindowTitle(QStringLiteral("Выберите тип подключения к ОФД"));
-    listBox = createChoiceList(QStringLiteral("listBox"),
-                               {QStringLiteral("Ethernet"), QStringLiteral("WiFi"), QStringLiteral("RNDIS")});
+    TPageBuilder column = centredColumn(this);
+    addSpacing(column, 12);
+    listBox = addChoiceList(column, "listBox", {QStringLiteral("Ethernet"), QStringLiteral("WiFi"), QStringLiteral("RNDIS")});
     listBox->setFrameShape(QFrame::NoFrame);
     listBox->setAutoFillBackground(false);
     listBox->viewport()->setAutoFillBackground(false);
-    QBoxLayout *column = centredColumn(this);
-    column->addSpacing(12);
-    column->addWidget(listBox);
-    column->addStretch();
+    addSharedStretch(column);
 }
 
 void TfmSelectNetType::FormShow()

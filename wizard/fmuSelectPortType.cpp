@@ -3,14 +3,13 @@
 #include "driver/Exceptions.h"
 #include "wizard/ChoiceList.h"
 #include "wizard/PageClasses.h"
+#include "wizard/PageLook.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRegularExpressionValidator>
 
 namespace wizard {
 
@@ -34,39 +33,31 @@ TfmSelectPortType::TfmSelectPortType(QWidget *parent) : TParamPage(parent)
     setObjectName(QStringLiteral("fmSelectPortType"));
     setWindowTitle(QStringLiteral("Выберите тип подключения к ККТ"));
 
-    listBox = createChoiceList(QStringLiteral("listBox"),
-                               {QStringLiteral("COM-порт"), QStringLiteral("TCP (Ethernet, WiFi, RNDIS)")});
-    lbl1 = new QLabel(QStringLiteral("Пароль системного администратора:"));
-    lbl1->setObjectName(QStringLiteral("lbl1"));
-    edtSysAdminPassword = new QLineEdit(QStringLiteral("58"));
-    edtSysAdminPassword->setObjectName(QStringLiteral("edtSysAdminPassword"));
-    edtSysAdminPassword->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), edtSysAdminPassword));
-    edtSysAdminPassword->setMaximumWidth(120);
-
-    QBoxLayout *column = centredColumn(this);
-    column->addSpacing(24);
-    column->addWidget(listBox);
-    auto *passwordRow = new QHBoxLayout;
-    passwordRow->setSpacing(10);
-    passwordRow->addWidget(lbl1);
-    passwordRow->addWidget(edtSysAdminPassword);
-    passwordRow->addStretch();
-    column->addLayout(passwordRow);
-    column->addStretch();
+    TPageBuilder column = centredColumn(this);
+    addSpacing(column, 24);
+    listBox = addChoiceList(column, "listBox", {QStringLiteral("COM-порт"), QStringLiteral("TCP (Ethernet, WiFi, RNDIS)")});
+    TPageBuilder passwordRow = column.addLayout(TLayoutKind::Horizontal);
+    passwordRow.layout()->setSpacing(10);
+    passwordRow.addRows({
+        {.name = "lbl1", .kind = TFieldKind::Label, .value = QStringLiteral("Пароль системного администратора:")},
+        {.name = "edtSysAdminPassword", .value = QStringLiteral("58"), .options = FieldOption::DigitsOnly},
+    });
+    passwordRow.addStretch();
+    FControls.get<QLineEdit>("edtSysAdminPassword")->setMaximumWidth(120);
+    addSharedStretch(column);
 }
 
 void TfmSelectPortType::FormShow()
 {
     listBox->setCurrentRow(0);
     listBox->setFocus();
-    edtSysAdminPassword->setText(QString::number(Driver().get_SysAdminPassword()));
+    FControls.setText("edtSysAdminPassword", QString::number(Driver().get_SysAdminPassword()));
 }
 
 void TfmSelectPortType::Next()
 {
     TZelfa &driver = Driver();
-    driver.put_SysAdminPassword(passwordOf(edtSysAdminPassword->text()));
+    driver.put_SysAdminPassword(passwordOf(FControls.text("edtSysAdminPassword")));
     // Every later command runs with the system administrator's password.
     driver.put_Password(driver.get_SysAdminPassword());
     TController &controller = Controller();

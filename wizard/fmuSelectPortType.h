@@ -1,9 +1,8 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "wizard/ParamPage.h"
 
-class QLabel;
-class QLineEdit;
 class QListWidget;
 
 namespace wizard {
@@ -24,8 +23,7 @@ protected:
 
 private:
     QListWidget *listBox = nullptr;
-    QLabel *lbl1 = nullptr;
-    QLineEdit *edtSysAdminPassword = nullptr;
+    TPageControls FControls{this};
 };
 
 } // namespace wizard

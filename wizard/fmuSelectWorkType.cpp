@@ -2,11 +2,10 @@
 
 #include "wizard/ChoiceList.h"
 #include "wizard/PageClasses.h"
+#include "wizard/PageLook.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
 
-#include <QLabel>
-#include <QBoxLayout>
 #include <QListWidget>
 
 namespace wizard {
@@ -40,18 +39,14 @@ TfmSelectWorkType::TfmSelectWorkType(QWidget *parent) : TParamPage(parent)
     setObjectName(QStringLiteral("fmSelectWorkType"));
     setWindowTitle(QStringLiteral("Выберите тип работы"));
 
-    lblDevice = new QLabel;
-    lblDevice->setObjectName(QStringLiteral("lblDevice"));
+    TPageBuilder column = centredColumn(this);
+    addSpacing(column, 12);
+    QWidget *lblDevice = column.addRow({.name = "lblDevice", .kind = TFieldKind::Label});
     QFont bold = lblDevice->font();
     bold.setBold(true);
     lblDevice->setFont(bold);
-    listBox = createChoiceList(QStringLiteral("listBox"));
-
-    QBoxLayout *column = centredColumn(this);
-    column->addSpacing(12);
-    column->addWidget(lblDevice);
-    column->addWidget(listBox);
-    column->addStretch();
+    listBox = addChoiceList(column, "listBox");
+    addSharedStretch(column);
 }
 
 void TfmSelectWorkType::FormShow()
@@ -74,7 +69,7 @@ void TfmSelectWorkType::FormShow()
     }
     listBox->setCurrentRow(0);
     listBox->setFocus();
-    lblDevice->setText(controller.KKTName + QStringLiteral(", зав. номер ") + controller.KKTSN);
+    FControls.setText("lblDevice", controller.KKTName + QStringLiteral(", зав. номер ") + controller.KKTSN);
 }
 
 void TfmSelectWorkType::Next()

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "wizard/ParamPage.h"
 
-class QLabel;
 class QListWidget;
 
 namespace wizard {
@@ -20,7 +20,7 @@ public:
     void Next() override;
 
 private:
-    QLabel *lblDevice = nullptr;
+    TPageControls FControls{this};
     QListWidget *listBox = nullptr;
 };
 

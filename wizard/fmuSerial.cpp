@@ -1,15 +1,14 @@
 #include "wizard/fmuSerial.h"
 
 #include "wizard/PageClasses.h"
-#include "wizard/PageWidgets.h"
 #include "wizard/RegistrationRun.h"
 #include "wizard/SerialNumber.h"
 #include "wizard/WizardErrors.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
 
-#include <QFormLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -25,16 +24,15 @@ TfmEnterSerial::TfmEnterSerial(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmEnterSerial"));
     setWindowTitle(QStringLiteral("Введите заводской номер"));
-    edtSerial = namedEdit(QStringLiteral("edtSerial"), SerialMaxLength);
-    edtSerial->installEventFilter(this);
-    lblSerialEntered = namedLabel(QStringLiteral("lblSerialEntered"),
-                                  QStringLiteral("Заводской номер уже введен. Нажмите \"Далее\""));
-    lblSerialEntered->hide();
-
-    auto *form = new QFormLayout(this);
-    form->setContentsMargins(24, 24, 24, 24);
-    form->addRow(QStringLiteral("Заводской номер:"), edtSerial);
-    form->addRow(lblSerialEntered);
+    TPageBuilder page(this, TLayoutKind::Form);
+    page.layout()->setContentsMargins(24, 24, 24, 24);
+    page.addRows({
+        {.name = "edtSerial", .caption = QStringLiteral("Заводской номер:"), .maximum = SerialMaxLength},
+        {.name = "lblSerialEntered", .kind = TFieldKind::Label,
+         .value = QStringLiteral("Заводской номер уже введен. Нажмите \"Далее\"")},
+    });
+    FControls.get<QLineEdit>("edtSerial")->installEventFilter(this);
+    FControls.get<QLabel>("lblSerialEntered")->hide();
 }
 
 void TfmEnterSerial::FormShow()
@@ -46,14 +44,15 @@ void TfmEnterSerial::FormShow()
         serial = ReadKKTSerial(driver);
     }
     const bool entered = !IsZeroSerial(serial);
-    lblSerialEntered->setVisible(entered);
-    edtSerial->setEnabled(!entered);
+    FControls.get<QLabel>("lblSerialEntered")->setVisible(entered);
+    FControls.setEnabled("edtSerial", !entered);
     if (entered)
-        edtSerial->setText(serial);
+        FControls.setText("edtSerial", serial);
 }
 
 bool TfmEnterSerial::eventFilter(QObject *watched, QEvent *event)
 {
+    auto *edtSerial = FControls.get<QLineEdit>("edtSerial");
     if (watched != edtSerial || event->type() != QEvent::KeyPress)
         return TParamPage::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
@@ -72,7 +71,7 @@ void TfmEnterSerial::Next()
 {
     TController &controller = Controller();
     // WriteKKTSerial writes only into a register without a serial number.
-    if (WriteKKTSerial(Driver(), edtSerial->text()))
+    if (WriteKKTSerial(Driver(), FControls.text("edtSerial")))
         ShowInfo(this, QStringLiteral("Заводской номер успешно введен!\r\nПерезагрузите устройство"));
     controller.NextPageClass = controller.X5Mode ? PageClasses::KKTParamsX5 : PageClasses::SelectClientType;
 }

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "wizard/ParamPage.h"
-
-class QLabel;
-class QLineEdit;
 
 namespace wizard {
 
@@ -22,8 +20,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QLineEdit *edtSerial = nullptr;
-    QLabel *lblSerialEntered = nullptr;
+    TPageControls FControls{this};
 };
 
 } // namespace wizard

@@ -2,65 +2,50 @@
 
 #include "core/wizard/TCPDeviceSearch.h"
 #include "wizard/PageClasses.h"
-#include "wizard/PageWidgets.h"
+#include "wizard/NetworkFields.h"
+#include "wizard/PageLook.h"
 #include "wizard/TCPConnectionCheck.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
 #include "wizard/WizardErrors.h"
 
-#include <QGridLayout>
 #include <QHeaderView>
-#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace wizard {
-
-namespace {
-
-QFont arialBold(int pixelSize)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
-}
-
-} // namespace
 
 TfmTCPParams::TfmTCPParams(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmTCPParams"));
     setWindowTitle(QStringLiteral("Параметры подключения по TCP"));
 
-    QLabel *lbl1 = namedLabel(QStringLiteral("lbl1"), QStringLiteral("IP адрес:"));
-    lbl1->setFont(arialBold(16));
-    edtIP = new QLineEdit(QStringLiteral("192.168.0.2"));
-    edtIP->setObjectName(QStringLiteral("edtIP"));
-    edtIP->setFont(arialBold(15));
-    edtIP->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral(R"(^((25[0-5]|2[0-4]\d|1?\d?\d)\.){0,3}(25[0-5]|2[0-4]\d|1?\d?\d)?$)")), edtIP));
-    QLabel *lblPort = namedLabel(QStringLiteral("lblPort"), QStringLiteral("Порт:"));
-    edtTCPPort = new QLineEdit(QStringLiteral("7779"));
-    edtTCPPort->setObjectName(QStringLiteral("edtTCPPort"));
-    edtTCPPort->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), edtTCPPort));
-    btnCheckConnection = new QPushButton(QStringLiteral("Проверить связь c ККТ"));
-    btnCheckConnection->setObjectName(QStringLiteral("btnCheckConnection"));
-    lblInfo = namedLabel(QStringLiteral("lblInfo"), {});
-    lblInfo->setWordWrap(true);
-    lblInfo->setFont(arialBold(16));
-    QLabel *lbl2 = namedLabel(QStringLiteral("lbl2"), QStringLiteral("Устройства в сети (поиск по UDP) :"));
-    gifProgress = new QProgressBar;
-    gifProgress->setObjectName(QStringLiteral("gifProgress"));
-    gifProgress->setRange(0, 0);
-    gifProgress->setTextVisible(false);
-    gifProgress->setMaximumWidth(120);
-    gifProgress->hide();
-    ListView = new QTreeWidget;
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    page.layout()->setContentsMargins(24, 12, 24, 12);
+    TPageBuilder grid = page.addLayout(TLayoutKind::Grid);
+    grid.addRows({
+        {.name = "lbl1", .kind = TFieldKind::Label, .value = QStringLiteral("IP адрес:")},
+        {.name = "lblPort", .kind = TFieldKind::Label, .value = QStringLiteral("Порт:")},
+    });
+    grid.moveToColumn(1);
+    grid.addRows({
+        {.name = "edtIP", .value = QStringLiteral("192.168.0.2")},
+        {.name = "edtTCPPort", .value = QStringLiteral("7779"), .options = FieldOption::DigitsOnly},
+    });
+    grid.addButtons({{"btnCheckConnection", QStringLiteral("Проверить связь c ККТ"), nullptr,
+                      [this] { RunGuarded(this, [this] { btnCheckConnectionClick(); }); }}});
+    FControls.get<QWidget>("lbl1")->setFont(BoldArial(16));
+    auto *edtIP = FControls.get<QLineEdit>("edtIP");
+    edtIP->setFont(BoldArial(15));
+    acceptIPAddress(*edtIP);
+    page.addRow({.name = "lblInfo", .kind = TFieldKind::Label, .options = FieldOption::WordWrap})->setFont(BoldArial(16));
+    TPageBuilder searchRow = page.addLayout(TLayoutKind::Horizontal);
+    searchRow.addRow({.name = "lbl2", .kind = TFieldKind::Label, .value = QStringLiteral("Устройства в сети (поиск по UDP) :")});
+    addBusyIndicator(searchRow);
+    searchRow.addStretch();
+    // The registers announcing themselves are a view the page fills itself.
+    ListView = new QTreeWidget(this);
     ListView->setObjectName(QStringLiteral("ListView"));
     ListView->setRootIsDecorated(false);
     ListView->setHeaderLabels({QStringLiteral("Зав.Номер"), QStringLiteral("IP адрес"), QStringLiteral("Порт")});
@@ -70,27 +55,10 @@ TfmTCPParams::TfmTCPParams(QWidget *parent) : TParamPage(parent)
     ListView->header()->setSectionsClickable(false);
     ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
-
-    auto *grid = new QGridLayout;
-    grid->addWidget(lbl1, 0, 0);
-    grid->addWidget(edtIP, 0, 1);
-    grid->addWidget(lblPort, 1, 0);
-    grid->addWidget(edtTCPPort, 1, 1);
-    grid->addWidget(btnCheckConnection, 2, 1);
-    auto *searchRow = new QHBoxLayout;
-    searchRow->addWidget(lbl2);
-    searchRow->addWidget(gifProgress);
-    searchRow->addStretch();
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 12, 24, 12);
-    column->addLayout(grid);
-    column->addWidget(lblInfo);
-    column->addLayout(searchRow);
-    column->addWidget(ListView);
+    page.layout()->addWidget(ListView);
 
     FSearch = new TTCPDeviceSearch(TTCPDeviceSearch::AnnouncementPort, this);
     connect(FSearch, &TTCPDeviceSearch::Found, this, [this](const TTCPSearchItem &item) { SearchFound(item); });
-    connect(btnCheckConnection, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { btnCheckConnectionClick(); }); });
     connect(ListView, &QTreeWidget::itemClicked, this, [this] { RunGuarded(this, [this] { ListViewClick(); }); });
 }
 
@@ -103,13 +71,13 @@ void TfmTCPParams::FormShow()
 {
     Controller().EnableNext(false);
     TZelfa &driver = Driver();
-    edtIP->setText(driver.get_ComputerName());
-    edtTCPPort->setText(QString::number(driver.get_TCPPort()));
-    edtIP->setFocus();
+    FControls.setText("edtIP", driver.get_ComputerName());
+    FControls.setText("edtTCPPort", QString::number(driver.get_TCPPort()));
+    FControls.get<QWidget>("edtIP")->setFocus();
     ListView->clear();
     driver.Disconnect();
     FSearch->Start();
-    gifProgress->show();
+    FControls.get<QWidget>("gifProgress")->show();
 }
 
 void TfmTCPParams::SearchFound(const TTCPSearchItem &item)
@@ -123,15 +91,16 @@ void TfmTCPParams::ListViewClick()
     const QTreeWidgetItem *row = ListView->currentItem();
     if (row == nullptr)
         return;
-    edtIP->setText(row->text(1));
-    edtTCPPort->setText(row->text(2));
+    FControls.setText("edtIP", row->text(1));
+    FControls.setText("edtTCPPort", row->text(2));
 }
 
 void TfmTCPParams::btnCheckConnectionClick()
 {
     TZelfa &driver = Driver();
     DisconnectOnExit disconnect(driver);
-    lblInfo->setText(CheckTCPConnection(driver, edtIP->text(), edtTCPPort->text(), Controller()).Info);
+    FControls.setText("lblInfo",
+                      CheckTCPConnection(driver, FControls.text("edtIP"), FControls.text("edtTCPPort"), Controller()).Info);
 }
 
 void TfmTCPParams::Next()

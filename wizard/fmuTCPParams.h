@@ -1,11 +1,8 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "wizard/ParamPage.h"
 
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QTreeWidget;
 
 namespace wizard {
@@ -33,11 +30,7 @@ private:
     void SearchFound(const TTCPSearchItem &item);
 
     TTCPDeviceSearch *FSearch = nullptr;
-    QLineEdit *edtIP = nullptr;
-    QLineEdit *edtTCPPort = nullptr;
-    QPushButton *btnCheckConnection = nullptr;
-    QLabel *lblInfo = nullptr;
-    QProgressBar *gifProgress = nullptr;
+    TPageControls FControls{this};
     QTreeWidget *ListView = nullptr;
 };
 

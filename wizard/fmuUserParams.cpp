@@ -1,14 +1,11 @@
 #include "wizard/fmuUserParams.h"
 
 #include "wizard/PageClasses.h"
-#include "wizard/PageWidgets.h"
 #include "wizard/UserParamsInput.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
 
-#include <QFormLayout>
-#include <QLabel>
-#include <QLineEdit>
+#include <QLayout>
 
 namespace wizard {
 
@@ -16,24 +13,20 @@ TfmUserParams::TfmUserParams(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmUserParams"));
     setWindowTitle(QStringLiteral("Настройки места установки ККТ"));
-    edtUser = namedEdit(QStringLiteral("edtUser"));
-    edtOperator = namedEdit(QStringLiteral("edtOperator"));
-    edtAddress = namedEdit(QStringLiteral("edtAddress"));
-    edtPaymentPlace = namedEdit(QStringLiteral("edtPaymentPlace"), 256);
-    edtSenderEmail = namedEdit(QStringLiteral("edtSenderEmail"), 64);
-    edtCashierINN = namedEdit(QStringLiteral("edtCashierINN"), 64);
-
-    auto *form = new QFormLayout(this);
-    form->setContentsMargins(24, 24, 24, 24);
-    form->addRow(QStringLiteral("Наименование организации:"), edtUser);
-    form->addRow(QStringLiteral("Имя оператора:"), edtOperator);
-    form->addRow(QStringLiteral("Адрес расчетов:"), edtAddress);
-    form->addRow(QStringLiteral("Место расчетов:"), edtPaymentPlace);
-    form->addRow(QStringLiteral("E-mail отправителя:"), edtSenderEmail);
-    form->addRow(QStringLiteral("ИНН кассира*:"), edtCashierINN);
-    form->addRow(namedLabel(QStringLiteral("lblHint"), QStringLiteral("Укажите нужные настройки и нажмите  \"Далее\"")));
-    form->addRow(namedLabel(QStringLiteral("lblCashierINNNote"),
-                            QStringLiteral("* Если нет необходимости передавать ИНН кассира, поле можно оставить пустым")));
+    TPageBuilder page(this, TLayoutKind::Form);
+    page.layout()->setContentsMargins(24, 24, 24, 24);
+    page.addRows({
+        {.name = "edtUser", .caption = QStringLiteral("Наименование организации:")},
+        {.name = "edtOperator", .caption = QStringLiteral("Имя оператора:")},
+        {.name = "edtAddress", .caption = QStringLiteral("Адрес расчетов:")},
+        {.name = "edtPaymentPlace", .caption = QStringLiteral("Место расчетов:"), .maximum = 256},
+        {.name = "edtSenderEmail", .caption = QStringLiteral("E-mail отправителя:"), .maximum = 64},
+        {.name = "edtCashierINN", .caption = QStringLiteral("ИНН кассира*:"), .maximum = 64},
+        {.name = "lblHint", .kind = TFieldKind::Label,
+         .value = QStringLiteral("Укажите нужные настройки и нажмите  \"Далее\"")},
+        {.name = "lblCashierINNNote", .kind = TFieldKind::Label,
+         .value = QStringLiteral("* Если нет необходимости передавать ИНН кассира, поле можно оставить пустым")},
+    });
 }
 
 void TfmUserParams::FormShow()
@@ -42,20 +35,21 @@ void TfmUserParams::FormShow()
     DisconnectOnExit disconnect(driver);
     DriverAccess access(driver);
     const TUserParamsInput input = LoadUserParams(access, Controller().RegParams);
-    edtUser->setText(input.User);
-    edtOperator->setText(input.Cashier);
-    edtAddress->setText(input.Address);
-    edtPaymentPlace->setText(input.PayPlace);
-    edtSenderEmail->setText(input.SenderEmail);
+    FControls.setText("edtUser", input.User);
+    FControls.setText("edtOperator", input.Cashier);
+    FControls.setText("edtAddress", input.Address);
+    FControls.setText("edtPaymentPlace", input.PayPlace);
+    FControls.setText("edtSenderEmail", input.SenderEmail);
 }
 
 void TfmUserParams::Next()
 {
-    const TUserParamsInput input{edtUser->text(),        edtOperator->text(),    edtAddress->text(),
-                                 edtPaymentPlace->text(), edtSenderEmail->text(), edtCashierINN->text()};
+    const TUserParamsInput input{FControls.text("edtUser"),         FControls.text("edtOperator"),
+                                 FControls.text("edtAddress"),      FControls.text("edtPaymentPlace"),
+                                 FControls.text("edtSenderEmail"),  FControls.text("edtCashierINN")};
     TController &controller = Controller();
     ValidateUserParams(input, controller.RegParams.FFD,
-                       [this](const TOkCancelQuestion &question) { return AskOkCancel(this, question); });
+                       [this](const TPrompt &question) { return PromptQuestion(this, question); });
     StoreUserParams(input, controller.RegParams);
     controller.NextPageClass = PageClasses::INN;
 }

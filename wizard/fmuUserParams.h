@@ -1,8 +1,7 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "wizard/ParamPage.h"
-
-class QLineEdit;
 
 namespace wizard {
 
@@ -18,12 +17,7 @@ public:
     void Next() override;
 
 private:
-    QLineEdit *edtUser = nullptr;
-    QLineEdit *edtOperator = nullptr;
-    QLineEdit *edtAddress = nullptr;
-    QLineEdit *edtPaymentPlace = nullptr;
-    QLineEdit *edtSenderEmail = nullptr;
-    QLineEdit *edtCashierINN = nullptr;
+    TPageControls FControls{this};
 };
 
 } // namespace wizard

@@ -5,9 +5,6 @@
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
 
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
 
 namespace wizard {
 
@@ -17,17 +14,9 @@ TfmWiFiParams::TfmWiFiParams(QWidget *parent) : TParamPage(parent)
     setWindowTitle(QStringLiteral("Настройки подключения WiFi"));
     FFields = std::make_unique<TNetworkFields>(*this, true, QStringLiteral("Введите настройки сети и нажмите \"Далее\""));
     // The WiFi page shows the address label without its edit; the address read is written back unchanged.
-    FFields->ipStatic->hide();
-    edtWiFiSSID = new QLineEdit(this);
-    edtWiFiSSID->setObjectName(QStringLiteral("edtWiFiSSID"));
-    edtWiFiPass = new QLineEdit(this);
-    edtWiFiPass->setObjectName(QStringLiteral("edtWiFiPass"));
-    FFields->grid->addWidget(createNetworkLabel(QStringLiteral("lblWiFiSSID"), QStringLiteral("Точка доступа WiFI:")),
-                             FFields->nextRow, 0);
-    FFields->grid->addWidget(edtWiFiSSID, FFields->nextRow++, 1);
-    FFields->grid->addWidget(createNetworkLabel(QStringLiteral("lblWiFiPass"), QStringLiteral("Пароль WiFi:")),
-                             FFields->nextRow, 0);
-    FFields->grid->addWidget(edtWiFiPass, FFields->nextRow++, 1);
+    FControls.get<QWidget>("ipStatic")->hide();
+    FFields->addRow({"lblWiFiSSID", QStringLiteral("Точка доступа WiFI:"), "edtWiFiSSID"});
+    FFields->addRow({"lblWiFiPass", QStringLiteral("Пароль WiFi:"), "edtWiFiPass"});
 }
 
 void TfmWiFiParams::FormShow()
@@ -35,16 +24,16 @@ void TfmWiFiParams::FormShow()
     TZelfa &driver = Driver();
     DisconnectOnExit disconnect(driver);
     const TWiFiSettings settings = TNetworkTables(driver).ReadWiFi();
-    edtWiFiSSID->setText(settings.SSID);
-    edtWiFiPass->setText(settings.Password);
+    FControls.setText("edtWiFiSSID", settings.SSID);
+    FControls.setText("edtWiFiPass", settings.Password);
     FFields->Show(settings.Lan);
 }
 
 void TfmWiFiParams::Next()
 {
     TWiFiSettings settings;
-    settings.SSID = edtWiFiSSID->text();
-    settings.Password = edtWiFiPass->text();
+    settings.SSID = FControls.text("edtWiFiSSID");
+    settings.Password = FControls.text("edtWiFiPass");
     settings.Lan = FFields->Read();
     {
         TZelfa &driver = Driver();

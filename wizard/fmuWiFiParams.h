@@ -1,11 +1,10 @@
 #pragma once
 
+#include "shell/PageBuilder.h"
 #include "wizard/NetworkFields.h"
 #include "wizard/ParamPage.h"
 
 #include <memory>
-
-class QLineEdit;
 
 namespace wizard {
 
@@ -21,9 +20,8 @@ public:
     void Next() override;
 
 private:
+    TPageControls FControls{this};
     std::unique_ptr<TNetworkFields> FFields;
-    QLineEdit *edtWiFiSSID = nullptr;
-    QLineEdit *edtWiFiPass = nullptr;
 };
 
 } // namespace wizard

@@ -4,23 +4,17 @@
 #include "driver/Exceptions.h"
 #include "wizard/fmuReasonCodes.h"
 #include "wizard/PageClasses.h"
-#include "wizard/PageWidgets.h"
+#include "wizard/PageLook.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
 #include "wizard/WizardErrors.h"
 #include "wizard/WorkModeInput.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
-#include <QComboBox>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include <memory>
+#include <span>
 
 namespace wizard {
 
@@ -31,6 +25,9 @@ constexpr int AutomatNumberLength = 20;
 constexpr int ReasonCodesLength = 20;
 constexpr int LastFFD105Bit = 3;
 constexpr int LastBit = 7;
+
+// The box whose state enables the automatic device's number.
+constexpr const char *AutomaticModeBox = "chkWorkMode2";
 
 // One box of a mask: its name, caption and bit.
 struct TBitBox
@@ -47,7 +44,7 @@ const TBitBox TaxBoxes[] = {{"chkTax0", "ОСН", tsOSN},
                             {"chkTax5", "ПСН", tsPSN}};
 const TBitBox WorkModeBoxes[] = {{"chkWorkMode0", "Шифрование", wmEncryption},
                                  {"chkWorkMode1", "Автономный режим", wmAutonomous},
-                                 {"chkWorkMode2", "Автоматический режим", wmAutomatic},
+                                 {AutomaticModeBox, "Автоматический режим", wmAutomatic},
                                  {"chkWorkMode3", "Применение в сфере услуг", wmServices},
                                  {"chkWorkMode4", "Режим БСО", wmBSO},
                                  {"chkWorkMode5", "Применение в Интернет", wmInternet},
@@ -69,54 +66,43 @@ const TBitBox AgentBoxes[] = {{"chkAgent0", "Банк. плат. агент", ag
                               {"chkAgent5", "Комиссионер", agCommissionAgent},
                               {"chkAgent6", "Агент", agAgent}};
 
-template <std::size_t N>
-TfmWorkMode::BitBoxes createBoxes(const TBitBox (&table)[N], QLayout &layout)
-{
-    TfmWorkMode::BitBoxes boxes(LastBit + 1, nullptr);
-    for (const TBitBox &entry : table) {
-        QCheckBox *box = namedCheckBox(QString::fromLatin1(entry.Name), QString::fromUtf8(entry.Caption));
-        boxes[entry.Bit] = box;
-        layout.addWidget(box);
-    }
-    return boxes;
-}
+using BitBoxes = std::span<const TBitBox>;
 
-QGroupBox *group(const QString &title)
+void addBoxes(TPageBuilder &column, BitBoxes boxes)
 {
-    auto *box = new QGroupBox(title);
-    new QVBoxLayout(box);
-    return box;
+    for (const TBitBox &box : boxes)
+        column.addRow({.name = box.Name, .kind = TFieldKind::Check, .caption = QString::fromUtf8(box.Caption)});
 }
 
 // Checks the boxes of bits first..last from the mask; the others keep their state.
-void setBits(const TfmWorkMode::BitBoxes &boxes, uint32_t mask, int first = 0, int last = LastBit)
+void setBits(const TPageControls &controls, BitBoxes boxes, uint32_t mask, int first = 0, int last = LastBit)
 {
-    for (int bit = first; bit <= last; ++bit)
-        if (boxes.value(bit) != nullptr)
-            boxes[bit]->setChecked(TestBit(mask, bit));
+    for (const TBitBox &box : boxes)
+        if (box.Bit >= first && box.Bit <= last)
+            controls.setChecked(box.Name, TestBit(mask, box.Bit));
 }
 
 // A chosen value's bits, or all boxes unchecked while nothing is chosen.
-void setBitsOrClear(const TfmWorkMode::BitBoxes &boxes, uint8_t value, int last = LastBit)
+void setBitsOrClear(const TPageControls &controls, BitBoxes boxes, uint8_t value, int last = LastBit)
 {
-    setBits(boxes, value == NotChosen ? 0 : value, 0, value == NotChosen ? LastBit : last);
+    setBits(controls, boxes, value == NotChosen ? 0 : value, 0, value == NotChosen ? LastBit : last);
 }
 
 // Every checked box counts, a disabled one too.
-uint8_t bitsOf(const TfmWorkMode::BitBoxes &boxes)
+uint8_t bitsOf(const TPageControls &controls, BitBoxes boxes)
 {
     uint8_t mask = 0;
-    for (int bit = 0; bit < boxes.size(); ++bit)
-        if (boxes[bit] != nullptr && boxes[bit]->isChecked())
-            SetBit(mask, bit);
+    for (const TBitBox &box : boxes)
+        if (controls.isChecked(box.Name))
+            SetBit(mask, box.Bit);
     return mask;
 }
 
-void enableBits(const TfmWorkMode::BitBoxes &boxes, int first, int last, bool enabled)
+void enableBits(const TPageControls &controls, BitBoxes boxes, int first, int last, bool enabled)
 {
-    for (int bit = first; bit <= last; ++bit)
-        if (boxes.value(bit) != nullptr)
-            boxes[bit]->setEnabled(enabled);
+    for (const TBitBox &box : boxes)
+        if (box.Bit >= first && box.Bit <= last)
+            controls.setEnabled(box.Name, enabled);
 }
 
 } // namespace
@@ -126,60 +112,54 @@ TfmWorkMode::TfmWorkMode(QWidget *parent) : TParamPage(parent)
     setObjectName(QStringLiteral("fmWorkMode"));
     setWindowTitle(QStringLiteral("Тип налогообложения и режим работы ККТ"));
 
-    QGroupBox *taxGroup = group(QStringLiteral("Системы налогообложения"));
-    FTaxBoxes = createBoxes(TaxBoxes, *taxGroup->layout());
-    QGroupBox *modeGroup = group(QStringLiteral("Режим работы"));
-    FWorkModeBoxes = createBoxes(WorkModeBoxes, *modeGroup->layout());
-    FWorkModeExBoxes = createBoxes(WorkModeExBoxes, *modeGroup->layout());
-    auto *agentColumn = new QVBoxLayout;
-    lblAgent = namedLabel(QStringLiteral("lblAgent"), QStringLiteral("Признак агента (ФФД 1.05)"));
-    agentColumn->addWidget(lblAgent);
-    FAgentBoxes = createBoxes(AgentBoxes, *agentColumn);
-    agentColumn->addStretch();
+    // Built in tab order into column 0, then moved to their cells: the work modes span two rows beside
+    // the tax systems and the agents, the fields span both columns below.
+    TPageBuilder page(this, TLayoutKind::Grid);
+    TPageBuilder taxGroup = page.addGroup({QStringLiteral("Системы налогообложения")}, TLayoutKind::Vertical);
+    addBoxes(taxGroup, TaxBoxes);
+    TPageBuilder modeGroup = page.addGroup({QStringLiteral("Режим работы")}, TLayoutKind::Vertical);
+    addBoxes(modeGroup, WorkModeBoxes);
+    addBoxes(modeGroup, WorkModeExBoxes);
+    TPageBuilder agentColumn = page.addLayout(TLayoutKind::Vertical);
+    agentColumn.addRow({.name = "lblAgent", .kind = TFieldKind::Label, .value = QStringLiteral("Признак агента (ФФД 1.05)")});
+    addBoxes(agentColumn, AgentBoxes);
+    agentColumn.addStretch();
 
-    edtAutomatNumber = namedEdit(QStringLiteral("edtAutomatNumber"), AutomatNumberLength);
-    lblReasonCode = namedLabel(QStringLiteral("lblReasonCode"), QStringLiteral("Код причины перерегистрации:"));
-    cbReasonCode = new QComboBox;
-    cbReasonCode->setObjectName(QStringLiteral("cbReasonCode"));
-    cbReasonCode->addItems({QStringLiteral("2. Замена ОФД"), QStringLiteral("3. Изменение реквизитов"),
-                            QStringLiteral("4. Изменение настроек ККТ")});
-    lblReasonCodexEx = namedLabel(QStringLiteral("lblReasonCodexEx"),
-                                  QStringLiteral("Расширенн. коды причин изменения сведений о ККТ (ФФД 1.2):"));
-    edtReasonCodes = namedEdit(QStringLiteral("edtReasonCodes"), ReasonCodesLength, true);
-    edtReasonCodes->setText(QStringLiteral("0"));
-    btnSelectReasonCodes = namedButton(QStringLiteral("btnSelectReasonCodes"), QStringLiteral("Выбрать коды..."));
-    cbTimeZone = new QComboBox;
-    cbTimeZone->setObjectName(QStringLiteral("cbTimeZone"));
-    cbTimeZone->addItems(TimeZoneCaptions());
+    TPageBuilder fields = page.addLayout(TLayoutKind::Form);
+    fields.addRows({
+        {.name = "edtAutomatNumber", .caption = QStringLiteral("Номер автомата:"), .maximum = AutomatNumberLength},
+        {.name = "cbReasonCode", .kind = TFieldKind::Combo, .caption = QStringLiteral("Код причины перерегистрации:"),
+         .items = {QStringLiteral("2. Замена ОФД"), QStringLiteral("3. Изменение реквизитов"),
+                   QStringLiteral("4. Изменение настроек ККТ")}},
+    });
+    nameCaption(fields, FControls.get<QWidget>("cbReasonCode"), "lblReasonCode");
+    TPageBuilder reasonRow = addCaptionedRow(
+        fields, QStringLiteral("Расширенн. коды причин изменения сведений о ККТ (ФФД 1.2):"), "lblReasonCodexEx");
+    QWidget *edtReasonCodes = reasonRow.addRow({.name = "edtReasonCodes", .value = QStringLiteral("0"),
+                                                .maximum = ReasonCodesLength, .options = FieldOption::DigitsOnly});
+    reasonRow.addButtons({{"btnSelectReasonCodes", QStringLiteral("Выбрать коды..."), nullptr,
+                           [this] { RunGuarded(this, [this] { btnSelectReasonCodesClick(); }); }}});
+    static_cast<QBoxLayout *>(reasonRow.layout())->setStretchFactor(edtReasonCodes, 1);
+    fields.addRows({
+        {.name = "cbTimeZone", .kind = TFieldKind::Combo, .caption = QStringLiteral("Часовая зона:"),
+         .items = TimeZoneCaptions(), .onChange = [this] {
+             FControls.get<QWidget>("cbTimeZone")->setToolTip(TimeZoneHint(FControls.index("cbTimeZone")));
+         }},
+        {.name = "lblHint", .kind = TFieldKind::Label, .value = QStringLiteral("Укажите нужные параметры и нажмите \"Далее\"")},
+    });
 
-    auto *reasonRow = new QHBoxLayout;
-    reasonRow->addWidget(edtReasonCodes, 1);
-    reasonRow->addWidget(btnSelectReasonCodes);
-    auto *fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Номер автомата:"), edtAutomatNumber);
-    fields->addRow(lblReasonCode, cbReasonCode);
-    fields->addRow(lblReasonCodexEx, reasonRow);
-    fields->addRow(QStringLiteral("Часовая зона:"), cbTimeZone);
-    fields->addRow(namedLabel(QStringLiteral("lblHint"), QStringLiteral("Укажите нужные параметры и нажмите \"Далее\"")));
+    moveInGrid(page, modeGroup.parent(), 0, 1, 2, 1);
+    moveInGrid(page, agentColumn, 1, 0);
+    moveInGrid(page, fields, 2, 0, 1, 2);
 
-    auto *grid = new QGridLayout(this);
-    grid->addWidget(taxGroup, 0, 0);
-    grid->addWidget(modeGroup, 0, 1, 2, 1);
-    grid->addLayout(agentColumn, 1, 0);
-    grid->addLayout(fields, 2, 0, 1, 2);
-
-    connect(FWorkModeBoxes[wmAutomatic], &QCheckBox::clicked, this, [this] { UpdateAutomatState(); });
-    connect(cbTimeZone, &QComboBox::currentIndexChanged, this,
-            [this](int index) { cbTimeZone->setToolTip(TimeZoneHint(index)); });
-    connect(btnSelectReasonCodes, &QPushButton::clicked, this,
-            [this] { RunGuarded(this, [this] { btnSelectReasonCodesClick(); }); });
+    connect(FControls.get<QCheckBox>(AutomaticModeBox), &QCheckBox::clicked, this, [this] { UpdateAutomatState(); });
     UpdateAutomatState();
 }
 
 void TfmWorkMode::UpdateAutomatState()
 {
-    cbTimeZone->setCurrentIndex(-1);
-    edtAutomatNumber->setEnabled(FWorkModeBoxes[wmAutomatic]->isChecked());
+    FControls.setIndex("cbTimeZone", -1);
+    FControls.setEnabled("edtAutomatNumber", FControls.isChecked(AutomaticModeBox));
 }
 
 void TfmWorkMode::FormShow()
@@ -187,41 +167,39 @@ void TfmWorkMode::FormShow()
     const TRegParams &params = Controller().RegParams;
     UpdateAutomatState();
     const bool ffd12 = params.FFD > 3;
-    enableBits(FWorkModeExBoxes, wmxMarking, wmxVendingMachine, ffd12);
-    enableBits(FWorkModeBoxes, wmCatering, wmWholesale, ffd12);
-    for (QWidget *widget : {static_cast<QWidget *>(cbReasonCode), static_cast<QWidget *>(lblReasonCode),
-                            static_cast<QWidget *>(edtReasonCodes), static_cast<QWidget *>(lblReasonCodexEx),
-                            static_cast<QWidget *>(btnSelectReasonCodes)})
-        widget->setEnabled(!params.FirstTime);
+    enableBits(FControls, WorkModeExBoxes, wmxMarking, wmxVendingMachine, ffd12);
+    enableBits(FControls, WorkModeBoxes, wmCatering, wmWholesale, ffd12);
+    for (const char *name : {"cbReasonCode", "lblReasonCode", "edtReasonCodes", "lblReasonCodexEx", "btnSelectReasonCodes"})
+        FControls.setEnabled(name, !params.FirstTime);
     const bool ffd105 = params.FFD == 2;
-    lblAgent->setEnabled(ffd105);
-    enableBits(FAgentBoxes, 0, LastBit, ffd105);
+    FControls.setEnabled("lblAgent", ffd105);
+    enableBits(FControls, AgentBoxes, 0, LastBit, ffd105);
 
-    setBitsOrClear(FTaxBoxes, params.TaxSystem);
-    setBitsOrClear(FWorkModeBoxes, params.WorkMode);
-    setBitsOrClear(FWorkModeExBoxes, params.WorkModeEx, ffd12 ? LastBit : LastFFD105Bit);
-    setBits(FAgentBoxes, params.Agent == NotChosen ? ReadRegisteredAgent(Driver()) : params.Agent);
+    setBitsOrClear(FControls, TaxBoxes, params.TaxSystem);
+    setBitsOrClear(FControls, WorkModeBoxes, params.WorkMode);
+    setBitsOrClear(FControls, WorkModeExBoxes, params.WorkModeEx, ffd12 ? LastBit : LastFFD105Bit);
+    setBits(FControls, AgentBoxes, params.Agent == NotChosen ? ReadRegisteredAgent(Driver()) : params.Agent);
     const bool reregistration = !params.FirstTime && !params.NewFN;
-    lblReasonCode->setVisible(reregistration);
-    cbReasonCode->setVisible(reregistration);
+    FControls.get<QWidget>("lblReasonCode")->setVisible(reregistration);
+    FControls.get<QWidget>("cbReasonCode")->setVisible(reregistration);
 
     if (!params.FirstTime) {
         const TRegisteredWorkMode registered = ReadRegisteredWorkMode(Driver(), params);
         if (registered.AutomatNumber)
-            edtAutomatNumber->setText(*registered.AutomatNumber);
+            FControls.setText("edtAutomatNumber", *registered.AutomatNumber);
         if (registered.WorkModeEx)
-            setBits(FWorkModeExBoxes, *registered.WorkModeEx, 0, ffd12 ? LastBit : LastFFD105Bit);
+            setBits(FControls, WorkModeExBoxes, *registered.WorkModeEx, 0, ffd12 ? LastBit : LastFFD105Bit);
         if (registered.WorkMode)
-            setBits(FWorkModeBoxes, *registered.WorkMode);
+            setBits(FControls, WorkModeBoxes, *registered.WorkMode);
         if (registered.TaxSystem)
-            setBits(FTaxBoxes, *registered.TaxSystem);
+            setBits(FControls, TaxBoxes, *registered.TaxSystem);
     }
     UpdateAutomatState();
 }
 
 void TfmWorkMode::btnSelectReasonCodesClick()
 {
-    const uint32_t code = ReasonCodesFromText(edtReasonCodes->text());
+    const uint32_t code = ReasonCodesFromText(FControls.text("edtReasonCodes"));
     // The dialog made at start; a page shown without it (a test) makes its own for the while.
     std::unique_ptr<TfmReasonCodes> own;
     TfmReasonCodes *dialog = fmReasonCodes();
@@ -231,23 +209,23 @@ void TfmWorkMode::btnSelectReasonCodesClick()
     }
     dialog->SetCode(code);
     if (dialog->exec() == QDialog::Accepted)
-        edtReasonCodes->setText(QString::number(dialog->GetCode()));
+        FControls.setText("edtReasonCodes", QString::number(dialog->GetCode()));
 }
 
 void TfmWorkMode::Next()
 {
     TController &controller = Controller();
     TWorkModeInput input;
-    input.TaxSystem = bitsOf(FTaxBoxes);
-    input.WorkMode = bitsOf(FWorkModeBoxes);
-    input.WorkModeEx = bitsOf(FWorkModeExBoxes);
-    input.Agent = bitsOf(FAgentBoxes);
-    input.AutomatNumber = edtAutomatNumber->text();
-    input.ReasonCodeIndex = cbReasonCode->currentIndex();
-    input.ReasonCodesText = edtReasonCodes->text();
-    input.TimeZoneIndex = cbTimeZone->currentIndex();
+    input.TaxSystem = bitsOf(FControls, TaxBoxes);
+    input.WorkMode = bitsOf(FControls, WorkModeBoxes);
+    input.WorkModeEx = bitsOf(FControls, WorkModeExBoxes);
+    input.Agent = bitsOf(FControls, AgentBoxes);
+    input.AutomatNumber = FControls.text("edtAutomatNumber");
+    input.ReasonCodeIndex = FControls.index("cbReasonCode");
+    input.ReasonCodesText = FControls.text("edtReasonCodes");
+    input.TimeZoneIndex = FControls.index("cbTimeZone");
     ValidateWorkMode(input, controller.RegParams);
-    if (!CheckOSU(Driver(), input, [this](const TOkCancelQuestion &question) { return AskOkCancel(this, question); }))
+    if (!CheckOSU(Driver(), input, [this](const TPrompt &question) { return PromptQuestion(this, question); }))
         throw EAbort();
     WriteTimeZone(Driver(), input);
     StoreWorkMode(input, controller.RegParams);

@@ -29,9 +29,9 @@ QString raised(Check check)
 
 QuestionAsker answer(bool ok, QStringList *asked = nullptr)
 {
-    return [ok, asked](const TOkCancelQuestion &question) {
+    return [ok, asked](const TPrompt &question) {
         if (asked)
-            *asked << question.Text;
+            *asked << question.text;
         return ok;
     };
 }

@@ -11,8 +11,9 @@
 #include "driver/Exceptions.h"
 #include "driver/RNMUtils.h"
 #include "driver/ZelfaFactory.h"
-#include "shell/PageQuestion.h"
+#include "tests/support/NamedControls.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/WizardFixture.h"
 #include "wizard/PageClasses.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
@@ -46,46 +47,34 @@ QString userRNM()
     return GenerateRNM(QStringLiteral("1"), UserINN, QLatin1String(TestKKTSerial));
 }
 
-// The wizard's window on an emulated register; errors, messages and questions are collected, and the
+// The wizard's window on an emulated register; errors, messages and questions reach the prompts, and the
 // templates live in a temporary data folder.
-class DataPages : public ::testing::Test
+class DataPages : public WizardPageTest
 {
 protected:
     DataPages()
     {
-        qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
-        SetErrorReporter([this](QWidget *, const QString &message) { errors << message; });
-        SetInfoReporter([this](QWidget *, const QString &message) { messages << message; });
-        SetQuestionPresenter([this](QWidget *, const TOkCancelQuestion &question) {
-            questions << question.Text;
-            return answer;
-        });
-        ZelfaFactory::setBuiltInControlMaker([this] { return device; });
-        Controller().RegParams = TRegParams{};
-        Controller().X5Mode = false;
+        prompts.answerAllQuestions(true);
         window = std::make_unique<TfmMain>();
         window->show();
     }
 
-    ~DataPages() override
+    ~DataPages() override { window.reset(); }
+
+    // The errors shown since the last one a test took.
+    QStringList errors() const { return prompts.errors().mid(FTakenErrors); }
+    QString takeLastError()
     {
-        window.reset();
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker({});
-        SetErrorReporter({});
-        SetInfoReporter({});
-        SetQuestionPresenter({});
-        Controller().RegParams = TRegParams{};
-        qunsetenv("XDG_DATA_HOME");
+        const QStringList shown = errors();
+        FTakenErrors = prompts.errors().size();
+        return shown.isEmpty() ? QString() : shown.constLast();
     }
 
     TParamPage *page(const TParamPageClass &pageClass) const { return window->FindPageByClass(pageClass); }
     template <class Widget>
     Widget *child(const TParamPageClass &pageClass, const char *name) const
     {
-        auto *widget = page(pageClass)->findChild<Widget *>(QLatin1String(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return &Named<Widget>(*page(pageClass), name);
     }
     void showPage(const TParamPageClass &pageClass)
     {
@@ -101,16 +90,12 @@ protected:
         child<QLineEdit>(pageClass, name)->setText(text);
     }
     QVariant table(int number, int field) const { return device->model().tables.value(number, 1, field); }
-    bool nextEnabled() const { return window->findChild<QPushButton *>(QStringLiteral("btnNext"))->isEnabled(); }
+    bool nextEnabled() const { return Named<QPushButton>(*window, "btnNext").isEnabled(); }
 
-    QTemporaryDir dataHome;
-    EmulatorFixture fixture;
-    std::shared_ptr<EmulatedRegister> device = fixture.createRegister();
     std::unique_ptr<TfmMain> window;
-    QStringList errors;
-    QStringList messages;
-    QStringList questions;
-    bool answer = true;
+
+private:
+    qsizetype FTakenErrors = 0;
 };
 
 } // namespace
@@ -120,7 +105,7 @@ TEST_F(DataPages, FirstRegistrationWalksFromTheWorkTypeToTheSummary)
     showPage(PageClasses::SelectWorkType);
     child<QListWidget>(PageClasses::SelectWorkType, "listBox")->setCurrentRow(0);
     window->Next();
-    ASSERT_TRUE(isShown(PageClasses::CheckStatusBeforeRegistration)) << qPrintable(errors.join(u'\n'));
+    ASSERT_TRUE(isShown(PageClasses::CheckStatusBeforeRegistration)) << qPrintable(errors().join(u'\n'));
     EXPECT_TRUE(nextEnabled()) << "a fresh register: shift closed, nothing waits";
     EXPECT_FALSE(Driver().get_Connected());
 
@@ -134,13 +119,13 @@ TEST_F(DataPages, FirstRegistrationWalksFromTheWorkTypeToTheSummary)
     ASSERT_TRUE(isShown(PageClasses::FFD));
     EXPECT_EQ(child<QComboBox>(PageClasses::FFD, "cbbFFD")->currentData().toInt(), 4) << "the register's FFD";
     window->Next();
-    ASSERT_TRUE(isShown(PageClasses::OFDParams)) << qPrintable(errors.join(u'\n'));
+    ASSERT_TRUE(isShown(PageClasses::OFDParams)) << qPrintable(errors().join(u'\n'));
     EXPECT_EQ(child<QLineEdit>(PageClasses::OFDParams, "edtOFDServer")->text(), QStringLiteral("connect.ofd.example"));
     EXPECT_EQ(child<QLineEdit>(PageClasses::OFDParams, "edtOFDPort")->text(), QStringLiteral("7777"));
     EXPECT_EQ(child<QLineEdit>(PageClasses::OFDParams, "edtTaxOfficeURL")->text(), QStringLiteral("www.nalog.gov.ru"));
     window->Next();
     EXPECT_TRUE(isShown(PageClasses::OFDParams)) << "required values missing";
-    EXPECT_EQ(errors.takeLast(), QStringLiteral("Введите значение \"Имя ОФД\"!"));
+    EXPECT_EQ(takeLastError(), QStringLiteral("Введите значение \"Имя ОФД\"!"));
     type(PageClasses::OFDParams, "edtOFDName", QStringLiteral("ОФД-Тест"));
     type(PageClasses::OFDParams, "edtOFDUrl", QStringLiteral("ofd.example.ru"));
     type(PageClasses::OFDParams, "edtINNOFD", QStringLiteral("7704211201"));
@@ -148,28 +133,28 @@ TEST_F(DataPages, FirstRegistrationWalksFromTheWorkTypeToTheSummary)
     type(PageClasses::OFDParams, "edtPortKM", QStringLiteral("2000"));
     type(PageClasses::OFDParams, "edtSenderEmail", QStringLiteral("check@example.ru"));
     window->Next();
-    ASSERT_TRUE(isShown(PageClasses::UserParams)) << qPrintable(errors.join(u'\n'));
+    ASSERT_TRUE(isShown(PageClasses::UserParams)) << qPrintable(errors().join(u'\n'));
     EXPECT_EQ(child<QLineEdit>(PageClasses::UserParams, "edtOperator")->text(), QStringLiteral("Администратор"));
     EXPECT_EQ(child<QLineEdit>(PageClasses::UserParams, "edtSenderEmail")->text(), QStringLiteral("check@example.ru"));
     type(PageClasses::UserParams, "edtUser", QStringLiteral("ООО Ромашка"));
     type(PageClasses::UserParams, "edtAddress", QStringLiteral("Москва"));
     type(PageClasses::UserParams, "edtPaymentPlace", QStringLiteral("Магазин"));
     window->Next();
-    ASSERT_TRUE(isShown(PageClasses::INN)) << qPrintable(errors.join(u'\n'));
+    ASSERT_TRUE(isShown(PageClasses::INN)) << qPrintable(errors().join(u'\n'));
     EXPECT_TRUE(child<QLabel>(PageClasses::INN, "lblInfo")->isHidden());
     type(PageClasses::INN, "edtINN", UserINN);
     type(PageClasses::INN, "edtRNM", userRNM());
     window->Next();
-    ASSERT_TRUE(isShown(PageClasses::WorkMode)) << qPrintable(errors.join(u'\n'));
-    EXPECT_TRUE(questions.isEmpty()) << "the RNM fits the register";
+    ASSERT_TRUE(isShown(PageClasses::WorkMode)) << qPrintable(errors().join(u'\n'));
+    EXPECT_TRUE(prompts.questions().isEmpty()) << "the RNM fits the register";
     EXPECT_FALSE(child<QComboBox>(PageClasses::WorkMode, "cbReasonCode")->isEnabled());
     EXPECT_FALSE(child<QCheckBox>(PageClasses::WorkMode, "chkAgent0")->isEnabled()) << "agents are FFD 1.05's";
     window->Next();
-    EXPECT_EQ(errors.takeLast(), QStringLiteral("Внимание!\r\nВыберите систему налогообложения"));
+    EXPECT_EQ(takeLastError(), QStringLiteral("Внимание!\r\nВыберите систему налогообложения"));
     child<QCheckBox>(PageClasses::WorkMode, "chkTax1")->setChecked(true);
     child<QComboBox>(PageClasses::WorkMode, "cbTimeZone")->setCurrentIndex(3);
     window->Next();
-    ASSERT_TRUE(isShown(PageClasses::FiscalizationBefore)) << qPrintable(errors.join(u'\n'));
+    ASSERT_TRUE(isShown(PageClasses::FiscalizationBefore)) << qPrintable(errors().join(u'\n'));
     EXPECT_EQ(table(17, 66).toInt(), 4) << "the time zone is written at once";
 
     const TRegParams &params = Controller().RegParams;
@@ -183,7 +168,7 @@ TEST_F(DataPages, FirstRegistrationWalksFromTheWorkTypeToTheSummary)
     EXPECT_EQ(params.INN, UserINN);
     EXPECT_EQ(params.RNM, userRNM());
     EXPECT_EQ(params.TaxSystem, 1 << tsUSNIncome);
-    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(u'\n'));
+    EXPECT_TRUE(errors().isEmpty()) << qPrintable(errors().join(u'\n'));
     EXPECT_FALSE(Driver().get_Connected());
 }
 
@@ -213,7 +198,7 @@ TEST_F(DataPages, StateCheckFollowsTheShiftAndTheOFDQueue)
 
     child<QPushButton>(PageClasses::CheckStatusBeforeRegistration, "btnSkip")->click();
     EXPECT_TRUE(isShown(PageClasses::EnterSerial)) << "skipping moves on as if the check had passed";
-    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(u'\n'));
+    EXPECT_TRUE(errors().isEmpty()) << qPrintable(errors().join(u'\n'));
 }
 
 TEST_F(DataPages, SerialIsWrittenOnlyIntoARegisterWithout)
@@ -232,12 +217,12 @@ TEST_F(DataPages, SerialIsWrittenOnlyIntoARegisterWithout)
     edit->setText(QStringLiteral("A;B;0000000000077777;D"));
     page(PageClasses::EnterSerial)->Next();
     EXPECT_EQ(table(fnTable, 1).toString(), QStringLiteral("0000000000077777"));
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Заводской номер успешно введен!\r\nПерезагрузите устройство")});
+    EXPECT_EQ(prompts.informations(), QStringList{QStringLiteral("Заводской номер успешно введен!\r\nПерезагрузите устройство")});
     EXPECT_FALSE(Driver().get_Connected());
 
     Controller().X5Mode = true;
     page(PageClasses::EnterSerial)->Next();
-    EXPECT_EQ(messages.size(), 1) << "a register with a serial is not written again";
+    EXPECT_EQ(prompts.informations().size(), 1) << "a register with a serial is not written again";
     EXPECT_TRUE(Controller().NextPageClass == PageClasses::KKTParamsX5);
 }
 
@@ -257,16 +242,16 @@ TEST_F(DataPages, ReRegistrationReadsTheRegisteredValues)
     EXPECT_EQ(child<QLineEdit>(PageClasses::INN, "edtRNM")->text(), validTestRNM());
 
     showPage(PageClasses::WorkMode);
-    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(u'\n'));
+    EXPECT_TRUE(errors().isEmpty()) << qPrintable(errors().join(u'\n'));
     EXPECT_TRUE(child<QCheckBox>(PageClasses::WorkMode, "chkTax0")->isChecked()) << "the registered tax system";
     EXPECT_TRUE(child<QComboBox>(PageClasses::WorkMode, "cbReasonCode")->isEnabled());
     EXPECT_EQ(child<QComboBox>(PageClasses::WorkMode, "cbTimeZone")->currentIndex(), -1);
     window->Next();
-    EXPECT_TRUE(errors.takeLast().contains(QStringLiteral("\"32. Иные причины\"")));
+    EXPECT_TRUE(takeLastError().contains(QStringLiteral("\"32. Иные причины\"")));
     type(PageClasses::WorkMode, "edtReasonCodes", QStringLiteral("2097152"));
     child<QCheckBox>(PageClasses::WorkMode, "chkWorkModeEx7")->setChecked(true);
     window->Next();
-    EXPECT_TRUE(isShown(PageClasses::FiscalizationBefore)) << qPrintable(errors.join(u'\n'));
+    EXPECT_TRUE(isShown(PageClasses::FiscalizationBefore)) << qPrintable(errors().join(u'\n'));
     EXPECT_EQ(params.ReasonCodesEx, 2097152u);
     EXPECT_EQ(params.ReasonCode, 2);
     EXPECT_TRUE(params.HasWorkModeEx(wmxVendingMachine));
@@ -278,12 +263,12 @@ TEST_F(DataPages, WrongRNMAsksAndCancelStays)
     showPage(PageClasses::INN);
     type(PageClasses::INN, "edtINN", UserINN);
     type(PageClasses::INN, "edtRNM", QStringLiteral("0000000001000000"));
-    answer = false;
+    prompts.answerAllQuestions(false);
     window->Next();
     EXPECT_TRUE(isShown(PageClasses::INN));
-    EXPECT_EQ(questions, QStringList{QStringLiteral("Введен некорректный РНМ для данной ККТ\r\nВсе равно продолжить?")});
-    EXPECT_TRUE(errors.isEmpty()) << "Cancel stays silently";
-    answer = true;
+    EXPECT_EQ(prompts.questions(), QStringList{QStringLiteral("Введен некорректный РНМ для данной ККТ\r\nВсе равно продолжить?")});
+    EXPECT_TRUE(errors().isEmpty()) << "Cancel stays silently";
+    prompts.answerAllQuestions(true);
     window->Next();
     EXPECT_TRUE(isShown(PageClasses::WorkMode));
 }
@@ -310,7 +295,33 @@ TEST_F(DataPages, TemplatesAreListedLoadedAndTheRegisterValuesRestored)
     list->setCurrentIndex(0);
     EXPECT_TRUE(child<QLineEdit>(PageClasses::OFDParams, "edtOFDName")->text().isEmpty()) << "the register's values back";
     EXPECT_FALSE(child<QLineEdit>(PageClasses::OFDParams, "edtServerKM")->isEnabled()) << "FFD 1.05";
-    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(u'\n'));
+    EXPECT_TRUE(errors().isEmpty()) << qPrintable(errors().join(u'\n'));
+}
+
+// The template buttons ask for the file in the template folder; a cancelled dialog changes nothing.
+TEST_F(DataPages, TemplateButtonsSaveAndOpenTheChosenFile)
+{
+    Controller().RegParams.OFDEnabled = true;
+    Controller().RegParams.FFD = 2;
+    showPage(PageClasses::OFDParams);
+    QWidget &ofdPage = *page(PageClasses::OFDParams);
+    type(PageClasses::OFDParams, "edtOFDName", QStringLiteral("Сохраненный"));
+    const QString saved = QDir(OFDTemplateFolder()).filePath(QStringLiteral("Кнопка"));
+    prompts.answerFile(saved);
+    Click(ofdPage, "btnSaveFile");
+    EXPECT_EQ(prompts.shown().constLast().kind, TPromptKind::SaveFile);
+    EXPECT_EQ(prompts.shown().constLast().text, OFDTemplateFolder());
+    EXPECT_TRUE(QFile::exists(saved + QStringLiteral(".xml")));
+
+    type(PageClasses::OFDParams, "edtOFDName", QStringLiteral("Другой"));
+    prompts.answerFile({});
+    Click(ofdPage, "btnOpenFile");
+    EXPECT_EQ(child<QLineEdit>(PageClasses::OFDParams, "edtOFDName")->text(), QStringLiteral("Другой"));
+    prompts.answerFile(saved + QStringLiteral(".xml"));
+    Click(ofdPage, "btnOpenFile");
+    EXPECT_EQ(prompts.shown().constLast().kind, TPromptKind::OpenFile);
+    EXPECT_EQ(child<QLineEdit>(PageClasses::OFDParams, "edtOFDName")->text(), QStringLiteral("Сохраненный"));
+    EXPECT_TRUE(errors().isEmpty()) << qPrintable(errors().join(u'\n'));
 }
 
 TEST(WizardReasonCodes, CodesMapOntoTheBoxes)
@@ -335,12 +346,12 @@ TEST(WizardReasonCodes, CodesMapOntoTheBoxes)
 TEST_F(DataPages, FirstRegistrationFromTheFirstPageToTheEnd)
 {
     SetExtraSerialPorts([] { return std::vector<int32_t>{emulatedRegisterComNumber()}; });
-    const auto clickNext = [this] { window->findChild<QPushButton *>(QStringLiteral("btnNext"))->click(); };
+    const auto clickNext = [this] { Click(*window, "btnNext"); };
     showPage(PageClasses::ConnectDevice);
     clickNext();
-    ASSERT_TRUE(isShown(PageClasses::SelectPortType)) << qPrintable(errors.join(u'\n'));
+    ASSERT_TRUE(isShown(PageClasses::SelectPortType)) << qPrintable(errors().join(u'\n'));
     clickNext();
-    ASSERT_TRUE(isShown(PageClasses::SearchDevice)) << qPrintable(errors.join(u'\n'));
+    ASSERT_TRUE(isShown(PageClasses::SearchDevice)) << qPrintable(errors().join(u'\n'));
     auto *devices = child<QListWidget>(PageClasses::SearchDevice, "lvDevices");
     QElapsedTimer waited;
     waited.start();
@@ -351,10 +362,10 @@ TEST_F(DataPages, FirstRegistrationFromTheFirstPageToTheEnd)
     ASSERT_GT(devices->count(), 0) << "the search finds the emulated register";
     devices->setCurrentRow(0);
     clickNext();
-    ASSERT_TRUE(isShown(PageClasses::SelectWorkType)) << qPrintable(errors.join(u'\n'));
+    ASSERT_TRUE(isShown(PageClasses::SelectWorkType)) << qPrintable(errors().join(u'\n'));
     child<QListWidget>(PageClasses::SelectWorkType, "listBox")->setCurrentRow(0);
     clickNext();
-    ASSERT_TRUE(isShown(PageClasses::CheckStatusBeforeRegistration)) << qPrintable(errors.join(u'\n'));
+    ASSERT_TRUE(isShown(PageClasses::CheckStatusBeforeRegistration)) << qPrintable(errors().join(u'\n'));
     clickNext();
     ASSERT_TRUE(isShown(PageClasses::EnterSerial));
     clickNext();
@@ -362,7 +373,7 @@ TEST_F(DataPages, FirstRegistrationFromTheFirstPageToTheEnd)
     clickNext();
     ASSERT_TRUE(isShown(PageClasses::FFD));
     clickNext();
-    ASSERT_TRUE(isShown(PageClasses::OFDParams)) << qPrintable(errors.join(u'\n'));
+    ASSERT_TRUE(isShown(PageClasses::OFDParams)) << qPrintable(errors().join(u'\n'));
     type(PageClasses::OFDParams, "edtOFDName", QStringLiteral("ОФД-Тест"));
     type(PageClasses::OFDParams, "edtOFDUrl", QStringLiteral("ofd.example.ru"));
     type(PageClasses::OFDParams, "edtINNOFD", QStringLiteral("7704211201"));
@@ -370,28 +381,28 @@ TEST_F(DataPages, FirstRegistrationFromTheFirstPageToTheEnd)
     type(PageClasses::OFDParams, "edtPortKM", QStringLiteral("2000"));
     type(PageClasses::OFDParams, "edtSenderEmail", QStringLiteral("check@example.ru"));
     clickNext();
-    ASSERT_TRUE(isShown(PageClasses::UserParams)) << qPrintable(errors.join(u'\n'));
+    ASSERT_TRUE(isShown(PageClasses::UserParams)) << qPrintable(errors().join(u'\n'));
     type(PageClasses::UserParams, "edtUser", QStringLiteral("ООО Ромашка"));
     type(PageClasses::UserParams, "edtAddress", QStringLiteral("Москва"));
     type(PageClasses::UserParams, "edtPaymentPlace", QStringLiteral("Магазин"));
     clickNext();
-    ASSERT_TRUE(isShown(PageClasses::INN)) << qPrintable(errors.join(u'\n'));
+    ASSERT_TRUE(isShown(PageClasses::INN)) << qPrintable(errors().join(u'\n'));
     type(PageClasses::INN, "edtINN", UserINN);
     type(PageClasses::INN, "edtRNM", userRNM());
     clickNext();
-    ASSERT_TRUE(isShown(PageClasses::WorkMode)) << qPrintable(errors.join(u'\n'));
+    ASSERT_TRUE(isShown(PageClasses::WorkMode)) << qPrintable(errors().join(u'\n'));
     child<QCheckBox>(PageClasses::WorkMode, "chkTax1")->setChecked(true);
     clickNext();
-    ASSERT_TRUE(isShown(PageClasses::FiscalizationBefore)) << qPrintable(errors.join(u'\n'));
+    ASSERT_TRUE(isShown(PageClasses::FiscalizationBefore)) << qPrintable(errors().join(u'\n'));
     clickNext();
-    ASSERT_TRUE(isShown(PageClasses::FiscalizationInfo)) << qPrintable(errors.join(u'\n'));
+    ASSERT_TRUE(isShown(PageClasses::FiscalizationInfo)) << qPrintable(errors().join(u'\n'));
     EXPECT_TRUE(child<QPlainTextEdit>(PageClasses::FiscalizationInfo, "Memo")->toPlainText().contains(userRNM()));
     clickNext();
-    ASSERT_TRUE(isShown(PageClasses::FinalMessage)) << qPrintable(errors.join(u'\n'));
-    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(u'\n'));
+    ASSERT_TRUE(isShown(PageClasses::FinalMessage)) << qPrintable(errors().join(u'\n'));
+    EXPECT_TRUE(errors().isEmpty()) << qPrintable(errors().join(u'\n'));
 
     // What the workbench reads from the same register afterwards.
-    TZelfa workbench(fixture.createRegister());
+    TZelfa workbench(emulator.createRegister());
     ASSERT_EQ(workbench.FNGetFiscalizationResult(), 0) << qPrintable(workbench.get_ResultCodeDescription());
     EXPECT_EQ(workbench.get_INN().trimmed(), UserINN);
     EXPECT_EQ(workbench.get_KKTRegistrationNumber().trimmed(), userRNM());
@@ -402,6 +413,7 @@ TEST_F(DataPages, FirstRegistrationFromTheFirstPageToTheEnd)
 // parameters come in from the chain's file, in the Windows Cyrillic code page.
 TEST_F(DataPages, X5FirstRegistrationFromTheWorkTypeToTheEnd)
 {
+    QTemporaryDir dataHome;
     const QString paramsFile = dataHome.filePath(QStringLiteral("params.txt"));
     const QStringList chainLines = {
         QStringLiteral("Параметры регистрации"),
@@ -437,42 +449,39 @@ TEST_F(DataPages, X5FirstRegistrationFromTheWorkTypeToTheEnd)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(encoder.encode(chainLines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
     file.close();
-    QString savedDeviceFile;
-    SetTextFileChooser([&](bool save, const QString &proposed) {
-        if (save)
-            return savedDeviceFile = dataHome.filePath(proposed.isEmpty() ? QStringLiteral("device.txt") : proposed);
-        return paramsFile;
-    });
+    // The register's parameters are saved first, then the chain's parameters are opened.
+    const QString savedDeviceFile = dataHome.filePath(QStringLiteral("device.txt"));
+    prompts.answerFile(savedDeviceFile);
+    prompts.answerFile(paramsFile);
     Controller().X5Mode = true;
 
     showPage(PageClasses::SelectWorkType);
     child<QListWidget>(PageClasses::SelectWorkType, "listBox")->setCurrentRow(0);
     window->Next();
-    ASSERT_TRUE(isShown(PageClasses::CheckStatusBeforeRegistration)) << qPrintable(errors.join(u'\n'));
+    ASSERT_TRUE(isShown(PageClasses::CheckStatusBeforeRegistration)) << qPrintable(errors().join(u'\n'));
     window->Next();
-    ASSERT_TRUE(isShown(PageClasses::EnterSerial)) << qPrintable(errors.join(u'\n'));
+    ASSERT_TRUE(isShown(PageClasses::EnterSerial)) << qPrintable(errors().join(u'\n'));
     window->Next();
-    ASSERT_TRUE(isShown(PageClasses::KKTParamsX5)) << qPrintable(errors.join(u'\n'));
+    ASSERT_TRUE(isShown(PageClasses::KKTParamsX5)) << qPrintable(errors().join(u'\n'));
     window->Next();
-    ASSERT_TRUE(isShown(PageClasses::OpenRegParamsX5)) << qPrintable(errors.join(u'\n'));
+    ASSERT_TRUE(isShown(PageClasses::OpenRegParamsX5)) << qPrintable(errors().join(u'\n'));
     EXPECT_TRUE(QFile::exists(savedDeviceFile)) << "the register's parameters went out to the chain";
     window->Next();
-    ASSERT_TRUE(isShown(PageClasses::RegParamsX5)) << qPrintable(errors.join(u'\n'));
+    ASSERT_TRUE(isShown(PageClasses::RegParamsX5)) << qPrintable(errors().join(u'\n'));
     type(PageClasses::RegParamsX5, "edtCashierName", QStringLiteral("Иванов И.И."));
     type(PageClasses::RegParamsX5, "edtCashierPosition", QStringLiteral("Кассир"));
     type(PageClasses::RegParamsX5, "edtCashierINN", QStringLiteral("500100732259"));
     window->Next();
-    ASSERT_TRUE(isShown(PageClasses::FiscalizationBefore)) << qPrintable(errors.join(u'\n'));
+    ASSERT_TRUE(isShown(PageClasses::FiscalizationBefore)) << qPrintable(errors().join(u'\n'));
     window->Next();
-    ASSERT_TRUE(isShown(PageClasses::FiscalizationInfo)) << qPrintable(errors.join(u'\n'));
+    ASSERT_TRUE(isShown(PageClasses::FiscalizationInfo)) << qPrintable(errors().join(u'\n'));
     window->Next();
-    ASSERT_TRUE(isShown(PageClasses::FinalMessage)) << qPrintable(errors.join(u'\n'));
-    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(u'\n'));
+    ASSERT_TRUE(isShown(PageClasses::FinalMessage)) << qPrintable(errors().join(u'\n'));
+    EXPECT_TRUE(errors().isEmpty()) << qPrintable(errors().join(u'\n'));
 
-    TZelfa workbench(fixture.createRegister());
+    TZelfa workbench(emulator.createRegister());
     ASSERT_EQ(workbench.FNGetFiscalizationResult(), 0) << qPrintable(workbench.get_ResultCodeDescription());
     EXPECT_EQ(workbench.get_INN().trimmed(), UserINN);
     EXPECT_EQ(workbench.get_KKTRegistrationNumber().trimmed(), userRNM());
-    SetTextFileChooser({});
     Controller().X5Mode = false;
 }

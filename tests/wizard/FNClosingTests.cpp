@@ -2,11 +2,10 @@
 
 #include "driver/Exceptions.h"
 #include "driver/TavrixLib_TLB.h"
-#include "driver/ZelfaFactory.h"
 #include "driver/emulator/EmulatedRegister.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/NamedControls.h"
+#include "tests/support/WizardFixture.h"
 #include "wizard/PageClasses.h"
-#include "wizard/WizardErrors.h"
 #include "wizard/fmuBeforeCloseFN.h"
 #include "wizard/fmuCalculationStateReport.h"
 #include "wizard/fmuCloseFN.h"
@@ -23,23 +22,14 @@ using namespace wizard;
 
 namespace {
 
-// The wizard's control on a registered emulated register; messages are collected instead of shown.
-class FNClosing : public ::testing::Test
+// The wizard's control on a registered emulated register; messages reach the fixture's prompts.
+class FNClosing : public WizardPageTest
 {
 protected:
     FNClosing()
     {
-        ZelfaFactory::setBuiltInControlMaker([this] { return device; });
         CreateDriver();
         EXPECT_EQ(registerFiscalStorage(Driver()), 0);
-        SetInfoReporter([this](QWidget *, const QString &message) { messages << message; });
-    }
-    ~FNClosing() override
-    {
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker({});
-        SetInfoReporter({});
-        Controller().X5Mode = false;
     }
 
     QStringList tapeText() const
@@ -50,9 +40,6 @@ protected:
         return lines;
     }
 
-    EmulatorFixture fixture;
-    std::shared_ptr<EmulatedRegister> device = fixture.createRegister();
-    QStringList messages;
 };
 
 } // namespace
@@ -60,7 +47,7 @@ protected:
 TEST_F(FNClosing, TheCashierIsWrittenAndTheClosingCarriesIt)
 {
     TfmBeforeCloseFN before;
-    auto *cashier = before.findChild<QLineEdit *>(QStringLiteral("edtCashier"));
+    auto *cashier = &Named<QLineEdit>(before, "edtCashier");
     try {
         before.Next();
         ADD_FAILURE() << "an empty cashier is refused";
@@ -75,12 +62,12 @@ TEST_F(FNClosing, TheCashierIsWrittenAndTheClosingCarriesIt)
 
     TfmCloseFN closing;
     closing.FormShow();
-    auto *status = closing.findChild<QLabel *>(QStringLiteral("lblStatus"));
+    auto *status = &Named<QLabel>(closing, "lblStatus");
     EXPECT_EQ(status->text(), QStringLiteral("Архив ФН успешно закрыт "));
     EXPECT_EQ(device->model().fiscal.lifeState(), FiscalStorage::PostFiscalMode);
     EXPECT_TRUE(tapeText().contains(QStringLiteral("ОТЧЕТ О ЗАКРЫТИИ ФН")));
     EXPECT_TRUE(tapeText().join(QLatin1Char('\n')).contains(QStringLiteral("Кассир Иванова")));
-    EXPECT_FALSE(closing.findChild<QPushButton *>(QStringLiteral("btnSaveX5"))->isVisibleTo(&closing));
+    EXPECT_FALSE(Named<QPushButton>(closing, "btnSaveX5").isVisibleTo(&closing));
     EXPECT_FALSE(Driver().get_Connected()) << "the page ends with Disconnect";
 
     // Shown again: the register refuses, and the page says so in red; Next still goes on.
@@ -95,7 +82,7 @@ TEST_F(FNClosing, TheCashierIsWrittenAndTheClosingCarriesIt)
 TEST_F(FNClosing, BlanksCountAsACashier)
 {
     TfmBeforeCloseFN before;
-    before.findChild<QLineEdit *>(QStringLiteral("edtCashier"))->setText(QStringLiteral("   "));
+    Named<QLineEdit>(before, "edtCashier").setText(QStringLiteral("   "));
     EXPECT_NO_THROW(before.Next());
 }
 
@@ -104,8 +91,8 @@ TEST_F(FNClosing, InX5ModeTheClosingDocumentIsReadForTheChainsReport)
     Controller().X5Mode = true;
     TfmCloseFN closing;
     closing.FormShow();
-    EXPECT_TRUE(closing.findChild<QPushButton *>(QStringLiteral("btnSaveX5"))->isVisibleTo(&closing));
-    EXPECT_TRUE(closing.findChild<QLineEdit *>(QStringLiteral("edtX5FactoryCode"))->isVisibleTo(&closing));
+    EXPECT_TRUE(Named<QPushButton>(closing, "btnSaveX5").isVisibleTo(&closing));
+    EXPECT_TRUE(Named<QLineEdit>(closing, "edtX5FactoryCode").isVisibleTo(&closing));
 
     TZelfa &driver = Driver();
     const FiscalDocument last = *device->model().fiscal.find(device->database(), device->model().fiscal.lastDocumentNumber());
@@ -115,7 +102,7 @@ TEST_F(FNClosing, InX5ModeTheClosingDocumentIsReadForTheChainsReport)
     EXPECT_EQ(record.DocNumber, last.number);
     EXPECT_EQ(record.INN, QLatin1String(TestINN));
     EXPECT_EQ(record.RNM, validTestRNM());
-    EXPECT_EQ(record.DateTime, fixture.clock);
+    EXPECT_EQ(record.DateTime, emulator.clock);
     EXPECT_FALSE(record.FNSerial.isEmpty());
     EXPECT_TRUE(record.CashierINN.isEmpty());
 }
@@ -126,11 +113,11 @@ TEST_F(FNClosing, TheSettlementsReportIsPrintedOrItsErrorKeepsThePage)
     Controller().NextPageClass = TParamPageClass();
     report.Next();
     EXPECT_EQ(Controller().NextPageClass, PageClasses::SelectWorkType);
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Отчет успешно распечатан")});
+    EXPECT_EQ(prompts.informations(), QStringList{QStringLiteral("Отчет успешно распечатан")});
     EXPECT_TRUE(tapeText().contains(QStringLiteral("ОТЧЕТ О ТЕКУЩЕМ СОСТОЯНИИ РАСЧЕТОВ")));
 
     // Busy is not repeated here: the driver's error reaches the user and the wizard stays.
-    messages.clear();
+    const QStringList shownBefore = prompts.informations();
     device->scriptResults(ZelfaOperation::FNBuildCalculationStateReport, {80});
     try {
         report.Next();
@@ -138,5 +125,5 @@ TEST_F(FNClosing, TheSettlementsReportIsPrintedOrItsErrorKeepsThePage)
     } catch (const Exception &error) {
         EXPECT_EQ(error.message(), QStringLiteral("Ошибка 80, Идет печать предыдущей команды"));
     }
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(prompts.informations(), shownBefore);
 }

@@ -9,10 +9,9 @@
 #include "wizard/fmuWiFiParams.h"
 
 #include "driver/Exceptions.h"
-#include "driver/ZelfaFactory.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/NamedControls.h"
+#include "tests/support/WizardFixture.h"
 #include "wizard/PageClasses.h"
-#include "wizard/WizardErrors.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
 
@@ -214,14 +213,11 @@ public:
 };
 
 // The network pages and the link check on an emulated register that is also the check's own control.
-class NetworkLink : public ::testing::Test
+class NetworkLink : public WizardPageTest
 {
 protected:
     NetworkLink()
     {
-        SetErrorReporter([this](QWidget *, const QString &message) { errors << message; });
-        SetInfoReporter([this](QWidget *, const QString &message) { infos << message; });
-        ZelfaFactory::setBuiltInControlMaker([this] { return device; });
         TController &controller = Controller();
         controller.SetFrame(&frame);
         controller.IsRNDIS = false;
@@ -232,25 +228,10 @@ protected:
         CreateDriver();
     }
 
-    ~NetworkLink() override
-    {
-        FreeDriver();
-        Controller().SetFrame(nullptr);
-        ZelfaFactory::setBuiltInControlMaker({});
-        SetErrorReporter({});
-        SetInfoReporter({});
-    }
+    ~NetworkLink() override { Controller().SetFrame(nullptr); }
 
     QVariant table(int number, int field) const { return device->model().tables.value(number, 1, field); }
     void store(int number, int field, const QVariant &value) { device->model().tables.store(number, 1, field, value); }
-
-    template <class Widget>
-    Widget *child(QWidget &page, const char *name)
-    {
-        auto *widget = page.findChild<Widget *>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
 
     // Runs a check to its end and returns the state's text.
     QString runCheck(TCheckLANWorkTask &task)
@@ -262,11 +243,7 @@ protected:
         return task.State().Text();
     }
 
-    EmulatorFixture fixture;
-    std::shared_ptr<EmulatedRegister> device = fixture.createRegister();
     FakeFrame frame;
-    QStringList errors;
-    QStringList infos;
 };
 
 } // namespace
@@ -354,9 +331,9 @@ TEST_F(NetworkLink, CheckPageEnablesTheStepsWhateverTheOutcome)
         ASSERT_TRUE(waitFor([&] { return frame.next; })) << networkOn;
         EXPECT_TRUE(frame.prev);
         EXPECT_TRUE(frame.home);
-        EXPECT_TRUE(child<QPushButton>(page, "btnStart")->isEnabled());
-        EXPECT_FALSE(child<QPushButton>(page, "btnStop")->isEnabled());
-        EXPECT_EQ(child<QLabel>(page, "lblStatus")->text(), page.Task().State().Text());
+        EXPECT_TRUE(Named<QPushButton>(page, "btnStart").isEnabled());
+        EXPECT_FALSE(Named<QPushButton>(page, "btnStop").isEnabled());
+        EXPECT_EQ(Named<QLabel>(page, "lblStatus").text(), page.Task().State().Text());
         EXPECT_EQ(page.Task().State().Succeeded(), networkOn == 1);
         page.Next();
         EXPECT_EQ(Controller().NextPageClass, PageClasses::OFDExchangeState);
@@ -382,21 +359,21 @@ TEST_F(NetworkLink, EthernetPageShowsAndWritesTheTables)
     store(16, 1, 1);
     store(21, 4, 5555);
     page.FormShow();
-    auto *chkDHCP = child<QCheckBox>(page, "chkDHCP");
-    auto *ipStatic = child<QLineEdit>(page, "ipStatic");
+    auto *chkDHCP = &Named<QCheckBox>(page, "chkDHCP");
+    auto *ipStatic = &Named<QLineEdit>(page, "ipStatic");
     EXPECT_FALSE(chkDHCP->isChecked());
     EXPECT_TRUE(ipStatic->isEnabled());
     EXPECT_EQ(ipStatic->text(), QStringLiteral("192.168.137.111"));
-    EXPECT_EQ(child<QLineEdit>(page, "ipGateway")->text(), QStringLiteral("192.168.137.1"));
-    EXPECT_EQ(child<QLineEdit>(page, "ipMask")->text(), QStringLiteral("255.255.255.0"));
-    EXPECT_EQ(child<QLineEdit>(page, "ipDNS")->text(), QStringLiteral("192.168.137.1"));
-    EXPECT_EQ(child<QLineEdit>(page, "edtTCPPort")->text(), QStringLiteral("5555"));
+    EXPECT_EQ(Named<QLineEdit>(page, "ipGateway").text(), QStringLiteral("192.168.137.1"));
+    EXPECT_EQ(Named<QLineEdit>(page, "ipMask").text(), QStringLiteral("255.255.255.0"));
+    EXPECT_EQ(Named<QLineEdit>(page, "ipDNS").text(), QStringLiteral("192.168.137.1"));
+    EXPECT_EQ(Named<QLineEdit>(page, "edtTCPPort").text(), QStringLiteral("5555"));
 
     ipStatic->setText(QStringLiteral("10.1.2.3"));
-    child<QLineEdit>(page, "ipGateway")->setText(QStringLiteral("10.1.2.1"));
-    child<QLineEdit>(page, "ipMask")->setText(QStringLiteral("255.0.0.0"));
-    child<QLineEdit>(page, "ipDNS")->setText(QStringLiteral("8.8.8.8"));
-    child<QLineEdit>(page, "edtTCPPort")->setText(QStringLiteral("7779"));
+    Named<QLineEdit>(page, "ipGateway").setText(QStringLiteral("10.1.2.1"));
+    Named<QLineEdit>(page, "ipMask").setText(QStringLiteral("255.0.0.0"));
+    Named<QLineEdit>(page, "ipDNS").setText(QStringLiteral("8.8.8.8"));
+    Named<QLineEdit>(page, "edtTCPPort").setText(QStringLiteral("7779"));
     store(21, 6, 1);
     store(21, 9, 1);
     page.Next();
@@ -415,7 +392,7 @@ TEST_F(NetworkLink, EthernetPageShowsAndWritesTheTables)
     EXPECT_EQ(Controller().IP, QStringLiteral("10.1.2.3"));
     EXPECT_EQ(Controller().TCPPort, 7779);
     EXPECT_EQ(Controller().NextPageClass, PageClasses::CheckEthernet);
-    EXPECT_EQ(infos, QStringList{QStringLiteral("Настройки Ethernet успешно записаны.\r\nПерезагрузите устройство и нажмите \"ОК\"")});
+    EXPECT_EQ(prompts.informations(), QStringList{QStringLiteral("Настройки Ethernet успешно записаны.\r\nПерезагрузите устройство и нажмите \"ОК\"")});
     EXPECT_FALSE(device->properties().get<ZelfaProperty::Connected>()) << "the page disconnects";
 }
 
@@ -424,12 +401,12 @@ TEST_F(NetworkLink, EthernetWithDHCPLeavesTheAddressFieldsAlone)
     TfmEthernetParams page;
     store(16, 1, 1);
     page.FormShow();
-    auto *chkDHCP = child<QCheckBox>(page, "chkDHCP");
+    auto *chkDHCP = &Named<QCheckBox>(page, "chkDHCP");
     chkDHCP->click();
     ASSERT_TRUE(chkDHCP->isChecked());
-    EXPECT_FALSE(child<QLineEdit>(page, "ipStatic")->isEnabled());
-    EXPECT_FALSE(child<QLabel>(page, "lbl1")->isEnabled());
-    child<QLineEdit>(page, "ipStatic")->setText(QStringLiteral("10.9.9.9"));
+    EXPECT_FALSE(Named<QLineEdit>(page, "ipStatic").isEnabled());
+    EXPECT_FALSE(Named<QLabel>(page, "lbl1").isEnabled());
+    Named<QLineEdit>(page, "ipStatic").setText(QStringLiteral("10.9.9.9"));
     page.Next();
     EXPECT_EQ(table(16, 1).toInt(), 0);
     EXPECT_EQ(table(16, 3).toInt(), 192) << "the address fields stay as they were";
@@ -442,21 +419,21 @@ TEST_F(NetworkLink, BadInputRaisesBeforeAnythingIsWritten)
     TfmEthernetParams page;
     store(16, 1, 1);
     page.FormShow();
-    child<QLineEdit>(page, "edtTCPPort")->setText(QString());
+    Named<QLineEdit>(page, "edtTCPPort").setText(QString());
     EXPECT_THROW(page.Next(), EConvertError);
-    child<QLineEdit>(page, "edtTCPPort")->setText(QStringLiteral("7779"));
-    child<QLineEdit>(page, "ipMask")->setText(QStringLiteral("255.255."));
+    Named<QLineEdit>(page, "edtTCPPort").setText(QStringLiteral("7779"));
+    Named<QLineEdit>(page, "ipMask").setText(QStringLiteral("255.255."));
     EXPECT_THROW(page.Next(), EConvertError);
     EXPECT_EQ(table(21, 4).toInt(), 7778);
     EXPECT_EQ(table(21, 3).toInt(), 1);
-    EXPECT_TRUE(infos.isEmpty());
+    EXPECT_TRUE(prompts.informations().isEmpty());
 }
 
 TEST_F(NetworkLink, NetTypeChoiceLeadsToItsSettingsPage)
 {
     TfmSelectNetType page;
     page.FormShow();
-    auto *list = child<QListWidget>(page, "listBox");
+    auto *list = &Named<QListWidget>(page, "listBox");
     EXPECT_EQ(list->currentRow(), 0);
     const struct {
         int row;
@@ -477,8 +454,8 @@ TEST_F(NetworkLink, RNDISPageWritesAFixedAddressAndTheCheckUsesIt)
     store(16, 1, 0);
     TfmRNDISParams page;
     page.FormShow();
-    child<QLineEdit>(page, "ipStatic")->setText(QStringLiteral("192.168.7.2"));
-    child<QLineEdit>(page, "edtTCPPort")->setText(QStringLiteral("7778"));
+    Named<QLineEdit>(page, "ipStatic").setText(QStringLiteral("192.168.7.2"));
+    Named<QLineEdit>(page, "edtTCPPort").setText(QStringLiteral("7778"));
     Controller().IsRNDIS = true;
     page.Next();
     EXPECT_EQ(table(16, 1).toInt(), 1);
@@ -500,16 +477,16 @@ TEST_F(NetworkLink, WiFiPageReadsAndWritesItsTables)
     store(22, 1, 1);
     TfmWiFiParams page;
     page.FormShow();
-    EXPECT_EQ(child<QLineEdit>(page, "edtWiFiSSID")->text(), QStringLiteral("Касса"));
-    EXPECT_EQ(child<QLineEdit>(page, "edtWiFiPass")->text(), QStringLiteral("секрет"));
-    EXPECT_FALSE(child<QCheckBox>(page, "chkDHCP")->isChecked());
-    EXPECT_EQ(child<QLineEdit>(page, "ipStatic")->text(), QStringLiteral("192.168.1.100"));
-    EXPECT_EQ(child<QLineEdit>(page, "ipMask")->text(), QStringLiteral("255.255.255.0"));
+    EXPECT_EQ(Named<QLineEdit>(page, "edtWiFiSSID").text(), QStringLiteral("Касса"));
+    EXPECT_EQ(Named<QLineEdit>(page, "edtWiFiPass").text(), QStringLiteral("секрет"));
+    EXPECT_FALSE(Named<QCheckBox>(page, "chkDHCP").isChecked());
+    EXPECT_EQ(Named<QLineEdit>(page, "ipStatic").text(), QStringLiteral("192.168.1.100"));
+    EXPECT_EQ(Named<QLineEdit>(page, "ipMask").text(), QStringLiteral("255.255.255.0"));
 
-    child<QLineEdit>(page, "edtWiFiSSID")->setText(QStringLiteral("Магазин"));
-    child<QLineEdit>(page, "edtWiFiPass")->setText(QStringLiteral("пароль"));
-    child<QLineEdit>(page, "ipGateway")->setText(QStringLiteral("192.168.1.254"));
-    child<QLineEdit>(page, "edtTCPPort")->setText(QStringLiteral("7000"));
+    Named<QLineEdit>(page, "edtWiFiSSID").setText(QStringLiteral("Магазин"));
+    Named<QLineEdit>(page, "edtWiFiPass").setText(QStringLiteral("пароль"));
+    Named<QLineEdit>(page, "ipGateway").setText(QStringLiteral("192.168.1.254"));
+    Named<QLineEdit>(page, "edtTCPPort").setText(QStringLiteral("7000"));
     page.Next();
     EXPECT_EQ(table(21, 3).toInt(), 1);
     EXPECT_EQ(table(21, 6).toInt(), 1);
@@ -521,10 +498,10 @@ TEST_F(NetworkLink, WiFiPageReadsAndWritesItsTables)
     EXPECT_EQ(table(22, 2).toString(), QStringLiteral("192.168.1.100"));
     EXPECT_EQ(table(22, 4).toString(), QStringLiteral("192.168.1.254"));
     EXPECT_EQ(Controller().NextPageClass, PageClasses::OFDExchangeState);
-    EXPECT_EQ(infos.size(), 1);
+    EXPECT_EQ(prompts.informations().size(), 1);
 
-    child<QCheckBox>(page, "chkDHCP")->click();
-    child<QLineEdit>(page, "ipGateway")->setText(QStringLiteral("10.0.0.1"));
+    Named<QCheckBox>(page, "chkDHCP").click();
+    Named<QLineEdit>(page, "ipGateway").setText(QStringLiteral("10.0.0.1"));
     page.Next();
     EXPECT_EQ(table(22, 1).toInt(), 0);
     EXPECT_EQ(table(22, 4).toString(), QStringLiteral("192.168.1.254")) << "with DHCP the addresses are not written";
@@ -534,7 +511,7 @@ TEST_F(NetworkLink, OFDExchangePageShowsTheUnsentCount)
 {
     TfmOFDExchangeState page;
     page.FormShow();
-    EXPECT_EQ(child<QLabel>(page, "lblInfo")->text(), OFDExchangeStateText(device->model().fiscal.unsentCount()));
+    EXPECT_EQ(Named<QLabel>(page, "lblInfo").text(), OFDExchangeStateText(device->model().fiscal.unsentCount()));
     page.Next();
     EXPECT_EQ(Controller().NextPageClass, PageClasses::FinalMessage);
 }

@@ -4,7 +4,9 @@
 #include "driver/TavrixLib_TLB.h"
 #include "driver/ZelfaFactory.h"
 #include "driver/emulator/EmulatedRegister.h"
+#include "tests/support/NamedControls.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/WizardFixture.h"
 #include "wizard/ComportUtils.h"
 #include "wizard/PageClasses.h"
 #include "wizard/fmuSearchDevice.h"
@@ -77,20 +79,16 @@ private:
     DispId FMetrics = 0;
 };
 
-class SerialSearch : public ::testing::Test
+class SerialSearch : public WizardPageTest
 {
 protected:
     SerialSearch()
     {
-        // The emulated device sits on COM3 and answers at 4800 bits/s only.
-        fixture.createRegister()->setDeviceLine(3, Baud4800Code);
-        ZelfaFactory::setBuiltInControlMaker([this] { return fixture.createRegister(); });
+        // The emulated device sits on COM3 and answers at 4800 bits/s only; each control is a register of its own.
+        device->setDeviceLine(3, Baud4800Code);
+        ZelfaFactory::setBuiltInControlMaker([this] { return emulator.createRegister(); });
     }
-    ~SerialSearch() override
-    {
-        ZelfaFactory::setBuiltInControlMaker({});
-        SetExtraSerialPorts({});
-    }
+    ~SerialSearch() override { SetExtraSerialPorts({}); }
 
     static TSerialPorts ports(std::initializer_list<int32_t> numbers)
     {
@@ -112,8 +110,6 @@ protected:
         }
         return true;
     }
-
-    EmulatorFixture fixture;
 };
 
 } // namespace
@@ -174,7 +170,7 @@ TEST(SerialPorts, BaudrateCodes)
 
 TEST_F(SerialSearch, TheEmulatedRegisterAnswersOnlyOnItsOwnPortAndRate)
 {
-    TZelfa driver(fixture.createRegister());
+    TZelfa driver(emulator.createRegister());
     const struct {
         int32_t comNumber, baudCode, expected;
     } lines[] = {{3, Baud4800Code, 0}, {2, Baud4800Code, -1}, {3, 6, -1}};
@@ -187,7 +183,7 @@ TEST_F(SerialSearch, TheEmulatedRegisterAnswersOnlyOnItsOwnPortAndRate)
     EXPECT_EQ(driver.get_ResultCodeDescription(), QStringLiteral("Нет связи"));
     driver.put_ConnectionType(6);
     EXPECT_EQ(driver.GetECRStatus(), 0) << "a network connection does not depend on the serial line";
-    EXPECT_EQ(emulatedRegisterComNumber(fixture.databasePath()), 3);
+    EXPECT_EQ(emulatedRegisterComNumber(emulator.databasePath()), 3);
 }
 
 TEST_F(SerialSearch, FindsTheRegisterOnItsPortAtTheSecondRateAndNowhereElse)
@@ -199,7 +195,7 @@ TEST_F(SerialSearch, FindsTheRegisterOnItsPortAtTheSecondRateAndNowhereElse)
     const std::vector<TFoundDevice> found = search.TakeFound();
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].PortNumber, 3);
-    TZelfa probe(fixture.createRegister());
+    TZelfa probe(emulator.createRegister());
     probe.put_ComNumber(3);
     probe.put_BaudRate(Baud4800Code);
     ASSERT_EQ(probe.ReadSerialNumber(), 0);
@@ -216,7 +212,7 @@ TEST_F(SerialSearch, FindsTheRegisterOnItsPortAtTheSecondRateAndNowhereElse)
     EXPECT_FALSE(device->GetSerial().isEmpty());
 
     // Next connects the wizard's control to it.
-    TZelfa wizardControl(fixture.createRegister());
+    TZelfa wizardControl(emulator.createRegister());
     TController controller;
     ConnectToFoundDevice(wizardControl, *device, controller);
     EXPECT_EQ(wizardControl.get_ComNumber(), 3);
@@ -228,7 +224,7 @@ TEST_F(SerialSearch, FindsTheRegisterOnItsPortAtTheSecondRateAndNowhereElse)
 TEST_F(SerialSearch, AStopEndsEverySearchAfterTheAttemptUnderWay)
 {
     GatedRegister::Gate gate;
-    ZelfaFactory::setBuiltInControlMaker([&] { return std::make_shared<GatedRegister>(fixture.createRegister(), gate); });
+    ZelfaFactory::setBuiltInControlMaker([&] { return std::make_shared<GatedRegister>(emulator.createRegister(), gate); });
     TDeviceSearch search;
     search.Start(ports({1, 2, 3}));
     ASSERT_TRUE(waitUntil([&] { return gate.metricsCalls == 3; })) << "every port is in its first attempt";
@@ -245,7 +241,7 @@ TEST_F(SerialSearch, AStopEndsEverySearchAfterTheAttemptUnderWay)
 TEST_F(SerialSearch, FreeingASearchInTheMiddleWaitsOnlyForTheAttemptUnderWay)
 {
     GatedRegister::Gate gate;
-    ZelfaFactory::setBuiltInControlMaker([&] { return std::make_shared<GatedRegister>(fixture.createRegister(), gate); });
+    ZelfaFactory::setBuiltInControlMaker([&] { return std::make_shared<GatedRegister>(emulator.createRegister(), gate); });
     auto search = std::make_unique<TDeviceSearch>();
     search->Start(ports({1, 3}));
     ASSERT_TRUE(waitUntil([&] { return gate.metricsCalls == 2; }));
@@ -265,7 +261,7 @@ TEST_F(SerialSearch, ThePageListsTheEmulatedRegisterAndNextConnectsTheWizardToIt
     {
         TfmSearchDevice page;
         page.FormShow();
-        auto *list = page.findChild<QListWidget *>(QStringLiteral("lvDevices"));
+        auto *list = &Named<QListWidget>(page, "lvDevices");
         ASSERT_TRUE(waitUntil([&] { return list->count() > 0; }));
         EXPECT_TRUE(list->item(0)->text().contains(QStringLiteral(", COM3, 4800, ЗН: ")));
         list->setCurrentRow(0);

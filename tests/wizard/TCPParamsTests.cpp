@@ -3,14 +3,14 @@
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/Exceptions.h"
 #include "driver/TavrixLib_TLB.h"
-#include "driver/ZelfaFactory.h"
+#include "tests/support/NamedControls.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/WizardFixture.h"
 #include "wizard/fmuTCPParams.h"
 #include "wizard/PageClasses.h"
 #include "wizard/TCPConnectionCheck.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
-#include "wizard/WizardErrors.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -89,25 +89,10 @@ TEST(UdpAnnouncement, TheListenerTakesEachSerialOnceAndIgnoresMalformedDatagrams
 
 namespace {
 
-class TCPConnection : public ::testing::Test
+class TCPConnection : public WizardPageTest
 {
 protected:
-    TCPConnection()
-    {
-        ZelfaFactory::setBuiltInControlMaker([this] { return device; });
-        SetErrorReporter([this](QWidget *, const QString &message) { errors << message; });
-        CreateDriver();
-    }
-    ~TCPConnection() override
-    {
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker({});
-        SetErrorReporter({});
-    }
-
-    EmulatorFixture fixture;
-    std::shared_ptr<EmulatedRegister> device = fixture.createRegister();
-    QStringList errors;
+    TCPConnection() { CreateDriver(); }
 };
 
 } // namespace
@@ -141,16 +126,16 @@ TEST_F(TCPConnection, ThePageTakesTheDriversAddressAndGoesOnAfterASuccessfulChec
     Driver().put_TCPPort(7778);
     TfmTCPParams page;
     page.FormShow();
-    EXPECT_EQ(page.findChild<QLineEdit *>(QStringLiteral("edtIP"))->text(), QStringLiteral("127.0.0.1"));
-    EXPECT_EQ(page.findChild<QLineEdit *>(QStringLiteral("edtTCPPort"))->text(), QStringLiteral("7778"));
-    page.findChild<QPushButton *>(QStringLiteral("btnCheckConnection"))->click();
-    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(QLatin1Char('\n')));
-    EXPECT_TRUE(page.findChild<QLabel *>(QStringLiteral("lblInfo"))->text().startsWith(QStringLiteral("Найдено устройство ")));
+    EXPECT_EQ(Named<QLineEdit>(page, "edtIP").text(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(Named<QLineEdit>(page, "edtTCPPort").text(), QStringLiteral("7778"));
+    Named<QPushButton>(page, "btnCheckConnection").click();
+    EXPECT_TRUE(prompts.errors().isEmpty()) << qPrintable(prompts.errors().join(QLatin1Char('\n')));
+    EXPECT_TRUE(Named<QLabel>(page, "lblInfo").text().startsWith(QStringLiteral("Найдено устройство ")));
     EXPECT_FALSE(Driver().get_Connected()) << "the check ends with Disconnect";
 
     Controller().NextPageClass = TParamPageClass();
     page.Next();
     EXPECT_EQ(Controller().NextPageClass, PageClasses::SelectWorkType);
     EXPECT_EQ(Driver().get_ConnectionType(), 6) << "the following pages use the network connection";
-    EXPECT_EQ(page.findChild<QTreeWidget *>(QStringLiteral("ListView"))->topLevelItemCount(), 0);
+    EXPECT_EQ(Named<QTreeWidget>(page, "ListView").topLevelItemCount(), 0);
 }

@@ -4,7 +4,9 @@
 #include "driver/ZelfaFactory.h"
 #include "driver/emulator/EmulatedRegister.h"
 #include "tests/support/RecordingControl.h"
+#include "tests/support/NamedControls.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/WizardFixture.h"
 #include "wizard/PageClasses.h"
 #include "wizard/WizardErrors.h"
 #include "wizard/WizardInfo.h"
@@ -38,13 +40,12 @@ class TTestDerivedPage final : public TTestBasePage
     Q_OBJECT
 };
 
-// The main window on a given control; errors that reach the user are collected instead of shown.
-class WizardWindow : public ::testing::Test
+// The main window on a given control; errors that reach the user go to the fixture's prompts.
+class WizardWindow : public WizardPageTest
 {
 protected:
     WizardWindow()
     {
-        SetErrorReporter([this](QWidget *, const QString &message) { errors << message; });
         useControl(recording);
         recording->setValue(QStringLiteral("DriverMajorVersion"), 4);
         recording->setValue(QStringLiteral("DriverMinorVersion"), 15);
@@ -52,13 +53,7 @@ protected:
         recording->setValue(QStringLiteral("ModelParamValue"), 19);
     }
 
-    ~WizardWindow() override
-    {
-        window.reset();
-        FreeDriver();
-        ZelfaFactory::setBuiltInControlMaker({});
-        SetErrorReporter({});
-    }
+    ~WizardWindow() override { window.reset(); }
 
     void useControl(std::shared_ptr<IZelfa50> control)
     {
@@ -75,8 +70,8 @@ protected:
     template <class Widget>
     Widget *child(const char *name, TParamPage *page = nullptr) const
     {
-        QWidget *scope = page != nullptr ? static_cast<QWidget *>(page) : window.get();
-        return scope->findChild<Widget *>(QLatin1String(name));
+        const QWidget *scope = page != nullptr ? static_cast<QWidget *>(page) : window.get();
+        return &Named<Widget>(*scope, name);
     }
 
     TParamPage *page(const TParamPageClass &pageClass) const { return window->FindPageByClass(pageClass); }
@@ -91,7 +86,6 @@ protected:
 
     std::shared_ptr<RecordingControl> recording = std::make_shared<RecordingControl>();
     std::unique_ptr<TfmMain> window;
-    QStringList errors;
 };
 
 } // namespace
@@ -175,7 +169,8 @@ TEST_F(WizardWindow, NextOfTheSteeringPages)
         TParamPage *shown = page(c.page);
         ASSERT_NE(shown, nullptr);
         shown->FormShow();
-        if (auto *list = child<QListWidget>("listBox", shown))
+        // Only the choice pages have a list.
+        if (auto *list = shown->findChild<QListWidget *>(QStringLiteral("listBox")))
             list->setCurrentRow(c.row);
         Controller().X5Mode = c.x5;
         Controller().NextPageClass = TParamPageClass();
@@ -256,7 +251,7 @@ TEST_F(WizardWindow, WalksForwardBackAndHome)
     showPage(PageClasses::FinalMessage);
     child<QPushButton>("btnNext")->click();
     EXPECT_EQ(main.PageIndex(), 0);
-    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(QLatin1Char('\n')));
+    EXPECT_TRUE(prompts.errors().isEmpty()) << qPrintable(prompts.errors().join(QLatin1Char('\n')));
 }
 
 TEST_F(WizardWindow, RefusedNextKeepsThePageAndReportsTheError)
@@ -266,8 +261,9 @@ TEST_F(WizardWindow, RefusedNextKeepsThePageAndReportsTheError)
     child<QLineEdit>("edtSysAdminPassword")->setText(QString());
     child<QPushButton>("btnNext")->click();
     EXPECT_EQ(main.PageIndex(), indexOf(PageClasses::SelectPortType));
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors.front().contains(QStringLiteral("не является целым числом"))) << qPrintable(errors.front());
+    ASSERT_EQ(prompts.errors().size(), 1);
+    EXPECT_TRUE(prompts.errors().front().contains(QStringLiteral("не является целым числом")))
+        << qPrintable(prompts.errors().front());
 }
 
 TEST_F(WizardWindow, ClicksAndCloseWaitForTheRunningStep)
@@ -277,10 +273,11 @@ TEST_F(WizardWindow, ClicksAndCloseWaitForTheRunningStep)
     child<QLineEdit>("edtSysAdminPassword")->setText(QStringLiteral("x"));
     bool closedDuringStep = true;
     // The error box runs while the step still runs, as a busy pause does.
-    SetErrorReporter([&](QWidget *, const QString &) {
+    SetPromptPresenter([&](QWidget *, const TPrompt &) {
         child<QLineEdit>("edtSysAdminPassword")->setText(QStringLiteral("30"));
         child<QPushButton>("btnNext")->click();
         closedDuringStep = main.close();
+        return TPromptAnswer{};
     });
     child<QPushButton>("btnNext")->click();
     EXPECT_EQ(main.PageIndex(), indexOf(PageClasses::SelectPortType)) << "the click inside the step is ignored";
@@ -330,16 +327,15 @@ TEST_F(WizardWindow, MissingDriverDisablesNextAndSettings)
     EXPECT_FALSE(child<QToolButton>("btnMenu")->isEnabled());
     EXPECT_EQ(child<QLabel>("lblInfo", page(PageClasses::ConnectDevice))->text(), DriverMissingMessage());
     EXPECT_TRUE(DriverMissingMessage().contains(QStringLiteral("не ниже 4.13.0.594 и перезапустите приложение")));
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(prompts.errors().isEmpty());
 }
 
 TEST_F(WizardWindow, DriverVersionCheckOnTheEmulatedRegister)
 {
-    EmulatorFixture fixture;
     for (const bool legacy : {false, true}) {
         SCOPED_TRACE(legacy ? "legacy" : "current");
-        fixture.createRegister()->setReportLegacyDriverVersion(legacy);
-        useControl(fixture.createRegister());
+        emulator.createRegister()->setReportLegacyDriverVersion(legacy);
+        useControl(emulator.createRegister());
         open();
         EXPECT_EQ(IsDriverVersionSupported(Driver()), !legacy);
         EXPECT_EQ(nextEnabled(), !legacy);
@@ -354,7 +350,7 @@ TEST_F(WizardWindow, DriverVersionCheckOnTheEmulatedRegister)
             EXPECT_EQ(child<QListWidget>("listBox", page(PageClasses::SelectWorkType))->count(), 6);
             EXPECT_FALSE(Driver().get_Connected());
         }
-        EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join(QLatin1Char('\n')));
+        EXPECT_TRUE(prompts.errors().isEmpty()) << qPrintable(prompts.errors().join(QLatin1Char('\n')));
         window.reset();
     }
     EXPECT_TRUE(DriverTooOldMessage().endsWith(QStringLiteral("необходима версия не ниже 4.13.0.594")));

@@ -1,10 +1,12 @@
 #include "tests/support/WizardFixture.h"
 
+#include "tests/support/NamedControls.h"
+
 #include "driver/Exceptions.h"
-#include "shell/PageQuestion.h"
 #include "wizard/TextFileDialogs.h"
 #include "wizard/WizardErrors.h"
 #include "wizard/fmuINN.h"
+#include "wizard/InputChecks.h"
 #include "wizard/PageClasses.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
@@ -25,7 +27,7 @@ TEST_F(WizardPrompts, ErrorsMessagesQuestionsAndFileDialogsReachTheScript)
 
     wizard::RunGuarded(nullptr, [] { throw Exception(QStringLiteral("Нет связи")); });
     wizard::ShowInfo(nullptr, QStringLiteral("Готово"));
-    EXPECT_FALSE(AskOkCancel(nullptr, {QStringLiteral("Внимание!"), QStringLiteral("Продолжить?"), true}));
+    EXPECT_FALSE(PromptQuestion(nullptr, wizard::WarningQuestion(QStringLiteral("Внимание!"), QStringLiteral("Продолжить?"), true)));
     EXPECT_EQ(wizard::ChooseTextFileToSave(nullptr, QStringLiteral("report.txt")), QStringLiteral("/tmp/report.txt"));
 
     EXPECT_EQ(prompts.errors(), QStringList({"Нет связи"}));
@@ -37,6 +39,25 @@ TEST_F(WizardPrompts, ErrorsMessagesQuestionsAndFileDialogsReachTheScript)
     EXPECT_EQ(prompts.shown().at(3).text, QStringLiteral("report.txt"));
 }
 
+// A saved text file gets the ".txt" suffix when the user typed none; a cancel stays a cancel.
+TEST_F(WizardPrompts, SavedTextFilesGetTheirSuffixWhenNoneWasTyped)
+{
+    const struct {
+        const char *answered;
+        const char *chosen;
+    } cases[] = {{"/tmp/report", "/tmp/report.txt"},
+                 {"/tmp/report.txt", "/tmp/report.txt"},
+                 {"/tmp/report.csv", "/tmp/report.csv"},
+                 {"/tmp/dir.d/report", "/tmp/dir.d/report.txt"},
+                 {"", ""}};
+    for (const auto &c : cases) {
+        prompts.answerFile(QString::fromUtf8(c.answered));
+        EXPECT_EQ(wizard::ChooseTextFileToSave(nullptr, QStringLiteral("report")), QString::fromUtf8(c.chosen))
+            << c.answered;
+    }
+    EXPECT_EQ(prompts.shown().constLast().filter, QStringLiteral("*.txt (*.txt);;*.* (*)"));
+}
+
 // The INN page built from its table: a registration number that does not fit the register is asked about,
 // and only OK goes on.
 TEST_F(WizardPrompts, AnRNMThatDoesNotFitTheRegisterGoesOnOnlyWhenConfirmed)
@@ -45,8 +66,8 @@ TEST_F(WizardPrompts, AnRNMThatDoesNotFitTheRegisterGoesOnOnlyWhenConfirmed)
     wizard::Controller().RegParams.FirstTime = true;
     wizard::TfmINN page;
     page.FormShow();
-    TPageControls(&page).setText("edtINN", QLatin1String(TestINN));
-    TPageControls(&page).setText("edtRNM", QStringLiteral("0000000001000000"));
+    Named<QLineEdit>(page, "edtINN").setText(QLatin1String(TestINN));
+    Named<QLineEdit>(page, "edtRNM").setText(QStringLiteral("0000000001000000"));
 
     prompts.answerQuestion(false);
     EXPECT_THROW(page.Next(), EAbort);

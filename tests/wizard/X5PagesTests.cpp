@@ -4,6 +4,7 @@
 
 #include "driver/Exceptions.h"
 #include "driver/RNMUtils.h"
+#include "tests/support/NamedControls.h"
 #include "tests/support/WizardFixture.h"
 #include "wizard/PageClasses.h"
 #include "wizard/untController.h"
@@ -30,9 +31,7 @@ protected:
     template <class Widget>
     Widget *child(QWidget &page, const char *name)
     {
-        auto *widget = page.findChild<Widget *>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return &Named<Widget>(page, name);
     }
 
     QString nextError(TParamPage &page)

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "shell/PageBuilder.h"
+
+#include <QFont>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace wizard {
+
+// Arial in bold, as the wizard's large labels and lists are.
+QFont BoldArial(int pixelSize = 16);
+// A registration report's memo: fixed-pitch, unwrapped, its vertical scroll bar always shown.
+void setReportLook(QPlainTextEdit &memo);
+// A label in red (a warning) or black.
+void setWarningColour(QLabel &label, bool warning);
+// Space between the controls of a box layout.
+void addSpacing(const TPageBuilder &box, int size);
+// A stretch that shares the spare room with the growing controls above it instead of taking all of it.
+void addSharedStretch(const TPageBuilder &box);
+// Moves a control built into a grid to another cell, spanning the given rows and columns.
+void moveInGrid(const TPageBuilder &grid, QWidget *control, int row, int column, int rowSpan = 1, int columnSpan = 1);
+void moveInGrid(const TPageBuilder &grid, const TPageBuilder &nested, int row, int column, int rowSpan = 1,
+                int columnSpan = 1);
+// The running-search indicator ("gifProgress") added to a row, hidden until a search runs.
+void addBusyIndicator(const TPageBuilder &row);
+// A form row whose caption (named, when the page reaches it) stands before several controls built into
+// the returned horizontal row.
+TPageBuilder addCaptionedRow(TPageBuilder &form, const QString &caption, const char *captionName = nullptr);
+// Names the caption a form row made for a field, so that the page can show and hide it with the field.
+void nameCaption(const TPageBuilder &form, QWidget *field, const char *captionName);
+
+} // namespace wizard
