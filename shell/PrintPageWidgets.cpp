@@ -24,28 +24,6 @@ QString fileFilter()
 
 } // namespace
 
-TPrintModeBoxes::TPrintModeBoxes(QWidget *parent, QBoxLayout *layout, const QList<Box> &boxes)
-{
-    static const char *const Names[] = {"chbReceiptRibbon", "chbJournalRibbon", "chbSlipDocument",
-                                        "chbCarryStrings", "chbDelayedPrint", "chbSlipCheck"};
-    for (const Box &b : boxes) {
-        auto *box = new QCheckBox(b.text, parent);
-        box->setObjectName(QString::fromLatin1(Names[static_cast<int>(b.mode)]));
-        box->setToolTip(QString::fromLatin1(ZelfaCatalogue::info(printModeProperty(b.mode)).name));
-        box->setChecked(b.checked);
-        layout->addWidget(box);
-        FBoxes.insert(static_cast<int>(b.mode), box);
-    }
-}
-
-QList<PrintModeValue> TPrintModeBoxes::values(const QList<PrintMode> &modes) const
-{
-    QList<PrintModeValue> result;
-    for (PrintMode mode : modes)
-        result.append({mode, box(mode)->isChecked()});
-    return result;
-}
-
 TPageLoop::TPageLoop(QWidget *page, bool &stopFlag, QPushButton *stopButton)
     : FWindow(page->window()), FStop(stopFlag)
 {
@@ -98,22 +76,3 @@ void SaveMemoToFile(QPlainTextEdit *memo, QWidget *parent)
         SaveMemoLines(fileName, MemoLines(memo));
 }
 
-QPushButton *AddButton(QWidget *page, QLayout *layout, const char *name, const QString &text, const char *hint)
-{
-    auto *button = new QPushButton(text, page);
-    button->setObjectName(QString::fromLatin1(name));
-    if (hint)
-        button->setToolTip(QString::fromLatin1(hint));
-    layout->addWidget(button);
-    return button;
-}
-
-QSpinBox *AddSpinBox(QWidget *page, QFormLayout *layout, const char *name, const QString &caption, int minimum, int maximum, int value)
-{
-    auto *spin = new QSpinBox(page);
-    spin->setObjectName(QString::fromLatin1(name));
-    spin->setRange(minimum, maximum);
-    spin->setValue(value);
-    layout->addRow(caption, spin);
-    return spin;
-}

@@ -15,26 +15,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
-// The print-mode check boxes of a page: created once from the modes the page offers, read in any order.
-class TPrintModeBoxes final
-{
-public:
-    struct Box
-    {
-        PrintMode mode;
-        QString text;
-        bool checked;
-    };
-    TPrintModeBoxes(QWidget *parent, QBoxLayout *layout, const QList<Box> &boxes);
-
-    QCheckBox *box(PrintMode mode) const { return FBoxes.value(static_cast<int>(mode)); }
-    // The current state of the given modes, in the given order.
-    QList<PrintModeValue> values(const QList<PrintMode> &modes) const;
-
-private:
-    QHash<int, QCheckBox *> FBoxes;
-};
-
 // A page loop on the user-interface thread: clears the stop flag, enables the stop button, and keeps the
 // window from closing while it runs (a close request asks the loop to stop instead).
 class TPageLoop final : public QObject
@@ -60,6 +40,3 @@ void SaveMemoToFile(QPlainTextEdit *memo, QWidget *parent);
 // The memo's lines as the driver gets them; an empty memo has none.
 QStringList MemoLines(const QPlainTextEdit *memo);
 
-// A named button (hint: the driver operation it calls) added to the layout.
-QPushButton *AddButton(QWidget *page, QLayout *layout, const char *name, const QString &text, const char *hint = nullptr);
-QSpinBox *AddSpinBox(QWidget *page, QFormLayout *layout, const char *name, const QString &caption, int minimum, int maximum, int value);

@@ -14,10 +14,6 @@ class QLabel;
 
 // The five print modes of the graphics pages, in the order the driver gets them.
 const QList<PrintMode> &GraphicsPrintModes();
-// "Чековая лента", "Контрольная лента", "ПД" (ticked), "Слип-чек", "Отложенная печать".
-void AddGraphicsModeRows(TPageBuilder &boxes);
-// The same boxes for the line page, which is not built from rows yet.
-std::unique_ptr<TPrintModeBoxes> AddGraphicsModeBoxes(QWidget *parent, QBoxLayout *layout);
 
 // A picture file read for the page; raises the program's error when the file is no picture.
 QImage LoadPictureFile(const QString &fileName);

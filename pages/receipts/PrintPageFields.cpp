@@ -1,10 +1,7 @@
 #include "PrintPageFields.h"
 
-#include "shell/PrintPageWidgets.h"
-#include "shell/Prompts.h"
 
 #include <QCoreApplication>
-#include <QPlainTextEdit>
 
 namespace {
 
@@ -13,11 +10,6 @@ const char *modeName(PrintMode mode)
     static const char *const Names[] = {"chbReceiptRibbon", "chbJournalRibbon", "chbSlipDocument",
                                         "chbCarryStrings",  "chbDelayedPrint",  "chbSlipCheck"};
     return Names[static_cast<int>(mode)];
-}
-
-QString textFileFilter()
-{
-    return QCoreApplication::translate("PrintPages", "Текстовые файлы (*.txt);;Все файлы (*.*)");
 }
 
 } // namespace
@@ -49,18 +41,4 @@ QList<PrintModeValue> PrintModeValues(const TPageControls &controls, const QList
     for (PrintMode mode : modes)
         result.append({mode, controls.isChecked(modeName(mode))});
     return result;
-}
-
-void LoadMemoFile(QWidget *parent, const TPageControls &controls, const char *memoName)
-{
-    const QString fileName = PromptOpenFile(parent, {}, textFileFilter());
-    if (!fileName.isEmpty())
-        controls.setText(memoName, LoadMemoLines(fileName).join(QLatin1Char('\n')));
-}
-
-void SaveMemoFile(QWidget *parent, const TPageControls &controls, const char *memoName)
-{
-    const QString fileName = PromptSaveFile(parent, {}, textFileFilter());
-    if (!fileName.isEmpty())
-        SaveMemoLines(MemoLines(controls.get<QPlainTextEdit>(memoName)), fileName);
 }

@@ -9,7 +9,3 @@ TFieldRow PrintModeField(PrintMode mode, const QString &caption, bool checked);
 void AddGraphicsModeFields(TPageBuilder &builder);
 // The current state of the given modes' check boxes, in the given order.
 QList<PrintModeValue> PrintModeValues(const TPageControls &controls, const QList<PrintMode> &modes);
-
-// A memo's lines from and to a text file chosen through the prompt seam (CR LF, UTF-8, no byte-order mark).
-void LoadMemoFile(QWidget *parent, const TPageControls &controls, const char *memoName);
-void SaveMemoFile(QWidget *parent, const TPageControls &controls, const char *memoName);

@@ -2,7 +2,7 @@
 
 #include "driver/untDriver.h"
 #include "shell/Guarded.h"
-#include "shell/PrintModeRows.h"
+#include "pages/receipts/PrintPageFields.h"
 #include "shell/Prompts.h"
 
 #include <QBoxLayout>
@@ -73,7 +73,7 @@ TfmPrintImage::TfmPrintImage(QWidget *owner)
          .value = 1, .minimum = 1, .maximum = 255},
     });
     TPageBuilder boxes = printing.addLayout(TLayoutKind::Vertical);
-    AddGraphicsModeRows(boxes);
+    AddGraphicsModeFields(boxes);
     TPageBuilder printButtons = printing.addLayout(TLayoutKind::Vertical);
     printButtons.addButtons({
         {"btnDraw", tr("Печать изображения"), "Draw", [this] { print(&TDriver::Draw, false, false); }},

@@ -1,7 +1,7 @@
 #include "fmuPrintImage2.h"
 
 #include "driver/untDriver.h"
-#include "shell/PrintModeRows.h"
+#include "pages/receipts/PrintPageFields.h"
 #include "shell/Prompts.h"
 
 #include <QDir>
@@ -37,7 +37,7 @@ TfmPrintImage2::TfmPrintImage2(QWidget *owner)
          .hint = "LastLineNumber", .value = 200, .maximum = MaxLine},
     });
     TPageBuilder boxes = bottom.addLayout(TLayoutKind::Vertical);
-    AddGraphicsModeRows(boxes);
+    AddGraphicsModeFields(boxes);
     TPageBuilder buttons = bottom.addLayout(TLayoutKind::Vertical);
     buttons.addButtons({
         {"btnLoadImage", tr("Загрузить из файла"), "LoadImage", [this] { btnLoadImageClick(); }},

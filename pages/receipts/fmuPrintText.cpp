@@ -73,8 +73,8 @@ TfmPrintText::TfmPrintText(QWidget *owner)
     textButtons.addButtons({
         {"btnPrint", tr("Печать"), "PrintStringWithFont", [this] { btnPrintClick(); }},
         {"btnStop", tr("Прервать"), nullptr, [this] { FStop = true; }},
-        {"btnOpenFile", tr("Открыть файл"), nullptr, [this] { LoadMemoFile(this, FControls, "memText"); }},
-        {"btnSaveToFile", tr("Сохранить в файл"), nullptr, [this] { SaveMemoFile(this, FControls, "memText"); }},
+        {"btnOpenFile", tr("Открыть файл"), nullptr, [this] { LoadMemoFromFile(FControls.get<QPlainTextEdit>("memText"), this); }},
+        {"btnSaveToFile", tr("Сохранить в файл"), nullptr, [this] { SaveMemoToFile(FControls.get<QPlainTextEdit>("memText"), this); }},
     });
     textButtons.addStretch();
     FControls.setEnabled("btnStop", false);

@@ -30,8 +30,8 @@ TfmTestEncoding::TfmTestEncoding(QWidget *owner)
     buttons.addButtons({
         {"btnPrint", tr("Печать"), "PrintStringWithFont", [this] { btnPrintClick(); }},
         {"btnStop", tr("Прервать"), nullptr, [this] { FStop = true; }},
-        {"btnLoad", tr("Загрузить"), nullptr, [this] { LoadMemoFile(this, FControls, "memText"); }},
-        {"btnSave", tr("Сохранить"), nullptr, [this] { SaveMemoFile(this, FControls, "memText"); }},
+        {"btnLoad", tr("Загрузить"), nullptr, [this] { LoadMemoFromFile(FControls.get<QPlainTextEdit>("memText"), this); }},
+        {"btnSave", tr("Сохранить"), nullptr, [this] { SaveMemoToFile(FControls.get<QPlainTextEdit>("memText"), this); }},
         {"btnCodePage", tr("Кодовая страница"), nullptr, [this] { showLines(CodePageLines()); }},
         {"btnDeviceCodePage", tr("Кодовая страница ФР"), nullptr, [this] { showLines(DeviceCodePageLines()); }},
         {"btnArmenianText", tr("Армянский текст"), nullptr, [this] { showLines(ArmenianTextLines()); }},
