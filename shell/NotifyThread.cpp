@@ -1,5 +1,6 @@
 #include "NotifyThread.h"
 
+#include "driver/ThreadResources.h"
 #include "shell/LogFile.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,8 @@ void TNotifyThread::Queue(std::function<void()> function)
 
 void TNotifyThread::run()
 {
+    // What the procedure opened on this thread is closed here, before wait() can return to the owner.
+    const ThreadResourcesGuard releaseOnExit;
     if (!FOnExecute)
         return;
     try {

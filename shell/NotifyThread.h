@@ -9,7 +9,8 @@
 // Runs one procedure of a page on a thread of its own. The procedure polls Terminated(); it reaches the
 // user-interface thread only through Queue() or queued signals, never by blocking on it, so stopping the
 // thread from that thread cannot deadlock. An exception that ends the procedure is kept and reported
-// through the queued ExecuteFailed signal. Destroying the object stops the thread and waits for it.
+// through the queued ExecuteFailed signal. The thread's driver resources are released before run() returns.
+// Destroying the object stops the thread and waits for it.
 class TNotifyThread final : public QThread
 {
     Q_OBJECT
