@@ -3,6 +3,7 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
 #include <exception>
 #include <functional>
 
@@ -27,6 +28,9 @@ public:
     bool Terminated() const;
     // Terminate, then wait until the procedure has ended.
     void Stop();
+    // The procedure has ended, and what it wrote is visible to the caller. Qt's own end-of-thread signalling
+    // happens inside Qt, where thread checkers cannot see it; this flag is ours.
+    bool Ended() const { return FProcedureEnded.load(std::memory_order_acquire); }
 
     // Runs the function on the thread that owns this object (the user-interface thread) without waiting
     // for it; dropped if the object is destroyed before it runs.
@@ -43,6 +47,9 @@ protected:
     void run() override;
 
 private:
+    void execute();
+
     TNotifyEvent FOnExecute;
     std::exception_ptr FFatalException;
+    std::atomic<bool> FProcedureEnded{false};
 };

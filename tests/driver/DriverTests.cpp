@@ -140,7 +140,7 @@ TEST_F(SharedDriver, FreeingWaitsForAWorkerAndNeverDestroysTheRegisterOnIt)
     qsizetype connectionsWhileHeld = 0;
     qsizetype connectionsAfterFree = 0;
     qsizetype connectionsAfterRelease = 0;
-    std::unique_ptr<QThread> worker(QThread::create([&] {
+    std::thread worker([&] {
         {
             DriverTransaction transaction;
             transaction.driver().GetECRStatus(); // opens the worker's own connection
@@ -155,14 +155,13 @@ TEST_F(SharedDriver, FreeingWaitsForAWorkerAndNeverDestroysTheRegisterOnIt)
         connectionsAfterFree = QSqlDatabase::connectionNames().size();
         ThreadResources::releaseCurrentThread();
         connectionsAfterRelease = QSqlDatabase::connectionNames().size();
-    }));
-    worker->start();
+    });
     workerHolds.acquire();
 
     EXPECT_TRUE(FreeDriver());
     EXPECT_EQ(destroyedOn.load(), std::this_thread::get_id());
     registerFreed.release();
-    ASSERT_TRUE(worker->wait(QDeadlineTimer(30000)));
+    worker.join();
 
     EXPECT_EQ(resultWhileFreeing, 0);
     EXPECT_EQ(connectionsAfterFree, connectionsWhileHeld - 1) << "only the freeing thread's connection is closed";
