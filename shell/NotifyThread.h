@@ -36,8 +36,8 @@ public:
     // for it; dropped if the object is destroyed before it runs.
     void Queue(std::function<void()> function);
 
-    // The exception that ended the procedure, or null; read it after the thread has finished.
-    std::exception_ptr FatalException() const { return FFatalException; }
+    // The exception that ended the procedure; null while it runs or when it ended normally.
+    std::exception_ptr FatalException() const { return Ended() ? FFatalException : nullptr; }
 
 signals:
     // Emitted from the worker; connections to objects of the user-interface thread are queued.
