@@ -17,6 +17,15 @@ if(TAVRIX_SANITIZE)
     target_link_options(tavrix_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+option(TAVRIX_TSAN "Build with ThreadSanitizer (the worker tests; suppressions in tests/tsan.supp)" OFF)
+if(TAVRIX_TSAN)
+    if(TAVRIX_SANITIZE)
+        message(FATAL_ERROR "ThreadSanitizer cannot be combined with AddressSanitizer: turn one of them off")
+    endif()
+    target_compile_options(tavrix_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+    target_link_options(tavrix_options INTERFACE -fsanitize=thread)
+endif()
+
 # The program version, compiled in from the project version.
 configure_file(${PROJECT_SOURCE_DIR}/cmake/ProgramVersion.h.in ${PROJECT_BINARY_DIR}/generated/ProgramVersion.h @ONLY)
 

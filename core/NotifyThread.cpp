@@ -1,6 +1,7 @@
 #include "NotifyThread.h"
 
 #include "core/LogFile.h"
+#include "driver/ThreadResources.h"
 
 #include <QCoreApplication>
 
@@ -28,8 +29,11 @@ void TNotifyThread::Stop()
 {
     Terminate();
     // A thread cannot wait for itself; the owner's thread waits instead.
-    if (QThread::currentThread() != this)
-        wait();
+    if (QThread::currentThread() == this)
+        return;
+    wait();
+    // Reading our own end flag makes the procedure's writes visible to thread checkers as well.
+    [[maybe_unused]] const bool ended = Ended();
 }
 
 void TNotifyThread::Queue(std::function<void()> function)
@@ -38,6 +42,16 @@ void TNotifyThread::Queue(std::function<void()> function)
 }
 
 void TNotifyThread::run()
+{
+    {
+        // What the procedure opened on this thread is closed here, before wait() can return to the owner.
+        const ThreadResourcesGuard releaseOnExit;
+        execute();
+    }
+    FProcedureEnded.store(true, std::memory_order_release);
+}
+
+void TNotifyThread::execute()
 {
     if (!FOnExecute)
         return;

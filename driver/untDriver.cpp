@@ -10,10 +10,19 @@
 #include <QStringList>
 #include <QThread>
 
+#include <algorithm>
+#include <condition_variable>
+#include <vector>
+
 namespace {
 
+// Every copy and every release of a shared_ptr to the driver happens under this mutex, so FreeDriver sees
+// an exact count of the transactions that still hold the object.
 std::mutex SharedDriverMutex;
+std::condition_variable DriverReleased;
 std::shared_ptr<TDriver> SharedDriver;
+// The drivers the calling thread holds transactions on, once per transaction.
+thread_local std::vector<const TDriver *> TransactionsOfThisThread;
 
 // Identifiers 16..47 as bits 0..31: the models of the second type.
 constexpr int32_t ModelType2First = 16;
@@ -66,9 +75,11 @@ void TDriver::Check(int32_t resultCode)
         throw EAbort();
 }
 
-std::shared_ptr<TDriver> DriverPtr()
+namespace {
+
+// The shared driver, created when there is none; SharedDriverMutex is held.
+std::shared_ptr<TDriver> &sharedDriverLocked()
 {
-    std::lock_guard lock(SharedDriverMutex);
     if (!SharedDriver) {
         try {
             SharedDriver = std::make_shared<TDriver>();
@@ -80,9 +91,12 @@ std::shared_ptr<TDriver> DriverPtr()
     return SharedDriver;
 }
 
+} // namespace
+
 TDriver &Driver()
 {
-    return *DriverPtr();
+    std::lock_guard lock(SharedDriverMutex);
+    return *sharedDriverLocked();
 }
 
 bool DriverExists()
@@ -91,18 +105,41 @@ bool DriverExists()
     return SharedDriver != nullptr;
 }
 
-void FreeDriver()
+bool FreeDriver()
 {
     std::shared_ptr<TDriver> released;
     {
-        std::lock_guard lock(SharedDriverMutex);
+        std::unique_lock lock(SharedDriverMutex);
+        if (!SharedDriver)
+            return true;
+        if (std::ranges::count(TransactionsOfThisThread, SharedDriver.get()) != 0)
+            return false;
         released.swap(SharedDriver);
+        // No new transaction can reach the object now; wait for the ones under way on other threads.
+        DriverReleased.wait(lock, [&released] { return released.use_count() == 1; });
     }
+    return true;
 }
 
 DriverTransaction::DriverTransaction()
-    : FDriver(DriverPtr()), FLock(FDriver->transactionLock())
 {
+    {
+        std::lock_guard lock(SharedDriverMutex);
+        FDriver = sharedDriverLocked();
+        TransactionsOfThisThread.push_back(FDriver.get());
+    }
+    FLock = std::unique_lock(FDriver->transactionLock());
+}
+
+DriverTransaction::~DriverTransaction()
+{
+    FLock.unlock();
+    {
+        std::lock_guard lock(SharedDriverMutex);
+        TransactionsOfThisThread.erase(std::ranges::find(TransactionsOfThisThread, FDriver.get()));
+        FDriver.reset();
+    }
+    DriverReleased.notify_all();
 }
 
 void TDriver::selectTableField(int32_t table, int32_t row, int32_t field)

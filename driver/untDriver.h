@@ -149,16 +149,21 @@ private:
 // The shared driver object, created on first use. A creation failure is raised with the prefix
 // "Ошибка создания объекта драйвера: " and the next call tries again.
 TDriver &Driver();
-// Shared ownership for workers, so that FreeDriver cannot pull the object from under them.
-std::shared_ptr<TDriver> DriverPtr();
 bool DriverExists();
-void FreeDriver();
+// Drops the shared driver. Workers share it only through DriverTransaction; this waits until the ones of
+// other threads have ended, so the object is always destroyed here, never on a worker. Refused (returns
+// false, the object stays) when the calling thread holds a transaction itself: waiting would never end.
+bool FreeDriver();
 
-// Holds the shared driver's transaction lock for one page handler or one worker iteration.
+// Holds the shared driver and its transaction lock for one page handler or one worker iteration.
 class DriverTransaction final
 {
 public:
     DriverTransaction();
+    ~DriverTransaction();
+    DriverTransaction(const DriverTransaction &) = delete;
+    DriverTransaction &operator=(const DriverTransaction &) = delete;
+
     TDriver &driver() const { return *FDriver; }
 
 private:

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the plain build, the same suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a short fixed time.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the tests that start threads under ThreadSanitizer, and
+# each fuzz target for a short fixed time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,6 +19,11 @@ echo "== Build and test with sanitizers"
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan -j "$(nproc)"
+
+echo "== Build and test the worker tests with ThreadSanitizer"
+cmake --preset tsan
+cmake --build --preset tsan
+ctest --preset tsan -j "$(nproc)"
 
 echo "== Fuzz targets, ${fuzz_seconds} s each"
 cmake --preset fuzz

@@ -25,6 +25,11 @@ TCheckLANWorkTask::TCheckLANWorkTask(TDHCPWait dhcpWait, QObject *parent)
 {
 }
 
+TCheckLANWorkTask::~TCheckLANWorkTask()
+{
+    StopBeforeDestruction();
+}
+
 void TCheckLANWorkTask::Execute()
 {
     const TController &controller = Controller();

@@ -27,6 +27,7 @@ class TCheckLANWorkTask final : public TWorkThread
 
 public:
     explicit TCheckLANWorkTask(TDHCPWait dhcpWait = {}, QObject *parent = nullptr);
+    ~TCheckLANWorkTask() override;
 
     // Copies what the worker needs (the wizard's control, the typed RNDIS address) before it starts, so
     // the worker reads no state of the user-interface thread.

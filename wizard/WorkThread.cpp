@@ -26,10 +26,17 @@ TWorkThread::TWorkThread(QString name, QObject *parent) : QObject(parent), FName
 
 TWorkThread::~TWorkThread()
 {
+    Q_ASSERT_X(!FThread || FThread->Ended(), "~TWorkThread", "a subclass destructor must stop its worker");
+    // Only a subclass that forgot to stop gets here with a running worker; better late than never.
+    StopBeforeDestruction();
+    FThread.reset();
+}
+
+void TWorkThread::StopBeforeDestruction()
+{
     // The owner is going away: its completion handler must not run any more.
     FOnCompleted = {};
     Stop();
-    FThread.reset();
 }
 
 void TWorkThread::Execute()
@@ -63,7 +70,7 @@ void TWorkThread::Cancel()
 
 void TWorkThread::Completed(int run)
 {
-    if (run != FRun || !FStarted || !FThread || !FThread->isFinished())
+    if (run != FRun || !FStarted || !FThread || !FThread->Ended())
         return;
     FStarted = false;
     if (const std::exception_ptr failure = FThread->FatalException())

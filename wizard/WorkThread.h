@@ -24,7 +24,7 @@ public:
     using TCompletedEvent = std::function<void(TWorkThread &sender)>;
 
     explicit TWorkThread(QString name = {}, QObject *parent = nullptr);
-    // Stops a running worker and waits for it: a running thread is never destroyed.
+    // The worker must already be stopped: DoExecute uses the subclass, whose members are gone by now.
     ~TWorkThread() override;
 
     QString Name() const { return FName; }
@@ -42,6 +42,9 @@ public:
 protected:
     // The work, on the worker thread; an exception it raises fails the run with its message.
     virtual void DoExecute() {}
+    // Called first thing by the destructor of each final subclass: stops a running worker and waits for
+    // it, without running the completion handler of an owner that is going away.
+    void StopBeforeDestruction();
 
 private:
     // Runs on the owner's thread once the worker of the given run has ended; later calls do nothing.

@@ -143,6 +143,9 @@ void TFNDocumentReader::Execute(uint32_t first, uint32_t last)
 
 void TFNDocumentReader::WorkerEnded()
 {
+    // The documents are ours once the worker's procedure has ended (a late signal of an earlier run is not).
+    if (!FThread || !FThread->Ended())
+        return;
     FReading = false;
     FStopFlag = false;
     emit Finished();

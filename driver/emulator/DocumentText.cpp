@@ -19,12 +19,16 @@ QString entryText(const Tlv::Entry &entry)
     return textTags.contains(entry.tag) ? Tlv::decodeText(entry.value) : QString::number(Tlv::number(entry.value));
 }
 
+// Documents nest a structure one or two levels deep; a stored document is outside input all the same, and
+// nesting as deep as its length allows would overflow the stack. Deeper structures show as plain values.
+constexpr int MaxStructureDepth = 8;
+
 void appendEntries(QStringList &lines, const std::vector<Tlv::Entry> &entries, bool showTag, int depth)
 {
     for (const Tlv::Entry &entry : entries) {
         const QString indent(depth * 2, QLatin1Char(' '));
         const QString prefix = showTag ? QStringLiteral("%1(%2)").arg(indent).arg(entry.tag) : indent + QString::number(entry.tag);
-        if (entry.tag == 1059) {
+        if (entry.tag == 1059 && depth < MaxStructureDepth) {
             lines << prefix + QStringLiteral(":");
             appendEntries(lines, Tlv::parse(entry.value), showTag, depth + 1);
         } else {
@@ -49,8 +53,13 @@ std::optional<QString> requestedDocumentText(OperationContext &ctx)
     const std::optional<FiscalDocument> document = m.fiscal.find(m.database(), number);
     if (!document)
         return std::nullopt;
+    return documentText(*document, ctx.props.get<ZelfaProperty::ShowTagNumber>());
+}
+
+QString documentText(const FiscalDocument &document, bool showTagNumbers)
+{
     QStringList lines;
-    lines << QCoreApplication::translate("Emulator", "Документ №%1, тип %2").arg(document->number).arg(document->type);
-    appendEntries(lines, Tlv::parse(document->tlv), ctx.props.get<ZelfaProperty::ShowTagNumber>(), 0);
+    lines << QCoreApplication::translate("Emulator", "Документ №%1, тип %2").arg(document.number).arg(document.type);
+    appendEntries(lines, Tlv::parse(document.tlv), showTagNumbers, 0);
     return lines.join(QStringLiteral("\r\n"));
 }

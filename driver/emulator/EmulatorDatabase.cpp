@@ -1,6 +1,7 @@
 #include "EmulatorDatabase.h"
 
 #include "driver/Exceptions.h"
+#include "driver/ThreadResources.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,14 +11,16 @@
 #include <QStandardPaths>
 
 #include <atomic>
+#include <utility>
 
 namespace {
 
 std::atomic<int> NextInstance{1};
 std::atomic<quint64> NextThread{1};
 
-// A connection belongs to the thread that opened it. Thread ids are reused once a thread has ended, so
-// every thread gets a serial of its own and its connections are closed when it ends.
+// The connections the current thread has opened. Thread ids are reused once a thread has ended, so every
+// thread gets a serial of its own. Plain bookkeeping: a thread_local destructor runs after QThread::wait()
+// has returned, so it must make no Qt SQL call; the thread closes its connections itself before it ends.
 struct ThreadConnections final
 {
     const quint64 serial = NextThread.fetch_add(1);
@@ -25,16 +28,22 @@ struct ThreadConnections final
 
     ~ThreadConnections()
     {
-        for (const QString &name : std::as_const(names)) {
-            if (!QSqlDatabase::contains(name))
-                continue;
-            QSqlDatabase::database(name, false).close();
-            QSqlDatabase::removeDatabase(name);
-        }
+        if (!names.isEmpty())
+            qWarning("A thread ended without releasing %lld emulator database connection(s)",
+                     static_cast<long long>(names.size()));
     }
 };
 
 thread_local ThreadConnections CurrentThreadConnections;
+
+void closeConnection(const QString &name)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
 
 void ensure(bool ok, const QSqlQuery &query)
 {
@@ -70,20 +79,31 @@ EmulatorDatabase::EmulatorDatabase(QString path)
 
 EmulatorDatabase::~EmulatorDatabase()
 {
-    const QStringList names = QSqlDatabase::connectionNames();
-    for (const QString &name : names) {
-        if (!name.startsWith(FConnectionPrefix))
-            continue;
-        QSqlDatabase::database(name, false).close();
-        QSqlDatabase::removeDatabase(name);
-    }
+    // Other threads' connections are theirs to close (releaseThreadConnections at the end of their run).
+    const QString name = connectionName();
+    if (CurrentThreadConnections.names.removeOne(name))
+        closeConnection(name);
+}
+
+void EmulatorDatabase::releaseThreadConnections()
+{
+    const QStringList names = std::exchange(CurrentThreadConnections.names, {});
+    for (const QString &name : names)
+        closeConnection(name);
+}
+
+QString EmulatorDatabase::connectionName() const
+{
+    return FConnectionPrefix + QString::number(CurrentThreadConnections.serial);
 }
 
 QSqlDatabase EmulatorDatabase::connection() const
 {
-    const QString name = FConnectionPrefix + QString::number(CurrentThreadConnections.serial);
-    if (QSqlDatabase::contains(name))
+    const QString name = connectionName();
+    if (CurrentThreadConnections.names.contains(name))
         return QSqlDatabase::database(name);
+    static const bool releaserAdded = (ThreadResources::addReleaser(&EmulatorDatabase::releaseThreadConnections), true);
+    Q_UNUSED(releaserAdded);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     CurrentThreadConnections.names << name;
     db.setDatabaseName(FPath);

@@ -7,7 +7,8 @@
 #include <functional>
 
 // The emulated register's persistent state: an SQLite file, so that every program that creates the
-// register sees the same device across runs. Each thread gets its own connection, as Qt Sql requires.
+// register sees the same device across runs. Each thread gets its own connection, as Qt Sql requires: it is
+// opened, used, closed and removed by that thread only.
 class EmulatorDatabase final
 {
 public:
@@ -15,12 +16,16 @@ public:
     static QString defaultPath();
 
     explicit EmulatorDatabase(QString path);
+    // Closes the calling thread's connection only.
     ~EmulatorDatabase();
     EmulatorDatabase(const EmulatorDatabase &) = delete;
     EmulatorDatabase &operator=(const EmulatorDatabase &) = delete;
 
     const QString &path() const { return FPath; }
     QSqlDatabase connection() const;
+    // Closes and removes every connection the calling thread has opened, of any database object; a worker
+    // calls it (through ThreadResources) before its run() returns.
+    static void releaseThreadConnections();
 
     QVariant setting(const QString &name, const QVariant &fallback = {}) const;
     void setSetting(const QString &name, const QVariant &value);
@@ -39,6 +44,7 @@ public:
 
 private:
     void createSchema();
+    QString connectionName() const;
 
     QString FPath;
     QString FConnectionPrefix;

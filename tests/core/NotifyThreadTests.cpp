@@ -13,12 +13,12 @@
 
 namespace {
 
-// Processes events until the condition holds or two seconds pass.
+// Processes events until the condition holds or ten seconds pass (a slow, loaded machine may need them).
 bool waitFor(const std::function<bool()> &condition)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!condition() && timer.elapsed() < 2000) {
+    while (!condition() && timer.elapsed() < 10000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(1);
     }

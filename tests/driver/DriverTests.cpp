@@ -1,9 +1,13 @@
 #include "driver/Exceptions.h"
+#include "driver/ThreadResources.h"
 #include "driver/ZelfaFactory.h"
 #include "driver/untDriver.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>
+#include <QSemaphore>
+#include <QSqlDatabase>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -115,4 +119,65 @@ TEST_F(SharedDriver, TransactionLockHoldsOffOtherThreads)
     }
     worker.join();
     EXPECT_TRUE(workerInside.load());
+}
+
+TEST_F(SharedDriver, FreeingWaitsForAWorkerAndNeverDestroysTheRegisterOnIt)
+{
+    std::atomic<std::thread::id> destroyedOn;
+    ZelfaFactory::setBuiltInControlMaker([&] {
+        std::shared_ptr<EmulatedRegister> device = fixture.createRegister();
+        EmulatedRegister *raw = device.get();
+        return std::shared_ptr<IZelfa50>(raw, [&destroyedOn, device](IZelfa50 *) mutable {
+            destroyedOn = std::this_thread::get_id();
+            device.reset();
+        });
+    });
+    ASSERT_EQ(Driver().GetECRStatus(), 0); // the register and this thread's connection
+
+    QSemaphore workerHolds;
+    QSemaphore registerFreed;
+    int32_t resultWhileFreeing = -1;
+    qsizetype connectionsWhileHeld = 0;
+    qsizetype connectionsAfterFree = 0;
+    qsizetype connectionsAfterRelease = 0;
+    std::thread worker([&] {
+        {
+            DriverTransaction transaction;
+            transaction.driver().GetECRStatus(); // opens the worker's own connection
+            connectionsWhileHeld = QSqlDatabase::connectionNames().size();
+            workerHolds.release();
+            // FreeDriver has taken the object away and waits for this transaction.
+            while (DriverExists())
+                QThread::yieldCurrentThread();
+            resultWhileFreeing = transaction.driver().GetECRStatus();
+        }
+        registerFreed.acquire();
+        connectionsAfterFree = QSqlDatabase::connectionNames().size();
+        ThreadResources::releaseCurrentThread();
+        connectionsAfterRelease = QSqlDatabase::connectionNames().size();
+    });
+    workerHolds.acquire();
+
+    EXPECT_TRUE(FreeDriver());
+    EXPECT_EQ(destroyedOn.load(), std::this_thread::get_id());
+    registerFreed.release();
+    worker.join();
+
+    EXPECT_EQ(resultWhileFreeing, 0);
+    EXPECT_EQ(connectionsAfterFree, connectionsWhileHeld - 1) << "only the freeing thread's connection is closed";
+    EXPECT_EQ(connectionsAfterRelease, connectionsAfterFree - 1) << "the worker closes its own connection";
+}
+
+TEST_F(SharedDriver, FreeingInsideATransactionOfTheSameThreadIsRefused)
+{
+    TDriver *held = nullptr;
+    {
+        DriverTransaction transaction;
+        held = &transaction.driver();
+        EXPECT_FALSE(FreeDriver());
+        EXPECT_TRUE(DriverExists());
+    }
+    EXPECT_EQ(&Driver(), held);
+    EXPECT_TRUE(FreeDriver());
+    EXPECT_FALSE(DriverExists());
 }

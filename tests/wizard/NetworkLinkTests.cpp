@@ -54,6 +54,7 @@ public:
             completedOnUIThread = QThread::currentThread() == QCoreApplication::instance()->thread();
         });
     }
+    ~ScriptedTask() override { StopBeforeDestruction(); }
 
     int completions = 0;
     bool completedOnUIThread = false;
@@ -141,6 +142,62 @@ TEST(WorkThread, StopRightAfterExecuteAndDestroyingARunningTaskDoNotHang)
     task->Execute();
     ASSERT_TRUE(waitFor([&] { return task->workerStarted.load(); }));
     task.reset(); // waits for the worker, which ends at its stop flag
+}
+
+namespace {
+
+// Marks, in a flag outside the object, whether the member holding it is still alive.
+class LifeMark final
+{
+public:
+    explicit LifeMark(std::atomic<bool> &alive) : FAlive(alive) { FAlive = true; }
+    ~LifeMark() { FAlive = false; }
+    LifeMark(const LifeMark &) = delete;
+    LifeMark &operator=(const LifeMark &) = delete;
+
+private:
+    std::atomic<bool> &FAlive;
+};
+
+// A task whose worker uses a member of its own after the stop flag, as a real task finishes its step.
+class TaskWithMember final : public TWorkThread
+{
+public:
+    TaskWithMember(std::atomic<bool> &memberAlive, std::atomic<bool> &memberAliveAtWorkerEnd)
+        : FMember(memberAlive), FMemberAlive(memberAlive), FMemberAliveAtWorkerEnd(memberAliveAtWorkerEnd)
+    {
+    }
+    ~TaskWithMember() override { StopBeforeDestruction(); }
+
+    std::atomic<bool> workerStarted{false};
+
+protected:
+    void DoExecute() override
+    {
+        workerStarted = true;
+        while (!State().StopFlag())
+            QThread::yieldCurrentThread();
+        FMemberAliveAtWorkerEnd = FMemberAlive.load();
+    }
+
+private:
+    LifeMark FMember;
+    std::atomic<bool> &FMemberAlive;
+    std::atomic<bool> &FMemberAliveAtWorkerEnd;
+};
+
+} // namespace
+
+TEST(WorkThread, DestroyingASubclassWhileItsWorkerRunsStopsTheWorkerBeforeAnyMemberDies)
+{
+    std::atomic<bool> memberAlive{false};
+    std::atomic<bool> memberAliveAtWorkerEnd{false};
+    auto task = std::make_unique<TaskWithMember>(memberAlive, memberAliveAtWorkerEnd);
+    task->Execute();
+    ASSERT_TRUE(waitFor([&] { return task->workerStarted.load(); }));
+    task.reset();
+    EXPECT_TRUE(memberAliveAtWorkerEnd.load()) << "the worker outlived a member of its task";
+    EXPECT_FALSE(memberAlive.load());
 }
 
 TEST(TaskState, ProgressAndOutcomes)

@@ -3,6 +3,7 @@
 #include "driver/emulator/ui/fmuEmulatorProperties.h"
 #include "driver/RNMUtils.h"
 #include "driver/TavrixLib_TLB.h"
+#include "driver/emulator/DocumentText.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QPlainTextEdit>
@@ -426,4 +427,24 @@ TEST(EmulatorModel, SettingsDialogShowsTheTape)
     const auto *tape = dialog.findChild<QPlainTextEdit *>(QStringLiteral("memTape"));
     ASSERT_NE(tape, nullptr);
     EXPECT_EQ(tape->toPlainText(), QStringLiteral("[1] Напечатано"));
+}
+
+TEST(EmulatorModel, DocumentTextIndentsStructuresAndBoundsTheirDepth)
+{
+    FiscalDocument document;
+    document.number = 7;
+    document.type = 3;
+    document.tlv = Tlv::byte(1054, 1) + Tlv::encode(1059, Tlv::text(1030, QStringLiteral("Чай")) + Tlv::byte(1214, 4));
+    EXPECT_EQ(documentText(document, false), QStringLiteral("Документ №7, тип 3\r\n1054: 1\r\n1059:\r\n  1030: Чай\r\n  1214: 4"));
+    EXPECT_EQ(documentText(document, true), QStringLiteral("Документ №7, тип 3\r\n(1054): 1\r\n(1059):\r\n  (1030): Чай\r\n  (1214): 4"));
+
+    // A structure nested far deeper than any document nests: shown as far as the bound, then as a value.
+    QByteArray nested = Tlv::byte(1214, 4);
+    for (int level = 0; level < 5000; ++level)
+        nested = Tlv::encode(1059, nested);
+    document.tlv = nested;
+    const QStringList lines = documentText(document, false).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 1 + 9);
+    EXPECT_EQ(lines.at(8), QString(14, QLatin1Char(' ')) + QStringLiteral("1059:"));
+    EXPECT_TRUE(lines.at(9).startsWith(QString(16, QLatin1Char(' ')) + QStringLiteral("1059: "))) << lines.at(9).toStdString();
 }
