@@ -10,6 +10,11 @@ target_compile_definitions(tavrix_options INTERFACE
     QT_NO_URL_CAST_FROM_STRING
     QT_STRICT_ITERATORS
 )
+# The presets that CI builds turn warnings into errors: the tree builds without any.
+option(TAVRIX_WERROR "Treat compiler warnings as errors" OFF)
+if(TAVRIX_WERROR)
+    target_compile_options(tavrix_options INTERFACE -Werror)
+endif()
 target_include_directories(tavrix_options INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
 
 if(TAVRIX_SANITIZE)

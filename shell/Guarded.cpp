@@ -11,17 +11,6 @@ QString &titleStorage()
     return title;
 }
 
-void showMessageBox(QWidget *parent, const QString &message)
-{
-    PromptError(parent, ApplicationTitle(), message);
-}
-
-ErrorPresenter &presenterStorage()
-{
-    static ErrorPresenter presenter = showMessageBox;
-    return presenter;
-}
-
 } // namespace
 
 QString ApplicationTitle()
@@ -34,16 +23,6 @@ void SetApplicationTitle(const QString &title)
     titleStorage() = title;
 }
 
-void SetErrorPresenter(ErrorPresenter presenter)
-{
-    presenterStorage() = presenter ? std::move(presenter) : ErrorPresenter(showMessageBox);
-}
-
-void ShowErrorMessage(QWidget *parent, const QString &message)
-{
-    presenterStorage()(parent, message);
-}
-
 bool runGuarded(const std::function<void()> &body, QWidget *parent) noexcept
 {
     const std::optional<TFailure> failure = RunCatching(body);
@@ -51,7 +30,7 @@ bool runGuarded(const std::function<void()> &body, QWidget *parent) noexcept
         return true;
     if (!failure->aborted) {
         try {
-            ShowErrorMessage(parent, failure->message);
+            PromptError(parent, ApplicationTitle(), failure->message);
         } catch (...) {
             // A failing message box must not take the program down with it.
         }

@@ -10,11 +10,6 @@ class QWidget;
 QString ApplicationTitle();
 void SetApplicationTitle(const QString &title);
 
-// Shows an error message to the user; a message box by default, replaceable for tests.
-using ErrorPresenter = std::function<void(QWidget *parent, const QString &message)>;
-void SetErrorPresenter(ErrorPresenter presenter);
-void ShowErrorMessage(QWidget *parent, const QString &message);
-
 // Runs a slot body so that no exception crosses the Qt frame: the silent abort is swallowed, any other
 // exception is shown once. Returns false when the body ended with an exception.
 bool runGuarded(const std::function<void()> &body, QWidget *parent = nullptr) noexcept;

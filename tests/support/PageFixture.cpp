@@ -27,3 +27,11 @@ QString DriverPageTest::settingsFileName() const
 {
     return FSettingsFolder.filePath(QStringLiteral("settings.ini"));
 }
+
+QStringList DriverPageTest::tape() const
+{
+    QStringList lines;
+    for (const TapeEntry &entry : emulator.createRegister()->tapeEntries())
+        lines.append(entry.display());
+    return lines;
+}

@@ -22,6 +22,8 @@ protected:
     ~DriverPageTest() override;
 
     QString settingsFileName() const;
+    // What the emulated register's paper tape shows, line by line, as another program would read it.
+    QStringList tape() const;
 
     // The control the driver talks to on a recording fixture.
     std::shared_ptr<RecordingControl> control = std::make_shared<RecordingControl>();

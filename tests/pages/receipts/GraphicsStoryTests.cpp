@@ -41,13 +41,6 @@ protected:
         : DriverPageTest(TestRegister::Emulated)
     {
     }
-    QStringList tape()
-    {
-        QStringList lines;
-        for (const TapeEntry &entry : emulator.createRegister()->tapeEntries())
-            lines.append(entry.display());
-        return lines;
-    }
     QString writeFile(const QString &name, const QByteArray &data)
     {
         const QString path = folder.filePath(name);

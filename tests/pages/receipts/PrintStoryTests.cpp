@@ -36,13 +36,6 @@ protected:
         : DriverPageTest(TestRegister::Emulated)
     {
     }
-    QStringList tape()
-    {
-        QStringList lines;
-        for (const TapeEntry &entry : emulator.createRegister()->tapeEntries())
-            lines.append(entry.display());
-        return lines;
-    }
 };
 
 class PrintAttributes : public DriverPageTest
