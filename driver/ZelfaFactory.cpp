@@ -6,6 +6,9 @@
 #include <QLibrary>
 #include <QMutex>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 struct FactoryState
@@ -13,6 +16,9 @@ struct FactoryState
     QMutex mutex;
     ZelfaFactory::ControlMaker builtInMaker;
     QString libraryPath;
+    // Loaded drivers stay loaded for the life of the process, as an in-process server does; the handles
+    // are kept here so that they stay owned (QLibrary never unloads on destruction).
+    std::vector<std::unique_ptr<QLibrary>> libraries;
 };
 
 FactoryState &state()
@@ -53,17 +59,17 @@ QString configuredLibraryPath()
 
 std::shared_ptr<IZelfa50> createLibraryControl(const QString &path)
 {
-    // A loaded driver stays loaded for the life of the process, as an in-process server does.
-    auto *library = new QLibrary(path);
-    if (!library->load()) {
-        const QString error = library->errorString();
-        delete library;
-        throw Exception(tr("не удалось загрузить библиотеку драйвера «%1»: %2").arg(path, error));
-    }
+    auto library = std::make_unique<QLibrary>(path);
+    if (!library->load())
+        throw Exception(tr("не удалось загрузить библиотеку драйвера «%1»: %2").arg(path, library->errorString()));
     auto create = reinterpret_cast<ZelfaCreateControlFunction>(library->resolve(ZelfaCreateControlSymbol));
     if (!create)
         throw Exception(tr("библиотека «%1» не является драйвером: нет точки входа %2")
                             .arg(path, QLatin1String(ZelfaCreateControlSymbol)));
+    {
+        QMutexLocker lock(&state().mutex);
+        state().libraries.push_back(std::move(library));
+    }
     IZelfa50 *control = create(ZelfaInterfaceVersion);
     if (!control)
         throw Exception(tr("библиотека «%1» не поддерживает версию интерфейса %2").arg(path).arg(ZelfaInterfaceVersion));
