@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QThread>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -113,8 +115,17 @@ TEST(EmulatorStoreChild, SellsIntoTheSharedDatabase)
     TZelfa driver(std::make_shared<EmulatedRegister>(options));
     QFile output(qEnvironmentVariable(ChildOutputVariable));
     ASSERT_TRUE(output.open(QIODevice::WriteOnly));
+    // One register has one open receipt: when the other program's item lands in it, the payment no longer
+    // covers the total and the close is refused. The receipt is then cancelled and sold again, as a
+    // cashier would; only a receipt that closed is written down.
+    constexpr int AttemptsPerReceipt = 500;
     for (int i = 0; i < ReceiptsPerChild; ++i) {
-        ASSERT_EQ(sellReceipt(driver, rub(10 + i)), 0) << driver.get_ResultCodeDescription().toStdString();
+        int attempts = 0;
+        while (sellReceipt(driver, rub(10 + i)) != 0) {
+            driver.CancelCheck();
+            ASSERT_LT(++attempts, AttemptsPerReceipt) << driver.get_ResultCodeDescription().toStdString();
+            QThread::msleep(QRandomGenerator::global()->bounded(3));
+        }
         output.write(QByteArray::number(driver.get_DocumentNumber()) + '\n');
     }
 }
