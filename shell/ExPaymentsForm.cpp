@@ -4,11 +4,10 @@
 #include "core/SettingsStore.h"
 #include "shell/ControlParams.h"
 #include "shell/Guarded.h"
+#include "shell/PageBuilder.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -18,25 +17,20 @@ TExPaymentsForm::TExPaymentsForm(const QString &formName, int firstIndex, const 
 {
     setObjectName(formName);
     setWindowTitle(tr("Доп. типы оплаты"));
-    auto *layout = new QGridLayout(this);
+    TPageBuilder form(this, TLayoutKind::Grid);
     for (const AmountEdit &amount : edits) {
-        auto *edit = new QLineEdit(QStringLiteral("0"), this);
-        edit->setObjectName(QLatin1String(amount.name));
-        edit->setMaxLength(16);
-        edit->setToolTip(QLatin1String(amount.hint));
-        auto *label = new QLabel(tr(amount.label), this);
-        label->setObjectName(QStringLiteral("lbl") + edit->objectName().mid(3));
-        label->setBuddy(edit);
-        const int row = layout->rowCount();
-        layout->addWidget(label, row, 0);
-        layout->addWidget(edit, row, 1);
-        FEdits.append(edit);
+        form.addRow({.name = amount.name, .caption = tr(amount.label), .hint = amount.hint, .value = QStringLiteral("0"),
+                     .maximum = 16});
+        FEdits.append(amount);
     }
-    auto *btnOk = new QPushButton(tr("OK"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
+    QPushButton *btnOk = form.addButtons({{"btnOk", tr("OK"), nullptr, [this] { btnOkClick(); }}}).constFirst();
     btnOk->setDefault(true);
-    layout->addWidget(btnOk, layout->rowCount(), 1, Qt::AlignRight);
-    connect(btnOk, &QPushButton::clicked, this, [this] { runGuarded([this] { btnOkClick(); }, this); });
+    // The button sits under the edits, at the right.
+    auto *grid = static_cast<QGridLayout *>(form.layout());
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(btnOk), &row, &column, &rowSpan, &columnSpan);
+    grid->removeWidget(btnOk);
+    grid->addWidget(btnOk, row, 1, Qt::AlignRight);
     FSumm.fill(Currency(), FEdits.size());
 
     // A bad amount restored from the settings is reported; the amounts stay at zero.
@@ -65,9 +59,9 @@ Currency TExPaymentsForm::Summ(int index) const
     return FSumm.value(index - FFirstIndex);
 }
 
-QLineEdit *TExPaymentsForm::Edit(int index) const
+const char *TExPaymentsForm::EditName(int index) const
 {
-    return FEdits.value(index - FFirstIndex);
+    return FEdits.value(index - FFirstIndex).name;
 }
 
 void TExPaymentsForm::LoadParams()
@@ -90,9 +84,10 @@ void TExPaymentsForm::SaveParams()
 
 void TExPaymentsForm::UpdateObject()
 {
+    const TPageControls controls(this);
     QStringList texts;
-    for (const QLineEdit *edit : FEdits)
-        texts.append(edit->text());
+    for (const AmountEdit &edit : std::as_const(FEdits))
+        texts.append(controls.text(edit.name));
     FSumm = ParseAmounts(texts, FFirstIndex);
 }
 

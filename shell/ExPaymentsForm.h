@@ -5,8 +5,6 @@
 #include <QDialog>
 #include <QList>
 
-class QLineEdit;
-
 // A dialog of extra payment amounts. Its amounts (Summ) are those of the last OK (or of start-up); the
 // edits may hold newer text that is not confirmed. The edits are kept in the settings under the form's
 // name: restored and parsed when created, stored when destroyed.
@@ -29,7 +27,8 @@ public:
     // The confirmed amount of payment type index (FirstIndex() to LastIndex()).
     Currency Summ(int index) const;
     QList<Currency> Amounts() const { return FSumm; }
-    QLineEdit *Edit(int index) const;
+    // The object name of the amount edit of payment type index.
+    const char *EditName(int index) const;
 
     void LoadParams();
     void SaveParams();
@@ -43,6 +42,6 @@ private:
     void btnOkClick();
 
     int FFirstIndex;
-    QList<QLineEdit *> FEdits;
+    QList<AmountEdit> FEdits;
     QList<Currency> FSumm;
 };

@@ -47,9 +47,10 @@ TEST_F(ExPayments, AmountsChangeOnlyOnOkAndEachComesFromItsOwnEdit)
         const qsizetype shownBefore = prompts.errors().size();
         const std::unique_ptr<TExPaymentsForm> dialog = kind.create();
         EXPECT_EQ(dialog->objectName(), QLatin1String(kind.formName));
-        EXPECT_EQ(dialog->Edit(kind.last)->objectName(), QLatin1String(kind.lastEditName));
+        EXPECT_STREQ(dialog->EditName(kind.last), kind.lastEditName);
+        EXPECT_NO_THROW(Named<QLineEdit>(*dialog, kind.lastEditName));
         for (int index = kind.first; index <= kind.last; ++index)
-            dialog->Edit(index)->setText(textOf(index));
+            Named<QLineEdit>(*dialog, dialog->EditName(index)).setText(textOf(index));
         for (int index = kind.first; index <= kind.last; ++index)
             EXPECT_EQ(dialog->Summ(index), Currency()) << "typed, not confirmed: " << index;
 
@@ -60,8 +61,8 @@ TEST_F(ExPayments, AmountsChangeOnlyOnOkAndEachComesFromItsOwnEdit)
 
         // A refused amount keeps the dialog open with the amounts of the last OK.
         dialog->setResult(QDialog::Rejected);
-        dialog->Edit(kind.first)->setText(QStringLiteral("1"));
-        dialog->Edit(kind.last)->setText(QStringLiteral("много"));
+        Named<QLineEdit>(*dialog, dialog->EditName(kind.first)).setText(QStringLiteral("1"));
+        Named<QLineEdit>(*dialog, dialog->EditName(kind.last)).setText(QStringLiteral("много"));
         ok(*dialog);
         EXPECT_EQ(prompts.errors().mid(shownBefore), QStringList{QStringLiteral("Некорректное значение в поле\r\n\"Summ%1\"").arg(kind.last)});
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
@@ -75,8 +76,8 @@ TEST_F(ExPayments, EditsAreKeptInTheSettingsAndParsedAtCreation)
         SCOPED_TRACE(kind.formName);
         {
             const std::unique_ptr<TExPaymentsForm> dialog = kind.create();
-            dialog->Edit(kind.first)->setText(textOf(kind.first));
-            dialog->Edit(kind.last)->setText(textOf(kind.last));
+            Named<QLineEdit>(*dialog, dialog->EditName(kind.first)).setText(textOf(kind.first));
+            Named<QLineEdit>(*dialog, dialog->EditName(kind.last)).setText(textOf(kind.last));
         }
         {
             const std::unique_ptr<QSettings> settings = SettingsStore::open();
@@ -85,7 +86,7 @@ TEST_F(ExPayments, EditsAreKeptInTheSettingsAndParsedAtCreation)
                       textOf(kind.last));
         }
         const std::unique_ptr<TExPaymentsForm> restored = kind.create();
-        EXPECT_EQ(restored->Edit(kind.last)->text(), textOf(kind.last));
+        EXPECT_EQ(Named<QLineEdit>(*restored, restored->EditName(kind.last)).text(), textOf(kind.last));
         EXPECT_EQ(restored->Summ(kind.first), amountOf(kind.first));
         EXPECT_EQ(restored->Summ(kind.last), amountOf(kind.last));
         EXPECT_EQ(restored->Summ(kind.first + 1), Currency());
@@ -106,5 +107,5 @@ TEST_F(ExPayments, BadStoredAmountIsReportedAndLeavesZeros)
     TfmExPayments2 dialog;
     EXPECT_EQ(prompts.errors(), QStringList{QStringLiteral("Некорректное значение в поле\r\n\"Summ9\"")});
     EXPECT_EQ(dialog.Summ(5), Currency());
-    EXPECT_EQ(dialog.Edit(9)->text(), QStringLiteral("inf"));
+    EXPECT_EQ(Named<QLineEdit>(dialog, dialog.EditName(9)).text(), QStringLiteral("inf"));
 }

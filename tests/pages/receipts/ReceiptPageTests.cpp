@@ -163,10 +163,10 @@ TEST_F(ReceiptPage, ExtendedCloseSendsTheAmountsOfTheLastOk)
 {
     TfmExPayments2 dialog;
     page->SetExPayments(&dialog);
-    dialog.Edit(13)->setText(QStringLiteral("13"));
-    dialog.Edit(16)->setText(QStringLiteral("16"));
+    Named<QLineEdit>(dialog, dialog.EditName(13)).setText(QStringLiteral("13"));
+    Named<QLineEdit>(dialog, dialog.EditName(16)).setText(QStringLiteral("16"));
     Click(dialog, "btnOk");
-    dialog.Edit(14)->setText(QStringLiteral("99"));  // typed, then the dialog closed without OK
+    Named<QLineEdit>(dialog, dialog.EditName(14)).setText(QStringLiteral("99"));  // typed, then the dialog closed without OK
     click("btnCloseCheckEx");
     const QStringList log = control->putsAndCalls();
     EXPECT_TRUE(log.contains(QStringLiteral("put Summ13=13.0000")));
@@ -185,7 +185,7 @@ TEST_F(ReceiptPage, StartUpHandsEachExtraPaymentDialogToItsPage)
     TfmExPayments forFNOperation;
     HandExPaymentDialogs(window, forReceipt, forFNOperation);
     const auto confirm = [](TExPaymentsForm &dialog, int index, const QString &text) {
-        dialog.Edit(index)->setText(text);
+        Named<QLineEdit>(dialog, dialog.EditName(index)).setText(text);
         Click(dialog, "btnOk");
     };
     confirm(forReceipt, 13, QStringLiteral("5"));
