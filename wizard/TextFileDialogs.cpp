@@ -10,7 +10,8 @@ namespace {
 
 const QString TextFileFilter = QStringLiteral("*.txt (*.txt);;*.* (*)");
 
-// A chosen name without a suffix gets the text one, as the dialog's default suffix did.
+// The dialog adds the text suffix to a typed name (and asks before replacing that file); a name that
+// comes back without one still gets it.
 QString withTextSuffix(const QString &fileName)
 {
     if (fileName.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
@@ -22,7 +23,7 @@ QString withTextSuffix(const QString &fileName)
 
 QString ChooseTextFileToSave(QWidget *parent, const QString &proposedName)
 {
-    return withTextSuffix(PromptSaveFile(parent, proposedName, TextFileFilter));
+    return withTextSuffix(PromptSaveFile(parent, proposedName, TextFileFilter, {}, QStringLiteral("txt")));
 }
 
 QString ChooseTextFileToOpen(QWidget *parent)
