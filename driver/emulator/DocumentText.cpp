@@ -1,23 +1,15 @@
 #include "driver/emulator/DocumentText.h"
 
 #include "driver/emulator/OperationHelpers.h"
+#include "driver/emulator/TagFormat.h"
 #include "driver/emulator/Tlv.h"
 
 #include <QCoreApplication>
-#include <QSet>
 #include <QStringList>
 
 using namespace Emulator;
 
 namespace {
-
-QString entryText(const Tlv::Entry &entry)
-{
-    // Tags of the fiscal data format whose values are text.
-    static const QSet<uint16_t> textTags = {1008, 1009, 1013, 1016, 1017, 1018, 1021, 1026, 1030, 1037, 1041, 1044,
-                                            1046, 1048, 1060, 1117, 1187, 1191, 1192, 1203, 1222, 1226};
-    return textTags.contains(entry.tag) ? Tlv::decodeText(entry.value) : QString::number(Tlv::number(entry.value));
-}
 
 // Documents nest a structure one or two levels deep; a stored document is outside input all the same, and
 // nesting as deep as its length allows would overflow the stack. Deeper structures show as plain values.
@@ -28,11 +20,14 @@ void appendEntries(QStringList &lines, const std::vector<Tlv::Entry> &entries, b
     for (const Tlv::Entry &entry : entries) {
         const QString indent(depth * 2, QLatin1Char(' '));
         const QString prefix = showTag ? QStringLiteral("%1(%2)").arg(indent).arg(entry.tag) : indent + QString::number(entry.tag);
-        if (entry.tag == 1059 && depth < MaxStructureDepth) {
+        const std::optional<std::vector<Tlv::Entry>> members =
+            tagFormat(entry.tag) == TagFormat::Structure && depth < MaxStructureDepth ? Tlv::parseWhole(entry.value)
+                                                                                      : std::nullopt;
+        if (members) {
             lines << prefix + QStringLiteral(":");
-            appendEntries(lines, Tlv::parse(entry.value), showTag, depth + 1);
+            appendEntries(lines, *members, showTag, depth + 1);
         } else {
-            lines << prefix + QStringLiteral(": ") + entryText(entry);
+            lines << prefix + QStringLiteral(": ") + tagValueText(entry.tag, entry.value);
         }
     }
 }

@@ -59,9 +59,11 @@ QByteArray unixTime(uint16_t tag, const QDateTime &value)
     return uint32(tag, static_cast<uint32_t>(asUtc.toSecsSinceEpoch()));
 }
 
-std::vector<Entry> parse(const QByteArray &data)
+namespace {
+
+// Reads entries while a whole one remains; returns where reading stopped.
+qsizetype parseInto(const QByteArray &data, std::vector<Entry> &entries)
 {
-    std::vector<Entry> entries;
     qsizetype pos = 0;
     while (pos + 4 <= data.size()) {
         const auto at = [&](qsizetype i) { return static_cast<uint16_t>(static_cast<uint8_t>(data[pos + i])); };
@@ -72,6 +74,23 @@ std::vector<Entry> parse(const QByteArray &data)
         entries.push_back({tag, data.mid(pos + 4, length)});
         pos += 4 + length;
     }
+    return pos;
+}
+
+} // namespace
+
+std::vector<Entry> parse(const QByteArray &data)
+{
+    std::vector<Entry> entries;
+    parseInto(data, entries);
+    return entries;
+}
+
+std::optional<std::vector<Entry>> parseWhole(const QByteArray &data)
+{
+    std::vector<Entry> entries;
+    if (parseInto(data, entries) != data.size())
+        return std::nullopt;
     return entries;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // Fiscal data in tag-length-value form: a 16-bit tag and a 16-bit length, both little-endian, then the value.
@@ -27,6 +28,8 @@ QByteArray unixTime(uint16_t tag, const QDateTime &value);
 
 // The top-level entries; a truncated tail is dropped.
 std::vector<Entry> parse(const QByteArray &data);
+// The entries when the data parses to its very end; nullopt when an entry is cut short or bytes are left over.
+std::optional<std::vector<Entry>> parseWhole(const QByteArray &data);
 uint64_t number(const QByteArray &value);
 QString decodeText(const QByteArray &value);
 

@@ -1,0 +1,87 @@
+#include "driver/emulator/TagFormat.h"
+
+#include "driver/emulator/Tlv.h"
+
+#include <QDateTime>
+#include <QHash>
+
+namespace {
+
+const QHash<uint16_t, TagFormat> &formats()
+{
+    static const QHash<uint16_t, TagFormat> table = [] {
+        QHash<uint16_t, TagFormat> t;
+        const auto set = [&t](TagFormat format, std::initializer_list<uint16_t> tags) {
+            for (const uint16_t tag : tags)
+                t.insert(tag, format);
+        };
+        set(TagFormat::Byte, {1001, 1002, 1054, 1055, 1056, 1057, 1062, 1101, 1108, 1109, 1110, 1126, 1173, 1193,
+                              1199, 1207, 1209, 1212, 1214, 1221, 1222, 2102, 2106, 2108, 2109, 2110});
+        set(TagFormat::Integer, {1038, 1040, 1042, 1077, 1097, 1205, 1290, 1293, 1294});
+        set(TagFormat::Money, {1020, 1031, 1043, 1079, 1081, 1102, 1103, 1104, 1105, 1106, 1107, 1115, 1116, 1119,
+                               1120, 1200, 1215, 1216, 1217, 1229});
+        set(TagFormat::Fvln, {1023});
+        set(TagFormat::UnixTime, {1012, 1098, 1178});
+        set(TagFormat::Text, {1005, 1008, 1009, 1013, 1016, 1017, 1018, 1021, 1026, 1030, 1036, 1037, 1041, 1044,
+                              1046, 1048, 1060, 1073, 1074, 1075, 1085, 1086, 1117, 1171, 1179, 1187, 1191, 1192,
+                              1197, 1203, 1225, 1226, 1227, 1228, 1230, 1231});
+        set(TagFormat::Structure, {1059, 1084, 1174, 1223, 1224, 1291});
+        return t;
+    }();
+    return table;
+}
+
+QString hexText(const QByteArray &value)
+{
+    return QString::fromLatin1(value.toHex(' ').toUpper());
+}
+
+QString moneyText(uint64_t kopecks)
+{
+    return QStringLiteral("%1.%2").arg(kopecks / 100).arg(kopecks % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString fvlnText(const QByteArray &value)
+{
+    const int decimals = static_cast<uint8_t>(value.at(0));
+    QString digits = QString::number(Tlv::number(value.mid(1)));
+    if (decimals == 0)
+        return digits;
+    if (digits.size() <= decimals)
+        digits = QString(decimals + 1 - digits.size(), QLatin1Char('0')) + digits;
+    return digits.left(digits.size() - decimals) + QLatin1Char('.') + digits.right(decimals);
+}
+
+} // namespace
+
+TagFormat tagFormat(uint16_t tag)
+{
+    return formats().value(tag, TagFormat::Bytes);
+}
+
+QString tagValueText(uint16_t tag, const QByteArray &value)
+{
+    // A value whose length does not fit its format is shown as the bytes it holds, never misread.
+    switch (tagFormat(tag)) {
+    case TagFormat::Byte:
+        return value.size() == 1 ? QString::number(static_cast<uint8_t>(value.at(0))) : hexText(value);
+    case TagFormat::Integer:
+        return !value.isEmpty() && value.size() <= 8 ? QString::number(Tlv::number(value)) : hexText(value);
+    case TagFormat::Money:
+        return !value.isEmpty() && value.size() <= 8 ? moneyText(Tlv::number(value)) : hexText(value);
+    case TagFormat::Fvln:
+        return value.size() >= 2 && value.size() <= 9 && static_cast<uint8_t>(value.at(0)) <= 19 ? fvlnText(value)
+                                                                                                   : hexText(value);
+    case TagFormat::UnixTime:
+        if (value.size() != 4)
+            return hexText(value);
+        return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(Tlv::number(value)), Qt::UTC)
+            .toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    case TagFormat::Text:
+        return Tlv::decodeText(value);
+    case TagFormat::Structure:
+    case TagFormat::Bytes:
+        break;
+    }
+    return hexText(value);
+}

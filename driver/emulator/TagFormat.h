@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+// How the fiscal data format encodes a tag's value.
+enum class TagFormat {
+    Byte,      // an unsigned byte (flags, signs, rates)
+    Integer,   // a little-endian unsigned integer (numbers, counters, bit masks)
+    Money,     // VLN: an amount in kopecks
+    Fvln,      // the decimal point position, then the little-endian digits' value
+    UnixTime,  // seconds since 1970, the register's wall-clock time taken as UTC
+    Text,      // code page 866
+    Structure, // STLV: tags nested in the value
+    Bytes      // a byte string, and every tag this table does not know
+};
+
+TagFormat tagFormat(uint16_t tag);
+// One value as the document text shows it; a structure's own value shows as its bytes.
+QString tagValueText(uint16_t tag, const QByteArray &value);

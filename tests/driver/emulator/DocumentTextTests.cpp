@@ -1,0 +1,73 @@
+#include "driver/emulator/DocumentText.h"
+
+#include "driver/TavrixLib_TLB.h"
+#include "driver/emulator/ResultCodes.h"
+#include "driver/emulator/Tlv.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readDataFile(const QString &name)
+{
+    QFile file(QStringLiteral(TAVRIX_TEST_DATA_DIR "/") + name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    return file.readAll();
+}
+
+} // namespace
+
+// The fixture is encoded, and its lines written, by make_sale_document.py, not by the decoder under test.
+TEST(DocumentText, DecodesEveryTagByItsFormat)
+{
+    FiscalDocument document;
+    document.number = 7;
+    document.type = 3;
+    document.tlv = readDataFile(QStringLiteral("sale_document.tlv"));
+    EXPECT_EQ(documentText(document, false), QString::fromUtf8(readDataFile(QStringLiteral("sale_document.txt"))));
+}
+
+// A value too short or too long for its format shows as its bytes, not as a misread number.
+TEST(DocumentText, ValuesThatDoNotFitTheirFormatShowAsBytes)
+{
+    FiscalDocument document;
+    document.number = 1;
+    document.type = 3;
+    document.tlv = Tlv::encode(1012, QByteArray("\x01\x02", 2)) + Tlv::encode(1023, QByteArray(1, '\x03'))
+                   + Tlv::encode(1054, QByteArray("\x01\x00", 2)) + Tlv::encode(1059, QByteArray("\x1E\x04\x05\x00", 4));
+    EXPECT_EQ(documentText(document, false), QStringLiteral("Документ №1, тип 3\r\n1012: 01 02\r\n1023: 03\r\n1054: 01 00\r\n"
+                                                           "1059: 1E 04 05 00"));
+}
+
+TEST(DocumentText, RealSaleShowsQuantitiesPricesAndDate)
+{
+    EmulatorFixture fixture;
+    fixture.clock = QDateTime(QDate(2026, 12, 1), QTime(10, 0, 5));
+    TZelfa driver(fixture.createRegister());
+    ASSERT_EQ(registerFiscalStorage(driver), 0);
+    driver.put_CheckType(1);
+    driver.put_Price(Currency::fromScaled(123400));
+    driver.put_Quantity(2.5);
+    driver.put_Department(1);
+    driver.put_Tax1(1);
+    driver.put_StringForPrinting(QStringLiteral("Гвозди"));
+    ASSERT_EQ(driver.FNOperation(), 0);
+    driver.put_Summ1(Currency::fromScaled(1000000));
+    ASSERT_EQ(driver.FNCloseCheckEx(), 0);
+    const int32_t number = driver.get_DocumentNumber();
+
+    driver.put_RequestDocumentType(0);
+    driver.put_ShowTagNumber(false);
+    driver.put_DocumentNumber(number);
+    ASSERT_EQ(driver.FNGetDocumentAsString(), 0);
+    const QStringList lines = driver.get_StringForPrinting().split(QStringLiteral("\r\n"));
+    for (const QString &line : {QStringLiteral("1012: 01.12.2026 10:00:05"), QStringLiteral("  1030: Гвозди"),
+                                QStringLiteral("  1079: 12.34"), QStringLiteral("  1023: 2.500"),
+                                QStringLiteral("  1043: 30.85"), QStringLiteral("1020: 30.85"),
+                                QStringLiteral("1040: %1").arg(number)})
+        EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n" << lines.join(QLatin1Char('\n')).toStdString();
+}
+
