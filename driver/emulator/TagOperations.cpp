@@ -33,10 +33,12 @@ int32_t sendToItem(OperationContext &ctx, const std::optional<QByteArray> &tlv)
     return model(ctx).receipt.addItemTags(*tlv) ? ResultCodes::Ok : ResultCodes::WrongOperation;
 }
 
+// A stream with an entry cut short is refused whole: stored, it would swallow the tags written after it.
 std::optional<QByteArray> rawTlv(OperationContext &ctx)
 {
     const QByteArray bytes = ctx.props.get<ZelfaProperty::TLVData>().toLatin1();
-    if (bytes.isEmpty() || Tlv::parse(bytes).empty())
+    const std::optional<std::vector<Tlv::Entry>> entries = Tlv::parseWhole(bytes);
+    if (!entries || entries->empty())
         return std::nullopt;
     return bytes;
 }

@@ -71,3 +71,42 @@ TEST(DocumentText, RealSaleShowsQuantitiesPricesAndDate)
         EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n" << lines.join(QLatin1Char('\n')).toStdString();
 }
 
+// A stream whose last entry is cut short is refused whole; the receipt closes with its own tags intact.
+TEST(DocumentText, TruncatedTlvStreamIsRefusedAndTheDocumentStaysWhole)
+{
+    EmulatorFixture fixture;
+    TZelfa driver(fixture.createRegister());
+    ASSERT_EQ(registerFiscalStorage(driver), 0);
+    driver.put_CheckType(1);
+    driver.put_Price(Currency::fromScaled(100000));
+    driver.put_Quantity(1);
+    driver.put_Department(1);
+    driver.put_Tax1(1);
+    driver.put_StringForPrinting(QStringLiteral("Товар"));
+    ASSERT_EQ(driver.FNOperation(), 0);
+
+    const QByteArray email = Tlv::text(1008, QStringLiteral("a@b.ru"));
+    const QByteArray phone = Tlv::text(1192, QStringLiteral("доп. реквизит"));
+    for (const QByteArray &refused : {email + phone.left(phone.size() - 1), email + phone.left(3), email + QByteArray(5, '\0')}) {
+        driver.put_TLVData(QString::fromLatin1(refused));
+        EXPECT_EQ(driver.FNSendTLV(), ResultCodes::InvalidParameters) << refused.toHex().toStdString();
+    }
+    driver.put_TLVData(QString::fromLatin1(phone));
+    ASSERT_EQ(driver.FNSendTLV(), 0);
+    driver.put_Summ1(Currency::fromScaled(100000));
+    ASSERT_EQ(driver.FNCloseCheckEx(), 0);
+
+    driver.put_DocumentNumber(driver.get_DocumentNumber());
+    ASSERT_EQ(driver.FNRequestFiscalDocumentTLV(), 0);
+    QByteArray stored;
+    while (driver.FNReadFiscalDocumentTLV() == 0)
+        stored += driver.get_TLVData().toLatin1();
+    const std::optional<std::vector<Tlv::Entry>> entries = Tlv::parseWhole(stored);
+    ASSERT_TRUE(entries);
+    std::vector<uint16_t> tags;
+    for (const Tlv::Entry &entry : *entries)
+        tags.push_back(entry.tag);
+    EXPECT_EQ(std::count(tags.begin(), tags.end(), uint16_t(1008)), 0);
+    EXPECT_EQ(std::count(tags.begin(), tags.end(), uint16_t(1192)), 1);
+    EXPECT_EQ(tags.back(), 1077);
+}
