@@ -101,10 +101,11 @@ QByteArray OKPKeysUpdateCommandBytes()
 
 QStringList OKPKeysAnswerLines(const QByteArray &answer)
 {
-    if (answer.isEmpty())
+    constexpr qsizetype ResultByte = 3; // after FE E1 and the error byte
+    if (answer.size() <= ResultByte)
         return {};
     QString text;
-    switch (static_cast<uint8_t>(answer.at(0))) {
+    switch (static_cast<uint8_t>(answer.at(ResultByte))) {
     case 0: text = res(QT_TRANSLATE_NOOP("TavrixRes", "Успешно. 0 ключей обновлено")); break;
     case 1: text = res(QT_TRANSLATE_NOOP("TavrixRes", "Успешно. 1 ключ обновлен")); break;
     case 2: text = res(QT_TRANSLATE_NOOP("TavrixRes", "Успешно. 2 ключа обновлено")); break;

@@ -25,7 +25,8 @@ QString UpdateKeysResultText(int resultCode, int updateKeysStatus);
 // The OKP key update: command code FE E1, then the fixed value in the password position.
 inline constexpr std::array<uint8_t, 6> OKPKeysUpdateCommand = {0xFE, 0xE1, 0x54, 0x20, 0x14, 0x48};
 QByteArray OKPKeysUpdateCommandBytes();
-// The lines that the key update's answer adds (nothing for an empty answer).
+// The lines that the key update's answer adds: the raw exchange answers with the echoed code FE E1, the
+// error byte, then the result byte (nothing for an answer without the result byte).
 QStringList OKPKeysAnswerLines(const QByteArray &answer);
 
 // The status answer.

@@ -2,6 +2,7 @@
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/ResultCodes.h"
+#include "driver/emulator/ServiceCommands.h"
 
 #include <optional>
 
@@ -12,10 +13,7 @@ std::optional<QByteArray> serviceAnswer(uint16_t code)
 {
     switch (code) {
     case Command::ShortStatus: return QByteArray(2, 0);
-    case Command::FormatSDCard:
-    case Command::EthernetSpeed:
-    case Command::LastDocumentDate:
-    case Command::EnterDFU: return QByteArray();
+    case Command::FormatSDCard: return QByteArray();
     case Command::BoardFirmwareVersion: return QByteArrayLiteral(" 1.0.0 ");
     default: return std::nullopt;
     }
@@ -56,7 +54,7 @@ int32_t readModelParamValue(OperationContext &context)
 }
 
 // The raw exchange: TransferBytes holds the command (code first) as hex text and, after the call, the
-// answer (code, error byte, data) the same way.
+// answer frame the same way: the echoed command code, the error byte, then the command's data.
 int32_t exchangeBytes(OperationContext &context)
 {
     const QByteArray request = QByteArray::fromHex(context.props.get<ZelfaProperty::TransferBytes>().toLatin1());
@@ -67,9 +65,13 @@ int32_t exchangeBytes(OperationContext &context)
     const uint16_t code = codeLength == 2 ? static_cast<uint16_t>((uint8_t(request[0]) << 8) | uint8_t(request[1]))
                                           : static_cast<uint8_t>(request[0]);
     int32_t result = context.sendCommand(code, request.mid(codeLength + 4));
-    const std::optional<QByteArray> data = serviceAnswer(code);
-    if (result == ResultCodes::Ok && !data)
-        result = ResultCodes::NotSupported;
+    std::optional<QByteArray> data = serviceAnswer(code);
+    if (result == ResultCodes::Ok && !data) {
+        QByteArray effectData;
+        const std::optional<int32_t> effect = runServiceCommand(context, code, request.mid(codeLength), effectData);
+        result = effect.value_or(ResultCodes::NotSupported);
+        data = effectData;
+    }
     QByteArray answer = request.left(codeLength);
     answer.append(char(result & 0xFF));
     if (result == ResultCodes::Ok) {

@@ -37,6 +37,7 @@ class DeviceTables final : public StatePart
 public:
     explicit DeviceTables(const ModelProfile &profile);
 
+    const std::vector<TableDefinition> &definitions() const { return FTables; }
     const TableDefinition *table(int number) const;
     const TableField *field(int table, int field) const;
     bool hasRow(int table, int row) const;

@@ -1,4 +1,5 @@
 #include "driver/CommandCodes.h"
+#include "driver/TagNumbers.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/Tlv.h"
@@ -111,11 +112,36 @@ int32_t osuSupportStatus(OperationContext &ctx)
     return ResultCodes::Ok;
 }
 
+// The register's grand totals per receipt type become the totals of the receipts in the fiscal storage.
 int32_t countersSync(OperationContext &ctx)
 {
     if (const int32_t result = requireFiscalStorage(ctx, Command::CountersSync))
         return result;
-    return checkFiscalMode(ctx);
+    if (const int32_t result = checkFiscalMode(ctx))
+        return result;
+    DeviceModel &m = model(ctx);
+    // Operation type (tag 1054) 1-4: sale, sale return, purchase, purchase return.
+    constexpr ReceiptType byOperationType[] = {ReceiptType::Sale, ReceiptType::ReturnSale, ReceiptType::Buy,
+                                               ReceiptType::ReturnBuy};
+    std::array<uint64_t, 4> kopecks{};
+    for (int number = 1; number <= m.fiscal.lastDocumentNumber(); ++number) {
+        const std::optional<FiscalDocument> document = m.fiscal.find(m.database(), number);
+        if (!document || (document->type != FiscalDocumentType::Receipt && document->type != 4))
+            continue;
+        uint64_t operation = 0;
+        uint64_t total = 0;
+        for (const Tlv::Entry &entry : Tlv::parse(document->tlv)) {
+            if (entry.tag == Tag::OperationType)
+                operation = Tlv::number(entry.value);
+            else if (entry.tag == Tag::Total)
+                total = Tlv::number(entry.value);
+        }
+        if (operation >= 1 && operation <= 4)
+            kopecks[static_cast<std::size_t>(operation - 1)] += total;
+    }
+    for (std::size_t i = 0; i < kopecks.size(); ++i)
+        m.registers.setGrandTotal(byOperationType[i], Currency::fromScaled(static_cast<int64_t>(kopecks[i]) * 100));
+    return ResultCodes::Ok;
 }
 
 bool isReceipt(int type)

@@ -189,27 +189,50 @@ int32_t continuePrint(OperationContext &ctx)
     return ResultCodes::Ok;
 }
 
-// Journal lines printed since the journal was last cleared, copied onto the receipt ribbon.
+// The tape entries that earlier copies of an electronic journal printed, "first-end;first-end": a copy
+// is not itself journal.
+constexpr const char *JournalCopiesSetting = "JournalCopies";
+
+bool insideCopy(const QStringList &copies, std::size_t entry)
+{
+    for (const QString &copy : copies) {
+        const QStringList bounds = copy.split(QLatin1Char('-'));
+        if (bounds.size() == 2 && entry >= bounds[0].toULongLong() && entry < bounds[1].toULongLong())
+            return true;
+    }
+    return false;
+}
+
+// Journal lines printed since the journal was last cleared, copied onto the receipt ribbon. A model without a
+// journal ribbon keeps its journal electronically: the receipt ribbon's lines.
 int32_t journalOperation(OperationContext &ctx)
 {
     const int32_t operation = ctx.props.get<ZelfaProperty::OperationType>();
     if (const int32_t result = ctx.sendCommand(Command::JournalOperation, QByteArray(1, char(operation & 0xFF))))
         return result;
-    if (!modelHasJournal(ctx))
-        return ResultCodes::NotSupported;
     if (operation != 0 && operation != 1)
         return ResultCodes::InvalidParameters;
     EmulatorDatabase &database = ctx.device.database();
     const std::vector<TapeEntry> entries = model(ctx).tape.entries(database);
+    const QString copiesSetting = QString::fromLatin1(JournalCopiesSetting);
     if (operation == 1) {
         database.setSetting(QString::fromLatin1(JournalClearedSetting), static_cast<qlonglong>(entries.size()));
+        database.setSetting(copiesSetting, QString());
         return ResultCodes::Ok;
     }
+    const bool paperJournal = modelHasJournal(ctx);
+    const TapeEntry::Station station = paperJournal ? TapeEntry::Station::Journal : TapeEntry::Station::Receipt;
+    const QStringList copies = database.setting(copiesSetting).toString().split(QLatin1Char(';'), Qt::SkipEmptyParts);
     const auto clearedAt = static_cast<std::size_t>(database.setting(QString::fromLatin1(JournalClearedSetting), 0).toLongLong());
     print(ctx, emulatorText("КОНТРОЛЬНАЯ ЛЕНТА"));
     for (std::size_t i = std::min(clearedAt, entries.size()); i < entries.size(); ++i)
-        if (entries[i].kind == TapeEntry::Kind::Text && entries[i].station == TapeEntry::Station::Journal)
+        if (entries[i].kind == TapeEntry::Kind::Text && entries[i].station == station && !insideCopy(copies, i))
             print(ctx, entries[i].text, entries[i].font);
+    if (!paperJournal) {
+        const std::size_t copyEnd = model(ctx).tape.entries(database).size();
+        database.setSetting(copiesSetting, (copies + QStringList{QStringLiteral("%1-%2").arg(entries.size()).arg(copyEnd)})
+                                               .join(QLatin1Char(';')));
+    }
     return ResultCodes::Ok;
 }
 

@@ -57,6 +57,12 @@ public:
     const std::array<Currency, 4> &corrections() const { return FCorrections; }
     void addCorrection(int calculationSign, Currency amount);
     void addCancelledReceipt() { ++FOperations[6]; touch(); }
+    // The fiscal storage's counters are the reference the grand totals are brought back to.
+    void setGrandTotal(ReceiptType type, Currency total)
+    {
+        FCash[static_cast<std::size_t>(92 + static_cast<int>(type))] = total;
+        touch();
+    }
     void addCashIn(Currency amount);
     void addCashOut(Currency amount);
     // The shift-closing report clears the shift registers.

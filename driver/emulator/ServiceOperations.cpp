@@ -1,5 +1,6 @@
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
+#include "driver/emulator/ServiceCommands.h"
 #include "driver/emulator/Tlv.h"
 
 #include "driver/CommandCodes.h"
@@ -183,12 +184,7 @@ int32_t rebootKKT(OperationContext &ctx)
         return result;
     if (const int32_t result = checkNoDocument(ctx))
         return result;
-    DeviceModel &m = model(ctx);
-    // What lives only in the register's memory is gone after a restart.
-    m.service.setPendingDate({});
-    m.documentReading.clear();
-    m.documentReadingNext = 0;
-    m.notifications.beginReading();
+    restartRegister(model(ctx));
     return ResultCodes::Ok;
 }
 

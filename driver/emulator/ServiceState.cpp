@@ -12,7 +12,9 @@ QJsonObject ServiceState::toJson() const
 {
     return {{QStringLiteral("clockOffset"), FClockOffset},
             {QStringLiteral("pendingDate"), FPendingDate.toString(Qt::ISODate)},
-            {QStringLiteral("authKeyDigest"), QString::fromLatin1(FAuthKeyDigest.toHex())}};
+            {QStringLiteral("authKeyDigest"), QString::fromLatin1(FAuthKeyDigest.toHex())},
+            {QStringLiteral("okpKeysUpdated"), FOkpKeysUpdated},
+            {QStringLiteral("ethernet100Mbit"), FEthernet100Mbit}};
 }
 
 void ServiceState::fromJson(const QJsonObject &json)
@@ -22,4 +24,7 @@ void ServiceState::fromJson(const QJsonObject &json)
     FClockOffset = StoredRecord::integer(json, "clockOffset", -Century, Century);
     FPendingDate = StoredRecord::date(json, "pendingDate");
     FAuthKeyDigest = StoredRecord::hex(json, "authKeyDigest");
+    // Records written before these settings existed lack them: the register's defaults hold.
+    FOkpKeysUpdated = json.contains(QStringLiteral("okpKeysUpdated")) && StoredRecord::boolean(json, "okpKeysUpdated");
+    FEthernet100Mbit = json.contains(QStringLiteral("ethernet100Mbit")) && StoredRecord::boolean(json, "ethernet100Mbit");
 }

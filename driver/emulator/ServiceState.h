@@ -21,6 +21,13 @@ public:
     void setAuthKey(const QByteArray &key);
     void clearAuthKey() { FAuthKeyDigest.clear(); touch(); }
 
+    // The OKP keys are updated once; a second update finds nothing to do.
+    bool okpKeysUpdated() const { return FOkpKeysUpdated; }
+    void setOkpKeysUpdated() { FOkpKeysUpdated = true; touch(); }
+
+    bool ethernet100Mbit() const { return FEthernet100Mbit; }
+    void setEthernet100Mbit(bool on) { FEthernet100Mbit = on; touch(); }
+
     QJsonObject toJson() const override;
     void fromJson(const QJsonObject &json) override;
 
@@ -28,4 +35,6 @@ private:
     qint64 FClockOffset = 0;
     QDate FPendingDate;
     QByteArray FAuthKeyDigest;
+    bool FOkpKeysUpdated = false;
+    bool FEthernet100Mbit = false;
 };

@@ -2,6 +2,10 @@
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
 
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+
 using namespace Emulator;
 
 namespace {
@@ -116,13 +120,60 @@ int32_t writeTable(OperationContext &ctx)
     return ResultCodes::Ok;
 }
 
-int32_t initTable(OperationContext &ctx)
+// The table initialisation and the EEPROM initialisation both bring the settings back to the factory values.
+int32_t resetTables(OperationContext &ctx, uint16_t command)
 {
-    if (const int32_t result = ctx.sendCommand(Command::InitTables, {}, PasswordKind::SysAdmin))
+    if (const int32_t result = ctx.sendCommand(command, {}, PasswordKind::SysAdmin))
         return result;
     if (model(ctx).receipt.document() != ReceiptModel::Document::None || model(ctx).shift.isOpen())
         return ResultCodes::NotInMode;
     model(ctx).tables.resetToDefaults();
+    return ResultCodes::Ok;
+}
+
+// The tables file: one line per field, "table,row,field,value", the value running to the end of the line.
+int32_t exportTables(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::ReadTable, {}, PasswordKind::SysAdmin))
+        return result;
+    const DeviceTables &tables = model(ctx).tables;
+    QByteArray text;
+    for (const TableDefinition &table : tables.definitions())
+        for (int row = 1; row <= table.rows; ++row)
+            for (int field = 1; field <= static_cast<int>(table.fields.size()); ++field)
+                text += QStringLiteral("%1,%2,%3,%4\r\n").arg(table.number).arg(row).arg(field)
+                            .arg(tables.value(table.number, row, field).toString()).toUtf8();
+    QSaveFile file(ctx.props.get<ZelfaProperty::FileName>());
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        return ResultCodes::InvalidParameters;
+    return ResultCodes::Ok;
+}
+
+// Every value is checked before any is written: a file with one bad line changes nothing.
+int32_t importTables(OperationContext &ctx)
+{
+    if (const int32_t result = ctx.sendCommand(Command::WriteTable, {}, PasswordKind::SysAdmin))
+        return result;
+    QFile file(ctx.props.get<ZelfaProperty::FileName>());
+    if (!file.open(QIODevice::ReadOnly))
+        return ResultCodes::InvalidParameters;
+    DeviceTables loaded = model(ctx).tables;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    for (const QString &line : lines) {
+        if (line.isEmpty())
+            continue;
+        const QStringList parts = line.split(QLatin1Char(','));
+        if (parts.size() < 4)
+            return ResultCodes::InvalidParameters;
+        bool tableOk = false, rowOk = false, fieldOk = false;
+        const int table = parts[0].toInt(&tableOk);
+        const int row = parts[1].toInt(&rowOk);
+        const int field = parts[2].toInt(&fieldOk);
+        const QString value = line.section(QLatin1Char(','), 3);
+        if (!tableOk || !rowOk || !fieldOk || !loaded.setValue(table, row, field, value))
+            return ResultCodes::InvalidParameters;
+    }
+    model(ctx).tables = loaded;
     return ResultCodes::Ok;
 }
 
@@ -134,5 +185,8 @@ void registerTableOperations(OperationTable &table)
     table.add(ZelfaOperation::GetFieldStruct, getFieldStruct);
     table.add(ZelfaOperation::ReadTable, readTable);
     table.add(ZelfaOperation::WriteTable, writeTable);
-    table.add(ZelfaOperation::InitTable, initTable);
+    table.add(ZelfaOperation::InitTable, [](OperationContext &ctx) { return resetTables(ctx, Command::InitTables); });
+    table.add(ZelfaOperation::InitEEPROM, [](OperationContext &ctx) { return resetTables(ctx, Command::InitEEPROM); });
+    table.add(ZelfaOperation::ExportTables, exportTables);
+    table.add(ZelfaOperation::ImportTables, importTables);
 }

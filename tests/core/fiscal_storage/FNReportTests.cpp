@@ -87,6 +87,7 @@ TEST(FNDecoders, OKPKeyUpdate)
 {
     EXPECT_EQ(OKPKeysUpdateCommandBytes(), QByteArray::fromHex("FEE154201448"));
     EXPECT_TRUE(OKPKeysAnswerLines({}).isEmpty());
+    EXPECT_TRUE(OKPKeysAnswerLines(QByteArray::fromHex("FEE100")).isEmpty());
     struct Case { char byte; const char *text; };
     const Case cases[] = {{0, "Успешно. 0 ключей обновлено"}, {1, "Успешно. 1 ключ обновлен"},
                           {2, "Успешно. 2 ключа обновлено"}, {char(255), "Нет связи с сервером ОКП"},
@@ -94,7 +95,7 @@ TEST(FNDecoders, OKPKeyUpdate)
                           {char(254), "Ошибка. См. напечатанное.\r\n Либо не поддерживается данной прошивкой,\r\n"
                                       " либо ключи уже обновлены"}};
     for (const Case &c : cases)
-        EXPECT_EQ(OKPKeysAnswerLines(QByteArray(1, c.byte) + "\x05"),
+        EXPECT_EQ(OKPKeysAnswerLines(QByteArray::fromHex("FEE100") + QByteArray(1, c.byte) + "\x05"),
                   QStringList({QStringLiteral("Результат обновления ключей ОКП: "), QString::fromUtf8(c.text)}));
 }
 

@@ -411,9 +411,9 @@ TEST(EmulatorModel, ExchangeBytesAnswersInHex)
     driver.put_TransferBytes(QStringLiteral("10 1E 00 00 00"));
     ASSERT_EQ(driver.ExchangeBytes(), 0);
     EXPECT_EQ(driver.get_TransferBytes(), QStringLiteral("10 00 00 00"));
-    driver.put_TransferBytes(QStringLiteral("FE E1 1E 00 00 00"));
+    driver.put_TransferBytes(QStringLiteral("FE E9 1E 00 00 00"));
     EXPECT_EQ(driver.ExchangeBytes(), ResultCodes::NotSupported);
-    EXPECT_EQ(driver.get_TransferBytes(), QStringLiteral("FE E1 37"));
+    EXPECT_EQ(driver.get_TransferBytes(), QStringLiteral("FE E9 37"));
 }
 
 TEST(EmulatorModel, SettingsDialogShowsTheTape)

@@ -203,3 +203,13 @@ TEST_F(FNPagesOnEmulator, ReasonCodeDialogKeepsItsBoxesAcrossRuns)
     TfmReasonCodes restored;
     EXPECT_EQ(restored.GetCode(), 0x80000004u);
 }
+
+// The page reads the result byte after the echoed command code and the error byte of the raw answer.
+TEST_F(FNPagesOnEmulator, OKPKeyUpdateShowsTheRegistersAnswer)
+{
+    EXPECT_TRUE(clickForMemo("btnFNUpdateOKPKeys").endsWith(QStringLiteral("Результат обновления ключей ОКП: \n"
+                                                                          "Успешно. 2 ключа обновлено")))
+        << fnMemo().toStdString();
+    EXPECT_TRUE(clickForMemo("btnFNUpdateOKPKeys").contains(QStringLiteral(" Либо не поддерживается данной прошивкой,")))
+        << fnMemo().toStdString();
+}

@@ -1,0 +1,250 @@
+#include "driver/TavrixLib_TLB.h"
+#include "driver/emulator/ResultCodes.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Called only by the pages of the page issues still open; each issue removes its names as it lands.
+const QSet<QString> &operationsOfPagesNotBuiltYet()
+{
+    static const QSet<QString> names = {
+        // connection and stress pages
+        QStringLiteral("AddLD"), QStringLiteral("AdminUnlockPort"), QStringLiteral("AdminUnlockPorts"),
+        QStringLiteral("DeleteLD"), QStringLiteral("EnumLD"), QStringLiteral("FindDevice"), QStringLiteral("GetActiveLD"),
+        QStringLiteral("GetCountLD"), QStringLiteral("GetExchangeParam"), QStringLiteral("GetParamLD"),
+        QStringLiteral("ServerConnect"), QStringLiteral("ServerDisconnect"), QStringLiteral("SetActiveLD"),
+        QStringLiteral("SetExchangeParam"), QStringLiteral("SetParamLD"), QStringLiteral("WaitConnection"),
+        QStringLiteral("WaitForCheckClose"),
+        // payment manager page
+        QStringLiteral("NorbixCancel"), QStringLiteral("NorbixCreateCashRegisterCode"), QStringLiteral("NorbixCreatePayData"),
+        QStringLiteral("NorbixCreatePayDataByCode"), QStringLiteral("NorbixGetPayStatus"), QStringLiteral("NorbixRefund"),
+        QStringLiteral("SaveParams"),
+        // peripheral, firmware and SD-card pages
+        QStringLiteral("CancelFirmwareUpdate"), QStringLiteral("CloseScreen"), QStringLiteral("GetIBMStatus"),
+        QStringLiteral("GetShortIBMStatus"), QStringLiteral("LoadBlockOnSDCard"), QStringLiteral("OpenDrawer"),
+        QStringLiteral("OpenScreen"), QStringLiteral("OutputReceipt"), QStringLiteral("Ping"),
+        QStringLiteral("ReadLoaderVersion"), QStringLiteral("UpdateFirmware"),
+        // dump, tax-inspector and receipt-database pages
+        QStringLiteral("ClearResult"), QStringLiteral("DampRequest"), QStringLiteral("DBFindDocument"),
+        QStringLiteral("DBGetNextDocument"), QStringLiteral("DBPrintDocument"), QStringLiteral("DBPrintNextDocument"),
+        QStringLiteral("DBQueryDocumentsInSession"), QStringLiteral("Fiscalization"),
+        QStringLiteral("FiscalReportForDatesRange"), QStringLiteral("FiscalReportForSessionRange"), QStringLiteral("GetData"),
+        QStringLiteral("GetFiscalizationParameters"), QStringLiteral("GetRangeDatesAndSessions"),
+        QStringLiteral("GetShortReportInDatesRange"), QStringLiteral("GetShortReportInSessionRange"),
+        QStringLiteral("InterruptDataStream"), QStringLiteral("InterruptFullReport"),
+        QStringLiteral("PrintOperationalTaxReport"), QStringLiteral("ReadEKLZActivizationParams"),
+    };
+    return names;
+}
+
+// Undoes the dialog hooks however the test ends.
+struct DialogHooks
+{
+    DialogHooks(int &properties, int &tables)
+    {
+        EmulatedRegister::setPropertiesDialog([&properties](EmulatedRegister &) { ++properties; });
+        EmulatedRegister::setTablesDialog([&tables](EmulatedRegister &, int32_t) { ++tables; });
+    }
+    ~DialogHooks()
+    {
+        EmulatedRegister::setPropertiesDialog({});
+        EmulatedRegister::setTablesDialog({});
+    }
+};
+
+} // namespace
+
+// Every operation the programs call has an effect on a fresh register: none answers "not supported".
+TEST(EmulatorOperations, EveryCalledOperationIsSupported)
+{
+    int propertiesShown = 0;
+    int tablesShown = 0;
+    const DialogHooks hooks(propertiesShown, tablesShown);
+    EmulatorFixture fixture;
+    QStringList unsupported;
+    QStringList stillUnsupported;
+    for (const ZelfaOperationInfo &operation : ZelfaCatalogue::operations()) {
+        if (operation.use != ZelfaUse::Called)
+            continue;
+        const QString name = QString::fromLatin1(operation.name);
+        // A fresh register per call, so no operation sees the state another one left.
+        const std::shared_ptr<EmulatedRegister> device = fixture.createRegister();
+        device->resetToFactory();
+        const bool notSupported = device->Invoke(device->GetIDOfName(name)) == ResultCodes::NotSupported;
+        if (notSupported && !operationsOfPagesNotBuiltYet().contains(name))
+            unsupported << name;
+        if (!notSupported && operationsOfPagesNotBuiltYet().contains(name))
+            stillUnsupported << name;
+    }
+    EXPECT_EQ(unsupported, QStringList());
+    // A name that works now is taken off the list, so the list says what is left.
+    EXPECT_EQ(stillUnsupported, QStringList());
+    EXPECT_EQ(propertiesShown, 1);
+    EXPECT_EQ(tablesShown, 1);
+}
+
+namespace {
+
+QStringList tapeTexts(EmulatedRegister &device)
+{
+    QStringList texts;
+    for (const TapeEntry &entry : device.tapeEntries())
+        if (entry.kind == TapeEntry::Kind::Text)
+            texts << entry.text;
+    return texts;
+}
+
+QString readField(TZelfa &driver, int32_t table, int32_t row, int32_t field)
+{
+    driver.put_TableNumber(table);
+    driver.put_RowNumber(row);
+    driver.put_FieldNumber(field);
+    EXPECT_EQ(driver.ReadTable(), 0);
+    return driver.get_ValueOfFieldString();
+}
+
+int32_t writeField(TZelfa &driver, int32_t table, int32_t row, int32_t field, const QString &value)
+{
+    driver.put_TableNumber(table);
+    driver.put_RowNumber(row);
+    driver.put_FieldNumber(field);
+    driver.put_ValueOfFieldString(value);
+    return driver.WriteTable();
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+QString exchange(TZelfa &driver, const QString &bytes, int32_t expected = 0)
+{
+    driver.put_BinaryConversion(1);
+    driver.put_TransferBytes(bytes);
+    EXPECT_EQ(driver.ExchangeBytes(), expected) << bytes.toStdString();
+    return driver.get_TransferBytes();
+}
+
+} // namespace
+
+TEST(EmulatorOperations, TablesFileRoundTripsAndABadValueRefusesItWhole)
+{
+    EmulatorFixture fixture;
+    TZelfa driver(fixture.createRegister());
+    driver.put_Password(30);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tables.csv"));
+    const QString cashier = readField(driver, 2, 1, 2);
+    ASSERT_EQ(writeField(driver, 2, 1, 2, QStringLiteral("Кассир, смена 1")), 0);
+    driver.put_FileName(path);
+    ASSERT_EQ(driver.ExportTables(), 0);
+    ASSERT_EQ(writeField(driver, 2, 1, 2, QStringLiteral("Другой")), 0);
+    ASSERT_EQ(driver.ImportTables(), 0);
+    EXPECT_EQ(readField(driver, 2, 1, 2), QStringLiteral("Кассир, смена 1"));
+
+    // A good line and then a value out of its field's range: neither is taken.
+    for (const QByteArray &bad : {QByteArray("2,1,2,Новый\r\n1,1,1,99999999999\r\n"), QByteArray("2,1,2,Новый\r\nчепуха\r\n"),
+                                  QByteArray("2,1,2,Новый\r\n999,1,1,0\r\n")}) {
+        writeFile(path, bad);
+        EXPECT_EQ(driver.ImportTables(), ResultCodes::InvalidParameters) << bad.constData();
+        EXPECT_EQ(readField(driver, 2, 1, 2), QStringLiteral("Кассир, смена 1"));
+    }
+    driver.put_FileName(folder.filePath(QStringLiteral("absent.csv")));
+    EXPECT_EQ(driver.ImportTables(), ResultCodes::InvalidParameters);
+
+    ASSERT_EQ(driver.InitEEPROM(), 0);
+    EXPECT_EQ(readField(driver, 2, 1, 2), cashier);
+}
+
+// A register without a journal ribbon keeps it electronically: its copy holds the receipt lines, not earlier copies.
+TEST(EmulatorOperations, JournalCopiesTheLinesSinceItWasCleared)
+{
+    EmulatorFixture fixture;
+    const std::shared_ptr<EmulatedRegister> device = fixture.createRegister();
+    TZelfa driver(device);
+    const auto printLine = [&](const QString &text) {
+        driver.put_UseReceiptRibbon(true);
+        driver.put_StringForPrinting(text);
+        ASSERT_EQ(driver.PrintString(), 0);
+    };
+    const auto journal = [&](int32_t operation) {
+        driver.put_OperationType(operation);
+        return driver.JournalOperation();
+    };
+    printLine(QStringLiteral("до очистки"));
+    ASSERT_EQ(journal(1), 0);
+    printLine(QStringLiteral("строка 1"));
+    ASSERT_EQ(journal(0), 0);
+    printLine(QStringLiteral("строка 2"));
+    ASSERT_EQ(journal(0), 0);
+    EXPECT_EQ(tapeTexts(*device), QStringList({QStringLiteral("до очистки"), QStringLiteral("строка 1"),
+                                               QStringLiteral("КОНТРОЛЬНАЯ ЛЕНТА"), QStringLiteral("строка 1"),
+                                               QStringLiteral("строка 2"), QStringLiteral("КОНТРОЛЬНАЯ ЛЕНТА"),
+                                               QStringLiteral("строка 1"), QStringLiteral("строка 2")}));
+    EXPECT_EQ(journal(2), ResultCodes::InvalidParameters);
+}
+
+// After a general reset the grand totals come back from the receipts the fiscal storage holds.
+TEST(EmulatorOperations, CountersSyncRestoresTheGrandTotalsFromTheStorage)
+{
+    EmulatorFixture fixture;
+    TZelfa driver(fixture.createRegister());
+    ASSERT_EQ(registerFiscalStorage(driver), 0);
+    const auto grandTotal = [&](int32_t number) {
+        driver.put_RegisterNumber(number);
+        EXPECT_EQ(driver.GetCashReg(), 0);
+        return driver.get_ContentsOfCashRegister();
+    };
+    for (const int32_t checkType : {1, 1, 2}) {
+        driver.put_CheckType(checkType);
+        driver.put_Price(Currency::fromScaled(checkType * 100000));
+        driver.put_Quantity(1);
+        driver.put_Department(1);
+        driver.put_Tax1(1);
+        driver.put_StringForPrinting(QStringLiteral("Товар"));
+        ASSERT_EQ(driver.FNOperation(), 0);
+        driver.put_Summ1(Currency::fromScaled(checkType * 100000));
+        ASSERT_EQ(driver.FNCloseCheckEx(), 0);
+    }
+    ASSERT_EQ(driver.PrintReportWithCleaning(), 0);
+    driver.put_Password(30);
+    ASSERT_EQ(driver.ResetSummary(), 0);
+    ASSERT_EQ(grandTotal(92), Currency());
+
+    ASSERT_EQ(driver.FNCountersSync(), 0);
+    EXPECT_EQ(grandTotal(92), Currency::fromScaled(200000));
+    EXPECT_EQ(grandTotal(94), Currency::fromScaled(200000));
+    EXPECT_EQ(grandTotal(93), Currency());
+}
+
+TEST(EmulatorOperations, RawServiceCommandsChangeTheRegister)
+{
+    EmulatorFixture fixture;
+    const std::shared_ptr<EmulatedRegister> device = fixture.createRegister();
+    TZelfa driver(device);
+    EXPECT_EQ(exchange(driver, QStringLiteral("FE E1 54 20 14 48")), QStringLiteral("FE E1 00 02"));
+    EXPECT_EQ(exchange(driver, QStringLiteral("FE E1 54 20 14 48")), QStringLiteral("FE E1 00 FE"));
+
+    EXPECT_EQ(exchange(driver, QStringLiteral("FE 0E 01 01 00 00")), QStringLiteral("FE 0E 00"));
+    EXPECT_TRUE(device->model().service.ethernet100Mbit());
+    EXPECT_EQ(exchange(driver, QStringLiteral("FE 0E 01 00 00 00")), QStringLiteral("FE 0E 00"));
+    EXPECT_FALSE(device->model().service.ethernet100Mbit());
+    EXPECT_EQ(exchange(driver, QStringLiteral("FE 0E 01 07 00 00"), ResultCodes::InvalidParameters), QStringLiteral("FE 0E 33"));
+
+    // No fiscal document yet: no date to go back to.
+    EXPECT_EQ(exchange(driver, QStringLiteral("FE E2 07 05 09 06"), ResultCodes::FNNoData), QStringLiteral("FE E2 08"));
+    ASSERT_EQ(registerFiscalStorage(driver), 0);
+    const QDateTime registered = device->now();
+    fixture.clock = fixture.clock.addDays(3);
+    ASSERT_EQ(device->now().daysTo(registered), -3);
+    exchange(driver, QStringLiteral("FE E2 07 05 09 06"));
+    EXPECT_EQ(device->now().secsTo(registered), 0);
+}
