@@ -111,7 +111,8 @@ int32_t printLine(OperationContext &ctx)
     const int count = ctx.props.get<ZelfaProperty::LineNumber>();
     if (const int32_t result = ctx.sendCommand(Command::PrintLine, data))
         return result;
-    const int widthBytes = ctx.device.profile().fonts.value(0).printWidth / 8;
+    constexpr int32_t MaxLineWidthParameter = 55;
+    const int widthBytes = ctx.device.profile().parameters.value(MaxLineWidthParameter).value.toInt();
     if (data.isEmpty() || data.size() > widthBytes || count < 1 || count > 65535)
         return ResultCodes::InvalidParameters;
     model(ctx).tape.graphics(tr("линия %1 x %2 байт: %3").arg(count).arg(data.size()).arg(QString::fromLatin1(data.toHex(' ').toUpper())));

@@ -66,7 +66,7 @@ const QList<Capability> &capabilities()
         {52, "Описание ошибок", true, true, false},
         {53, "Максимальная длина команды", false, 255, 255},
         {54, "Флаги печати графики", true, true, false},
-        {55, "Максимальная ширина строки", false, 576, 432},
+        {55, "Максимальная ширина строки", false, 72, 54}, // bytes of a graphics line, as the line pages count
         {57, "СКНО", true, false, true},
         {71, "Фискальный накопитель", true, true, false},
         {72, "Номер таблицы настроек ФН", false, 18, 14},

@@ -119,6 +119,20 @@ TEST_F(GraphicsStory, LinePagePrintsHexAndBlackLines)
     EXPECT_EQ(prompts.errors(), QStringList{QStringLiteral("Неверная длина линии")});
 }
 
+// The register's line width and the page's check count the same bytes: 72 fit, 73 do not.
+TEST_F(GraphicsStory, BlackLineFitsTheWidthTheRegisterReports)
+{
+    TfmPrintLine page;
+    Named<QSpinBox>(page, "seLineNumber").setValue(1);
+    Named<QSpinBox>(page, "seBlackLineLength").setValue(72);
+    Click(page, "btnPrintBlackLine");
+    Named<QSpinBox>(page, "seBlackLineLength").setValue(73);
+    Click(page, "btnPrintBlackLine");
+    ASSERT_EQ(tape().size(), 1);
+    EXPECT_TRUE(tape()[0].contains(QStringLiteral(" x 72 байт: "))) << tape()[0].toStdString();
+    EXPECT_EQ(prompts.errors(), QStringList{QStringLiteral("Неверная длина линии")});
+}
+
 TEST_F(GraphicsStory, BarcodePagesPrintTheCodeBeforeTheCut)
 {
     TfmPrintBarcode barcode;
