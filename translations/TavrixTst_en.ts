@@ -2176,6 +2176,22 @@ Magadan Oblast, Sakhalin Oblast</translation>
         <translation>Report the old driver version (4.13.0.593)</translation>
     </message>
     <message>
+        <source>Поддерживается</source>
+        <translation>Supported</translation>
+    </message>
+    <message>
+        <source>ФН не поддерживает ОСУ</source>
+        <translation>The FN does not support OSU</translation>
+    </message>
+    <message>
+        <source>Прошивка не знает запроса</source>
+        <translation>The firmware does not know the query</translation>
+    </message>
+    <message>
+        <source>Поддержка ОСУ:</source>
+        <translation>OSU support:</translation>
+    </message>
+    <message>
         <source>ОФД: подтвердить документы</source>
         <translation>OFD: confirm documents</translation>
     </message>

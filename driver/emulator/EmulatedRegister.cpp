@@ -230,6 +230,19 @@ void EmulatedRegister::setReportLegacyDriverVersion(bool legacy)
     setDriverVersion(legacy);
 }
 
+EmulatedRegister::OSUSupport EmulatedRegister::osuSupport() const
+{
+    const int stored = FDatabase->setting(QLatin1String(OSUSupportSetting), 0).toInt();
+    return stored >= 0 && stored <= static_cast<int>(OSUSupport::NotInFirmware) ? static_cast<OSUSupport>(stored)
+                                                                                : OSUSupport::Supported;
+}
+
+void EmulatedRegister::setOSUSupport(OSUSupport support)
+{
+    std::lock_guard lock(FMutex);
+    FDatabase->setSetting(QLatin1String(OSUSupportSetting), static_cast<int>(support));
+}
+
 void EmulatedRegister::loadSettings()
 {
     setDriverVersion(reportsLegacyDriverVersion());

@@ -113,6 +113,13 @@ public:
     bool reportsLegacyDriverVersion() const;
     void setReportLegacyDriverVersion(bool legacy);
 
+    // How the OSU query answers: the storage supports it, the storage does not (status 255), or the
+    // firmware knows no such query (55), so each of the registration's OSU questions can be seen.
+    enum class OSUSupport { Supported = 0, NotInStorage = 1, NotInFirmware = 2 };
+    static constexpr const char *OSUSupportSetting = "OSUSupport";
+    OSUSupport osuSupport() const;
+    void setOSUSupport(OSUSupport support);
+
     // The serial line the emulated device sits on: it answers a local connection only on this port number
     // and baud-rate code, as a register on a cable does. Kept apart from the driver's ComNumber and BaudRate,
     // which any program may point elsewhere; first taken from the driver's stored settings.

@@ -20,6 +20,7 @@ const char *const SoftVersion = "fn debug v 2.13";
 constexpr int DebugSoftType = 0;
 const char *const Implementation = "Исполнение Эмулятор-36";
 constexpr int OSUSupportedInactive = 0;
+constexpr int OSUNotSupported = 255;
 // The request code that the debug storage accepts for a state reset.
 constexpr int ResetRequestType = 0x16;
 }
@@ -108,7 +109,15 @@ int32_t osuSupportStatus(OperationContext &ctx)
 {
     if (const int32_t result = requireFiscalStorage(ctx, Command::OSUSupport))
         return result;
-    ctx.props.set<ZelfaProperty::FNOSUSupportStatus>(Storage::OSUSupportedInactive);
+    switch (ctx.device.osuSupport()) {
+    case EmulatedRegister::OSUSupport::NotInFirmware: return ResultCodes::NotSupported;
+    case EmulatedRegister::OSUSupport::NotInStorage:
+        ctx.props.set<ZelfaProperty::FNOSUSupportStatus>(Storage::OSUNotSupported);
+        break;
+    case EmulatedRegister::OSUSupport::Supported:
+        ctx.props.set<ZelfaProperty::FNOSUSupportStatus>(Storage::OSUSupportedInactive);
+        break;
+    }
     return ResultCodes::Ok;
 }
 

@@ -120,6 +120,11 @@ QWidget *TfmEmulatorProperties::createModelTab()
     chbLegacyDriverVersion->setObjectName(QStringLiteral("chbLegacyDriverVersion"));
     chbLegacyDriverVersion->setChecked(FDevice.reportsLegacyDriverVersion());
     form->addRow(chbLegacyDriverVersion);
+    cbOSUSupport = new QComboBox;
+    cbOSUSupport->setObjectName(QStringLiteral("cbOSUSupport"));
+    cbOSUSupport->addItems({tr("Поддерживается"), tr("ФН не поддерживает ОСУ"), tr("Прошивка не знает запроса")});
+    cbOSUSupport->setCurrentIndex(static_cast<int>(FDevice.osuSupport()));
+    form->addRow(tr("Поддержка ОСУ:"), cbOSUSupport);
     auto *btnOfdAcknowledge = new QPushButton(tr("ОФД: подтвердить документы"));
     btnOfdAcknowledge->setObjectName(QStringLiteral("btnOfdAcknowledge"));
     btnOfdAcknowledge->setToolTip(tr("ОФД присылает квитанции на самые старые неотправленные документы"));
@@ -209,6 +214,7 @@ void TfmEmulatorProperties::apply()
     FDevice.setDeviceLine(int32_t(seComNumber->value()), int32_t(cbBaudRate->currentIndex()));
     FDevice.setProfile(ModelProfile::byKey(cbProfile->currentData().toString()));
     FDevice.setReportLegacyDriverVersion(chbLegacyDriverVersion->isChecked());
+    FDevice.setOSUSupport(static_cast<EmulatedRegister::OSUSupport>(cbOSUSupport->currentIndex()));
 }
 
 void showEmulatorProperties(EmulatedRegister &device)

@@ -42,6 +42,7 @@ private:
     QComboBox *cbProfile = nullptr;
     QPlainTextEdit *memTape = nullptr;
     QCheckBox *chbLegacyDriverVersion = nullptr;
+    QComboBox *cbOSUSupport = nullptr;
     QSpinBox *seOfdAcknowledgeCount = nullptr;
 };
 

@@ -1,7 +1,9 @@
 #include "driver/TavrixLib_TLB.h"
 #include "driver/emulator/ResultCodes.h"
+#include "driver/emulator/ui/fmuEmulatorProperties.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -247,4 +249,27 @@ TEST(EmulatorOperations, RawServiceCommandsChangeTheRegister)
     ASSERT_EQ(device->now().daysTo(registered), -3);
     exchange(driver, QStringLiteral("FE E2 07 05 09 06"));
     EXPECT_EQ(device->now().secsTo(registered), 0);
+}
+
+// Each OSU answer the registration asks about, chosen in the settings dialog.
+TEST(EmulatorOperations, OSUQueryAnswersAsTheSettingsDialogChose)
+{
+    EmulatorFixture fixture;
+    const std::shared_ptr<EmulatedRegister> device = fixture.createRegister();
+    TZelfa driver(device);
+    struct Case
+    {
+        int choice;
+        int32_t result;
+        int32_t status;
+    };
+    for (const Case &c : {Case{1, 0, 255}, Case{2, ResultCodes::NotSupported, -1}, Case{0, 0, 0}}) {
+        TfmEmulatorProperties dialog(*device);
+        dialog.findChild<QComboBox *>(QStringLiteral("cbOSUSupport"))->setCurrentIndex(c.choice);
+        dialog.apply();
+        driver.put_FNOSUSupportStatus(-1);
+        EXPECT_EQ(driver.FNGetOSUSupportStatus(), c.result) << c.choice;
+        EXPECT_EQ(driver.get_FNOSUSupportStatus(), c.status) << c.choice;
+    }
+    EXPECT_EQ(fixture.createRegister()->osuSupport(), EmulatedRegister::OSUSupport::Supported);
 }
