@@ -253,6 +253,7 @@ void EmulatedRegister::loadSettings()
     }
     FProfile = &ModelProfile::byKey(FDatabase->setting(QStringLiteral("Profile")).toString());
     FProps.set<ZelfaProperty::UModel>(FProfile->uModel);
+    FProps.set<ZelfaProperty::ModelIndex>(FProfile->modelIndex);
     FProps.set<ZelfaProperty::UDescription>(FProfile->uDescription);
 }
 
@@ -317,6 +318,7 @@ void EmulatedRegister::setProfile(const ModelProfile &profile)
     // The tables' structure follows the model.
     FModel = std::make_unique<DeviceModel>(*FDatabase, profile, FRandom);
     FProps.set<ZelfaProperty::UModel>(profile.uModel);
+    FProps.set<ZelfaProperty::ModelIndex>(profile.modelIndex);
     FProps.set<ZelfaProperty::UDescription>(profile.uDescription);
 }
 

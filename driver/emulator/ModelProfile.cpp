@@ -45,6 +45,7 @@ const QList<Capability> &capabilities()
         {28, "Ядро ККТ (новый порядок таблиц)", true, false, true},
         {29, "Количество цифр ИНН", false, 12, 12},
         {30, "Количество цифр РНМ", false, 10, 10},
+        {31, "Режим сторно", false, 0, 0},
         {32, "Идентификатор модели", false, 45, 6},
         {34, "Электронный журнал", true, false, true},
         {35, "Отрезчик", true, true, true},
@@ -93,6 +94,7 @@ ModelProfile makeCurrent()
     profile.key = QStringLiteral("current");
     profile.title = QStringLiteral("ККТ с ФН (эмулятор)");
     profile.uModel = 45;
+    profile.modelIndex = 1;
     profile.uDescription = QStringLiteral("ВЕЛМАР-Ф ЭМУЛЯТОР");
     profile.parameters = parametersOf(false);
     // Font 7 is a proportional font: it has no fixed character width.
@@ -106,9 +108,26 @@ ModelProfile makeLegacy()
     profile.key = QStringLiteral("legacy");
     profile.title = QStringLiteral("ККТ с ФП и ЭКЛЗ (эмулятор)");
     profile.uModel = 6;
+    profile.modelIndex = 2;
     profile.uDescription = QStringLiteral("ВЕЛМАР-К ЭМУЛЯТОР");
     profile.parameters = parametersOf(true);
     profile.fonts = {{432, 12, 24}, {432, 24, 45}, {432, 12, 20}, {432, 0, 24}};
+    return profile;
+}
+
+ModelProfile makeNewLayout()
+{
+    ModelProfile profile = makeCurrent();
+    profile.key = QStringLiteral("newLayout");
+    profile.title = QStringLiteral("ККТ с ФН, новый порядок таблиц (эмулятор)");
+    profile.modelIndex = 3;
+    profile.uDescription = QStringLiteral("ВЕЛМАР-Ф2 ЭМУЛЯТОР");
+    constexpr int32_t NewLayoutParameter = 28;
+    constexpr int32_t StornoModeParameter = 31;
+    constexpr int32_t ModelIdParameter = 32;
+    profile.parameters[NewLayoutParameter].value = true;
+    profile.parameters[StornoModeParameter].value = 3; // corrections in place of storno
+    profile.parameters[ModelIdParameter].value = 254;  // the model that reports its key update
     return profile;
 }
 
@@ -126,12 +145,21 @@ const ModelProfile &ModelProfile::legacy()
     return profile;
 }
 
+const ModelProfile &ModelProfile::newLayout()
+{
+    static const ModelProfile profile = makeNewLayout();
+    return profile;
+}
+
 const ModelProfile &ModelProfile::byKey(const QString &key)
 {
-    return key == legacy().key ? legacy() : current();
+    for (const ModelProfile *profile : all())
+        if (profile->key == key)
+            return *profile;
+    return current();
 }
 
 QList<const ModelProfile *> ModelProfile::all()
 {
-    return {&current(), &legacy()};
+    return {&current(), &legacy(), &newLayout()};
 }

@@ -25,6 +25,7 @@ struct ModelProfile
     QString key;          // stored in the settings
     QString title;        // shown in the settings dialog
     int32_t uModel = 0;   // UModel
+    int32_t modelIndex = 0; // ModelIndex: the driver's number of a model it knows (0: none)
     QString uDescription; // UDescription
     QMap<int32_t, ModelParameter> parameters;
     QList<FontMetrics> fonts; // font 1 is fonts[0]
@@ -34,6 +35,8 @@ struct ModelProfile
     // A current register with a fiscal storage (the default), and a legacy one with fiscal memory and EKLZ.
     static const ModelProfile &current();
     static const ModelProfile &legacy();
+    // A register with a fiscal storage on the new table layout, with the key update and correction captions.
+    static const ModelProfile &newLayout();
     static const ModelProfile &byKey(const QString &key);
     static QList<const ModelProfile *> all();
 };

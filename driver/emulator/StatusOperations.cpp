@@ -125,6 +125,7 @@ int32_t getDeviceMetrics(OperationContext &ctx)
     if (const int32_t result = ctx.sendCommand(Command::DeviceType))
         return result;
     ctx.props.set<ZelfaProperty::UModel>(ctx.device.profile().uModel);
+    ctx.props.set<ZelfaProperty::ModelIndex>(ctx.device.profile().modelIndex);
     ctx.props.set<ZelfaProperty::UDescription>(ctx.device.profile().uDescription);
     ctx.props.set<ZelfaProperty::UMajorType>(0);
     ctx.props.set<ZelfaProperty::UMinorType>(0);

@@ -157,3 +157,18 @@ TEST_F(RegistrationRunOnEmulator, RefusedNumberLeavesTheStorageUnregisteredAndTh
     EXPECT_NO_THROW(run.RegisterKKT(firstRegistration())) << "Next again repeats the whole run";
     EXPECT_EQ(device->model().fiscal.registrations().size(), 1u);
 }
+
+// The profile with a fiscal storage on the new table layout takes the run's new-layout branch to a real registration.
+TEST_F(RegistrationRunOnEmulator, NewTableLayoutRegistersThroughItsOwnFields)
+{
+    device->setProfile(ModelProfile::newLayout());
+    run.RegisterKKT(firstRegistration());
+    EXPECT_EQ(device->model().fiscal.lifeState(), FiscalStorage::FiscalMode);
+    EXPECT_EQ(table(10, 32).toInt(), 1);
+
+    driver.put_ModelParamNumber(32);
+    ASSERT_EQ(driver.ReadModelParamValue(), 0);
+    EXPECT_EQ(driver.get_ModelParamValue().toInt(), 254);
+    ASSERT_EQ(driver.GetECRStatus(), 0);
+    EXPECT_EQ(driver.get_ModelIndex(), 3);
+}
