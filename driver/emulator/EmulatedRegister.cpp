@@ -421,6 +421,20 @@ int32_t EmulatedRegister::Invoke(DispId operation)
     return run(static_cast<ZelfaOperation>(index));
 }
 
+void EmulatedRegister::exchangeWithOfd()
+{
+    if (FProps.get<ZelfaProperty::OFDExchangeSuspended>() || !FProfile->hasFiscalStorage())
+        return;
+    FiscalStorage &fiscal = FModel->fiscal;
+    const QDateTime current = now();
+    while (fiscal.unsentCount() > 0) {
+        const std::optional<FiscalDocument> waiting = fiscal.find(FModel->database(), fiscal.firstUnsentDocument());
+        if (!waiting || waiting->date.secsTo(current) < OfdSendDelaySeconds)
+            return;
+        fiscal.acknowledgeOldest(1, current, FRandom);
+    }
+}
+
 int32_t EmulatedRegister::run(ZelfaOperation operation)
 {
     OperationContext context(*this, FProps);
@@ -434,7 +448,10 @@ int32_t EmulatedRegister::run(ZelfaOperation operation)
         if (const OperationHandler *handler = FOperations.find(operation)) {
             try {
                 // Handlers check before they change anything, so what changed is the call's effect.
-                result = FModel->operation([&] { return (*handler)(context); });
+                result = FModel->operation([&] {
+                    exchangeWithOfd();
+                    return (*handler)(context);
+                });
             } catch (const EDispatchError &) {
                 throw;
             } catch (const std::exception &e) {

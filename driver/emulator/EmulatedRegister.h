@@ -150,12 +150,17 @@ public:
 
     PropertyStore &properties() { return FProps; }
 
+    static constexpr int OfdSendDelaySeconds = 60;
+
 private:
     void loadSettings();
     void loadDeviceLine();
     void setDriverVersion(bool legacy);
     ZelfaProperty propertyOfId(DispId id) const;
     int32_t run(ZelfaOperation operation);
+    // The OFD link: while the exchange is not suspended, each document is sent and acknowledged once it
+    // has waited OfdSendDelaySeconds on the register's clock (the test clock runs it).
+    void exchangeWithOfd();
 
     mutable std::recursive_mutex FMutex;
     PropertyStore FProps;

@@ -273,3 +273,25 @@ TEST(EmulatorOperations, OSUQueryAnswersAsTheSettingsDialogChose)
     }
     EXPECT_EQ(fixture.createRegister()->osuSupport(), EmulatedRegister::OSUSupport::Supported);
 }
+
+// The OFD link clears the queue as the register's clock runs, and holds it while the exchange is suspended.
+TEST(EmulatorOperations, OfdLinkSendsQueuedDocumentsOverTime)
+{
+    EmulatorFixture fixture;
+    TZelfa driver(fixture.createRegister());
+    ASSERT_EQ(registerFiscalStorage(driver), 0);
+    const auto unsent = [&] {
+        EXPECT_EQ(driver.FNGetInfoExchangeStatus(), 0);
+        return driver.get_MessageCount();
+    };
+    ASSERT_GT(unsent(), 0);
+    fixture.clock = fixture.clock.addSecs(EmulatedRegister::OfdSendDelaySeconds - 1);
+    EXPECT_GT(unsent(), 0) << "not yet due";
+
+    driver.put_OFDExchangeSuspended(true);
+    fixture.clock = fixture.clock.addSecs(3600);
+    EXPECT_GT(unsent(), 0) << "suspended";
+
+    driver.put_OFDExchangeSuspended(false);
+    EXPECT_EQ(unsent(), 0);
+}
