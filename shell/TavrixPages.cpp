@@ -4,12 +4,15 @@
 #include "pages/fiscal_storage/fmuFN.h"
 #include "pages/fiscal_storage/fmuFNAgent.h"
 #include "pages/fiscal_storage/fmuFNArchive.h"
+#include "pages/fiscal_storage/fmuFNCheckAttributes.h"
 #include "pages/fiscal_storage/fmuFNData.h"
 #include "pages/fiscal_storage/fmuFNFiscalization.h"
 #include "pages/fiscal_storage/fmuFNKTN.h"
 #include "pages/fiscal_storage/fmuFNKTN2.h"
 #include "pages/fiscal_storage/fmuFNOFD.h"
 #include "pages/fiscal_storage/fmuFNOperation.h"
+#include "pages/fiscal_storage/fmuFNOperation2.h"
+#include "pages/fiscal_storage/fmuFNTag.h"
 #include "pages/fiscal_storage/fmuNonClearableSumm.h"
 #include "pages/receipts/fmu2DBarcode.h"
 #include "pages/receipts/fmuExpayments2.h"
@@ -71,9 +74,12 @@ TPageGroups TavrixPageGroups()
         {res(QT_TRANSLATE_NOOP("TavrixRes", "ФН чеки (ФФД 1.05-1.2)")),
          {
              CreatePage<TfmFNOperation>,
+             CreatePage<TfmFNOperation2>,
              CreatePage<TfmFNKTN>,
              CreatePage<TfmFNKTN2>,
              CreatePage<TfmFNAgent>,
+             CreatePage<TfmFNTag>,
+             CreatePage<TfmFNCheckAttributes>,
          }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Чеки (ФФД 1.0)")),
          {

@@ -80,6 +80,11 @@ void openShift(OperationContext &ctx)
     ctx.props.set<ZelfaProperty::SessionNumber>(m.shift.number());
 }
 
+bool documentOpen(OperationContext &ctx)
+{
+    return model(ctx).receipt.isReceiptOpen() || model(ctx).fiscal.openDocument() != FiscalStorage::NoDocument;
+}
+
 void storeFiscalDocument(OperationContext &ctx, FiscalDocument document)
 {
     DeviceModel &m = model(ctx);

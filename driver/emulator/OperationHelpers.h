@@ -20,6 +20,8 @@ QString money(Currency amount);
 
 // The state a fiscal document needs: a registered storage (on a model that has one) and no open document.
 int32_t checkFiscalMode(OperationContext &ctx);
+// Document tags go into an open receipt or a fiscal-storage document that has been begun.
+bool documentOpen(OperationContext &ctx);
 // A receipt needs an open shift within its 24 hours; a closed shift is opened on the way, as registers do.
 int32_t ensureShiftForReceipt(OperationContext &ctx);
 // Opens the shift (with its fiscal document); the caller has checked the state.
