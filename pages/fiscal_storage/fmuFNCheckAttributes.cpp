@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -92,41 +93,39 @@ TfmFNCheckAttributes::TfmFNCheckAttributes(QWidget *owner)
     outer->addWidget(FScrollBox);
 
     TPageBuilder page(content, TLayoutKind::Vertical);
-    const auto button = [&page](TButtonRow row) {
-        TPageBuilder line = page.addLayout(TLayoutKind::Horizontal);
+    // One form, so that every caption of the page lines up.
+    TPageBuilder form = page.addLayout(TLayoutKind::Form);
+    const auto button = [&form](TButtonRow row) {
+        TPageBuilder line = form.addLayout(TLayoutKind::Horizontal);
         line.addButtons({std::move(row)});
         line.addStretch();
     };
 
-    TPageBuilder contact = page.addLayout(TLayoutKind::Form);
-    contact.addRow({.name = "edtCustomerEmail", .caption = tr("E-mail или Тел. покупателя:"), .hint = "CustomerEmail",
+    form.addRow({.name = "edtCustomerEmail", .caption = tr("E-mail или Тел. покупателя:"), .hint = "CustomerEmail",
                     .value = QStringLiteral("+71234567890")});
     button({"btnFnSendCustomerEmail", tr("Передать e-mail (тел.) покупателя"), "FNSendCustomerEmail",
             [this] { btnFnSendCustomerEmailClick(); }});
-    contact = page.addLayout(TLayoutKind::Form);
-    contact.addRow({.name = "edtSenderEmail", .caption = tr("E-mail отправителя:"), .hint = "EmailAddress",
+    form.addRow({.name = "edtSenderEmail", .caption = tr("E-mail отправителя:"), .hint = "EmailAddress",
                     .value = QStringLiteral("sender@example.com")});
     button({"btnSendSenderEmail", tr("Передать e-mail отправителя"), "FNSendSenderEmail", [this] { btnSendSenderEmailClick(); }});
-    contact = page.addLayout(TLayoutKind::Form);
-    contact.addRows({
+    form.addRows({
         {.name = "edtUserAttributeName", .caption = tr("Наим. доп. реквизита:"), .hint = "UserAttributeName", .maximum = 64},
         {.name = "edtUserAttributeValue", .caption = tr("Значение доп. реквизита:"), .hint = "UserAttributeValue",
          .maximum = 256},
     });
     button({"btnSendUserAttribute", tr("Передать доп. реквизит пользователя"), "FNSendUserAttribute",
             [this] { btnSendUserAttributeClick(); }});
-    page.addSeparator();
+    form.addSeparator();
 
-    TPageBuilder correction = page.addLayout(TLayoutKind::Form);
-    correction.addRows({
+    form.addRows({
         {.name = "cbCorrectionType", .kind = TFieldKind::Combo, .caption = tr("Тип коррекции:"), .value = 0,
          .items = {tr("0. Cамостоятельно "), tr("1. По предписанию")}, .onChange = [this] { UpdateDocNumber(); }},
         {.name = "edtDocNumber", .caption = tr("Номер предписания налог. органа:"), .value = QStringLiteral("0"), .maximum = 32},
-        {.name = "dtpDate", .kind = TFieldKind::Date, .caption = tr("Дата док-та основания корр.:"),
+        {.name = "dtpDate", .kind = TFieldKind::Date, .caption = tr("Дата док-та основания корр.:"), .value = QDate::currentDate(),
          .options = FieldOption::CalendarPopup},
     });
     button({"btnSendCorrectionData", tr("Передать данные коррекции"), "FNSendTag", [this] { btnSendCorrectionDataClick(); }});
-    page.addSeparator();
+    form.addSeparator();
 
     TFieldRow documentKinds{.name = "cbCustomerDocumentType", .kind = TFieldKind::Combo,
                             .caption = tr("Вид док-та, удост. личность:"), .value = 0};
@@ -134,12 +133,11 @@ TfmFNCheckAttributes::TfmFNCheckAttributes(QWidget *owner)
         documentKinds.items.append(tr(kind.Text));
         documentKinds.itemData.append(kind.Code);
     }
-    TPageBuilder customer = page.addLayout(TLayoutKind::Form);
-    customer.addPairedRows({
+    form.addPairedRows({
         Used({.name = "edtCustomer", .caption = tr("Покупатель:"), .maximum = 256}, "chkCustomer"),
         Used({.name = "edtCustomerINN", .caption = tr("ИНН покупателя:"), .maximum = 12, .options = FieldOption::DigitsOnly},
              "chkCustomerINN"),
-        Used({.name = "dtCustomerBirthday", .kind = TFieldKind::Date, .caption = tr("Д.р.. покупателя:"),
+        Used({.name = "dtCustomerBirthday", .kind = TFieldKind::Date, .caption = tr("Д.р.. покупателя:"), .value = QDate::currentDate(),
               .options = FieldOption::CalendarPopup},
              "chkCustomerBirthday"),
         Used({.name = "edtCustomerOrigin", .caption = tr("Гражданство:"), .value = QStringLiteral("643"), .maximum = 3,
@@ -155,46 +153,48 @@ TfmFNCheckAttributes::TfmFNCheckAttributes(QWidget *owner)
     kinds->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     kinds->setMinimumContentsLength(20);
     button({"btnSendCustomerData", tr("Передать сведения о покупателе"), "FNSendSTLVTag", [this] { btnSendCustomerDataClick(); }});
-    page.addSeparator();
+    form.addSeparator();
 
-    TPageBuilder operation = page.addLayout(TLayoutKind::Form);
-    operation.addPairedRows({
+    form.addPairedRows({
         Used({.name = "edtOperationID", .caption = tr("Ид. операции:"), .value = QStringLiteral("0")}, "chkOperationID"),
         Used({.name = "edtOperationData", .caption = tr("Данные операции:"), .maximum = 64}, "chkOperationData"),
-        Used({.name = "dtOperationDate", .kind = TFieldKind::Date, .caption = tr("Дата, время операции:"),
+        Used({.name = "dtOperationDate", .kind = TFieldKind::Date, .caption = tr("Дата, время операции:"), .value = QDate::currentDate(),
               .options = FieldOption::CalendarPopup},
              "chkOperationDateTime"),
     });
-    operation.addRow({.name = "dtOperationTime", .kind = TFieldKind::Time});
+    // The time goes under the date, in the field column.
+    QWidget *time = form.addRow({.name = "dtOperationTime", .kind = TFieldKind::Time, .value = QTime::currentTime()});
+    auto *formLayout = static_cast<QFormLayout *>(form.layout());
+    delete formLayout->takeRow(formLayout->rowCount() - 1).fieldItem;
+    formLayout->addRow(QString(), time);
+    time->setMaximumWidth(time->sizeHint().width());
     button({"btnSendOperationRequisite", tr("Передать операционный реквизит"), "FNSendSTLVTag",
             [this] { btnSendOperationRequisiteClick(); }});
-    page.addSeparator();
+    form.addSeparator();
 
-    TPageBuilder industry = page.addLayout(TLayoutKind::Form);
-    industry.addPairedRows({
+    form.addPairedRows({
         Used({.name = "edtFOIV", .caption = tr("Ид. ФОИВ:"), .value = QStringLiteral("001"), .maximum = 3}, "chkFOIV"),
-        Used({.name = "dtIndustryDocDate", .kind = TFieldKind::Date, .caption = tr("Дата док-та основан.:"),
+        Used({.name = "dtIndustryDocDate", .kind = TFieldKind::Date, .caption = tr("Дата док-та основан.:"), .value = QDate::currentDate(),
               .options = FieldOption::CalendarPopup},
              "chkIndustryDocDate"),
         Used({.name = "edtIndustryDocNumber", .caption = tr("№ док-та основания:"), .maximum = 32}, "chkIndustryDocNumber"),
         Used({.name = "edtIndustryReqValue", .caption = tr("Значение отрасл. рекв:"), .maximum = 256}, "chkIndustryReqValue"),
     });
-    TPageBuilder industryButtons = page.addLayout(TLayoutKind::Horizontal);
+    TPageBuilder industryButtons = form.addLayout(TLayoutKind::Horizontal);
     industryButtons.addButtons({
         {"btnSendIndustryRequisite", tr("Передать рекв. чека"), "FNSendSTLVTag", [this] { btnSendIndustryRequisiteClick(); }},
         {"btnSendIndustryRequisiteOperation", tr("Передать рекв. предмета расчета"), "FNSendSTLVTagOperation",
          [this] { btnSendIndustryRequisiteOperationClick(); }},
     });
     industryButtons.addStretch();
-    page.addSeparator();
+    form.addSeparator();
 
-    TPageBuilder cashless = page.addLayout(TLayoutKind::Form);
-    cashless.addRows({
+    form.addRows({
         {.name = "edtCashlessSumm", .caption = tr("Сумма оплаты безнал.:"), .value = QStringLiteral("0")},
         {.name = "edtCashlessPaymentSign", .caption = tr("Признак способа оплаты безнал.:"), .value = QStringLiteral("0")},
         {.name = "edtCashlessID", .caption = tr("Индентификаторы безнал. оплаты:")},
     });
-    cashless.addPairedRows({Used({.name = "edtCashlessDet", .caption = tr("Доп. сведения о безнал. оплате:")}, "chCashlessDet", false)});
+    form.addPairedRows({Used({.name = "edtCashlessDet", .caption = tr("Доп. сведения о безнал. оплате:")}, "chCashlessDet", false)});
     button({"btnSendCashlessPaymentInfo", tr("Передать сведения безнал. оплаты"), "FNSendSTLVTag",
             [this] { btnSendCashlessPaymentInfoClick(); }});
     page.addStretch();

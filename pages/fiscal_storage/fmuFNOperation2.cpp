@@ -89,6 +89,7 @@ TfmFNOperation2::TfmFNOperation2(QWidget *owner)
         {.name = "edtDocNumber", .caption = tr("Номер док-та основания:"), .hint = "TagValueStr", .value = QStringLiteral("0"),
          .maximum = 32},
         {.name = "dtpDate", .kind = TFieldKind::Date, .caption = tr("Дата док-та основания корр.:"), .hint = "TagValueDateTime",
+         .value = QDate::currentDate(),
          .options = FieldOption::CalendarPopup},
     });
 

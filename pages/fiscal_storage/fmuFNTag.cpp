@@ -67,8 +67,8 @@ TfmFNTag::TfmFNTag(QWidget *owner)
         {.name = "edtTagValueInt", .caption = tr("Значение тега целое:"), .hint = "TagValueInt", .value = QStringLiteral("0")},
     });
     fields.addRow({.name = "dtPickerDate", .kind = TFieldKind::Date, .caption = tr("Значение тега дата и время:"),
-                   .hint = "TagValueDateTime", .options = FieldOption::CalendarPopup | FieldOption::Stretch},
-                  {.name = "dtPickerTime", .kind = TFieldKind::Time, .hint = "TagValueDateTime"});
+                   .hint = "TagValueDateTime", .value = QDate::currentDate(), .options = FieldOption::CalendarPopup},
+                  {.name = "dtPickerTime", .kind = TFieldKind::Time, .hint = "TagValueDateTime", .value = QTime::currentTime()});
     fields.addRows({
         {.name = "edtTagVAlueFVLN", .caption = tr("Значение тега FVLN:"), .hint = "TagValueFVLND", .value = QStringLiteral("0")},
         {.name = "edtTagValueBin", .caption = tr("Значение тега BIN:"), .hint = "TagValueBin", .value = QStringLiteral("0")},
