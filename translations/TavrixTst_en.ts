@@ -206,6 +206,94 @@
         <source>Бумага есть</source>
         <translation>Paper present</translation>
     </message>
+    <message>
+        <source>Количество предмета расчета</source>
+        <translation>Item quantity</translation>
+    </message>
+    <message>
+        <source>Дополнительный реквизит пользователя</source>
+        <translation>User additional attribute</translation>
+    </message>
+    <message>
+        <source>Наименование дополнительного реквизита пользователя</source>
+        <translation>User additional attribute name</translation>
+    </message>
+    <message>
+        <source>Значение дополнительного реквизита пользователя</source>
+        <translation>User additional attribute value</translation>
+    </message>
+    <message>
+        <source>Тип коррекции</source>
+        <translation>Correction type</translation>
+    </message>
+    <message>
+        <source>Сведения об оплате безналичными</source>
+        <translation>Cashless payment data</translation>
+    </message>
+    <message>
+        <source>Признак способа оплаты безналичными</source>
+        <translation>Cashless payment method sign</translation>
+    </message>
+    <message>
+        <source>Идентификаторы безналичной оплаты</source>
+        <translation>Cashless payment identifiers</translation>
+    </message>
+    <message>
+        <source>Дополнительные сведения о безналичной оплате</source>
+        <translation>Additional cashless payment data</translation>
+    </message>
+    <message>
+        <source>Дата рождения покупателя (клиента)</source>
+        <translation>Customer birth date</translation>
+    </message>
+    <message>
+        <source>Гражданство</source>
+        <translation>Citizenship</translation>
+    </message>
+    <message>
+        <source>Код вида документа, удостоверяющего личность</source>
+        <translation>Identity document kind code</translation>
+    </message>
+    <message>
+        <source>Данные документа, удостоверяющего личность</source>
+        <translation>Identity document data</translation>
+    </message>
+    <message>
+        <source>Адрес покупателя (клиента)</source>
+        <translation>Customer address</translation>
+    </message>
+    <message>
+        <source>Отраслевой реквизит предмета расчета</source>
+        <translation>Item industry attribute</translation>
+    </message>
+    <message>
+        <source>Отраслевой реквизит чека</source>
+        <translation>Receipt industry attribute</translation>
+    </message>
+    <message>
+        <source>Дата документа основания</source>
+        <translation>Basis document date</translation>
+    </message>
+    <message>
+        <source>Номер документа основания</source>
+        <translation>Basis document number</translation>
+    </message>
+    <message>
+        <source>Значение отраслевого реквизита</source>
+        <translation>Industry attribute value</translation>
+    </message>
+    <message>
+        <source>Идентификатор операции</source>
+        <translation>Operation ID</translation>
+    </message>
+    <message>
+        <source>Данные операции</source>
+        <translation>Operation data</translation>
+    </message>
+    <message>
+        <source>Дата, время операции</source>
+        <translation>Operation date and time</translation>
+    </message>
 </context>
 <context>
     <name>FNArchiveFileName</name>
@@ -1739,6 +1827,10 @@ Magadan Oblast, Sakhalin Oblast</translation>
         <source>&lt;Прервано в результате ошибки: %1 %2&gt;</source>
         <translation>&lt;Aborted by an error: %1 %2&gt;</translation>
     </message>
+    <message>
+        <source>Номер чека</source>
+        <translation>Receipt number</translation>
+    </message>
 </context>
 <context>
     <name>TestReceipt</name>
@@ -2740,6 +2832,217 @@ or newer and a subscription for Q3 2022</translation>
     </message>
 </context>
 <context>
+    <name>TfmFNCheckAttributes</name>
+    <message>
+        <source>21. Паспорт гражданина Российской Федерации</source>
+        <translation>21. Passport of a citizen of the Russian Federation</translation>
+    </message>
+    <message>
+        <source>22. Паспорт гражданина Российской Федерации, дипломатический паспорт, служебный паспорт, удостоверяющие личность гражданина Российской Федерации за пределами Российской Федерации</source>
+        <translation>22. Passport, diplomatic passport or service passport identifying a citizen of the Russian Federation outside the Russian Federation</translation>
+    </message>
+    <message>
+        <source>26. Временное удостоверение личности гражданина Российской Федерации, выдаваемое на период оформления паспорта гражданина Российской Федерации</source>
+        <translation>26. Temporary identity card of a citizen of the Russian Federation issued while the passport is being made</translation>
+    </message>
+    <message>
+        <source>27. Свидетельство о рождении гражданина Российской Федерации (для граждан Российской Федерации в возрасте до 14 лет)</source>
+        <translation>27. Birth certificate of a citizen of the Russian Federation (for citizens under 14)</translation>
+    </message>
+    <message>
+        <source>28. Иные документы, признаваемые документами, удостоверяющими личность гражданина Российской Федерации в соответствии с законодательством Российской Федерации</source>
+        <translation>28. Other documents recognised by Russian law as identifying a citizen of the Russian Federation</translation>
+    </message>
+    <message>
+        <source>31. Паспорт иностранного гражданина</source>
+        <translation>31. Passport of a foreign citizen</translation>
+    </message>
+    <message>
+        <source>32. Иные документы, признаваемые документами, удостоверяющими личность иностранного гражданина в соответствии с законодательством Российской Федерации и международным договором Российской Федерации</source>
+        <translation>32. Other documents recognised by Russian law and international treaties as identifying a foreign citizen</translation>
+    </message>
+    <message>
+        <source>33. Документ, выданный иностранным государством и признаваемый в соответствии с международным договором Российской Федерации в качестве документа, удостоверяющего личность лица без гражданства.</source>
+        <translation>33. Document issued by a foreign state and recognised by an international treaty as identifying a stateless person.</translation>
+    </message>
+    <message>
+        <source>34. Вид на жительство (для лиц без гражданства)</source>
+        <translation>34. Residence permit (for stateless persons)</translation>
+    </message>
+    <message>
+        <source>35. Разрешение на временное проживание (для лиц без гражданства)</source>
+        <translation>35. Temporary residence permit (for stateless persons)</translation>
+    </message>
+    <message>
+        <source>36. Свидетельство о рассмотрении ходатайства о признании лица без гражданства беженцем на территории Российской Федерации по существу</source>
+        <translation>36. Certificate that an application for refugee status of a stateless person is being considered on its merits</translation>
+    </message>
+    <message>
+        <source>37. Удостоверение беженца</source>
+        <translation>37. Refugee certificate</translation>
+    </message>
+    <message>
+        <source>38. Иные документы, признаваемые документами, удостоверяющими личность лиц без гражданства в соответствии с законодательством Российской Федерации и международным договором Российской Федерации</source>
+        <translation>38. Other documents recognised by Russian law and international treaties as identifying stateless persons</translation>
+    </message>
+    <message>
+        <source>40. Документ, удостоверяющий личность лица, не имеющего действительного документа, удостоверяющего личность, на период рассмотрения заявления о признании гражданином Российской Федерации или о приеме в гражданство Российской Федерации</source>
+        <translation>40. Identity document of a person without a valid identity document while an application for Russian citizenship is being considered</translation>
+    </message>
+    <message>
+        <source>Атрибуты чека</source>
+        <translation>Receipt attributes</translation>
+    </message>
+    <message>
+        <source>E-mail или Тел. покупателя:</source>
+        <translation>Customer e-mail or phone:</translation>
+    </message>
+    <message>
+        <source>Передать e-mail (тел.) покупателя</source>
+        <translation>Send customer e-mail (phone)</translation>
+    </message>
+    <message>
+        <source>E-mail отправителя:</source>
+        <translation>Sender e-mail:</translation>
+    </message>
+    <message>
+        <source>Передать e-mail отправителя</source>
+        <translation>Send sender e-mail</translation>
+    </message>
+    <message>
+        <source>Наим. доп. реквизита:</source>
+        <translation>Additional attribute name:</translation>
+    </message>
+    <message>
+        <source>Значение доп. реквизита:</source>
+        <translation>Additional attribute value:</translation>
+    </message>
+    <message>
+        <source>Передать доп. реквизит пользователя</source>
+        <translation>Send user additional attribute</translation>
+    </message>
+    <message>
+        <source>Тип коррекции:</source>
+        <translation>Correction type:</translation>
+    </message>
+    <message>
+        <source>0. Cамостоятельно </source>
+        <translation>0. On own initiative </translation>
+    </message>
+    <message>
+        <source>1. По предписанию</source>
+        <translation>1. By order</translation>
+    </message>
+    <message>
+        <source>Номер предписания налог. органа:</source>
+        <translation>Tax authority order number:</translation>
+    </message>
+    <message>
+        <source>Дата док-та основания корр.:</source>
+        <translation>Correction basis document date:</translation>
+    </message>
+    <message>
+        <source>Передать данные коррекции</source>
+        <translation>Send correction data</translation>
+    </message>
+    <message>
+        <source>Вид док-та, удост. личность:</source>
+        <translation>Identity document kind:</translation>
+    </message>
+    <message>
+        <source>Покупатель:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>ИНН покупателя:</source>
+        <translation>Customer INN:</translation>
+    </message>
+    <message>
+        <source>Д.р.. покупателя:</source>
+        <translation>Customer birth date:</translation>
+    </message>
+    <message>
+        <source>Гражданство:</source>
+        <translation>Citizenship:</translation>
+    </message>
+    <message>
+        <source>Данные док-та, удост. личность:</source>
+        <translation>Identity document data:</translation>
+    </message>
+    <message>
+        <source>Адрес покупателя:</source>
+        <translation>Customer address:</translation>
+    </message>
+    <message>
+        <source>Передать сведения о покупателе</source>
+        <translation>Send customer data</translation>
+    </message>
+    <message>
+        <source>Ид. операции:</source>
+        <translation>Operation ID:</translation>
+    </message>
+    <message>
+        <source>Данные операции:</source>
+        <translation>Operation data:</translation>
+    </message>
+    <message>
+        <source>Дата, время операции:</source>
+        <translation>Operation date, time:</translation>
+    </message>
+    <message>
+        <source>Передать операционный реквизит</source>
+        <translation>Send operational attribute</translation>
+    </message>
+    <message>
+        <source>Ид. ФОИВ:</source>
+        <translation>Federal authority ID:</translation>
+    </message>
+    <message>
+        <source>Дата док-та основан.:</source>
+        <translation>Basis document date:</translation>
+    </message>
+    <message>
+        <source>№ док-та основания:</source>
+        <translation>Basis document No.:</translation>
+    </message>
+    <message>
+        <source>Значение отрасл. рекв:</source>
+        <translation>Industry attribute value:</translation>
+    </message>
+    <message>
+        <source>Передать рекв. чека</source>
+        <translation>Send receipt attribute</translation>
+    </message>
+    <message>
+        <source>Передать рекв. предмета расчета</source>
+        <translation>Send item attribute</translation>
+    </message>
+    <message>
+        <source>Сумма оплаты безнал.:</source>
+        <translation>Cashless amount:</translation>
+    </message>
+    <message>
+        <source>Признак способа оплаты безнал.:</source>
+        <translation>Cashless payment method sign:</translation>
+    </message>
+    <message>
+        <source>Индентификаторы безнал. оплаты:</source>
+        <translation>Cashless payment identifiers:</translation>
+    </message>
+    <message>
+        <source>Доп. сведения о безнал. оплате:</source>
+        <translation>Additional cashless payment data:</translation>
+    </message>
+    <message>
+        <source>Передать сведения безнал. оплаты</source>
+        <translation>Send cashless payment data</translation>
+    </message>
+    <message>
+        <source>Значение %1 вне диапазона 0..255</source>
+        <translation>Value %1 is outside the range 0..255</translation>
+    </message>
+</context>
+<context>
     <name>TfmFNFiscalization</name>
     <message>
         <source>ОСН</source>
@@ -3330,6 +3633,260 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>Подытог чека: </source>
         <translation>Receipt subtotal: </translation>
+    </message>
+</context>
+<context>
+    <name>TfmFNOperation2</name>
+    <message>
+        <source>Сумма расчета:</source>
+        <translation>Calculation amount:</translation>
+    </message>
+    <message>
+        <source>Сумма по чеку нал:</source>
+        <translation>Receipt amount, cash:</translation>
+    </message>
+    <message>
+        <source>Сумма по чеку безналичн.:</source>
+        <translation>Receipt amount, cashless:</translation>
+    </message>
+    <message>
+        <source>Сумма по чеку предопл:</source>
+        <translation>Receipt amount, prepayment:</translation>
+    </message>
+    <message>
+        <source>Сумма по чеку постопл.:</source>
+        <translation>Receipt amount, postpayment:</translation>
+    </message>
+    <message>
+        <source>Сумма по чеку встречн. предост.:</source>
+        <translation>Receipt amount, counter provision:</translation>
+    </message>
+    <message>
+        <source>Сумма НДС 20%:</source>
+        <translation>VAT 20% amount:</translation>
+    </message>
+    <message>
+        <source>Сумма НДС 10%:</source>
+        <translation>VAT 10% amount:</translation>
+    </message>
+    <message>
+        <source>Сумма расч. по ставке 0%:</source>
+        <translation>Amount at rate 0%:</translation>
+    </message>
+    <message>
+        <source>Сумма расч. по чеку без НДС:</source>
+        <translation>Amount without VAT:</translation>
+    </message>
+    <message>
+        <source>Сумма расч. по расч. ст.20/120:</source>
+        <translation>Amount at rate 20/120:</translation>
+    </message>
+    <message>
+        <source>Сумма расч. по расч. ст.10/110:</source>
+        <translation>Amount at rate 10/110:</translation>
+    </message>
+    <message>
+        <source>Сумма НДС 5%</source>
+        <translation>VAT 5% amount</translation>
+    </message>
+    <message>
+        <source>Сумма НДС 7%</source>
+        <translation>VAT 7% amount</translation>
+    </message>
+    <message>
+        <source>Сумма  рас. рпл расч. ст. 5/105</source>
+        <translation>Amount at rate 5/105</translation>
+    </message>
+    <message>
+        <source>Сумма  рас. рпл расч. ст. 7/107</source>
+        <translation>Amount at rate 7/107</translation>
+    </message>
+    <message>
+        <source>Чек коррекции (ФФД 1.05)</source>
+        <translation>Correction receipt (FFD 1.05)</translation>
+    </message>
+    <message>
+        <source>Передавать суммы НДС: 5%, 7%, 5/105, 7/107  </source>
+        <translation>Send VAT amounts: 5%, 7%, 5/105, 7/107  </translation>
+    </message>
+    <message>
+        <source>Тип коррекции:</source>
+        <translation>Correction type:</translation>
+    </message>
+    <message>
+        <source>0. Cамостоятельно </source>
+        <translation>0. On own initiative </translation>
+    </message>
+    <message>
+        <source>1. По предписанию</source>
+        <translation>1. By order</translation>
+    </message>
+    <message>
+        <source>Признак расчета:</source>
+        <translation>Calculation sign:</translation>
+    </message>
+    <message>
+        <source>1. Коррекция прихода</source>
+        <translation>1. Sale correction</translation>
+    </message>
+    <message>
+        <source>3. Коррекция расхода</source>
+        <translation>3. Purchase correction</translation>
+    </message>
+    <message>
+        <source>Система налогообложения:</source>
+        <translation>Tax system:</translation>
+    </message>
+    <message>
+        <source>Общая</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>УСН доход</source>
+        <translation>Simplified, income</translation>
+    </message>
+    <message>
+        <source>УСН доход - расход</source>
+        <translation>Simplified, income minus expense</translation>
+    </message>
+    <message>
+        <source>ЕНВД</source>
+        <translation>Imputed income tax</translation>
+    </message>
+    <message>
+        <source>ЕСН</source>
+        <translation>Unified agricultural tax</translation>
+    </message>
+    <message>
+        <source>ПСН</source>
+        <translation>Patent</translation>
+    </message>
+    <message>
+        <source>Номер док-та основания:</source>
+        <translation>Basis document number:</translation>
+    </message>
+    <message>
+        <source>Дата док-та основания корр.:</source>
+        <translation>Correction basis document date:</translation>
+    </message>
+    <message>
+        <source>Начать форм. чека коррекции (ФФД 1.05)</source>
+        <translation>Begin correction receipt (FFD 1.05)</translation>
+    </message>
+    <message>
+        <source>Сформировать чек коррекции v2 (ФФД 1.05)</source>
+        <translation>Build correction receipt v2 (FFD 1.05)</translation>
+    </message>
+    <message>
+        <source>Сформировать чек коррекции с основанием (ФФД 1.05)</source>
+        <translation>Build correction receipt with basis (FFD 1.05)</translation>
+    </message>
+    <message>
+        <source>Сформировать чек коррекции v1 (устаревш.)</source>
+        <translation>Build correction receipt v1 (obsolete)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmFNTag</name>
+    <message>
+        <source>0. Тип Byte</source>
+        <translation>0. Type Byte</translation>
+    </message>
+    <message>
+        <source>1. Тип Uint16</source>
+        <translation>1. Type Uint16</translation>
+    </message>
+    <message>
+        <source>2. Тип UInt32</source>
+        <translation>2. Type UInt32</translation>
+    </message>
+    <message>
+        <source>3. Тип VLN</source>
+        <translation>3. Type VLN</translation>
+    </message>
+    <message>
+        <source>11. Тип FVLN</source>
+        <translation>11. Type FVLN</translation>
+    </message>
+    <message>
+        <source>5. Тип &quot;битовое поле&quot;</source>
+        <translation>5. Type &quot;bit field&quot;</translation>
+    </message>
+    <message>
+        <source>6. Тип UnixTime&quot;</source>
+        <translation>6. Type UnixTime&quot;</translation>
+    </message>
+    <message>
+        <source>7. Тип &quot;строка&quot;&quot;</source>
+        <translation>7. Type &quot;string&quot;&quot;</translation>
+    </message>
+    <message>
+        <source>8. Тип STLV</source>
+        <translation>8. Type STLV</translation>
+    </message>
+    <message>
+        <source>9. Тип ByteArray</source>
+        <translation>9. Type ByteArray</translation>
+    </message>
+    <message>
+        <source>Теги ОФД</source>
+        <translation>OFD tags</translation>
+    </message>
+    <message>
+        <source>Тип тега:</source>
+        <translation>Tag type:</translation>
+    </message>
+    <message>
+        <source>Номер тега:</source>
+        <translation>Tag number:</translation>
+    </message>
+    <message>
+        <source>Значение тега строка:</source>
+        <translation>Tag value, string:</translation>
+    </message>
+    <message>
+        <source>Значение тега целое:</source>
+        <translation>Tag value, integer:</translation>
+    </message>
+    <message>
+        <source>Значение тега дата и время:</source>
+        <translation>Tag value, date and time:</translation>
+    </message>
+    <message>
+        <source>Значение тега FVLN:</source>
+        <translation>Tag value, FVLN:</translation>
+    </message>
+    <message>
+        <source>Значение тега BIN:</source>
+        <translation>Tag value, BIN:</translation>
+    </message>
+    <message>
+        <source>Длина значеня тега, байт:</source>
+        <translation>Tag value length, bytes:</translation>
+    </message>
+    <message>
+        <source>Описание:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Отправить тег</source>
+        <translation>Send tag</translation>
+    </message>
+    <message>
+        <source>Отпр. тег привязанный к операции</source>
+        <translation>Send tag bound to the operation</translation>
+    </message>
+    <message>
+        <source>Получить описание тега</source>
+        <translation>Get tag description</translation>
+    </message>
+    <message>
+        <source>Текущие дата и время</source>
+        <translation>Current date and time</translation>
+    </message>
+    <message>
+        <source>Индекс списка вне допустимого диапазона (%1)</source>
+        <translation>List index out of bounds (%1)</translation>
     </message>
 </context>
 <context>
