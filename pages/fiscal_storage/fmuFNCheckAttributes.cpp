@@ -209,6 +209,12 @@ void TfmFNCheckAttributes::UpdateDocNumber()
     FControls.setEnabled("edtDocNumber", FControls.index("cbCorrectionType") == 1);
 }
 
+void TfmFNCheckAttributes::showEvent(QShowEvent *event)
+{
+    TPage::showEvent(event);
+    UpdateDocNumber();
+}
+
 bool TfmFNCheckAttributes::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == FScrollBox->viewport() && event->type() == QEvent::Wheel) {

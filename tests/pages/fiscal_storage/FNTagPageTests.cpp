@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimeEdit>
 #include <QWheelEvent>
 
@@ -364,7 +365,12 @@ TEST_F(FNTagPage, AttributeButtonsSendTheirTagsInThePartsOrder)
               (QStringList{"put TagNumber=1173", "put TagType=0", "put TagValueInt=0", "call FNSendTag", "put TagNumber=1178",
                            "put TagType=6", "put TagValueDateTime=2026-02-03T00:00:00.000", "call FNSendTag"}));
 
-    Named<QComboBox>(page, "cbCorrectionType").setCurrentIndex(1);
+    {
+        // A restore sets the box without its change signal; showing the page applies the rule.
+        const QSignalBlocker restoring(Named<QComboBox>(page, "cbCorrectionType"));
+        Named<QComboBox>(page, "cbCorrectionType").setCurrentIndex(1);
+    }
+    page.show();
     EXPECT_TRUE(Named<QLineEdit>(page, "edtDocNumber").isEnabled());
     Named<QLineEdit>(page, "edtDocNumber").setText(QStringLiteral("77"));
     control->clearLog();
