@@ -11,6 +11,7 @@
 #include "pages/fiscal_storage/fmuFNOFD.h"
 #include "pages/fiscal_storage/fmuFNOperation.h"
 #include "pages/fiscal_storage/fmuNonClearableSumm.h"
+#include "pages/norbix/fmuNorbix.h"
 #include "pages/receipts/fmu2DBarcode.h"
 #include "pages/receipts/fmuExpayments2.h"
 #include "pages/receipts/fmuFont.h"
@@ -129,7 +130,10 @@ TPageGroups TavrixPageGroups()
          {
              CreatePage<TfmExtendedService>,
          }},
-        {QStringLiteral("Norbix Manager"), {}},
+        {QStringLiteral("Norbix Manager"),
+         {
+             CreatePage<TfmNorbix>,
+         }},
     };
 }
 
