@@ -12,6 +12,12 @@ namespace {
 // The emulated processing hands out links of a reserved domain, so nothing real is ever paid.
 const QString LinkBase = QStringLiteral("https://qr.emulated.invalid/");
 
+// The processing counts money in kopecks.
+qint64 kopecks(Currency amount)
+{
+    return amount.scaled() / (Currency::Scale / 100);
+}
+
 NorbixPayments &payments(OperationContext &ctx)
 {
     return model(ctx).norbix;
@@ -54,8 +60,8 @@ void answerPayment(OperationContext &ctx, const QString &serverPaymentId, const 
                          {QStringLiteral("clientPaymentId"), payment.clientPaymentId},
                          {QStringLiteral("status"), payment.status},
                          {QStringLiteral("isStatusFinal"), NorbixPayments::isFinal(payment.status)},
-                         {QStringLiteral("amount"), StoredRecord::moneyText(payment.amount)},
-                         {QStringLiteral("refunded"), StoredRecord::moneyText(payment.refunded)}});
+                         {QStringLiteral("amount"), kopecks(payment.amount)},
+                         {QStringLiteral("refunded"), kopecks(payment.refunded)}});
 }
 
 // The processing refused the request: its reason in the error properties and the response.
@@ -85,9 +91,8 @@ int32_t createPayment(OperationContext &ctx, const QString &payData)
 
 int32_t createPayData(OperationContext &ctx)
 {
-    const Currency amount = ctx.props.get<ZelfaProperty::Summ1>();
-    const qint64 kopecks = amount.scaled() / (Currency::Scale / 100);
-    return createPayment(ctx, LinkBase + randomCode(ctx, "AD") + QStringLiteral("?type=02&sum=%1&cur=RUB").arg(kopecks));
+    const qint64 sum = kopecks(ctx.props.get<ZelfaProperty::Summ1>());
+    return createPayment(ctx, LinkBase + randomCode(ctx, "AD") + QStringLiteral("?type=02&sum=%1&cur=RUB").arg(sum));
 }
 
 // A payment on the register's own cash link: the link must carry a code after its last "/".

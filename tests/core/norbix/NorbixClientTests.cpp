@@ -1,8 +1,11 @@
+#include "core/LogFile.h"
 #include "core/norbix/NorbixClient.h"
 #include "tests/core/norbix/TestHttpsServer.h"
 
 #include <QJsonDocument>
+#include <QFile>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +169,32 @@ TEST_F(NorbixClientHttps, SilentServerTimesOutAndOversizedBodyIsCut)
     const auto capped = trustingClient(5000, 1024);
     server.reply = {200, "OK", "{\"processingResponse\":\"" + QByteArray(4096, 'x') + "\"}"};
     EXPECT_TRUE(messageOf([&] { capped->GetPayStatus({}, {}); }).contains(QLatin1String("larger than 1024 bytes")));
+}
+
+TEST_F(NorbixClientHttps, LogKeepsTheExchangeButNotThePasswordOrToken)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("client.log"));
+    GlobalLogger().SetFileName(path);
+    GlobalLogger().SetEnabled(true);
+    const auto client = trustingClient();
+    server.reply.body = R"({"token":"TOKEN-42","errorCode":0})";
+    client->AuthorizeSbp({QStringLiteral("user"), QStringLiteral("PASS-17"), QStringLiteral("77")});
+    server.reply.body = R"({"status":2})";
+    client->Cancel(QStringLiteral("R"), QStringLiteral("C"), QStringLiteral("CC"));
+    GlobalLogger().SetEnabled(false);
+    GlobalLogger().SetFileName(QString());
+    ASSERT_EQ(client->Token(), QStringLiteral("TOKEN-42"));
+    ASSERT_TRUE(sentJson(1).value("token") == QStringLiteral("TOKEN-42")) << "the service still gets the token";
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString log = QString::fromUtf8(file.readAll());
+    for (const char *expected : {"AuthorizeSbp", "POST: https://127.0.0.1", "\"Login\":\"user\"", "Resp status code: 200",
+                                 "Resp status text: OK", "Resp JSON: ", "Cancel(requestId: R; clientPaymentId: C; cancelClientPaymentId: CC)"})
+        EXPECT_TRUE(log.contains(QLatin1String(expected))) << expected;
+    EXPECT_FALSE(log.contains(QLatin1String("PASS-17")));
+    EXPECT_FALSE(log.contains(QLatin1String("TOKEN-42")));
 }
 
 TEST(NorbixClient, AddressWithoutHostOrHttpsIsRefusedBeforeAnythingIsSent)
