@@ -9,8 +9,11 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -288,6 +291,34 @@ TEST_F(NorbixOnRegister, PrintedQrLandsOnTheTapeWithTheSumLine)
     EXPECT_EQ(lines.at(lines.size() - 3), QStringLiteral("[1]  "));
     EXPECT_TRUE(lines.at(lines.size() - 2).endsWith(SumLine));
     EXPECT_TRUE(lines.last().contains(QLatin1String("14")));
+}
+
+TEST_F(NorbixOnRegister, DatabaseFromBeforeThePaymentManagerOpensWithNoPayments)
+{
+    click("btnCreatePayData");
+    const QString serverId = text("edtServerPaymentID");
+    FreeDriver();
+    device.reset();
+    const QString connection = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(emulator.databasePath());
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral("DELETE FROM device_state WHERE part = 'norbix'")));
+        ASSERT_EQ(query.numRowsAffected(), 1);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+
+    TDriver older(emulator.createRegister());
+    older.put_NorbixServerPaymentID(serverId);
+    EXPECT_NE(older.NorbixGetPayStatus(), 0) << "the payments start empty";
+    older.put_Summ1(Currency::fromUnits(3));
+    ASSERT_EQ(older.NorbixCreatePayData(), 0);
+    TDriver reopened(emulator.createRegister());
+    reopened.put_NorbixServerPaymentID(older.get_NorbixServerPaymentID());
+    EXPECT_EQ(reopened.NorbixGetPayStatus(), 0) << "and are kept from then on";
 }
 
 TEST(QrPicture, BitmapHasAQuietZoneAndScalesByTheNarrowerSide)
