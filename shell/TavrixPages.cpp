@@ -14,6 +14,7 @@
 #include "pages/fiscal_storage/fmuFNOperation2.h"
 #include "pages/fiscal_storage/fmuFNTag.h"
 #include "pages/fiscal_storage/fmuNonClearableSumm.h"
+#include "pages/norbix/fmuNorbix.h"
 #include "pages/receipts/fmu2DBarcode.h"
 #include "pages/receipts/fmuExpayments2.h"
 #include "pages/receipts/fmuFont.h"
@@ -135,7 +136,10 @@ TPageGroups TavrixPageGroups()
          {
              CreatePage<TfmExtendedService>,
          }},
-        {QStringLiteral("Norbix Manager"), {}},
+        {QStringLiteral("Norbix Manager"),
+         {
+             CreatePage<TfmNorbix>,
+         }},
     };
 }
 

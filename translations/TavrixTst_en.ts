@@ -860,6 +860,77 @@ Magadan Oblast, Sakhalin Oblast</translation>
     </message>
 </context>
 <context>
+    <name>SbpTypes</name>
+    <message>
+        <source>строка</source>
+        <translation>string</translation>
+    </message>
+    <message>
+        <source>целое число</source>
+        <translation>integer</translation>
+    </message>
+    <message>
+        <source>дробное число</source>
+        <translation>decimal number</translation>
+    </message>
+    <message>
+        <source>выбор</source>
+        <translation>choice</translation>
+    </message>
+    <message>
+        <source>булево</source>
+        <translation>Boolean</translation>
+    </message>
+    <message>
+        <source>Неизвестный тип</source>
+        <translation>Unknown type</translation>
+    </message>
+    <message>
+        <source>новый</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>создан в процессинге</source>
+        <translation>created in processing</translation>
+    </message>
+    <message>
+        <source>в процессе выполнения в процессинге</source>
+        <translation>being processed</translation>
+    </message>
+    <message>
+        <source>успешно выполнен</source>
+        <translation>completed successfully</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>отменен</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>частично возвращен</source>
+        <translation>partly refunded</translation>
+    </message>
+    <message>
+        <source>возвращен полностью</source>
+        <translation>fully refunded</translation>
+    </message>
+    <message>
+        <source>в процессе возврата</source>
+        <translation>being refunded</translation>
+    </message>
+    <message>
+        <source>Неизвестный</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Некорректный формат кассовой ссылки</source>
+        <translation>Invalid cash link format</translation>
+    </message>
+</context>
+<context>
     <name>TExPaymentsForm</name>
     <message>
         <source>Доп. типы оплаты</source>
@@ -4118,6 +4189,57 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>коррекции</source>
         <translation>correction</translation>
+    </message>
+</context>
+<context>
+    <name>TfmNorbix</name>
+    <message>
+        <source>Сумма, руб:</source>
+        <translation>Amount, RUB:</translation>
+    </message>
+    <message>
+        <source>ID платежа на сервере:</source>
+        <translation>Server payment ID:</translation>
+    </message>
+    <message>
+        <source>ID платежа Клиента:</source>
+        <translation>Client payment ID:</translation>
+    </message>
+    <message>
+        <source>Кассовая ссылка:</source>
+        <translation>Cash link:</translation>
+    </message>
+    <message>
+        <source>Создать оплату</source>
+        <translation>Create payment</translation>
+    </message>
+    <message>
+        <source>Создать оплату по ссылке</source>
+        <translation>Create payment by link</translation>
+    </message>
+    <message>
+        <source>Проверить статус</source>
+        <translation>Check status</translation>
+    </message>
+    <message>
+        <source>Отмена операции</source>
+        <translation>Cancel operation</translation>
+    </message>
+    <message>
+        <source>Возврат</source>
+        <translation>Refund</translation>
+    </message>
+    <message>
+        <source>Создать кассовую ссылку</source>
+        <translation>Create cash link</translation>
+    </message>
+    <message>
+        <source>Показать кассовую ссылку</source>
+        <translation>Show cash link</translation>
+    </message>
+    <message>
+        <source>Распечатать QR на ККТ</source>
+        <translation>Print QR on the register</translation>
     </message>
 </context>
 <context>

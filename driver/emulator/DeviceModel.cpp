@@ -17,7 +17,8 @@ DeviceModel::DeviceModel(EmulatorDatabase &database, const ModelProfile &profile
       FFnTable(profile.parameters.value(72).value.toInt()),
       FParts{{{"shift", &shift},     {"receipt", &receipt},             {"registers", &registers},
               {"tables", &tables},   {"fiscal", &fiscal},               {"notifications", &notifications},
-              {"service", &service}, {"wares", &wares},                 {"zReportBuffer", &zReportBuffer}}}
+              {"service", &service}, {"wares", &wares},                 {"zReportBuffer", &zReportBuffer},
+              {"norbix", &norbix}}}
 {
     createSchema(FDatabase);
     // The first operation reads the stored device, or writes a new one into an empty file.
@@ -95,12 +96,19 @@ void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
     if (first && stored.empty()) {
         applyFactoryState();
     } else if (first && stored.size() != FParts.size()) {
-        for (const NamedPart &part : FParts)
-            if (std::find(stored.begin(), stored.end(), &part) == stored.end())
-                throw EStoredRecordError(
-                    QStringLiteral("Эмулятор ККТ не запущен: в базе данных «%1» нет записи «%2». "
-                                   "Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.")
-                        .arg(FDatabase.path(), QString::fromLatin1(part.name)));
+        for (const NamedPart &part : FParts) {
+            if (std::find(stored.begin(), stored.end(), &part) != stored.end())
+                continue;
+            // A database from before the payment manager has no payments yet.
+            if (part.part == &norbix) {
+                norbix.markChanged();
+                continue;
+            }
+            throw EStoredRecordError(
+                QStringLiteral("Эмулятор ККТ не запущен: в базе данных «%1» нет записи «%2». "
+                               "Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.")
+                    .arg(FDatabase.path(), QString::fromLatin1(part.name)));
+        }
     }
     FKnownRevision = revision;
 }
@@ -221,6 +229,7 @@ void DeviceModel::applyFactoryState()
     service = ServiceState();
     wares = WareBase();
     zReportBuffer = ZReportBuffer();
+    norbix = NorbixPayments();
     tape.discardPending();
     // A fiscal storage of the register's own series with a seeded serial number.
     fiscal.setSerial(QStringLiteral("99990789%1").arg(FRandom.bounded(100000000), 8, 10, QLatin1Char('0')));

@@ -4,6 +4,7 @@
 #include "driver/emulator/FiscalStorage.h"
 #include "driver/emulator/GraphicsMemory.h"
 #include "driver/emulator/MarkingChecks.h"
+#include "driver/emulator/NorbixPayments.h"
 #include "driver/emulator/NotificationStore.h"
 #include "driver/emulator/PaperTape.h"
 #include "driver/emulator/PrintingState.h"
@@ -48,6 +49,7 @@ public:
     ServiceState service;
     WareBase wares;
     ZReportBuffer zReportBuffer;
+    NorbixPayments norbix;
     MarkingChecks marking;   // codes on check and accepted: memory only, like the FN's volatile buffer
     PrintingState printing; // print buffer, test run and port lock: memory only, not kept across runs
     GraphicsMemory graphics; // loaded raster lines, barcode blocks and user font: memory only
@@ -89,6 +91,6 @@ private:
     QRandomGenerator &FRandom;
     const ModelProfile &FProfile;
     int FFnTable; // the table that model parameter 72 names
-    std::array<NamedPart, 9> FParts;
+    std::array<NamedPart, 10> FParts;
     qint64 FKnownRevision = -1; // below 0: nothing read yet
 };

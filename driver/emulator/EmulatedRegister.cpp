@@ -26,6 +26,12 @@ constexpr ZelfaProperty PersistentSettings[] = {
     ZelfaProperty::ProtocolType,   ZelfaProperty::UseIPAddress, ZelfaProperty::ConnectionTimeout,
 };
 
+// Payment-manager settings, kept only when SaveParams asks for it.
+constexpr ZelfaProperty SavedParams[] = {
+    ZelfaProperty::NorbixCashRegisterCode, ZelfaProperty::NorbixServerURL, ZelfaProperty::NorbixProcessingID,
+    ZelfaProperty::NorbixKDevice,          ZelfaProperty::NorbixUseQRDisplay,
+};
+
 QString settingName(ZelfaProperty property)
 {
     return QString::fromLatin1(ZelfaCatalogue::info(property).name);
@@ -233,11 +239,15 @@ void EmulatedRegister::setReportLegacyDriverVersion(bool legacy)
 void EmulatedRegister::loadSettings()
 {
     setDriverVersion(reportsLegacyDriverVersion());
-    for (ZelfaProperty property : PersistentSettings) {
-        const QVariant stored = FDatabase->setting(settingName(property));
-        if (stored.isValid() && !stored.isNull())
-            FProps.setValue(property, fromStored(ZelfaCatalogue::info(property).type, stored));
-    }
+    const auto load = [this](std::span<const ZelfaProperty> properties) {
+        for (ZelfaProperty property : properties) {
+            const QVariant stored = FDatabase->setting(settingName(property));
+            if (stored.isValid() && !stored.isNull())
+                FProps.setValue(property, fromStored(ZelfaCatalogue::info(property).type, stored));
+        }
+    };
+    load(PersistentSettings);
+    load(SavedParams);
     FProfile = &ModelProfile::byKey(FDatabase->setting(QStringLiteral("Profile")).toString());
     FProps.set<ZelfaProperty::UModel>(FProfile->uModel);
     FProps.set<ZelfaProperty::UDescription>(FProfile->uDescription);
@@ -289,6 +299,11 @@ bool EmulatedRegister::isPersistentSetting(ZelfaProperty property)
 {
     return std::find(std::begin(PersistentSettings), std::end(PersistentSettings), property)
            != std::end(PersistentSettings);
+}
+
+std::span<const ZelfaProperty> EmulatedRegister::savedParams()
+{
+    return SavedParams;
 }
 
 void EmulatedRegister::saveSetting(ZelfaProperty property, const QVariant &value)

@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <vector>
 
 class EmulatedRegister;
@@ -107,6 +108,8 @@ public:
     // Driver settings that persist across objects and runs (connection, passwords).
     static bool isPersistentSetting(ZelfaProperty property);
     void saveSetting(ZelfaProperty property, const QVariant &value);
+    // Driver settings that only SaveParams writes (the payment manager's); read back at start.
+    static std::span<const ZelfaProperty> savedParams();
     std::recursive_mutex &lock() { return FMutex; }
     // Reports driver version 4.13.0.593 in place of the current one, so a too-old driver can be tried.
     static constexpr const char *ReportLegacyDriverVersionSetting = "ReportLegacyDriverVersion";
