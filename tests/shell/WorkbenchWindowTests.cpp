@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -61,6 +62,33 @@ std::set<QString> keysOf(QSettings &settings)
     return {keys.begin(), keys.end()};
 }
 
+// The English catalogue, logging every Russian text it has no translation for.
+class RecordingTranslator final : public QTranslator
+{
+public:
+    explicit RecordingTranslator(const QTranslator &catalogue)
+        : FCatalogue(catalogue)
+    {
+    }
+    QString translate(const char *context, const char *sourceText, const char *disambiguation, int n) const override
+    {
+        QString translation = FCatalogue.translate(context, sourceText, disambiguation, n);
+        const QString source = QString::fromUtf8(sourceText);
+        const bool russian = std::any_of(source.begin(), source.end(), [](QChar c) {
+            return c.script() == QChar::Script_Cyrillic;
+        });
+        if (translation.isEmpty() && russian)
+            missing.insert(QLatin1String(context) + QStringLiteral(": ") + source);
+        return translation;
+    }
+    bool isEmpty() const override { return false; }
+
+    mutable std::set<QString> missing;
+
+private:
+    const QTranslator &FCatalogue;
+};
+
 class WorkbenchInLanguage : public Workbench, public ::testing::WithParamInterface<const char *>
 {
 protected:
@@ -102,6 +130,23 @@ TEST_P(WorkbenchInLanguage, EveryPageFitsTheWindowAndShowsItsTextsWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(RussianAndEnglish, WorkbenchInLanguage, ::testing::Values("ru", "en"));
+
+TEST_F(Workbench, EveryRussianTextOfEveryPageHasItsEnglishEntry)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("TavrixTst_en"), QStringLiteral(":/i18n")));
+    RecordingTranslator recording(english);
+    QCoreApplication::installTranslator(&recording);
+    {
+        TfmMain window(TavrixPageGroups());
+        window.show();
+        walkPages(window, [](const QString &, TPage &) {});
+    }
+    QCoreApplication::removeTranslator(&recording);
+    QStringList missing(recording.missing.begin(), recording.missing.end());
+    EXPECT_TRUE(missing.isEmpty()) << missing.size() << " texts without English:\n"
+                                   << missing.join(QLatin1Char('\n')).toStdString();
+}
 
 TEST_F(Workbench, ScrollingSheetsAddNoSegmentToTheSettingsKeys)
 {
