@@ -298,7 +298,7 @@ void TfmMain::LoadParams()
 
     int pageIndex = 0;
     int tabIndex = 0;
-    const std::unique_ptr<QSettings> settings = SettingsStore::open();
+    const auto settings = SettingsStore::open();
     settings->beginGroup(QLatin1String(SettingsStore::ParamGroup));
     if (!settings->childKeys().isEmpty()) {
         LoadControlParams(FormPrefix, this, *settings);
@@ -332,7 +332,7 @@ void TfmMain::SaveParams()
 {
     if (!FPages)
         return;
-    const std::unique_ptr<QSettings> settings = SettingsStore::open();
+    const auto settings = SettingsStore::open();
     if (!settings->isWritable())
         return;
     settings->beginGroup(QLatin1String(SettingsStore::ParamGroup));

@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QTranslator>
 
+#include <optional>
+
 namespace {
 
 // The translation follows the environment's LANG (the part before the first "."), not the language menu.
@@ -38,6 +40,8 @@ int main(int argc, char **argv)
     QTranslator translator;
     installTranslation(app, translator);
 
+    // Declared before the windows so that it ends after them: their settings are written once at exit.
+    std::optional<SettingsStore::TSaveBatch> saveOnce;
     TfmMain fmMain(TavrixPageGroups());
     // The start-up dialogs, in this order, after the main window.
     TfmReasonCodes fmReasonCodes;
@@ -45,5 +49,7 @@ int main(int argc, char **argv)
     TfmExPayments fmExPayments;
     HandExPaymentDialogs(fmMain, fmExPayments2, fmExPayments);
     fmMain.show();
-    return app.exec();
+    const int exitCode = app.exec();
+    saveOnce.emplace();
+    return exitCode;
 }

@@ -294,6 +294,21 @@
         <source>Дата, время операции</source>
         <translation>Operation date and time</translation>
     </message>
+    <message>
+        <source>Документ №%1, тип %2</source>
+        <translation>Document No. %1, type %2</translation>
+    </message>
+</context>
+<context>
+    <name>EmulatorDialogs</name>
+    <message>
+        <source>Сбросить ККТ в заводское состояние? Регистрация, смены, документы ФН, счетчики, таблицы и лента будут удалены.</source>
+        <translation>Reset the cash register to factory state? Registration, shifts, FN documents, counters, tables and the tape will be deleted.</translation>
+    </message>
+    <message>
+        <source>Внимание!</source>
+        <translation>Attention!</translation>
+    </message>
 </context>
 <context>
     <name>FNArchiveFileName</name>
@@ -552,6 +567,296 @@ Magadan Oblast, Sakhalin Oblast</translation>
     <message>
         <source>Неизвестная ошибка</source>
         <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>MarkingCodeTexts</name>
+    <message>
+        <source>КМ проверен в ФН</source>
+        <translation>MC checked in the FN</translation>
+    </message>
+    <message>
+        <source>КМ данного типа не подлежит проверке в ФН</source>
+        <translation>MC of this type is not subject to checking in the FN</translation>
+    </message>
+    <message>
+        <source>ФН не содержит ключ проверки кода проверки этого КМ</source>
+        <translation>The FN has no verification key for this MC</translation>
+    </message>
+    <message>
+        <source>Проверка невозможна, так как отсутствуют теги 91 и / или 92 или их формат неверный</source>
+        <translation>Checking is impossible: tags 91 and/or 92 are missing or malformed</translation>
+    </message>
+    <message>
+        <source>Внутренняя ошибка в ФН при проверке этого КМ</source>
+        <translation>Internal FN error while checking this MC</translation>
+    </message>
+    <message>
+        <source>Тип КМ не идентифицирован</source>
+        <translation>MC type not identified</translation>
+    </message>
+    <message>
+        <source>Короткий КМ</source>
+        <translation>Short MC</translation>
+    </message>
+    <message>
+        <source>КМ со значением кода проверки длиной 88 символов, подлежащим проверке в ФН</source>
+        <translation>MC with an 88-character check code, subject to checking in the FN</translation>
+    </message>
+    <message>
+        <source>КМ со значением кода проверки длиной 44 символа, не подлежащим проверке в ФН</source>
+        <translation>MC with a 44-character check code, not subject to checking in the FN</translation>
+    </message>
+    <message>
+        <source>КМ со значением кода проверки длиной 44 символа, подлежащим проверке в ФН</source>
+        <translation>MC with a 44-character check code, subject to checking in the FN</translation>
+    </message>
+    <message>
+        <source>КМ со значением кода проверки длиной 4 символа, не подлежащим проверке в ФН</source>
+        <translation>MC with a 4-character check code, not subject to checking in the FN</translation>
+    </message>
+    <message>
+        <source>Неверный фискальный признак</source>
+        <translation>Invalid fiscal sign</translation>
+    </message>
+    <message>
+        <source>Неверный формат ответа</source>
+        <translation>Invalid reply format</translation>
+    </message>
+    <message>
+        <source>Неверный номер запроса в ответе</source>
+        <translation>Invalid request number in the reply</translation>
+    </message>
+    <message>
+        <source>Неверный номер ФН</source>
+        <translation>Invalid FN number</translation>
+    </message>
+    <message>
+        <source>Неверный CRC блока данных</source>
+        <translation>Invalid data block CRC</translation>
+    </message>
+    <message>
+        <source>Неверная длина ответа</source>
+        <translation>Invalid reply length</translation>
+    </message>
+    <message>
+        <source>КМ-88</source>
+        <translation>MC-88</translation>
+    </message>
+    <message>
+        <source>Симметричный</source>
+        <translation>Symmetric</translation>
+    </message>
+    <message>
+        <source>Табачный</source>
+        <translation>Tobacco</translation>
+    </message>
+    <message>
+        <source>КМ-44</source>
+        <translation>MC-44</translation>
+    </message>
+    <message>
+        <source>нет активного обмена</source>
+        <translation>no active exchange</translation>
+    </message>
+    <message>
+        <source>начато чтение уведомления</source>
+        <translation>notification reading started</translation>
+    </message>
+    <message>
+        <source>ожидание квитанции на уведомление</source>
+        <translation>waiting for the notification receipt</translation>
+    </message>
+    <message>
+        <source>работа с КМ временно заблокирована</source>
+        <translation>work with MCs temporarily blocked</translation>
+    </message>
+    <message>
+        <source>нет КМ на проверке</source>
+        <translation>no MC being checked</translation>
+    </message>
+    <message>
+        <source>передан КМ в команде B1h</source>
+        <translation>MC sent in command B1h</translation>
+    </message>
+    <message>
+        <source>сформирован запрос о статусе КМ в команде B5h</source>
+        <translation>MC status request made in command B5h</translation>
+    </message>
+    <message>
+        <source>получен ответ на запрос о статусе КМ в команде B6h</source>
+        <translation>MC status reply received in command B6h</translation>
+    </message>
+    <message>
+        <source>уведомление о реализации не формируется</source>
+        <translation>sale notification not being made</translation>
+    </message>
+    <message>
+        <source>начато формирование уведомления о реализации</source>
+        <translation>sale notification making started</translation>
+    </message>
+    <message>
+        <source>менее чем 50%</source>
+        <translation>less than 50%</translation>
+    </message>
+    <message>
+        <source>от 50 до 80%</source>
+        <translation>50 to 80%</translation>
+    </message>
+    <message>
+        <source>от 80 до 90%</source>
+        <translation>80 to 90%</translation>
+    </message>
+    <message>
+        <source>более чем 90%</source>
+        <translation>more than 90%</translation>
+    </message>
+    <message>
+        <source>код маркировки проверен фискальным накопителем с использованием ключа проверки КП</source>
+        <translation>marking code checked by the fiscal storage with the check code key</translation>
+    </message>
+    <message>
+        <source>код маркировки не может быть проверен фискальным накопителем с использованием ключа проверки КП</source>
+        <translation>marking code cannot be checked by the fiscal storage with the check code key</translation>
+    </message>
+    <message>
+        <source>код маркировки проверен</source>
+        <translation>marking code checked</translation>
+    </message>
+    <message>
+        <source>код маркировки не был проверен ФН и (или) ОИСМ</source>
+        <translation>marking code not checked by the FN and/or OISM</translation>
+    </message>
+    <message>
+        <source>результат проверки КП КМ положительный</source>
+        <translation>check code check result positive</translation>
+    </message>
+    <message>
+        <source>результат проверки КП КМ отрицательный или код маркировки не был проверен</source>
+        <translation>check code check result negative, or the marking code was not checked</translation>
+    </message>
+    <message>
+        <source>проверка статуса ОИСМ выполнена</source>
+        <translation>OISM status check done</translation>
+    </message>
+    <message>
+        <source>сведения о статусе товара от ОИСМ не получены</source>
+        <translation>no goods status received from OISM</translation>
+    </message>
+    <message>
+        <source>от ОИСМ получены сведения, что планируемый статус товара корректен</source>
+        <translation>OISM reports the planned goods status is correct</translation>
+    </message>
+    <message>
+        <source>от ОИСМ получены сведения, что планируемый статус товара некорректен или сведения о статусе товара от ОИСМ не получены</source>
+        <translation>OISM reports the planned goods status is incorrect, or no goods status was received from OISM</translation>
+    </message>
+    <message>
+        <source>результат проверки КП КМ сформирован ККТ, работающей в автономном режиме</source>
+        <translation>check code check result made by a cash register working offline</translation>
+    </message>
+    <message>
+        <source>результат проверки КП КМ и статуса товара сформирован ККТ, работающей в режиме передачи данных</source>
+        <translation>check code and goods status check result made by a cash register working online</translation>
+    </message>
+</context>
+<context>
+    <name>MeasureUnits</name>
+    <message>
+        <source>0. шт. или ед.</source>
+        <translation>0. pcs. or units</translation>
+    </message>
+    <message>
+        <source>10. Грамм</source>
+        <translation>10. Gram</translation>
+    </message>
+    <message>
+        <source>11. Килограмм</source>
+        <translation>11. Kilogram</translation>
+    </message>
+    <message>
+        <source>12. Тонна</source>
+        <translation>12. Tonne</translation>
+    </message>
+    <message>
+        <source>20. Сантиметр</source>
+        <translation>20. Centimetre</translation>
+    </message>
+    <message>
+        <source>21. Дециметр</source>
+        <translation>21. Decimetre</translation>
+    </message>
+    <message>
+        <source>22. Метр</source>
+        <translation>22. Metre</translation>
+    </message>
+    <message>
+        <source>30. Квадратный сантиметр</source>
+        <translation>30. Square centimetre</translation>
+    </message>
+    <message>
+        <source>31. Квадратный дециметр</source>
+        <translation>31. Square decimetre</translation>
+    </message>
+    <message>
+        <source>32. Квадратный метр</source>
+        <translation>32. Square metre</translation>
+    </message>
+    <message>
+        <source>40. Миллилитр</source>
+        <translation>40. Millilitre</translation>
+    </message>
+    <message>
+        <source>41. Литр</source>
+        <translation>41. Litre</translation>
+    </message>
+    <message>
+        <source>42. Кубический метр</source>
+        <translation>42. Cubic metre</translation>
+    </message>
+    <message>
+        <source>50. Киловатт час</source>
+        <translation>50. Kilowatt hour</translation>
+    </message>
+    <message>
+        <source>51. Гигакалория</source>
+        <translation>51. Gigacalorie</translation>
+    </message>
+    <message>
+        <source>70. Сутки</source>
+        <translation>70. Day</translation>
+    </message>
+    <message>
+        <source>71. Час</source>
+        <translation>71. Hour</translation>
+    </message>
+    <message>
+        <source>72. Минута</source>
+        <translation>72. Minute</translation>
+    </message>
+    <message>
+        <source>73. Секунда</source>
+        <translation>73. Second</translation>
+    </message>
+    <message>
+        <source>80. Килобайт</source>
+        <translation>80. Kilobyte</translation>
+    </message>
+    <message>
+        <source>81. Мегабайт</source>
+        <translation>81. Megabyte</translation>
+    </message>
+    <message>
+        <source>82. Гигабайт</source>
+        <translation>82. Gigabyte</translation>
+    </message>
+    <message>
+        <source>83. Терабайт</source>
+        <translation>83. Terabyte</translation>
+    </message>
+    <message>
+        <source>255. Иное</source>
+        <translation>255. Other</translation>
     </message>
 </context>
 <context>
@@ -1010,6 +1315,29 @@ Magadan Oblast, Sakhalin Oblast</translation>
     <message>
         <source>Notification %1: Invalid CRC</source>
         <translation>Notification %1: Invalid CRC</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintModeBoxes</name>
+    <message>
+        <source>Чековая лента</source>
+        <translation>Receipt tape</translation>
+    </message>
+    <message>
+        <source>Контрольная лента</source>
+        <translation>Journal tape</translation>
+    </message>
+    <message>
+        <source>ПД</source>
+        <translation>Slip</translation>
+    </message>
+    <message>
+        <source>Слип-чек</source>
+        <translation>Slip receipt</translation>
+    </message>
+    <message>
+        <source>Отложенная печать</source>
+        <translation>Delayed printing</translation>
     </message>
 </context>
 <context>
@@ -3114,6 +3442,121 @@ or newer and a subscription for Q3 2022</translation>
     </message>
 </context>
 <context>
+    <name>TfmFNData</name>
+    <message>
+        <source>Данные</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Документы ФН:</source>
+        <translation>FN documents:</translation>
+    </message>
+    <message>
+        <source>Обновить список</source>
+        <translation>Refresh list</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Тип</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Сумма</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>ФП</source>
+        <translation>FS</translation>
+    </message>
+    <message>
+        <source>Данные TLV (HEX):</source>
+        <translation>TLV data (HEX):</translation>
+    </message>
+    <message>
+        <source>Сохранить в файл...</source>
+        <translation>Save to file...</translation>
+    </message>
+    <message>
+        <source>Передать данные TLV</source>
+        <translation>Send TLV data</translation>
+    </message>
+    <message>
+        <source>ПередатьTLV прив. к операции</source>
+        <translation>Send TLV bound to operation</translation>
+    </message>
+    <message>
+        <source>№Док.</source>
+        <translation>Doc. no.</translation>
+    </message>
+    <message>
+        <source>Запросить фиск. документ в TLV </source>
+        <translation>Request fiscal document in TLV </translation>
+    </message>
+    <message>
+        <source>Прочитать весь фиск. док. в TLV</source>
+        <translation>Read whole fiscal doc. in TLV</translation>
+    </message>
+    <message>
+        <source>Показ. номера тегов</source>
+        <translation>Show tag numbers</translation>
+    </message>
+    <message>
+        <source>Прочитать фиск. документ</source>
+        <translation>Read fiscal document</translation>
+    </message>
+    <message>
+        <source>Прочитать и распечатать ФД</source>
+        <translation>Read and print FD</translation>
+    </message>
+    <message>
+        <source>Прочитать последний документ</source>
+        <translation>Read last document</translation>
+    </message>
+    <message>
+        <source>Распечатать последний документ</source>
+        <translation>Print last document</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Чтение </source>
+        <translation>Reading </translation>
+    </message>
+    <message>
+        <source>Тип документа</source>
+        <translation>Document type</translation>
+    </message>
+    <message>
+        <source>Длина док-та</source>
+        <translation>Doc. length</translation>
+    </message>
+    <message>
+        <source>Hex files (*.hex)</source>
+        <translation>Hex files (*.hex)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1</source>
+        <translation>Cannot write the file %1</translation>
+    </message>
+</context>
+<context>
     <name>TfmFNFiscalization</name>
     <message>
         <source>ОСН</source>
@@ -3342,6 +3785,336 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>Запрос итогов фискализации ФН по номеру</source>
         <translation>Query FN fiscalization totals by number</translation>
+    </message>
+</context>
+<context>
+    <name>TfmFNKTN</name>
+    <message>
+        <source>Нераспознанный код (0)</source>
+        <translation>Unrecognised code (0)</translation>
+    </message>
+    <message>
+        <source>Массив информации шк товара. Длина до 30 байт</source>
+        <translation>Goods barcode data array. Up to 30 bytes</translation>
+    </message>
+    <message>
+        <source>Код EAN-8, UPC-E (17672)</source>
+        <translation>EAN-8, UPC-E code (17672)</translation>
+    </message>
+    <message>
+        <source>Код товара в кодировке EAN-8 в формате ASCII. 8 цифр</source>
+        <translation>Goods code in EAN-8 as ASCII. 8 digits</translation>
+    </message>
+    <message>
+        <source>Код EAN-13, UPC-A (17677)</source>
+        <translation>EAN-13, UPC-A code (17677)</translation>
+    </message>
+    <message>
+        <source>Код товара в кодировке EAN-13 в формате ASCII. 13 цифр</source>
+        <translation>Goods code in EAN-13 as ASCII. 13 digits</translation>
+    </message>
+    <message>
+        <source>Код ITF-14 (18702)</source>
+        <translation>ITF-14 code (18702)</translation>
+    </message>
+    <message>
+        <source>Код товара в кодировке ITF-14 в формате ASCII. 14 цифр</source>
+        <translation>Goods code in ITF-14 as ASCII. 14 digits</translation>
+    </message>
+    <message>
+        <source>Код GS1 Data Matrix (17485)</source>
+        <translation>GS1 Data Matrix code (17485)</translation>
+    </message>
+    <message>
+        <source>Серийный номер (и GTIN)</source>
+        <translation>Serial number (and GTIN)</translation>
+    </message>
+    <message>
+        <source>Код мехового изделия (21062)</source>
+        <translation>Fur product code (21062)</translation>
+    </message>
+    <message>
+        <source>Код мехового изделия. 20 символов (СС-ЦЦЦЦЦЦ-СССССССССС)</source>
+        <translation>Fur product code. 20 characters (LL-DDDDDD-LLLLLLLLLL)</translation>
+    </message>
+    <message>
+        <source>Код EGAIS 2.0 PDF14 (50452)</source>
+        <translation>EGAIS 2.0 PDF14 code (50452)</translation>
+    </message>
+    <message>
+        <source>Код EGAIS 2.0 в кодировке ASCII. 23 символа (с 9 по 31 из 68)</source>
+        <translation>EGAIS 2.0 code as ASCII. 23 characters (9 to 31 of 68)</translation>
+    </message>
+    <message>
+        <source>Код EGAIS 3.0 Data Matrix (50462)</source>
+        <translation>EGAIS 3.0 Data Matrix code (50462)</translation>
+    </message>
+    <message>
+        <source>Код EGAIS 3.0 в кодировке ASCII. Первые 14 символов из 150</source>
+        <translation>EGAIS 3.0 code as ASCII. First 14 characters of 150</translation>
+    </message>
+    <message>
+        <source>КТ</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Тип КТ:</source>
+        <translation>PC type:</translation>
+    </message>
+    <message>
+        <source>GTIN:</source>
+        <translation>GTIN:</translation>
+    </message>
+    <message>
+        <source>Интерпретировать как ASCII</source>
+        <translation>Interpret as ASCII</translation>
+    </message>
+    <message>
+        <source>Интерпретировать как HEX</source>
+        <translation>Interpret as HEX</translation>
+    </message>
+    <message>
+        <source>Передать КТ</source>
+        <translation>Send PC</translation>
+    </message>
+</context>
+<context>
+    <name>TfmFNKTN2</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; is not a valid floating point value</translation>
+    </message>
+    <message>
+        <source>КТ 2</source>
+        <translation>PC 2</translation>
+    </message>
+    <message>
+        <source>Код маркировки:</source>
+        <translation>Marking code:</translation>
+    </message>
+    <message>
+        <source>Статус товара:</source>
+        <translation>Goods status:</translation>
+    </message>
+    <message>
+        <source>1. Штучный товар, реализован</source>
+        <translation>1. Piece goods, sold</translation>
+    </message>
+    <message>
+        <source>2. Мерный товар, в стадии реализации</source>
+        <translation>2. Measured goods, being sold</translation>
+    </message>
+    <message>
+        <source>3. Штучный товар, возвращен</source>
+        <translation>3. Piece goods, returned</translation>
+    </message>
+    <message>
+        <source>4. Часть товара, возвращена</source>
+        <translation>4. Part of goods, returned</translation>
+    </message>
+    <message>
+        <source>5. Штучный товар, в стадии реализации</source>
+        <translation>5. Piece goods, being sold</translation>
+    </message>
+    <message>
+        <source>6. Мерный товар, реализован</source>
+        <translation>6. Measured goods, sold</translation>
+    </message>
+    <message>
+        <source>Мера количества:</source>
+        <translation>Quantity measure:</translation>
+    </message>
+    <message>
+        <source>Количество:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>Дробное кол-во (ФФД 1.2):</source>
+        <translation>Fractional quantity (FFD 1.2):</translation>
+    </message>
+    <message>
+        <source>Числитель:</source>
+        <translation>Numerator:</translation>
+    </message>
+    <message>
+        <source>Знаменатель:</source>
+        <translation>Denominator:</translation>
+    </message>
+    <message>
+        <source>Интерпретировать как ASCII</source>
+        <translation>Interpret as ASCII</translation>
+    </message>
+    <message>
+        <source>Интерпретировать как HEX</source>
+        <translation>Interpret as HEX</translation>
+    </message>
+    <message>
+        <source>Признак ОСУ</source>
+        <translation>OSU flag</translation>
+    </message>
+    <message>
+        <source>Выделять КТ из КМ</source>
+        <translation>Extract PC from MC</translation>
+    </message>
+    <message>
+        <source>Передать и распознать КТ</source>
+        <translation>Send and recognise PC</translation>
+    </message>
+    <message>
+        <source>Проверить код маркировки</source>
+        <translation>Check marking code</translation>
+    </message>
+    <message>
+        <source>Принять КМ</source>
+        <translation>Accept MC</translation>
+    </message>
+    <message>
+        <source>Отвергнуть КМ</source>
+        <translation>Reject MC</translation>
+    </message>
+    <message>
+        <source>Очистить рез-ты проверок КМ</source>
+        <translation>Clear MC check results</translation>
+    </message>
+    <message>
+        <source>Запрос статуса по работе с КМ</source>
+        <translation>Query MC work status</translation>
+    </message>
+    <message>
+        <source>Получить сост. передачи увед.</source>
+        <translation>Get notif. transfer status</translation>
+    </message>
+    <message>
+        <source>Начать чтение уведомлений</source>
+        <translation>Begin reading notifications</translation>
+    </message>
+    <message>
+        <source>Прочитать блок уведомления</source>
+        <translation>Read notification block</translation>
+    </message>
+    <message>
+        <source>Прочитать уведомление</source>
+        <translation>Read notification</translation>
+    </message>
+    <message>
+        <source>Подтвердить выгрузку</source>
+        <translation>Confirm upload</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>CRC</source>
+        <translation>CRC</translation>
+    </message>
+    <message>
+        <source>Выгрузка уведомлений на закладке &quot;Архив ФН&quot;</source>
+        <translation>Notifications are uploaded on the &quot;FN archive&quot; tab</translation>
+    </message>
+    <message>
+        <source>Распознанный тип КТ: </source>
+        <translation>Recognised PC type: </translation>
+    </message>
+    <message>
+        <source>Сохраненный результат проверки КМ: </source>
+        <translation>Saved MC check result: </translation>
+    </message>
+    <message>
+        <source>Состояние проверки КМ               : </source>
+        <translation>MC check state                      : </translation>
+    </message>
+    <message>
+        <source>Сост. по форм. уведомления          : </source>
+        <translation>Notification making state           : </translation>
+    </message>
+    <message>
+        <source>Флаги разрешения команд работы с КМ : </source>
+        <translation>MC command permission flags         : </translation>
+    </message>
+    <message>
+        <source>Кол-во сохр. результатов проверки КМ: </source>
+        <translation>Saved MC check results count        : </translation>
+    </message>
+    <message>
+        <source>Кол-во КМ, вкл. в уведомление о реализации: </source>
+        <translation>MCs included in the sale notification     : </translation>
+    </message>
+    <message>
+        <source>Заполнение области хранения уведомлений   : </source>
+        <translation>Notification storage filled               : </translation>
+    </message>
+    <message>
+        <source>Количество уведомлений в очереди: </source>
+        <translation>Notifications in the queue: </translation>
+    </message>
+    <message>
+        <source>на все уведомления получена квитанция</source>
+        <translation>a receipt has come for every notification</translation>
+    </message>
+    <message>
+        <source>Состояние передачи уведомлений   : </source>
+        <translation>Notification transfer state     : </translation>
+    </message>
+    <message>
+        <source>Количество уведомлений в очереди : </source>
+        <translation>Notifications in the queue      : </translation>
+    </message>
+    <message>
+        <source>Номер текущего уведомления       : </source>
+        <translation>Current notification number     : </translation>
+    </message>
+    <message>
+        <source>Дата и время текущего уведомления: </source>
+        <translation>Current notification date, time : </translation>
+    </message>
+    <message>
+        <source>Заполн. обл. хранения уведомлений  : </source>
+        <translation>Notification storage filled       : </translation>
+    </message>
+    <message>
+        <source>Количество уведомлений    : </source>
+        <translation>Notifications count       : </translation>
+    </message>
+    <message>
+        <source>Номер первого уведомления : </source>
+        <translation>First notification number : </translation>
+    </message>
+    <message>
+        <source>Размер первого уведомления: </source>
+        <translation>First notification size   : </translation>
+    </message>
+    <message>
+        <source>Номер текущего уведомления   : </source>
+        <translation>Current notification number  : </translation>
+    </message>
+    <message>
+        <source>Смещение текущего уведомления: </source>
+        <translation>Current notification offset  : </translation>
+    </message>
+    <message>
+        <source>Размер текущего уведомления  : </source>
+        <translation>Current notification size    : </translation>
+    </message>
+    <message>
+        <source>Блок данных                  : </source>
+        <translation>Data block                   : </translation>
+    </message>
+    <message>
+        <source>Уведомление: </source>
+        <translation>Notification: </translation>
+    </message>
+    <message>
+        <source>CRC: </source>
+        <translation>CRC: </translation>
+    </message>
+    <message>
+        <source>Данные:</source>
+        <translation>Data:</translation>
     </message>
 </context>
 <context>
@@ -3704,6 +4477,46 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>Подытог чека: </source>
         <translation>Receipt subtotal: </translation>
+    </message>
+    <message>
+        <source>НДС 20%, сумма:</source>
+        <translation>VAT 20%, amount:</translation>
+    </message>
+    <message>
+        <source>НДС 10%, сумма:</source>
+        <translation>VAT 10%, amount:</translation>
+    </message>
+    <message>
+        <source>НДС 0%, сумма:</source>
+        <translation>VAT 0%, amount:</translation>
+    </message>
+    <message>
+        <source>БЕЗ НДС, сумма:</source>
+        <translation>NO VAT, amount:</translation>
+    </message>
+    <message>
+        <source>НДС 20/120, сумма:</source>
+        <translation>VAT 20/120, amount:</translation>
+    </message>
+    <message>
+        <source>НДС 10/110, сумма:</source>
+        <translation>VAT 10/110, amount:</translation>
+    </message>
+    <message>
+        <source>НДС 5%, сумма:</source>
+        <translation>VAT 5%, amount:</translation>
+    </message>
+    <message>
+        <source>НДС 7%, сумма:</source>
+        <translation>VAT 7%, amount:</translation>
+    </message>
+    <message>
+        <source>НДС 5/105, сумма:</source>
+        <translation>VAT 5/105, amount:</translation>
+    </message>
+    <message>
+        <source>НДС 7/107, сумма:</source>
+        <translation>VAT 7/107, amount:</translation>
     </message>
 </context>
 <context>
@@ -5424,6 +6237,33 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>(для Белорусского ФР)</source>
         <translation>(for the Belarusian FR)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSelectFNDocumentRange</name>
+    <message>
+        <source>Выберите диапазон документов</source>
+        <translation>Choose the document range</translation>
+    </message>
+    <message>
+        <source>Выберите диапазон документов:</source>
+        <translation>Choose the document range:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>В ФН доступно </source>
+        <translation>The FN holds </translation>
+    </message>
+    <message>
+        <source> документов</source>
+        <translation> documents</translation>
     </message>
 </context>
 <context>
