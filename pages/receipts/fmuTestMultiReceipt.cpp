@@ -227,5 +227,5 @@ void TfmTestMultiReceipt::btnStartClick()
             throw;
         }
         showCounters();
-    });
+    }, [](TDriver &d) { d.UnlockPort(); });
 }
