@@ -1,3 +1,4 @@
+#include "core/LangUtils.h"
 #include "core/SettingsStore.h"
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/emulator/ui/EmulatorDialogs.h"
@@ -25,6 +26,13 @@ void installTranslation(QApplication &app, QTranslator &translator)
         app.installTranslator(&translator);
 }
 
+// Qt's own texts (dialog buttons, edit menus) follow the interface: Russian unless English was loaded.
+void installQtTranslation(const QTranslator &ours, QTranslator &qtTexts)
+{
+    if (ours.isEmpty())
+        InstallQtRussianTranslation(qtTexts);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -37,6 +45,8 @@ int main(int argc, char **argv)
     SetApplicationTitle(QStringLiteral("ZV: Driver test"));
     QTranslator translator;
     installTranslation(app, translator);
+    QTranslator qtTranslator;
+    installQtTranslation(translator, qtTranslator);
 
     TfmMain fmMain(TavrixPageGroups());
     // The start-up dialogs, in this order, after the main window.
