@@ -27,6 +27,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <exception>
+
 namespace {
 
 const QString FormPrefix = QStringLiteral("fmMain");
@@ -383,16 +385,28 @@ void TfmMain::ShowPage(TPage *page)
 {
     if (page == FPage)
         return;
-    if (FPage)
-        FPage->UpdateObject();
+    // A failing page hook must not leave two groups shown: the switch completes, then the first error goes on.
+    std::exception_ptr error;
+    const auto keepFirstError = [&error](const std::function<void()> &step) {
+        try {
+            step();
+        } catch (...) {
+            if (!error)
+                error = std::current_exception();
+        }
+    };
+    if (TPage *left = FPage)
+        keepFirstError([left] { left->UpdateObject(); });
     if (page) {
         page->setVisible(true);
-        page->UpdatePage();
+        keepFirstError([page] { page->UpdatePage(); });
     }
     if (FPage)
         FPage->hide();
     FPage = page;
     UpdateListBox();
+    if (error)
+        std::rethrow_exception(error);
 }
 
 void TfmMain::UpdateListBox()

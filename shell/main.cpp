@@ -1,3 +1,4 @@
+#include "core/LangUtils.h"
 #include "core/SettingsStore.h"
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/emulator/ui/EmulatorDialogs.h"
@@ -27,6 +28,13 @@ void installTranslation(QApplication &app, QTranslator &translator)
         app.installTranslator(&translator);
 }
 
+// Qt's own texts (dialog buttons, edit menus) follow the interface: Russian unless English was loaded.
+void installQtTranslation(const QTranslator &ours, QTranslator &qtTexts)
+{
+    if (ours.isEmpty())
+        InstallQtRussianTranslation(qtTexts);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -39,6 +47,8 @@ int main(int argc, char **argv)
     SetApplicationTitle(QStringLiteral("ZV: Driver test"));
     QTranslator translator;
     installTranslation(app, translator);
+    QTranslator qtTranslator;
+    installQtTranslation(translator, qtTranslator);
 
     // Declared before the windows so that it ends after them: their settings are written once at exit.
     std::optional<SettingsStore::TSaveBatch> saveOnce;

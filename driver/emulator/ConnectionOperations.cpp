@@ -40,18 +40,14 @@ int32_t showProperties(OperationContext &context)
 
 int32_t readModelParamValue(OperationContext &context)
 {
+    // A driver knows its models' parameters: the register is not asked.
+    context.answerWithoutExchange();
     const int32_t number = context.props.get<ZelfaProperty::ModelParamNumber>();
-    QByteArray parameters;
-    parameters.append(char(number & 0xFF));
-    parameters.append(char((number >> 8) & 0xFF));
-    if (const int32_t result = context.sendCommand(Command::ReadModelParameter, parameters))
-        return result;
     const auto found = context.device.profile().parameters.constFind(number);
     if (found == context.device.profile().parameters.cend())
         return ResultCodes::InvalidParameters;
     context.props.set<ZelfaProperty::ModelParamValue>(found->value);
     context.props.set<ZelfaProperty::ModelParamDescription>(found->description);
-    context.setAnswerData(found->value.toString().toLatin1());
     return ResultCodes::Ok;
 }
 

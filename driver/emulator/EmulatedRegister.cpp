@@ -445,8 +445,10 @@ int32_t EmulatedRegister::run(ZelfaOperation operation)
 
     FProps.set<ZelfaProperty::ResultCode>(result);
     FProps.set<ZelfaProperty::ResultCodeDescription>(ResultCodes::description(result));
-    FProps.set<ZelfaProperty::ECRInput>(hexText(context.requestFrame()));
-    FProps.set<ZelfaProperty::ECROutput>(hexText(context.answerFrame(result)));
+    if (!context.framesKept()) {
+        FProps.set<ZelfaProperty::ECRInput>(hexText(context.requestFrame()));
+        FProps.set<ZelfaProperty::ECROutput>(hexText(context.answerFrame(result)));
+    }
     return result;
 }
 

@@ -47,12 +47,16 @@ public:
     void setAnswerData(const QByteArray &data) { FAnswerData = data; }
 
     bool exchanged() const { return FExchanged; }
+    // The driver answers from its own tables: ECRInput and ECROutput keep the last exchange's frames.
+    void answerWithoutExchange() { FFramesKept = true; }
+    bool framesKept() const { return FFramesKept && !FExchanged; }
     // The frames, finished with the call's result code.
     QByteArray requestFrame() const;
     QByteArray answerFrame(int32_t resultCode) const;
 
 private:
     bool FExchanged = false;
+    bool FFramesKept = false;
     uint16_t FCommand = 0;
     QByteArray FRequestBody;
     QByteArray FAnswerData;

@@ -220,9 +220,8 @@ TfmFNFiscalization::TfmFNFiscalization(QWidget *owner)
     UpdateForm();
 }
 
-void TfmFNFiscalization::showEvent(QShowEvent *event)
+void TfmFNFiscalization::FormShow()
 {
-    TPage::showEvent(event);
     UpdateForm();
 }
 

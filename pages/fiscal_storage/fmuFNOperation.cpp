@@ -171,6 +171,11 @@ QPlainTextEdit *TfmFNOperation::Result() const
     return FControls.get<QPlainTextEdit>("memResult");
 }
 
+void TfmFNOperation::FormShow()
+{
+    UpdateForm();
+}
+
 void TfmFNOperation::UpdateProductAssignedStatus()
 {
     const int32_t kind = SelectedCode("cbPaymentItemSign");

@@ -1,4 +1,5 @@
 #include "core/SettingsStore.h"
+#include "driver/Exceptions.h"
 #include "driver/untDriver.h"
 #include "shell/ComPort.h"
 #include "shell/fmuMain.h"
@@ -49,6 +50,19 @@ public:
     }
     QSpinBox *seValue;
     mutable int sizeAsked = 0;
+};
+
+// A page whose driver read fails when it is shown (a model parameter the register refuses).
+class TFailingPage final : public TPage
+{
+public:
+    explicit TFailingPage(QWidget *owner)
+        : TPage(owner)
+    {
+        setObjectName(QStringLiteral("fmFailing"));
+        setWindowTitle(QStringLiteral("Чек"));
+    }
+    void UpdatePage() override { throw Exception(QStringLiteral("Параметр модели не найден")); }
 };
 
 TPageGroups testGroups()
@@ -254,4 +268,30 @@ TEST_F(MainWindow, PagesAreLaidOutWhenFirstShownNotAtStartUp)
     EXPECT_GT(sizeAsked(first->PageAt(1)), 0);
     EXPECT_TRUE(laidOut(first->PageAt(1)));
     EXPECT_TRUE(first->PageAt(1)->isVisible());
+}
+
+TEST_F(MainWindow, AGroupThatFailsToUpdateIsStillTheOnlyGroupShown)
+{
+    const TPageGroups groups = {{QStringLiteral("Состояние"), {CreatePage<TStatusPage>}},
+                                {QStringLiteral("Регистрация чеков"), {CreatePage<TFailingPage>}}};
+    {
+        TfmMain window(groups);
+        window.show();
+        window.ListBox()->setCurrentRow(1);
+        EXPECT_EQ(window.ShownPage(), window.Groups().at(1));
+        EXPECT_TRUE(window.Groups().at(1)->isVisible());
+        EXPECT_FALSE(window.Groups().at(0)->isVisible()) << "the group left is hidden";
+        EXPECT_EQ(prompts.errors(), QStringList{QStringLiteral("Параметр модели не найден")});
+        window.ListBox()->setCurrentRow(0);
+        EXPECT_EQ(window.ShownPage(), window.Groups().at(0));
+        EXPECT_FALSE(window.Groups().at(1)->isVisible());
+        window.ListBox()->setCurrentRow(1);
+    }
+    // Shown at start: the switch completes, and the start-up steps after it are skipped.
+    TfmMain restarted(groups);
+    restarted.show();
+    EXPECT_EQ(restarted.ShownPage(), restarted.Groups().at(1));
+    EXPECT_FALSE(restarted.Groups().at(0)->isVisible());
+    EXPECT_EQ(prompts.errors().size(), 3);
+    EXPECT_EQ(restarted.windowTitle(), QStringLiteral("Тест драйвера")) << "the caption step did not run";
 }
