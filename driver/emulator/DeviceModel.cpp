@@ -48,11 +48,13 @@ void DeviceModel::createSchema(EmulatorDatabase &database)
     });
 }
 
-qint64 DeviceModel::readRevision(QSqlDatabase &db) const
+qint64 DeviceModel::readRevision() const
 {
-    QSqlQuery query(db);
-    ensure(query.exec(QStringLiteral("SELECT revision FROM state_revision")), query);
-    return query.next() ? query.value(0).toLongLong() : 0;
+    QSqlQuery &query = FDatabase.statement(QStringLiteral("SELECT revision FROM state_revision"));
+    ensure(query.exec(), query);
+    const qint64 revision = query.next() ? query.value(0).toLongLong() : 0;
+    query.finish();
+    return revision;
 }
 
 void DeviceModel::loadPart(const NamedPart &part, const QString &json, QSqlDatabase &db)
@@ -71,7 +73,7 @@ void DeviceModel::loadPart(const NamedPart &part, const QString &json, QSqlDatab
 
 void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
 {
-    const qint64 revision = readRevision(db);
+    const qint64 revision = readRevision();
     if (revision == FKnownRevision && !reloadChanged)
         return;
     const bool first = FKnownRevision < 0;
@@ -143,21 +145,21 @@ bool DeviceModel::write(QSqlDatabase &db)
 int32_t DeviceModel::operation(const std::function<int32_t()> &work)
 {
     QSqlDatabase db = FDatabase.connection();
-    EmulatorDatabase::beginWrite(db);
+    FDatabase.beginWrite();
     int32_t result = 0;
     try {
         refresh(db, false);
         if (work)
             result = work();
         const bool wrote = write(db);
-        EmulatorDatabase::commit(db);
+        FDatabase.commit();
         if (wrote) {
             for (const NamedPart &part : FParts)
                 part.part->markSaved();
             ++FKnownRevision;
         }
     } catch (...) {
-        EmulatorDatabase::rollback(db);
+        FDatabase.rollback();
         restoreAfterFailure();
         throw;
     }
@@ -174,15 +176,13 @@ void DeviceModel::restoreAfterFailure() noexcept
     tape.discardPending();
     try {
         QSqlDatabase db = FDatabase.connection();
-        QSqlQuery begin(db);
-        if (begin.exec(QStringLiteral("BEGIN"))) {
-            try {
-                refresh(db, true);
-                EmulatorDatabase::rollback(db);
-                return;
-            } catch (const std::exception &) {
-                EmulatorDatabase::rollback(db);
-            }
+        FDatabase.beginRead();
+        try {
+            refresh(db, true);
+            FDatabase.rollback();
+            return;
+        } catch (const std::exception &) {
+            FDatabase.rollback();
         }
     } catch (const std::exception &) {
         // The first error is the one to report.

@@ -77,7 +77,7 @@ private:
 
     static void createSchema(EmulatorDatabase &database);
     static void eraseRows(QSqlDatabase &db);
-    qint64 readRevision(QSqlDatabase &db) const;
+    qint64 readRevision() const;
     // Reads the parts another connection wrote since the last known revision, and with reloadChanged
     // also those changed in memory (after a rollback).
     void refresh(QSqlDatabase &db, bool reloadChanged);

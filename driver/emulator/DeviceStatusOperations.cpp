@@ -142,7 +142,7 @@ void answerStatusDetails(OperationContext &ctx)
     auto &p = ctx.props;
     p.set<ZelfaProperty::ECRSoftDate>(TDateTime::fromDate(QDate(2025, 3, 1)));
     p.set<ZelfaProperty::Date>(TDateTime::fromDate(now.date()));
-    p.set<ZelfaProperty::Time>(TDateTime::fromDateTime(QDateTime(QDate(1899, 12, 30), now.time())));
+    p.set<ZelfaProperty::Time>(TDateTime::fromTime(now.time()));
     p.set<ZelfaProperty::LogicalNumber>(1);
     p.set<ZelfaProperty::PortNumber>(p.get<ZelfaProperty::ConnectionType>() == 0 ? 0 : 2);
     answerDeviceFlags(ctx);

@@ -7,6 +7,7 @@
 #include "driver/ZelfaFactory.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QThread>
 
 namespace {
@@ -348,7 +349,20 @@ void EmulatedRegister::resetToFactory(const QString &databasePath)
 
 QDateTime EmulatedRegister::now() const
 {
-    const QDateTime host = FClock ? FClock() : QDateTime::currentDateTime();
+    // One instant per operation. Each local-time conversion rereads the host's zone file, so the register
+    // keeps its clock at a fixed UTC offset, where date, time and arithmetic need no time-zone lookup.
+    const auto hostTime = [this] {
+        const QDateTime host = FClock ? FClock() : QDateTime::currentDateTime();
+        return host.toOffsetFromUtc(host.offsetFromUtc());
+    };
+    QDateTime host;
+    if (FRunningOperation) {
+        if (!FOperationHostTime)
+            FOperationHostTime = hostTime();
+        host = *FOperationHostTime;
+    } else {
+        host = hostTime();
+    }
     return FModel ? host.addSecs(FModel->service.clockOffset()) : host;
 }
 
@@ -425,6 +439,9 @@ int32_t EmulatedRegister::run(ZelfaOperation operation)
 {
     OperationContext context(*this, FProps);
     int32_t result = ResultCodes::NotSupported;
+    FRunningOperation = true;
+    FOperationHostTime.reset();
+    const auto operationEnded = qScopeGuard([this] { FRunningOperation = false; });
 
     auto scripted = FScripted.find(static_cast<int>(operation));
     const bool scriptedFailure = scripted != FScripted.end() && !scripted->isEmpty() && scripted->first() != ResultCodes::Ok;

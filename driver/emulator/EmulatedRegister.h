@@ -162,6 +162,9 @@ private:
     std::unique_ptr<EmulatorDatabase> FDatabase;
     const ModelProfile *FProfile = &ModelProfile::current();
     std::function<QDateTime()> FClock;
+    // The host's time, read once per operation (see now()).
+    mutable std::optional<QDateTime> FOperationHostTime;
+    bool FRunningOperation = false;
     QRandomGenerator FRandom;
     std::unique_ptr<DeviceModel> FModel;
     OperationTable FOperations;

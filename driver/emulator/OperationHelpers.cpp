@@ -44,7 +44,7 @@ void printPair(OperationContext &ctx, const QString &name, const QString &value)
 void setDateAndTime(OperationContext &ctx, const QDateTime &moment)
 {
     ctx.props.set<ZelfaProperty::Date>(TDateTime::fromDate(moment.date()));
-    ctx.props.set<ZelfaProperty::Time>(TDateTime::fromDateTime(QDateTime(QDate(1899, 12, 30), moment.time())));
+    ctx.props.set<ZelfaProperty::Time>(TDateTime::fromTime(moment.time()));
 }
 
 int32_t checkFiscalMode(OperationContext &ctx)
