@@ -4,7 +4,15 @@
 #include "pages/connection/ConnectionFields.h"
 #include "shell/CompName.h"
 
+#include <QGridLayout>
+
 using namespace ConnectionFields;
+
+namespace {
+
+constexpr int ComputerNameRow = 6;
+
+} // namespace
 
 TfmLogicDevice::TfmLogicDevice(QWidget *owner)
     : TPage(owner)
@@ -13,7 +21,7 @@ TfmLogicDevice::TfmLogicDevice(QWidget *owner)
     setWindowTitle(tr("ЛУ"));
     TPageBuilder page(this, TLayoutKind::Horizontal);
 
-    TPageBuilder fields = page.addLayout(TLayoutKind::Form, 1);
+    TPageBuilder fields = page.addLayout(TLayoutKind::Grid, 1);
     fields.addRows({
         {.name = "edtLDName", .caption = tr("Название:"), .hint = "LDName"},
         {.name = "seLDIndex", .kind = TFieldKind::Spin, .caption = tr("Индекс:"), .hint = "LDIndex", .value = 0,
@@ -24,14 +32,16 @@ TfmLogicDevice::TfmLogicDevice(QWidget *owner)
         BaudRateRow("cbBaudRate", tr("Скорость:"), "LDBaudrate"),
         {.name = "seTimeout", .kind = TFieldKind::Spin, .caption = tr("Таймаут:"), .hint = "LDTimeout", .value = 1,
          .minimum = 0, .maximum = 100000},
+        {.name = "edtComputerName", .caption = tr("Компьютер:"), .hint = "LDComputerName"},
+        {.name = "edtLDCount", .caption = tr("Количество:"), .hint = "LDCount",
+         .options = FieldOption::ReadOnly | FieldOption::NotPersisted},
     });
-    TPageBuilder computer = fields.addLayout(TLayoutKind::Horizontal);
-    computer.addRow({.name = "edtComputerName", .caption = tr("Компьютер:"), .hint = "LDComputerName",
-                     .options = FieldOption::Stretch});
-    computer.addButtons({{"btnBrowse", tr("..."), nullptr, [this] { btnBrowseClick(); }}});
+    // The browse button sits behind the computer name.
+    fields.moveToColumn(2, ComputerNameRow);
+    fields.addButtons({{"btnBrowse", tr("..."), nullptr, [this] { btnBrowseClick(); }}});
     FControls.get<QWidget>("btnBrowse")->setToolTip(tr("Обзор"));
-    fields.addRow({.name = "edtLDCount", .caption = tr("Количество:"), .hint = "LDCount",
-                   .options = FieldOption::ReadOnly | FieldOption::NotPersisted});
+    // The fields keep to the top; the room below stays empty.
+    static_cast<QGridLayout *>(fields.layout())->setRowStretch(ComputerNameRow + 2, 1);
 
     TPageBuilder buttons = page.addLayout(TLayoutKind::Vertical);
     buttons.addButtons({

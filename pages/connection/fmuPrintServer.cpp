@@ -5,6 +5,8 @@
 #include "shell/CompName.h"
 #include "shell/Guarded.h"
 
+#include <QGridLayout>
+
 using namespace ConnectionFields;
 
 TfmPrintServer::TfmPrintServer(QWidget *owner)
@@ -14,13 +16,17 @@ TfmPrintServer::TfmPrintServer(QWidget *owner)
     setWindowTitle(tr("Сервер печати"));
     TPageBuilder page(this, TLayoutKind::Horizontal);
 
-    TPageBuilder fields = page.addLayout(TLayoutKind::Form, 1);
-    TPageBuilder computer = fields.addLayout(TLayoutKind::Horizontal);
-    computer.addRow({.name = "edtComputerName", .caption = tr("Имя компьютера:"), .hint = "ComputerName",
-                     .options = FieldOption::Stretch});
-    computer.addButtons({{"btnBrowse", tr("..."), nullptr, [this] { btnBrowseClick(); }}});
+    TPageBuilder fields = page.addLayout(TLayoutKind::Grid, 1);
+    fields.addRows({
+        {.name = "edtComputerName", .caption = tr("Имя компьютера:"), .hint = "ComputerName"},
+        ComPortRow("cbCOMNumber", tr("COM порт:"), "ComNumber"),
+    });
+    // The browse button sits behind the computer name.
+    fields.moveToColumn(2, 0);
+    fields.addButtons({{"btnBrowse", tr("..."), nullptr, [this] { btnBrowseClick(); }}});
     FControls.get<QWidget>("btnBrowse")->setToolTip(tr("Обзор"));
-    fields.addRow(ComPortRow("cbCOMNumber", tr("COM порт:"), "ComNumber"));
+    // The fields keep to the top; the room below stays empty.
+    static_cast<QGridLayout *>(fields.layout())->setRowStretch(2, 1);
 
     TPageBuilder buttons = page.addLayout(TLayoutKind::Vertical);
     buttons.addButtons({
