@@ -104,6 +104,11 @@ void TDriverWorker::WorkerEnded()
     if (!FThread || !FThread->Ended())
         return;
     FRunning = false;
+    // A worker that failed has had its error shown; the driver that failed it is not asked again.
+    if (FThread->FatalException()) {
+        emit Finished();
+        return;
+    }
     try {
         const DriverTransaction transaction;
         transaction.driver().Disconnect();

@@ -1,4 +1,6 @@
 #include "core/connection/StressTests.h"
+#include "driver/Exceptions.h"
+#include "driver/ZelfaFactory.h"
 #include "driver/untDriver.h"
 #include "pages/connection/fmuConnectionTest.h"
 #include "pages/connection/fmuTest.h"
@@ -115,6 +117,19 @@ TEST_F(DriverPageTest, SoakStopOnErrorGoesOnAfterAPrintErrorAndEndsAtAFailingOpe
     EXPECT_EQ(Named<QLabel>(page, "lblError").text(), QStringLiteral("Ошибка: 74, Чек открыт"));
     EXPECT_TRUE(Named(page, "btnStart").isEnabled());
     EXPECT_FALSE(Named(page, "btnStop").isEnabled());
+}
+
+TEST_F(DriverPageTest, AWorkerThatCannotCreateTheDriverShowsTheErrorOnceAndEnds)
+{
+    ZelfaFactory::setBuiltInControlMaker([]() -> std::shared_ptr<IZelfa50> { throw Exception(QStringLiteral("нет драйвера")); });
+    TfmTest page;
+    bool finished = false;
+    QObject::connect(&page.Runner(), &TDriverWorker::Finished, &page, [&finished] { finished = true; });
+    Click(page, "btnStart");
+    ASSERT_TRUE(waitUntil([&finished] { return finished; }));
+    ASSERT_EQ(prompts.errors().size(), 1);
+    EXPECT_TRUE(prompts.errors().first().contains(QStringLiteral("нет драйвера"))) << prompts.errors().first().toStdString();
+    EXPECT_TRUE(Named(page, "btnStart").isEnabled());
 }
 
 class EmulatedStress : public DriverPageTest
