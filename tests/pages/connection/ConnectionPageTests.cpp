@@ -34,7 +34,7 @@ TEST_F(ConnectionPage, TCPBoxesFollowTheInterfaceAndThePortCodeIsConverted)
     EXPECT_FALSE(Named(page, "edtTCPPortReal").isEnabled());
 
     Named<QSpinBox>(page, "seTCPPortCode").setValue(0x12);
-    Named<QComboBox>(page, "cbCOMNumber").setCurrentIndex(299 % 256);
+    Named<QComboBox>(page, "cbCOMNumber").setCurrentIndex(43);
     Click(page, "btnConnect");
     EXPECT_TRUE(control->putsAndCalls().contains(QStringLiteral("put TCPPort=4146")));
     EXPECT_TRUE(control->putsAndCalls().contains(QStringLiteral("put ComNumber=44")));
