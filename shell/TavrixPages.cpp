@@ -1,5 +1,11 @@
 #include "TavrixPages.h"
 
+#include "pages/connection/fmuConnection.h"
+#include "pages/connection/fmuConnectionTest.h"
+#include "pages/connection/fmuFindDevice.h"
+#include "pages/connection/fmuLogicDevice.h"
+#include "pages/connection/fmuPrintServer.h"
+#include "pages/connection/fmuTest.h"
 #include "pages/fiscal_storage/fmuExpayments.h"
 #include "pages/fiscal_storage/fmuFN.h"
 #include "pages/fiscal_storage/fmuFNAgent.h"
@@ -135,6 +141,12 @@ TPageGroups TavrixPageGroups()
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Прочее")),
          {
              CreatePage<TfmExtendedService>,
+             CreatePage<TfmConnectionTest>,
+             CreatePage<TfmLogicDevice>,
+             CreatePage<TfmFindDevice>,
+             CreatePage<TfmPrintServer>,
+             CreatePage<TfmTest>,
+             CreatePage<TfmConnection>,
          }},
         {QStringLiteral("Norbix Manager"),
          {

@@ -2503,6 +2503,168 @@ Magadan Oblast, Sakhalin Oblast</translation>
     </message>
 </context>
 <context>
+    <name>TfmConnection</name>
+    <message>
+        <source>Связь</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Интерфейс:</source>
+        <translation>Interface:</translation>
+    </message>
+    <message>
+        <source>RS-232</source>
+        <translation>RS-232</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>WiFi</source>
+        <translation>WiFi</translation>
+    </message>
+    <message>
+        <source>TCP socket</source>
+        <translation>TCP socket</translation>
+    </message>
+    <message>
+        <source>Порт:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Скорость:</source>
+        <translation>Baud rate:</translation>
+    </message>
+    <message>
+        <source>Таймаут:</source>
+        <translation>Timeout:</translation>
+    </message>
+    <message>
+        <source>TCP порт (код):</source>
+        <translation>TCP port (code):</translation>
+    </message>
+    <message>
+        <source>TCP порт:</source>
+        <translation>TCP port:</translation>
+    </message>
+    <message>
+        <source>Устройство подключено</source>
+        <translation>Device connected</translation>
+    </message>
+    <message>
+        <source>Таймаут ожидания:</source>
+        <translation>Wait timeout:</translation>
+    </message>
+    <message>
+        <source>Установить связь</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Разорвать связь</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Получить параметры</source>
+        <translation>Get parameters</translation>
+    </message>
+    <message>
+        <source>Установить параметры</source>
+        <translation>Set parameters</translation>
+    </message>
+    <message>
+        <source>Ожидать подключения</source>
+        <translation>Wait for connection</translation>
+    </message>
+    <message>
+        <source>Ожидать завершения печати</source>
+        <translation>Wait for printing to end</translation>
+    </message>
+    <message>
+        <source>Ожидать закрытия чека</source>
+        <translation>Wait for receipt to close</translation>
+    </message>
+</context>
+<context>
+    <name>TfmConnectionTest</name>
+    <message>
+        <source>Проверка связи</source>
+        <translation>Connection check</translation>
+    </message>
+    <message>
+        <source>Количество повторов:</source>
+        <translation>Repetitions:</translation>
+    </message>
+    <message>
+        <source>Количество ошибок:</source>
+        <translation>Errors:</translation>
+    </message>
+    <message>
+        <source>Скорость, команд/c:</source>
+        <translation>Speed, commands/s:</translation>
+    </message>
+    <message>
+        <source>Процент ошибок:</source>
+        <translation>Error rate, %:</translation>
+    </message>
+    <message>
+        <source>Время теста, секунд:</source>
+        <translation>Test time, seconds:</translation>
+    </message>
+    <message>
+        <source>Время команды, мс.:</source>
+        <translation>Command time, ms:</translation>
+    </message>
+    <message>
+        <source>Остановка при ошибке</source>
+        <translation>Stop on error</translation>
+    </message>
+    <message>
+        <source>Проверять:</source>
+        <translation>Check:</translation>
+    </message>
+    <message>
+        <source>Связь с ФН</source>
+        <translation>Link to FN</translation>
+    </message>
+    <message>
+        <source>Использовать короткий запрос</source>
+        <translation>Use short status request</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Тест соединения</source>
+        <translation>Connection test</translation>
+    </message>
+    <message>
+        <source>Тест печатает 100 строк и выдает общее время печати.</source>
+        <translation>The test prints 100 lines and shows the total printing time.</translation>
+    </message>
+    <message>
+        <source>Время теста, мс:</source>
+        <translation>Test time, ms:</translation>
+    </message>
+    <message>
+        <source>Строка для печати</source>
+        <translation>Line for printing</translation>
+    </message>
+</context>
+<context>
     <name>TfmDateTime</name>
     <message>
         <source>Дата и время</source>
@@ -4774,6 +4936,29 @@ or newer and a subscription for Q3 2022</translation>
     </message>
 </context>
 <context>
+    <name>TfmFindDevice</name>
+    <message>
+        <source>Поиск устройства</source>
+        <translation>Device search</translation>
+    </message>
+    <message>
+        <source>Поиск</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Устройство не найдено.</source>
+        <translation>Device not found.</translation>
+    </message>
+    <message>
+        <source>Устройство найдено.</source>
+        <translation>Device found.</translation>
+    </message>
+    <message>
+        <source>Порт: COM%1, Скорость: %2</source>
+        <translation>Port: COM%1, Baud rate: %2</translation>
+    </message>
+</context>
+<context>
     <name>TfmFont</name>
     <message>
         <source>Шрифты</source>
@@ -4849,6 +5034,89 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>Сохранить</source>
         <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>TfmLogicDevice</name>
+    <message>
+        <source>ЛУ</source>
+        <translation>LD</translation>
+    </message>
+    <message>
+        <source>Название:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Индекс:</source>
+        <translation>Index:</translation>
+    </message>
+    <message>
+        <source>Номер:</source>
+        <translation>Number:</translation>
+    </message>
+    <message>
+        <source>СOM порт:</source>
+        <translation>COM port:</translation>
+    </message>
+    <message>
+        <source>Скорость:</source>
+        <translation>Baud rate:</translation>
+    </message>
+    <message>
+        <source>Таймаут:</source>
+        <translation>Timeout:</translation>
+    </message>
+    <message>
+        <source>Компьютер:</source>
+        <translation>Computer:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Обзор</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Количество:</source>
+        <translation>Count:</translation>
+    </message>
+    <message>
+        <source>Добавить ЛУ</source>
+        <translation>Add LD</translation>
+    </message>
+    <message>
+        <source>Удалить ЛУ</source>
+        <translation>Delete LD</translation>
+    </message>
+    <message>
+        <source>Количество ЛУ</source>
+        <translation>LD count</translation>
+    </message>
+    <message>
+        <source>Перечислить ЛУ</source>
+        <translation>Enumerate LD</translation>
+    </message>
+    <message>
+        <source>Установить параметры ЛУ</source>
+        <translation>Set LD parameters</translation>
+    </message>
+    <message>
+        <source>Получить параметры ЛУ</source>
+        <translation>Get LD parameters</translation>
+    </message>
+    <message>
+        <source>Установить активное ЛУ</source>
+        <translation>Set active LD</translation>
+    </message>
+    <message>
+        <source>Получить активное ЛУ</source>
+        <translation>Get active LD</translation>
+    </message>
+    <message>
+        <source>Укажите имя компьютера</source>
+        <translation>Enter the computer name</translation>
     </message>
 </context>
 <context>
@@ -5689,6 +5957,65 @@ or newer and a subscription for Q3 2022</translation>
     </message>
 </context>
 <context>
+    <name>TfmPrintServer</name>
+    <message>
+        <source>Сервер печати</source>
+        <translation>Print server</translation>
+    </message>
+    <message>
+        <source>Имя компьютера:</source>
+        <translation>Computer name:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Обзор</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>COM порт:</source>
+        <translation>COM port:</translation>
+    </message>
+    <message>
+        <source>Подключиться к серверу</source>
+        <translation>Connect to server</translation>
+    </message>
+    <message>
+        <source>Отключиться от сервера</source>
+        <translation>Disconnect from server</translation>
+    </message>
+    <message>
+        <source>Занять порт</source>
+        <translation>Lock port</translation>
+    </message>
+    <message>
+        <source>Освободить порт</source>
+        <translation>Unlock port</translation>
+    </message>
+    <message>
+        <source>Освободить порт (администратор)</source>
+        <translation>Unlock port (administrator)</translation>
+    </message>
+    <message>
+        <source>Освободить порты (администратор)</source>
+        <translation>Unlock ports (administrator)</translation>
+    </message>
+    <message>
+        <source>Создать драйвер</source>
+        <translation>Create driver</translation>
+    </message>
+    <message>
+        <source>Удалить драйвер</source>
+        <translation>Delete driver</translation>
+    </message>
+    <message>
+        <source>Укажите имя компьютера</source>
+        <translation>Enter the computer name</translation>
+    </message>
+</context>
+<context>
     <name>TfmPrintTest</name>
     <message>
         <source>Тесты</source>
@@ -6339,6 +6666,45 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>ALL (*.*)</source>
         <translation>ALL (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmTest</name>
+    <message>
+        <source>Тест</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Открытие/отмена чека</source>
+        <translation>Receipt open/cancel</translation>
+    </message>
+    <message>
+        <source>Останавливать при ошибке</source>
+        <translation>Stop on error</translation>
+    </message>
+    <message>
+        <source>Количество повторов:</source>
+        <translation>Repetitions:</translation>
+    </message>
+    <message>
+        <source>Кол-во ошибок:</source>
+        <translation>Errors:</translation>
+    </message>
+    <message>
+        <source>Выполнено:</source>
+        <translation>Done:</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Ошибка: </source>
+        <translation>Error: </translation>
     </message>
 </context>
 <context>

@@ -23,7 +23,17 @@ std::optional<QByteArray> serviceAnswer(uint16_t code)
 
 int32_t connect(OperationContext &context)
 {
-    return context.sendCommand(Command::ShortStatus);
+    constexpr int32_t FullStatusCommand = 2;
+    const uint16_t status = context.props.get<ZelfaProperty::StatusCommand>() == FullStatusCommand ? Command::Status
+                                                                                                    : Command::ShortStatus;
+    if (const int32_t result = context.sendCommand(status))
+        return result;
+    if (!context.props.get<ZelfaProperty::CheckFMConnection>())
+        return ResultCodes::Ok;
+    // The link to the fiscal storage is part of the connection only when asked for.
+    if (!context.device.profile().hasFiscalStorage())
+        return ResultCodes::NotSupported;
+    return context.sendCommand(Command::FNStatus);
 }
 
 int32_t disconnect(OperationContext &context)

@@ -424,6 +424,9 @@ void EmulatedRegister::PutProperty(DispId id, const QVariant &value)
     if (isPersistentSetting(property) && FProps.value(property) != value)
         saveSetting(property, value);
     FProps.setValue(property, value);
+    // Writing Connected opens or closes the connection, as the driver's own property does.
+    if (property == ZelfaProperty::Connected)
+        run(value.toBool() ? ZelfaOperation::Connect : ZelfaOperation::Disconnect);
 }
 
 int32_t EmulatedRegister::Invoke(DispId operation)
@@ -443,10 +446,16 @@ int32_t EmulatedRegister::run(ZelfaOperation operation)
     FOperationHostTime.reset();
     const auto operationEnded = qScopeGuard([this] { FRunningOperation = false; });
 
+    if (FLatency.count() > 0)
+        QThread::msleep(static_cast<unsigned long>(FLatency.count()));
     auto scripted = FScripted.find(static_cast<int>(operation));
-    const bool scriptedFailure = scripted != FScripted.end() && !scripted->isEmpty() && scripted->first() != ResultCodes::Ok;
+    bool scriptedFailure = scripted != FScripted.end() && !scripted->isEmpty() && scripted->first() != ResultCodes::Ok;
     if (scripted != FScripted.end() && !scripted->isEmpty())
         result = scripted->takeFirst();
+    if (const int32_t fault = injectedFault(operation); !scriptedFailure && fault != ResultCodes::Ok) {
+        result = fault;
+        scriptedFailure = true;
+    }
     if (!scriptedFailure) {
         if (const OperationHandler *handler = FOperations.find(operation)) {
             try {
@@ -479,6 +488,27 @@ QVariant EmulatedRegister::InvokeWithArgument(DispId operation, const QVariant &
     if (ZelfaCatalogue::argumentOperations()[static_cast<std::size_t>(index)].returnsText)
         return QVariant::fromValue(QString());
     return {};
+}
+
+int32_t EmulatedRegister::injectedFault(ZelfaOperation operation)
+{
+    const auto fault = FFaults.find(static_cast<int>(operation));
+    if (fault == FFaults.end() || fault->period <= 0)
+        return ResultCodes::Ok;
+    fault->calls = (fault->calls + 1) % fault->period;
+    return fault->calls == 0 ? fault->resultCode : ResultCodes::Ok;
+}
+
+void EmulatedRegister::setLatency(std::chrono::milliseconds latency)
+{
+    std::lock_guard lock(FMutex);
+    FLatency = latency;
+}
+
+void EmulatedRegister::injectFaults(ZelfaOperation operation, int32_t resultCode, int period)
+{
+    std::lock_guard lock(FMutex);
+    FFaults[static_cast<int>(operation)] = InjectedFault{resultCode, period, 0};
 }
 
 void EmulatedRegister::scriptResults(ZelfaOperation operation, QList<int32_t> results)

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QRandomGenerator>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -90,6 +91,10 @@ public:
     // Test hooks, outside the control interface: the next calls of an operation return these codes in turn
     // (a non-zero code leaves the device untouched).
     void scriptResults(ZelfaOperation operation, QList<int32_t> results);
+    // Every call waits this long before it runs, as a slow line would (0: no wait).
+    void setLatency(std::chrono::milliseconds latency);
+    // Every period-th call of the operation fails with the code and leaves the device untouched (period 0: off).
+    void injectFaults(ZelfaOperation operation, int32_t resultCode, int period);
     // The emulated OFD answers the `count` oldest documents waiting for it with tickets; returns how many.
     int acknowledgeOfdDocuments(int count);
 
@@ -156,6 +161,8 @@ private:
     void setDriverVersion(bool legacy);
     ZelfaProperty propertyOfId(DispId id) const;
     int32_t run(ZelfaOperation operation);
+    // The code of an injected fault that this call of the operation meets, or 0.
+    int32_t injectedFault(ZelfaOperation operation);
 
     mutable std::recursive_mutex FMutex;
     PropertyStore FProps;
@@ -169,6 +176,14 @@ private:
     std::unique_ptr<DeviceModel> FModel;
     OperationTable FOperations;
     QHash<int, QList<int32_t>> FScripted;
+    struct InjectedFault
+    {
+        int32_t resultCode = 0;
+        int period = 0;
+        int calls = 0;
+    };
+    QHash<int, InjectedFault> FFaults;
+    std::chrono::milliseconds FLatency{0};
     QHash<DispId, int> FPropertyByDispId;
     int32_t FDeviceComNumber = 1;
     int32_t FDeviceBaudRate = 6;

@@ -4,6 +4,7 @@ class OperationTable;
 
 // Each group of operations of the emulated register registers its handlers here.
 void registerConnectionOperations(OperationTable &table);
+void registerConnectionSetupOperations(OperationTable &table);
 void registerStatusOperations(OperationTable &table);
 void registerTableOperations(OperationTable &table);
 void registerRegisterOperations(OperationTable &table);
@@ -29,6 +30,7 @@ void registerNorbixOperations(OperationTable &table);
 inline void registerEmulatorOperations(OperationTable &table)
 {
     registerConnectionOperations(table);
+    registerConnectionSetupOperations(table);
     registerStatusOperations(table);
     registerTableOperations(table);
     registerRegisterOperations(table);
