@@ -1,5 +1,14 @@
 #include "TavrixPages.h"
 
+#include "pages/devices/fmuCashControl.h"
+#include "pages/devices/fmuCashDrawer.h"
+#include "pages/devices/fmuCommand.h"
+#include "pages/devices/fmuFirmwareUpdate.h"
+#include "pages/devices/fmuIBMPrinter.h"
+#include "pages/devices/fmuLoader.h"
+#include "pages/devices/fmuPresenter.h"
+#include "pages/devices/fmuRavelle.h"
+#include "pages/devices/fmuSDCard.h"
 #include "pages/fiscal_storage/fmuExpayments.h"
 #include "pages/fiscal_storage/fmuFN.h"
 #include "pages/fiscal_storage/fmuFNAgent.h"
@@ -113,14 +122,18 @@ TPageGroups TavrixPageGroups()
              CreatePage<TfmWorkTotalizer>,
              CreatePage<TfmFont>,
              CreatePage<TfmWares>,
+             CreatePage<TfmLoader>,
              CreatePage<TfmNonClearableSumm>,
              CreatePage<TfmPrintCheckAttributeParams>,
              CreatePage<TfmMinimizeEF>,
          }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Сервис")),
          {
+             CreatePage<TfmFirmwareUpdate>,
              CreatePage<TfmDateTime>,
              CreatePage<TfmResetSettings>,
+             CreatePage<TfmCashDrawer>,
+             CreatePage<TfmSDCard>,
              CreatePage<TfmAuthKey>,
              CreatePage<TfmReboot>,
          }},
@@ -128,6 +141,11 @@ TPageGroups TavrixPageGroups()
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Прочее")),
          {
              CreatePage<TfmExtendedService>,
+             CreatePage<TfmCashControl>,
+             CreatePage<TfmPresenter>,
+             CreatePage<TfmIBMPrinter>,
+             CreatePage<TfmCommand>,
+             CreatePage<TfmRavelle>,
          }},
         {QStringLiteral("Norbix Manager"), {}},
     };

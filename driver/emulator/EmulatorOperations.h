@@ -24,6 +24,7 @@ void registerWareOperations(OperationTable &table);
 void registerGraphicsOperations(OperationTable &table);
 void registerMarkingOperations(OperationTable &table);
 void registerFNDocumentOperations(OperationTable &table);
+void registerPeripheralOperations(OperationTable &table);
 
 inline void registerEmulatorOperations(OperationTable &table)
 {
@@ -48,4 +49,5 @@ inline void registerEmulatorOperations(OperationTable &table)
     registerGraphicsOperations(table);
     registerMarkingOperations(table);
     registerFNDocumentOperations(table);
+    registerPeripheralOperations(table);
 }
