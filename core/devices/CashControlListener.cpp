@@ -52,6 +52,30 @@ QString ChunkText(const QByteArray &chunk, bool fromCP866)
     return decoder(fromCP866 ? Str866To1251(chunk) : chunk);
 }
 
+QString MemoText(const QString &text, TMemoLine &line, int maxLength)
+{
+    QString shown;
+    shown.reserve(text.size() + text.size() / qMax(1, maxLength) + 1);
+    for (const QChar c : text) {
+        const bool lfAfterCR = c == u'\n' && line.afterCR;
+        line.afterCR = c == u'\r';
+        if (lfAfterCR)
+            continue;
+        if (c == u'\r' || c == u'\n') {
+            shown += QLatin1Char('\n');
+            line.length = 0;
+            continue;
+        }
+        if (line.length >= maxLength) {
+            shown += QLatin1Char('\n');
+            line.length = 0;
+        }
+        shown += c;
+        ++line.length;
+    }
+    return shown;
+}
+
 } // namespace CashControl
 
 TCashControlListener::TCashControlListener(QObject *parent)

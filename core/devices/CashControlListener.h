@@ -22,6 +22,8 @@ inline constexpr int MaxClients = 16;
 // What the page's memo keeps of a long stream: the newest lines and characters.
 inline constexpr int MaxMemoLines = 10000;
 inline constexpr int MaxMemoCharacters = 1000000;
+// A memo line longer than this goes on in the next line: one endless line would make every chunk re-lay it out.
+inline constexpr int MaxMemoLineLength = 1024;
 
 // Lines ended by CR LF, CR or LF; text after the last break is one more line.
 uint64_t CountLines(const QString &text);
@@ -29,6 +31,15 @@ uint64_t CountLines(const QString &text);
 std::optional<quint16> ParsePort(const QString &text);
 // The chunk as text: its bytes in the Cyrillic code page, or first from the OEM code page when asked.
 QString ChunkText(const QByteArray &chunk, bool fromCP866);
+// Where the memo's last line stands, kept across chunks.
+struct TMemoLine
+{
+    int length = 0;
+    bool afterCR = false; // an LF that opens the next chunk belongs to this CR
+};
+// The text as the memo shows it: CR LF, CR and LF become one LF each, also when a chunk ends between CR
+// and LF, and a line that would grow past maxLength goes on in a new line.
+QString MemoText(const QString &text, TMemoLine &line, int maxLength = MaxMemoLineLength);
 
 } // namespace CashControl
 

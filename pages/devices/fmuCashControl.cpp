@@ -92,9 +92,9 @@ void TfmCashControl::ServerData(const QString &text)
         QTextDocument *document = memo->document();
         QTextCursor cursor(document);
         cursor.movePosition(QTextCursor::End);
-        QString shown = text;
-        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        cursor.insertText(shown);
+        if (document->isEmpty())
+            FMemoLine = {};
+        cursor.insertText(CashControl::MemoText(text, FMemoLine));
         // A stream without line breaks is bounded too: the oldest characters go.
         const int excess = document->characterCount() - CashControl::MaxMemoCharacters;
         if (excess > 0) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/devices/CashControlListener.h"
 #include "shell/PageBuilder.h"
 #include "shell/untPages.h"
 
 #include <cstdint>
 
-class TCashControlListener;
 
 // "CashControl": a TCP or UDP listener that shows and counts the register's cash-control data stream.
 class TfmCashControl final : public TPage
@@ -25,4 +25,5 @@ private:
 
     TPageControls FControls{this};
     TCashControlListener *FListener;
+    CashControl::TMemoLine FMemoLine;
 };

@@ -63,6 +63,15 @@ TEST(CashControlText, ChunkIsShownInTheCyrillicCodePageOrConvertedFromCP866)
     EXPECT_EQ(CashControl::ChunkText(QByteArray("\xC0\xC1", 2), false), QStringLiteral("АБ"));
 }
 
+TEST(CashControlText, MemoJoinsBreaksAcrossChunksAndBreaksEndlessLines)
+{
+    CashControl::TMemoLine line;
+    EXPECT_EQ(CashControl::MemoText(QStringLiteral("a\r\nb\rc\r"), line, 4), QStringLiteral("a\nb\nc\n"));
+    EXPECT_EQ(CashControl::MemoText(QStringLiteral("\nabc"), line, 4), QStringLiteral("abc")) << "the LF of the CR before";
+    EXPECT_EQ(CashControl::MemoText(QStringLiteral("defgh\n\n"), line, 4), QStringLiteral("d\nefgh\n\n"));
+    EXPECT_EQ(line.length, 0);
+}
+
 class CashControlListening : public ::testing::Test
 {
 protected:
