@@ -11,7 +11,8 @@ namespace {
 
 constexpr int32_t PortTable = 14;
 
-QString tr(const char *text)
+// Texts of the page that shows them, marked for the translation tools under its context.
+QString translated(const char *text)
 {
     return QCoreApplication::translate("TfmFirmwareUpdate", text);
 }
@@ -41,28 +42,28 @@ bool ShiftNeedsWarning(int32_t ecrMode)
 
 QString WarningText(TFirmwareWarning warning)
 {
-    const QString noDfu = tr("Данный тип подключения не поддерживает прошивку по dfu.");
-    const QString goOn = tr("Все равно продолжить?");
+    const QString noDfu = translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Данный тип подключения не поддерживает прошивку по dfu."));
+    const QString goOn = translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Все равно продолжить?"));
     QStringList lines;
     switch (warning) {
     case TFirmwareWarning::NoDfuOnPort:
-        lines = {noDfu, tr("Выберите xmodem или подключите аппарат по USB."), goOn};
+        lines = {noDfu, translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Выберите xmodem или подключите аппарат по USB.")), goOn};
         break;
     case TFirmwareWarning::NoDfuUseUsbOrCard:
-        lines = {noDfu, tr("Следует подключиться к УМ напрямую по MicroUSB"), tr("или установите карту памяти"),
-                 tr("и прошейте через меню \"10. Сервис - SD-Карта\"."), goOn};
+        lines = {noDfu, translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Следует подключиться к УМ напрямую по MicroUSB")), translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "или установите карту памяти")),
+                 translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "и прошейте через меню \"10. Сервис - SD-Карта\".")), goOn};
         break;
     case TFirmwareWarning::NoDfuUseCardMenu:
-        lines = {noDfu, tr("Прошейте через меню \"10. Сервис - SD-Карта"), tr("или подключите напрямую к УМ кабель MicroUSB"),
+        lines = {noDfu, translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Прошейте через меню \"10. Сервис - SD-Карта")), translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "или подключите напрямую к УМ кабель MicroUSB")),
                  goOn};
         break;
     case TFirmwareWarning::FNVersion:
-        lines = {tr("Установленная в ККТ версия ФН скорее всего"), tr("несовместима c прошивкой для ФФД 1.2."),
-                 tr("Если вы пытаетесь установить прошивку "), tr("для ФФД 1.2, то это может привести к "),
-                 tr("блокировке ККТ."), tr("Вы уверены, что хотите продолжить?")};
+        lines = {translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Установленная в ККТ версия ФН скорее всего")), translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "несовместима c прошивкой для ФФД 1.2.")),
+                 translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Если вы пытаетесь установить прошивку ")), translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "для ФФД 1.2, то это может привести к ")),
+                 translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "блокировке ККТ.")), translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Вы уверены, что хотите продолжить?"))};
         break;
     case TFirmwareWarning::ShiftOpen:
-        lines = {tr("Смена не закрыта. Продолжить?")};
+        lines = {translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Смена не закрыта. Продолжить?"))};
         break;
     }
     return lines.join(QStringLiteral("\r\n"));

@@ -10,7 +10,8 @@ namespace IBMStatus {
 
 namespace {
 
-QString tr(const char *text)
+// Texts of the page that shows them, marked for the translation tools under its context.
+QString translated(const char *text)
 {
     return QCoreApplication::translate("TfmIBMPrinter", text);
 }
@@ -48,7 +49,7 @@ public:
     void AddSeparator() { FLines << QString(37, QLatin1Char('-')); }
     void AddStatusByteLine(int byteNumber, int32_t value)
     {
-        FLines << QStringLiteral("%1 %2: %3 = 0x%4h").arg(tr("Байт состояния")).arg(byteNumber).arg(value).arg(value, 0, 16);
+        FLines << QStringLiteral("%1 %2: %3 = 0x%4h").arg(translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Байт состояния"))).arg(byteNumber).arg(value).arg(value, 0, 16);
     }
     void AddFlagLine(int32_t value, int bit, const QString &text)
     {
@@ -110,7 +111,7 @@ TIBMStatus ReadLong(TDriver &d)
     readStatusBytes(d, s);
     const QLocale locale;
     s.date = locale.toString(d.get_Date().date(), QLocale::ShortFormat);
-    s.time = locale.toString(d.get_Time().time(), QLocale::LongFormat);
+    s.time = d.get_Time().time().toString(QStringLiteral("hh:mm:ss"));
     s.sessionNumber = d.get_SessionNumber();
     s.documentNumber = d.get_IBMDocumentNumber();
     s.lastSaleReceipt = d.get_IBMLastSaleReceiptNumber();
@@ -133,27 +134,27 @@ TIBMStatus ReadShort(TDriver &d)
 QStringList LongReport(const TIBMStatus &s)
 {
     TReport r;
-    r.AddLine(QString::number(s.operatorNumber), tr("Номер оператора"));
-    r.AddLine(s.date, tr("Текущая дата"));
-    r.AddLine(s.time, tr("Текущее время"));
-    r.AddLine(QString::number(s.sessionNumber), tr("Последняя закрытая смена"));
-    r.AddLine(QString::number(s.documentNumber), tr("Номер документа"));
-    r.AddLine(QString::number(s.lastSaleReceipt), tr("Количество чеков продаж"));
-    r.AddLine(QString::number(s.lastBuyReceipt), tr("Количество чеков покупок"));
-    r.AddLine(QString::number(s.lastReturnSaleReceipt), tr("Количество чеков возврата продаж"));
-    r.AddLine(QString::number(s.lastReturnBuyReceipt), tr("Количество чеков возврата покупок"));
-    r.AddLine(twoDigits(s.sessionDate, QLatin1Char('.')), tr("Дата начала открытой смены"));
-    r.AddLine(twoDigits(s.sessionTime, QLatin1Char(':')), tr("Время начала открытой смены"));
-    r.AddLine(s.cash, tr("Наличные в кассе"));
+    r.AddLine(QString::number(s.operatorNumber), translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Номер оператора")));
+    r.AddLine(s.date, translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Текущая дата")));
+    r.AddLine(s.time, translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Текущее время")));
+    r.AddLine(QString::number(s.sessionNumber), translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Последняя закрытая смена")));
+    r.AddLine(QString::number(s.documentNumber), translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Номер документа")));
+    r.AddLine(QString::number(s.lastSaleReceipt), translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Количество чеков продаж")));
+    r.AddLine(QString::number(s.lastBuyReceipt), translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Количество чеков покупок")));
+    r.AddLine(QString::number(s.lastReturnSaleReceipt), translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Количество чеков возврата продаж")));
+    r.AddLine(QString::number(s.lastReturnBuyReceipt), translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Количество чеков возврата покупок")));
+    r.AddLine(twoDigits(s.sessionDate, QLatin1Char('.')), translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Дата начала открытой смены")));
+    r.AddLine(twoDigits(s.sessionTime, QLatin1Char(':')), translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Время начала открытой смены")));
+    r.AddLine(s.cash, translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Наличные в кассе")));
     r.AddStatusBytes(s);
-    r.AddNumber(tr("Флаги"), s.flags);
+    r.AddNumber(translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Флаги")), s.flags);
     const char *const flagTexts[] = {QT_TRANSLATE_NOOP("TfmIBMPrinter", "Сериализована"),
                                      QT_TRANSLATE_NOOP("TfmIBMPrinter", "Фискализирована"),
                                      QT_TRANSLATE_NOOP("TfmIBMPrinter", "Активизирована"),
                                      QT_TRANSLATE_NOOP("TfmIBMPrinter", "Смена открыта"),
                                      QT_TRANSLATE_NOOP("TfmIBMPrinter", "24 часа кончились")};
     for (int bit = 0; bit < 5; ++bit)
-        r.AddFlagLine(s.flags, bit, tr(flagTexts[bit]));
+        r.AddFlagLine(s.flags, bit, translated(flagTexts[bit]));
     r.AddStatusBits(s);
     return r.FLines;
 }
@@ -161,10 +162,10 @@ QStringList LongReport(const TIBMStatus &s)
 QStringList ShortReport(const TIBMStatus &s)
 {
     TReport r;
-    r.AddNumber(tr("Номер оператора"), s.operatorNumber);
+    r.AddNumber(translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Номер оператора")), s.operatorNumber);
     r.AddStatusBytes(s);
-    r.AddNumber(tr("Флаги"), s.flags);
-    r.AddFlagLine(s.flags, 0, tr("Буфер печати пуст"));
+    r.AddNumber(translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Флаги")), s.flags);
+    r.AddFlagLine(s.flags, 0, translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Буфер печати пуст")));
     r.AddStatusBits(s);
     return r.FLines;
 }

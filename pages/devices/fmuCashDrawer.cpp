@@ -13,11 +13,13 @@ TfmCashDrawer::TfmCashDrawer(QWidget *owner)
     TPageBuilder form = page.addLayout(TLayoutKind::Form);
     form.addRow({.name = "seDrawer", .kind = TFieldKind::Spin, .caption = tr("Номер денежного ящика:"), .hint = "DrawerNumber",
                  .value = 0, .minimum = INT_MIN, .maximum = INT_MAX});
-    form.addButtons({{"btnOpenDrawer", tr("Открыть денежный ящик"), "OpenDrawer", [this] {
+    TPageBuilder actions = page.addLayout(TLayoutKind::Horizontal);
+    actions.addButtons({{"btnOpenDrawer", tr("Открыть денежный ящик"), "OpenDrawer", [this] {
                           runHandler([&](TDriver &d) {
                               d.put_DrawerNumber(FControls.number("seDrawer"));
                               d.OpenDrawer();
                           });
                       }}});
+    actions.addStretch();
     page.addStretch();
 }

@@ -25,11 +25,13 @@ TfmFirmwareUpdate::TfmFirmwareUpdate(QWidget *owner)
     });
     form.moveToColumn(2);
     form.addButtons({{"btnOpenFile", QStringLiteral("..."), nullptr, [this] { btnOpenFileClick(); }}});
-    page.addButtons({
+    TPageBuilder actions = page.addLayout(TLayoutKind::Horizontal);
+    actions.addButtons({
         {"btnUpdateFirmware", tr("Начать обновление прошивки"), "UpdateFirmware", [this] { btnUpdateFirmwareClick(); }},
         {"btnCancelFirmwareUpdate", tr("Прервать обновление прошивки"), "CancelFirmwareUpdate",
          [this] { btnCancelFirmwareUpdateClick(); }},
     });
+    actions.addStretch();
     page.addStretch();
 
     Timer = new QTimer(this);

@@ -16,12 +16,14 @@ TfmRavelle::TfmRavelle(QWidget *owner)
          .minimum = INT_MIN, .maximum = INT_MAX},
         {.name = "edtErrorDescription", .caption = tr("Описание:"), .hint = "ErrorDescription", .options = FieldOption::ReadOnly},
     });
-    form.addButtons({{"btnOpenDrawer", tr("Получить описание ошибки"), "ReadErrorDescription", [this] {
+    TPageBuilder actions = page.addLayout(TLayoutKind::Horizontal);
+    actions.addButtons({{"btnOpenDrawer", tr("Получить описание ошибки"), "ReadErrorDescription", [this] {
                           runHandler([&](TDriver &d) {
                               d.put_ErrorCode(FControls.number("edtErrorCode"));
                               Check(d.ReadErrorDescription());
                               FControls.setText("edtErrorDescription", d.get_ErrorDescription());
                           });
                       }}});
+    actions.addStretch();
     page.addStretch();
 }
