@@ -25,7 +25,7 @@ TfmCashControl::TfmCashControl(QWidget *owner)
         {.name = "lblProtocol", .kind = TFieldKind::Label, .value = tr("Протокол:")},
         {.name = "rbTCP", .kind = TFieldKind::Radio, .caption = QStringLiteral("TCP"), .value = true},
         {.name = "rbUDP", .kind = TFieldKind::Radio, .caption = QStringLiteral("UDP")},
-        {.name = "edtPort", .caption = tr("Порт:"), .hint = "Port", .value = QString::number(CashControl::DefaultPort),
+        {.name = "edtPort", .caption = tr("Порт:"), .value = QString::number(CashControl::DefaultPort),
          .maximum = 100},
     });
     settings.addStretch();
