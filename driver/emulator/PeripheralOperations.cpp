@@ -316,19 +316,26 @@ namespace Emulator {
 
 std::optional<QByteArray> parseTransferBytes(const QString &text)
 {
+    const auto digit = [](QChar c) -> int {
+        if (c >= u'0' && c <= u'9')
+            return c.unicode() - u'0';
+        if (c >= u'A' && c <= u'F')
+            return c.unicode() - u'A' + 10;
+        if (c >= u'a' && c <= u'f')
+            return c.unicode() - u'a' + 10;
+        return -1;
+    };
     QByteArray bytes;
     const QStringList groups = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString &group : groups) {
         if (group.size() % 2 != 0)
             return std::nullopt;
         for (qsizetype i = 0; i < group.size(); i += 2) {
-            bool ok = false;
-            const QStringView pair = QStringView(group).mid(i, 2);
-            const uint value = pair.toUInt(&ok, 16);
-            // toUInt takes signs and blanks; a byte is two hex digits and nothing else.
-            if (!ok || !pair[0].isLetterOrNumber() || !pair[1].isLetterOrNumber())
+            const int high = digit(group[i]);
+            const int low = digit(group[i + 1]);
+            if (high < 0 || low < 0)
                 return std::nullopt;
-            bytes.append(static_cast<char>(value));
+            bytes.append(static_cast<char>(high * 16 + low));
         }
     }
     if (bytes.isEmpty())

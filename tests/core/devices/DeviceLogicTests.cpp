@@ -138,6 +138,18 @@ TEST_F(SDCardTransfer, TooShortFirmwareIsRefusedBeforeAnyBlock)
     EXPECT_FALSE(control->putsAndCalls().contains(QStringLiteral("call LoadBlockOnSDCard")));
 }
 
+TEST_F(SDCardTransfer, FileAboveTheUpperBoundIsRefusedUnread)
+{
+    control->setValue(QStringLiteral("FileType"), SDCard::Firmware);
+    const QString name = folder.filePath(QStringLiteral("huge.bin"));
+    QFile huge(name);
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(SDCard::MaxFileSize + 1)); // sparse: nothing is written
+    huge.close();
+    EXPECT_EQ(failureOf([&] { WriteSDCardFile(driver, name, SDCard::Firmware, events); }), QStringLiteral("Invalid file size"));
+    EXPECT_TRUE(blocks().isEmpty());
+}
+
 TEST_F(SDCardTransfer, StopEndsAfterTheCurrentBlock)
 {
     control->setValue(QStringLiteral("FileType"), SDCard::Loader);

@@ -29,9 +29,9 @@ TEST(RawExchange, MalformedHexIsRefusedWithTheRegistersError)
 {
     EmulatorFixture fixture;
     TZelfa driver(fixture.createRegister());
-    const char *const malformed[] = {"", "   ", "1", "10 1", "10 1E 0", "1G", "10,1E", "-1 00", "+1", "10\t1E", "10 1E 00 00 0x"};
+    const char *const malformed[] = {"", "   ", "1", "10 1", "10 1E 0", "1G", "10,1E", "-1 00", "+1", "10\t1E", "10 1E 00 00 0x", "١٠"};
     for (const char *text : malformed) {
-        EXPECT_EQ(exchange(driver, QString::fromLatin1(text)), ResultCodes::InvalidParameters) << text;
+        EXPECT_EQ(exchange(driver, QString::fromUtf8(text)), ResultCodes::InvalidParameters) << text;
         EXPECT_EQ(driver.get_ResultCodeDescription(), QStringLiteral("Некорректные параметры в команде")) << text;
     }
     EXPECT_EQ(exchange(driver, QStringLiteral("101E000000")), 0) << "pairs without blanks";
