@@ -6,6 +6,15 @@
 #include "pages/connection/fmuLogicDevice.h"
 #include "pages/connection/fmuPrintServer.h"
 #include "pages/connection/fmuTest.h"
+#include "pages/devices/fmuCashControl.h"
+#include "pages/devices/fmuCashDrawer.h"
+#include "pages/devices/fmuCommand.h"
+#include "pages/devices/fmuFirmwareUpdate.h"
+#include "pages/devices/fmuIBMPrinter.h"
+#include "pages/devices/fmuLoader.h"
+#include "pages/devices/fmuPresenter.h"
+#include "pages/devices/fmuRavelle.h"
+#include "pages/devices/fmuSDCard.h"
 #include "pages/fiscal_storage/fmuExpayments.h"
 #include "pages/fiscal_storage/fmuFN.h"
 #include "pages/fiscal_storage/fmuFNAgent.h"
@@ -126,14 +135,18 @@ TPageGroups TavrixPageGroups()
              CreatePage<TfmWorkTotalizer>,
              CreatePage<TfmFont>,
              CreatePage<TfmWares>,
+             CreatePage<TfmLoader>,
              CreatePage<TfmNonClearableSumm>,
              CreatePage<TfmPrintCheckAttributeParams>,
              CreatePage<TfmMinimizeEF>,
          }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Сервис")),
          {
+             CreatePage<TfmFirmwareUpdate>,
              CreatePage<TfmDateTime>,
              CreatePage<TfmResetSettings>,
+             CreatePage<TfmCashDrawer>,
+             CreatePage<TfmSDCard>,
              CreatePage<TfmAuthKey>,
              CreatePage<TfmReboot>,
          }},
@@ -145,6 +158,11 @@ TPageGroups TavrixPageGroups()
              CreatePage<TfmLogicDevice>,
              CreatePage<TfmFindDevice>,
              CreatePage<TfmPrintServer>,
+             CreatePage<TfmCashControl>,
+             CreatePage<TfmPresenter>,
+             CreatePage<TfmIBMPrinter>,
+             CreatePage<TfmCommand>,
+             CreatePage<TfmRavelle>,
              CreatePage<TfmTest>,
              CreatePage<TfmConnection>,
          }},

@@ -309,6 +309,38 @@
         <source>Внимание!</source>
         <translation>Attention!</translation>
     </message>
+    <message>
+        <source>Обновление не запускалось</source>
+        <translation>No update was started</translation>
+    </message>
+    <message>
+        <source>Прошивка обновлена</source>
+        <translation>Firmware updated</translation>
+    </message>
+    <message>
+        <source>Обновление прервано</source>
+        <translation>Update aborted</translation>
+    </message>
+    <message>
+        <source>Устройство DFU не найдено</source>
+        <translation>DFU device not found</translation>
+    </message>
+    <message>
+        <source>Нет ответа по XMODEM</source>
+        <translation>No XMODEM answer</translation>
+    </message>
+    <message>
+        <source>Поиск устройства</source>
+        <translation>Searching for the device</translation>
+    </message>
+    <message>
+        <source>Запись прошивки: %1%</source>
+        <translation>Writing firmware: %1%</translation>
+    </message>
+    <message>
+        <source>Перезагрузка ККТ</source>
+        <translation>Restarting the register</translation>
+    </message>
 </context>
 <context>
     <name>FNArchiveFileName</name>
@@ -2484,6 +2516,68 @@ Magadan Oblast, Sakhalin Oblast</translation>
     </message>
 </context>
 <context>
+    <name>TfmCashControl</name>
+    <message>
+        <source>Протокол:</source>
+        <translation>Protocol:</translation>
+    </message>
+    <message>
+        <source>Порт:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Открыть порт</source>
+        <translation>Open port</translation>
+    </message>
+    <message>
+        <source>Закрыть порт</source>
+        <translation>Close port</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Отображать данные</source>
+        <translation>Show data</translation>
+    </message>
+    <message>
+        <source>Кодировка CP866</source>
+        <translation>CP866 encoding</translation>
+    </message>
+    <message>
+        <source>Количество пакетов: </source>
+        <translation>Packet count: </translation>
+    </message>
+    <message>
+        <source>Неверный номер порта: &quot;%1&quot;</source>
+        <translation>Invalid port number: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Текстовый файл (*.txt)</source>
+        <translation>Text file (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmCashDrawer</name>
+    <message>
+        <source>Денежный ящик</source>
+        <translation>Cash drawer</translation>
+    </message>
+    <message>
+        <source>Номер денежного ящика:</source>
+        <translation>Cash drawer number:</translation>
+    </message>
+    <message>
+        <source>Открыть денежный ящик</source>
+        <translation>Open cash drawer</translation>
+    </message>
+</context>
+<context>
     <name>TfmCashTotalizer</name>
     <message>
         <source>Денежные регистры</source>
@@ -2662,6 +2756,49 @@ Magadan Oblast, Sakhalin Oblast</translation>
     <message>
         <source>Строка для печати</source>
         <translation>Line for printing</translation>
+    </message>
+</context>
+<context>
+    <name>TfmCommand</name>
+    <message>
+        <source>Команда</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Команда, HEX:</source>
+        <translation>Command, HEX:</translation>
+    </message>
+    <message>
+        <source>Ответ, HEX:</source>
+        <translation>Answer, HEX:</translation>
+    </message>
+    <message>
+        <source>Передать</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Список неподдерживаемых команд</source>
+        <translation>List unsupported commands</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Результат пинга:</source>
+        <translation>Ping result:</translation>
+    </message>
+    <message>
+        <source>Время пинга, мс:</source>
+        <translation>Ping time, ms:</translation>
+    </message>
+    <message>
+        <source>Пинг</source>
+        <translation>Ping</translation>
+    </message>
+    <message>
+        <source>Неподдерживаемые команды</source>
+        <translation>Unsupported commands</translation>
     </message>
 </context>
 <context>
@@ -4959,6 +5096,105 @@ or newer and a subscription for Q3 2022</translation>
     </message>
 </context>
 <context>
+    <name>TfmFirmwareUpdate</name>
+    <message>
+        <source>Прошивка</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Файл прошивки:</source>
+        <translation>Firmware file:</translation>
+    </message>
+    <message>
+        <source>Метод обновления прошивки:</source>
+        <translation>Firmware update method:</translation>
+    </message>
+    <message>
+        <source>DFU (подключение по USB)</source>
+        <translation>DFU (USB connection)</translation>
+    </message>
+    <message>
+        <source>XMODEM (подключение по RS-232)</source>
+        <translation>XMODEM (RS-232 connection)</translation>
+    </message>
+    <message>
+        <source>Состояние обновления:</source>
+        <translation>Update status:</translation>
+    </message>
+    <message>
+        <source>Начать обновление прошивки</source>
+        <translation>Start firmware update</translation>
+    </message>
+    <message>
+        <source>Прервать обновление прошивки</source>
+        <translation>Abort firmware update</translation>
+    </message>
+    <message>
+        <source>Внимание!</source>
+        <translation>Warning!</translation>
+    </message>
+    <message>
+        <source>Данный тип подключения не поддерживает прошивку по dfu.</source>
+        <translation>This connection type does not support DFU flashing.</translation>
+    </message>
+    <message>
+        <source>Все равно продолжить?</source>
+        <translation>Continue anyway?</translation>
+    </message>
+    <message>
+        <source>Выберите xmodem или подключите аппарат по USB.</source>
+        <translation>Choose XMODEM or connect the device over USB.</translation>
+    </message>
+    <message>
+        <source>Следует подключиться к УМ напрямую по MicroUSB</source>
+        <translation>Connect to the control module directly over MicroUSB</translation>
+    </message>
+    <message>
+        <source>или установите карту памяти</source>
+        <translation>or insert a memory card</translation>
+    </message>
+    <message>
+        <source>и прошейте через меню &quot;10. Сервис - SD-Карта&quot;.</source>
+        <translation>and flash it through the menu &quot;10. Service - SD card&quot;.</translation>
+    </message>
+    <message>
+        <source>Прошейте через меню &quot;10. Сервис - SD-Карта</source>
+        <translation>Flash it through the menu &quot;10. Service - SD card</translation>
+    </message>
+    <message>
+        <source>или подключите напрямую к УМ кабель MicroUSB</source>
+        <translation>or connect a MicroUSB cable directly to the control module</translation>
+    </message>
+    <message>
+        <source>Установленная в ККТ версия ФН скорее всего</source>
+        <translation>The FN version installed in the register is most likely</translation>
+    </message>
+    <message>
+        <source>несовместима c прошивкой для ФФД 1.2.</source>
+        <translation>incompatible with firmware for FFD 1.2.</translation>
+    </message>
+    <message>
+        <source>Если вы пытаетесь установить прошивку </source>
+        <translation>If you are trying to install firmware </translation>
+    </message>
+    <message>
+        <source>для ФФД 1.2, то это может привести к </source>
+        <translation>for FFD 1.2, this may lead to </translation>
+    </message>
+    <message>
+        <source>блокировке ККТ.</source>
+        <translation>the register being locked.</translation>
+    </message>
+    <message>
+        <source>Вы уверены, что хотите продолжить?</source>
+        <translation>Are you sure you want to continue?</translation>
+    </message>
+    <message>
+        <source>Смена не закрыта. Продолжить?</source>
+        <translation>The shift is not closed. Continue?</translation>
+    </message>
+</context>
+<context>
     <name>TfmFont</name>
     <message>
         <source>Шрифты</source>
@@ -5117,6 +5353,116 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>Укажите имя компьютера</source>
         <translation>Enter the computer name</translation>
+    </message>
+</context>
+<context>
+    <name>TfmIBMPrinter</name>
+    <message>
+        <source>Принтер IBM</source>
+        <translation>IBM printer</translation>
+    </message>
+    <message>
+        <source>Длинный запрос</source>
+        <translation>Long query</translation>
+    </message>
+    <message>
+        <source>Краткий запрос</source>
+        <translation>Short query</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Номер оператора</source>
+        <translation>Operator number</translation>
+    </message>
+    <message>
+        <source>Текущая дата</source>
+        <translation>Current date</translation>
+    </message>
+    <message>
+        <source>Текущее время</source>
+        <translation>Current time</translation>
+    </message>
+    <message>
+        <source>Последняя закрытая смена</source>
+        <translation>Last closed shift</translation>
+    </message>
+    <message>
+        <source>Номер документа</source>
+        <translation>Document number</translation>
+    </message>
+    <message>
+        <source>Количество чеков продаж</source>
+        <translation>Sale receipt count</translation>
+    </message>
+    <message>
+        <source>Количество чеков покупок</source>
+        <translation>Purchase receipt count</translation>
+    </message>
+    <message>
+        <source>Количество чеков возврата продаж</source>
+        <translation>Sale return receipt count</translation>
+    </message>
+    <message>
+        <source>Количество чеков возврата покупок</source>
+        <translation>Purchase return receipt count</translation>
+    </message>
+    <message>
+        <source>Дата начала открытой смены</source>
+        <translation>Open shift start date</translation>
+    </message>
+    <message>
+        <source>Время начала открытой смены</source>
+        <translation>Open shift start time</translation>
+    </message>
+    <message>
+        <source>Наличные в кассе</source>
+        <translation>Cash in the drawer</translation>
+    </message>
+    <message>
+        <source>Байт состояния</source>
+        <translation>Status byte</translation>
+    </message>
+    <message>
+        <source>Флаги</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>Сериализована</source>
+        <translation>Serialized</translation>
+    </message>
+    <message>
+        <source>Фискализирована</source>
+        <translation>Fiscalized</translation>
+    </message>
+    <message>
+        <source>Активизирована</source>
+        <translation>Activated</translation>
+    </message>
+    <message>
+        <source>Смена открыта</source>
+        <translation>Shift open</translation>
+    </message>
+    <message>
+        <source>24 часа кончились</source>
+        <translation>24 hours are over</translation>
+    </message>
+    <message>
+        <source>Буфер печати пуст</source>
+        <translation>Print buffer empty</translation>
+    </message>
+</context>
+<context>
+    <name>TfmLoader</name>
+    <message>
+        <source>Загрузчик</source>
+        <translation>Loader</translation>
+    </message>
+    <message>
+        <source>Прочитать версию загрузчика</source>
+        <translation>Read loader version</translation>
     </message>
 </context>
 <context>
@@ -5396,6 +5742,45 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>Печать штрих-кода PDF417 на принтере VKP80</source>
         <translation>Print PDF417 barcode on the VKP80 printer</translation>
+    </message>
+</context>
+<context>
+    <name>TfmPresenter</name>
+    <message>
+        <source>Презентер</source>
+        <translation>Presenter</translation>
+    </message>
+    <message>
+        <source>Выдать чек</source>
+        <translation>Eject receipt</translation>
+    </message>
+    <message>
+        <source>Фиксировать чек</source>
+        <translation>Hold receipt</translation>
+    </message>
+    <message>
+        <source>Выдать чек с фиксацией</source>
+        <translation>Eject receipt and hold</translation>
+    </message>
+    <message>
+        <source>Открыть заслонку</source>
+        <translation>Open shutter</translation>
+    </message>
+    <message>
+        <source>Закрыть заслонку</source>
+        <translation>Close shutter</translation>
+    </message>
+    <message>
+        <source>Получить состояние</source>
+        <translation>Get status</translation>
+    </message>
+    <message>
+        <source>Бумага на входе в накопитель</source>
+        <translation>Paper at the presenter entry</translation>
+    </message>
+    <message>
+        <source>Бумага на выходе из накопителя</source>
+        <translation>Paper at the presenter exit</translation>
     </message>
 </context>
 <context>
@@ -6224,6 +6609,21 @@ or newer and a subscription for Q3 2022</translation>
     </message>
 </context>
 <context>
+    <name>TfmRavelle</name>
+    <message>
+        <source>Код ошибки:</source>
+        <translation>Error code:</translation>
+    </message>
+    <message>
+        <source>Описание:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Получить описание ошибки</source>
+        <translation>Get error description</translation>
+    </message>
+</context>
+<context>
     <name>TfmReasonCodes</name>
     <message>
         <source>Коды причин изменения сведений о ККТ</source>
@@ -6591,6 +6991,49 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source> документов</source>
         <translation> documents</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSDCard</name>
+    <message>
+        <source>SD-карта</source>
+        <translation>SD card</translation>
+    </message>
+    <message>
+        <source>Загрузить файл загрузчика на SD-карту...</source>
+        <translation>Load loader file onto the SD card...</translation>
+    </message>
+    <message>
+        <source>Загрузить файл прошивки на SD-карту...</source>
+        <translation>Load firmware file onto the SD card...</translation>
+    </message>
+    <message>
+        <source>Отформатировать SD-карту</source>
+        <translation>Format SD card</translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Загрузка: 0%</source>
+        <translation>Loading: 0%</translation>
+    </message>
+    <message>
+        <source>Запись прошла успешно</source>
+        <translation>Written successfully</translation>
+    </message>
+    <message>
+        <source>Загрузка: %1%</source>
+        <translation>Loading: %1%</translation>
+    </message>
+    <message>
+        <source>Ошибка: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>Операция отменена</source>
+        <translation>Operation cancelled</translation>
     </message>
 </context>
 <context>

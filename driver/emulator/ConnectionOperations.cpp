@@ -1,6 +1,7 @@
 #include "driver/CommandCodes.h"
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/emulator/EmulatorOperations.h"
+#include "driver/emulator/PeripheralOperations.h"
 #include "driver/emulator/ResultCodes.h"
 
 #include <optional>
@@ -65,9 +66,10 @@ int32_t readModelParamValue(OperationContext &context)
 // answer (code, error byte, data) the same way.
 int32_t exchangeBytes(OperationContext &context)
 {
-    const QByteArray request = QByteArray::fromHex(context.props.get<ZelfaProperty::TransferBytes>().toLatin1());
-    if (request.isEmpty())
+    const std::optional<QByteArray> parsed = Emulator::parseTransferBytes(context.props.get<ZelfaProperty::TransferBytes>());
+    if (!parsed)
         return ResultCodes::InvalidParameters;
+    const QByteArray &request = *parsed;
     const bool twoByteCode = static_cast<uint8_t>(request[0]) == 0xFF || static_cast<uint8_t>(request[0]) == 0xFE;
     const int codeLength = twoByteCode && request.size() > 1 ? 2 : 1;
     const uint16_t code = codeLength == 2 ? static_cast<uint16_t>((uint8_t(request[0]) << 8) | uint8_t(request[1]))
@@ -78,6 +80,8 @@ int32_t exchangeBytes(OperationContext &context)
         result = ResultCodes::NotSupported;
     QByteArray answer = request.left(codeLength);
     answer.append(char(result & 0xFF));
+    if (result == ResultCodes::Ok && code == Command::FormatSDCard)
+        Emulator::formatSDCard(context);
     if (result == ResultCodes::Ok) {
         context.setAnswerData(*data);
         answer.append(*data);

@@ -226,6 +226,7 @@ void DeviceModel::applyFactoryState()
     fiscal = FiscalStorage();
     notifications = NotificationStore();
     marking = MarkingChecks();
+    peripherals = PeripheralState();
     service = ServiceState();
     wares = WareBase();
     zReportBuffer = ZReportBuffer();

@@ -7,6 +7,7 @@
 #include "driver/emulator/NorbixPayments.h"
 #include "driver/emulator/NotificationStore.h"
 #include "driver/emulator/PaperTape.h"
+#include "driver/emulator/PeripheralState.h"
 #include "driver/emulator/PrintingState.h"
 #include "driver/emulator/ReceiptModel.h"
 #include "driver/emulator/ServiceState.h"
@@ -53,6 +54,7 @@ public:
     MarkingChecks marking;   // codes on check and accepted: memory only, like the FN's volatile buffer
     PrintingState printing; // print buffer, test run and port lock: memory only, not kept across runs
     GraphicsMemory graphics; // loaded raster lines, barcode blocks and user font: memory only
+    PeripheralState peripherals; // drawer, presenter and firmware update: memory only
     // The document whose tags the TLV reads walk through, one tag per read; not kept across runs.
     std::vector<Tlv::Entry> documentReading;
     std::size_t documentReadingNext = 0;

@@ -1,6 +1,7 @@
 #include "EmulatedRegister.h"
 
 #include "driver/emulator/EmulatorOperations.h"
+#include "driver/emulator/PeripheralOperations.h"
 #include "driver/emulator/ResultCodes.h"
 #include "driver/emulator/StoredRecord.h"
 #include "driver/Exceptions.h"
@@ -405,7 +406,10 @@ DispId EmulatedRegister::GetIDOfName(const QString &name)
 QVariant EmulatedRegister::GetProperty(DispId id)
 {
     std::lock_guard lock(FMutex);
-    return FProps.value(propertyOfId(id));
+    const ZelfaProperty property = propertyOfId(id);
+    if (property == ZelfaProperty::UpdateFirmwareStatus)
+        Emulator::pollFirmwareUpdate(*this);
+    return FProps.value(property);
 }
 
 void EmulatedRegister::PutProperty(DispId id, const QVariant &value)

@@ -26,6 +26,7 @@ void registerGraphicsOperations(OperationTable &table);
 void registerMarkingOperations(OperationTable &table);
 void registerFNDocumentOperations(OperationTable &table);
 void registerNorbixOperations(OperationTable &table);
+void registerPeripheralOperations(OperationTable &table);
 
 inline void registerEmulatorOperations(OperationTable &table)
 {
@@ -52,4 +53,5 @@ inline void registerEmulatorOperations(OperationTable &table)
     registerMarkingOperations(table);
     registerFNDocumentOperations(table);
     registerNorbixOperations(table);
+    registerPeripheralOperations(table);
 }

@@ -2,6 +2,7 @@
 #include "driver/emulator/DeviceStatusOperations.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
+#include "driver/emulator/PeripheralOperations.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -104,7 +105,7 @@ int32_t getECRStatus(OperationContext &ctx)
     ctx.props.set<ZelfaProperty::SerialNumber>(m.tables.value(fnTable, 1, 1).toString());
     const auto &registrations = m.fiscal.registrations();
     ctx.props.set<ZelfaProperty::INN>(registrations.empty() ? QString() : registrations.back().inn);
-    ctx.props.set<ZelfaProperty::IsDrawerOpen>(false);
+    ctx.props.set<ZelfaProperty::IsDrawerOpen>(drawerOpen(ctx));
     answerStatusDetails(ctx);
     return ResultCodes::Ok;
 }
