@@ -44,7 +44,7 @@ int32_t readModelParamValue(OperationContext &context)
     QByteArray parameters;
     parameters.append(char(number & 0xFF));
     parameters.append(char((number >> 8) & 0xFF));
-    if (const int32_t result = context.sendCommand(Command::ReadModelParameter, parameters))
+    if (const int32_t result = context.sendCommand(Command::ReadModelParameter, parameters, PasswordKind::None))
         return result;
     const auto found = context.device.profile().parameters.constFind(number);
     if (found == context.device.profile().parameters.cend())

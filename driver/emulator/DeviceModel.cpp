@@ -17,7 +17,8 @@ DeviceModel::DeviceModel(EmulatorDatabase &database, const ModelProfile &profile
       FFnTable(profile.parameters.value(72).value.toInt()),
       FParts{{{"shift", &shift},     {"receipt", &receipt},             {"registers", &registers},
               {"tables", &tables},   {"fiscal", &fiscal},               {"notifications", &notifications},
-              {"service", &service}, {"wares", &wares},                 {"zReportBuffer", &zReportBuffer}}}
+              {"service", &service}, {"wares", &wares},                 {"zReportBuffer", &zReportBuffer},
+              {"legacyMemory", &legacyMemory}}}
 {
     createSchema(FDatabase);
     // The first operation reads the stored device, or writes a new one into an empty file.
@@ -221,6 +222,10 @@ void DeviceModel::applyFactoryState()
     service = ServiceState();
     wares = WareBase();
     zReportBuffer = ZReportBuffer();
+    legacyMemory = LegacyFiscalMemory();
+    legacyMemory.setTaxPassword(FProfile.parameters.value(36).value.toInt());
+    dumpStream = DumpStream();
+    documentCursor = DocumentCursor();
     tape.discardPending();
     // A fiscal storage of the register's own series with a seeded serial number.
     fiscal.setSerial(QStringLiteral("99990789%1").arg(FRandom.bounded(100000000), 8, 10, QLatin1Char('0')));

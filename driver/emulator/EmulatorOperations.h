@@ -24,6 +24,9 @@ void registerWareOperations(OperationTable &table);
 void registerGraphicsOperations(OperationTable &table);
 void registerMarkingOperations(OperationTable &table);
 void registerFNDocumentOperations(OperationTable &table);
+void registerDumpOperations(OperationTable &table);
+void registerTaxInspectorOperations(OperationTable &table);
+void registerReceiptDatabaseOperations(OperationTable &table);
 
 inline void registerEmulatorOperations(OperationTable &table)
 {
@@ -48,4 +51,7 @@ inline void registerEmulatorOperations(OperationTable &table)
     registerGraphicsOperations(table);
     registerMarkingOperations(table);
     registerFNDocumentOperations(table);
+    registerDumpOperations(table);
+    registerTaxInspectorOperations(table);
+    registerReceiptDatabaseOperations(table);
 }
