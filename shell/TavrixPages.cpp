@@ -11,6 +11,8 @@
 #include "pages/fiscal_storage/fmuFNOFD.h"
 #include "pages/fiscal_storage/fmuFNOperation.h"
 #include "pages/fiscal_storage/fmuNonClearableSumm.h"
+#include "pages/receipt_db/fmuDB.h"
+#include "pages/receipt_db/fmuDBSession.h"
 #include "pages/receipts/fmu2DBarcode.h"
 #include "pages/receipts/fmuExpayments2.h"
 #include "pages/receipts/fmuFont.h"
@@ -40,10 +42,13 @@
 #include "pages/service/fmuDeviceStatus.h"
 #include "pages/service/fmuExtendedService.h"
 #include "pages/service/fmuFullStatus.h"
+#include "pages/service/fmuReadDump.h"
 #include "pages/service/fmuReboot.h"
 #include "pages/service/fmuResetSettings.h"
 #include "pages/service/fmuRNM.h"
 #include "pages/service/fmuTable.h"
+#include "pages/service/fmuTaxOfficer.h"
+#include "pages/service/fmuTaxOfficer2.h"
 #include "pages/service/fmuTotalizers.h"
 #include "pages/service/fmuWorkTotalizer.h"
 
@@ -121,10 +126,17 @@ TPageGroups TavrixPageGroups()
          {
              CreatePage<TfmDateTime>,
              CreatePage<TfmResetSettings>,
+             CreatePage<TfmReadDump>,
+             CreatePage<TfmTaxOfficer>,
+             CreatePage<TfmTaxOfficer2>,
              CreatePage<TfmAuthKey>,
              CreatePage<TfmReboot>,
          }},
-        {res(QT_TRANSLATE_NOOP("TavrixRes", "БД чеков")), {}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "БД чеков")),
+         {
+             CreatePage<TfmDB>,
+             CreatePage<TfmDBSession>,
+         }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Прочее")),
          {
              CreatePage<TfmExtendedService>,
