@@ -10,6 +10,14 @@ namespace {
 
 using StoredRecord::ensure;
 
+// A new fiscal memory with the model's default tax inspector password.
+LegacyFiscalMemory newLegacyMemory(const ModelProfile &profile)
+{
+    LegacyFiscalMemory memory;
+    memory.setTaxPassword(profile.parameters.value(36).value.toInt());
+    return memory;
+}
+
 } // namespace
 
 DeviceModel::DeviceModel(EmulatorDatabase &database, const ModelProfile &profile, QRandomGenerator &random)
@@ -96,12 +104,19 @@ void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
     if (first && stored.empty()) {
         applyFactoryState();
     } else if (first && stored.size() != FParts.size()) {
-        for (const NamedPart &part : FParts)
-            if (std::find(stored.begin(), stored.end(), &part) == stored.end())
-                throw EStoredRecordError(
-                    QStringLiteral("Эмулятор ККТ не запущен: в базе данных «%1» нет записи «%2». "
-                                   "Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.")
-                        .arg(FDatabase.path(), QString::fromLatin1(part.name)));
+        for (const NamedPart &part : FParts) {
+            if (std::find(stored.begin(), stored.end(), &part) != stored.end())
+                continue;
+            // A file from before the fiscal memory was kept gets a new one, written with this first operation.
+            if (part.part == &legacyMemory) {
+                legacyMemory = newLegacyMemory(FProfile);
+                continue;
+            }
+            throw EStoredRecordError(
+                QStringLiteral("Эмулятор ККТ не запущен: в базе данных «%1» нет записи «%2». "
+                               "Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.")
+                    .arg(FDatabase.path(), QString::fromLatin1(part.name)));
+        }
     }
     FKnownRevision = revision;
 }
@@ -222,8 +237,7 @@ void DeviceModel::applyFactoryState()
     service = ServiceState();
     wares = WareBase();
     zReportBuffer = ZReportBuffer();
-    legacyMemory = LegacyFiscalMemory();
-    legacyMemory.setTaxPassword(FProfile.parameters.value(36).value.toInt());
+    legacyMemory = newLegacyMemory(FProfile);
     dumpStream = DumpStream();
     documentCursor = DocumentCursor();
     tape.discardPending();
