@@ -6,6 +6,9 @@
 // commands). Sorted by code.
 namespace Command {
 
+inline constexpr uint16_t DumpRequest = 0x01;
+inline constexpr uint16_t GetData = 0x02;
+inline constexpr uint16_t InterruptDataStream = 0x03;
 inline constexpr uint16_t SetSerialNumber = 0x0E;
 inline constexpr uint16_t ReadSerial = 0x0F;
 inline constexpr uint16_t ReadSerialNumber = 0x0F;
@@ -53,6 +56,13 @@ inline constexpr uint16_t ClichePrint = 0x52;
 inline constexpr uint16_t TrailerPrint = 0x53;
 inline constexpr uint16_t FinishDocument = 0x54;
 inline constexpr uint16_t JournalOperation = 0x55;
+inline constexpr uint16_t OperationalTaxReport = 0x63;
+inline constexpr uint16_t RangeDatesAndSessions = 0x64;
+inline constexpr uint16_t Fiscalization = 0x65;
+inline constexpr uint16_t FiscalReportForDates = 0x66;
+inline constexpr uint16_t FiscalReportForSessions = 0x67;
+inline constexpr uint16_t InterruptFullReport = 0x68;
+inline constexpr uint16_t FiscalizationParameters = 0x69;
 inline constexpr uint16_t Sale = 0x80;
 inline constexpr uint16_t Buy = 0x81;
 inline constexpr uint16_t ReturnSale = 0x82;
@@ -75,6 +85,9 @@ inline constexpr uint16_t OpenScreen = 0xA6;
 inline constexpr uint16_t CloseScreen = 0xA7;
 inline constexpr uint16_t IBMStatus = 0xAE;
 inline constexpr uint16_t IBMShortStatus = 0xAF;
+inline constexpr uint16_t EklzShortReportForDates = 0xA2;
+inline constexpr uint16_t EklzShortReportForSessions = 0xA3;
+inline constexpr uint16_t EklzActivationParams = 0xA9;
 inline constexpr uint16_t ContinuePrint = 0xB0;
 inline constexpr uint16_t ResetECR = 0xB0;
 inline constexpr uint16_t LoadLine = 0xC0;

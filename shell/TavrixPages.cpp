@@ -30,6 +30,8 @@
 #include "pages/fiscal_storage/fmuFNTag.h"
 #include "pages/fiscal_storage/fmuNonClearableSumm.h"
 #include "pages/norbix/fmuNorbix.h"
+#include "pages/receipt_db/fmuDB.h"
+#include "pages/receipt_db/fmuDBSession.h"
 #include "pages/receipts/fmu2DBarcode.h"
 #include "pages/receipts/fmuExpayments2.h"
 #include "pages/receipts/fmuFont.h"
@@ -59,10 +61,13 @@
 #include "pages/service/fmuDeviceStatus.h"
 #include "pages/service/fmuExtendedService.h"
 #include "pages/service/fmuFullStatus.h"
+#include "pages/service/fmuReadDump.h"
 #include "pages/service/fmuReboot.h"
 #include "pages/service/fmuResetSettings.h"
 #include "pages/service/fmuRNM.h"
 #include "pages/service/fmuTable.h"
+#include "pages/service/fmuTaxOfficer.h"
+#include "pages/service/fmuTaxOfficer2.h"
 #include "pages/service/fmuTotalizers.h"
 #include "pages/service/fmuWorkTotalizer.h"
 
@@ -90,12 +95,12 @@ TPageGroups TavrixPageGroups()
         {res(QT_TRANSLATE_NOOP("TavrixRes", "ФН чеки (ФФД 1.05-1.2)")),
          {
              CreatePage<TfmFNOperation>,
+             CreatePage<TfmFNCheckAttributes>,
+             CreatePage<TfmFNTag>,
              CreatePage<TfmFNOperation2>,
              CreatePage<TfmFNKTN>,
              CreatePage<TfmFNKTN2>,
              CreatePage<TfmFNAgent>,
-             CreatePage<TfmFNTag>,
-             CreatePage<TfmFNCheckAttributes>,
          }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Чеки (ФФД 1.0)")),
          {
@@ -145,12 +150,19 @@ TPageGroups TavrixPageGroups()
              CreatePage<TfmFirmwareUpdate>,
              CreatePage<TfmDateTime>,
              CreatePage<TfmResetSettings>,
+             CreatePage<TfmReadDump>,
              CreatePage<TfmCashDrawer>,
              CreatePage<TfmSDCard>,
+             CreatePage<TfmTaxOfficer>,
+             CreatePage<TfmTaxOfficer2>,
              CreatePage<TfmAuthKey>,
              CreatePage<TfmReboot>,
          }},
-        {res(QT_TRANSLATE_NOOP("TavrixRes", "БД чеков")), {}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "БД чеков")),
+         {
+             CreatePage<TfmDB>,
+             CreatePage<TfmDBSession>,
+         }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Прочее")),
          {
              CreatePage<TfmExtendedService>,

@@ -341,6 +341,70 @@
         <source>Перезагрузка ККТ</source>
         <translation>Restarting the register</translation>
     </message>
+    <message>
+        <source>ФИСКАЛИЗАЦИЯ</source>
+        <translation>FISCALIZATION</translation>
+    </message>
+    <message>
+        <source>РНМ</source>
+        <translation>RNM</translation>
+    </message>
+    <message>
+        <source>ИНН</source>
+        <translation>INN</translation>
+    </message>
+    <message>
+        <source>ФИСКАЛИЗАЦИЯ №</source>
+        <translation>FISCALIZATION NO.</translation>
+    </message>
+    <message>
+        <source>ОСТАЛОСЬ</source>
+        <translation>REMAINING</translation>
+    </message>
+    <message>
+        <source>ЭКЛЗ</source>
+        <translation>EKLZ</translation>
+    </message>
+    <message>
+        <source>ПОЛНЫЙ ФИСКАЛЬНЫЙ ОТЧЕТ</source>
+        <translation>FULL FISCAL REPORT</translation>
+    </message>
+    <message>
+        <source>КРАТКИЙ ФИСКАЛЬНЫЙ ОТЧЕТ</source>
+        <translation>SHORT FISCAL REPORT</translation>
+    </message>
+    <message>
+        <source>СМЕНЫ</source>
+        <translation>SHIFTS</translation>
+    </message>
+    <message>
+        <source>ДАТЫ</source>
+        <translation>DATES</translation>
+    </message>
+    <message>
+        <source>СМЕНА </source>
+        <translation>SHIFT </translation>
+    </message>
+    <message>
+        <source>ВСЕГО</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>ОТЧЕТ ПРЕРВАН</source>
+        <translation>REPORT INTERRUPTED</translation>
+    </message>
+    <message>
+        <source>ОПЕРАТИВНЫЙ ОТЧЕТ НИ</source>
+        <translation>TAX INSPECTOR OPERATIONAL REPORT</translation>
+    </message>
+    <message>
+        <source>НАРАСТАЮЩИЙ ИТОГ</source>
+        <translation>GRAND TOTAL</translation>
+    </message>
+    <message>
+        <source>ФИСКАЛИЗАЦИЙ</source>
+        <translation>FISCALIZATIONS</translation>
+    </message>
 </context>
 <context>
     <name>FNArchiveFileName</name>
@@ -993,6 +1057,52 @@ Magadan Oblast, Sakhalin Oblast</translation>
     <message>
         <source>Бланк строгой отчетности коррекции</source>
         <translation>Correction strict reporting form</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptDBFields</name>
+    <message>
+        <source>ЗН ФН*:</source>
+        <translation>FN serial No.*:</translation>
+    </message>
+    <message>
+        <source>Путь к файлам БД*:</source>
+        <translation>Database files path*:</translation>
+    </message>
+    <message>
+        <source>*Поле можно оставить пустым: заводской номер ФН тогда читается из подключенной ККТ, а путь к файлам БД берется из настройки драйвера "Доп. параметры - БД чеков".</source>
+        <translation>*The field may be left empty: the FN serial number is then read from the connected register, and the database files path is taken from the driver setting "Extra parameters - Receipt database".</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptDBListing</name>
+    <message>
+        <source>ПРИХОД</source>
+        <translation>SALE</translation>
+    </message>
+    <message>
+        <source>РАСХОД</source>
+        <translation>PURCHASE</translation>
+    </message>
+    <message>
+        <source>ВОЗВРАТ ПРИХОДА</source>
+        <translation>SALE RETURN</translation>
+    </message>
+    <message>
+        <source>ВОЗВРАТ РАСХОДА</source>
+        <translation>PURCHASE RETURN</translation>
+    </message>
+    <message>
+        <source>СМЕНА %1/ФД %2</source>
+        <translation>SHIFT %1/FD %2</translation>
+    </message>
+    <message>
+        <source>  КАССОВЫЙ ЧЕК/</source>
+        <translation>  CASH RECEIPT/</translation>
+    </message>
+    <message>
+        <source>ИТОГ =%1</source>
+        <translation>TOTAL =%1</translation>
     </message>
 </context>
 <context>
@@ -2264,6 +2374,25 @@ Magadan Oblast, Sakhalin Oblast</translation>
     </message>
 </context>
 <context>
+    <name>TaxPasswordConfirmation</name>
+    <message>
+        <source>Будет введен пароль налогового инспектора (%1)</source>
+        <translation>The tax inspector password (%1) will be entered</translation>
+    </message>
+    <message>
+        <source>В случае ошибки принтер будет заблокирован до ввода правильного пароля.</source>
+        <translation>If it is wrong, the printer will be locked until the right password is entered.</translation>
+    </message>
+    <message>
+        <source>Продолжить?</source>
+        <translation>Continue?</translation>
+    </message>
+    <message>
+        <source>Внимание!</source>
+        <translation>Warning!</translation>
+    </message>
+</context>
+<context>
     <name>TestReceipt</name>
     <message>
         <source>1. Товар</source>
@@ -2737,6 +2866,60 @@ Magadan Oblast, Sakhalin Oblast</translation>
         <source>Начать</source>
         <translation>Start</translation>
     </message>
+</context>
+<context>
+    <name>TfmDB</name>
+    <message>
+        <source>БД чеков</source>
+        <translation>Receipt DB</translation>
+    </message>
+    <message>
+        <source>Номер ФД:</source>
+        <translation>FD number:</translation>
+    </message>
+    <message>
+        <source>Найти документ</source>
+        <translation>Find document</translation>
+    </message>
+    <message>
+        <source>Найти и распечатать документ</source>
+        <translation>Find and print document</translation>
+    </message>
+    <message>
+        <source>ФП документа:</source>
+        <translation>Document fiscal sign:</translation>
+    </message>
+    <message>
+        <source>Дата и время ФД:</source>
+        <translation>FD date and time:</translation>
+    </message>
+    <message>
+        <source>Номер смены:</source>
+        <translation>Shift number:</translation>
+    </message>
+    <message>
+        <source>Сумма чека:</source>
+        <translation>Receipt total:</translation>
+    </message>
+    <message>
+        <source>Текст документа:</source>
+        <translation>Document text:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmDBSession</name>
+    <message>
+        <source>Контрольная лента</source>
+        <translation>Control tape</translation>
+    </message>
+    <message>
+        <source>Номер смены:</source>
+        <translation>Shift number:</translation>
+    </message>
+    <message>
+        <source>Распечатать контрольную ленту</source>
+        <translation>Print control tape</translation>
+    </message>
     <message>
         <source>Прервать</source>
         <translation>Stop</translation>
@@ -2799,6 +2982,14 @@ Magadan Oblast, Sakhalin Oblast</translation>
     <message>
         <source>Неподдерживаемые команды</source>
         <translation>Unsupported commands</translation>
+    </message>
+    <message>
+        <source>Суммы чеков за смену</source>
+        <translation>Shift receipt totals</translation>
+    </message>
+    <message>
+        <source>Нет найденных документов</source>
+        <translation>No documents found</translation>
     </message>
 </context>
 <context>
@@ -2885,6 +3076,37 @@ Magadan Oblast, Sakhalin Oblast</translation>
     <message>
         <source>Заводской номер</source>
         <translation>Serial number</translation>
+    </message>
+</context>
+<context>
+    <name>TfmDump</name>
+    <message>
+        <source>Дамп</source>
+        <translation>Dump</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Сравнить с эталоном</source>
+        <translation>Compare with reference</translation>
+    </message>
+    <message>
+        <source>Все файлы(*.*)</source>
+        <translation>All files(*.*)</translation>
+    </message>
+    <message>
+        <source>Выбрать эталонный файл</source>
+        <translation>Choose reference file</translation>
+    </message>
+    <message>
+        <source>Прошивка совпадает с эталонной.</source>
+        <translation>The firmware matches the reference.</translation>
+    </message>
+    <message>
+        <source>Прошивка не совпадает с эталонной.</source>
+        <translation>The firmware does not match the reference.</translation>
     </message>
 </context>
 <context>
@@ -6624,6 +6846,129 @@ or newer and a subscription for Q3 2022</translation>
     </message>
 </context>
 <context>
+    <name>TfmReadDump</name>
+    <message>
+        <source>Дамп</source>
+        <translation>Dump</translation>
+    </message>
+    <message>
+        <source>Устройство:</source>
+        <translation>Device:</translation>
+    </message>
+    <message>
+        <source>Поблочный доступ</source>
+        <translation>Block access</translation>
+    </message>
+    <message>
+        <source>Запрос дампа</source>
+        <translation>Request dump</translation>
+    </message>
+    <message>
+        <source>Количество блоков данных:</source>
+        <translation>Data block count:</translation>
+    </message>
+    <message>
+        <source>Номер блока данных:</source>
+        <translation>Data block number:</translation>
+    </message>
+    <message>
+        <source>Блок данных:</source>
+        <translation>Data block:</translation>
+    </message>
+    <message>
+        <source>Получить данные</source>
+        <translation>Get data</translation>
+    </message>
+    <message>
+        <source>Прервать выдачу данных</source>
+        <translation>Interrupt data stream</translation>
+    </message>
+    <message>
+        <source>Загрузка всех блоков</source>
+        <translation>Download all blocks</translation>
+    </message>
+    <message>
+        <source>Закачать данные</source>
+        <translation>Download data</translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Посмотреть...</source>
+        <translation>View...</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Получено блоков:</source>
+        <translation>Blocks received:</translation>
+    </message>
+    <message>
+        <source>Получено блоков: %1</source>
+        <translation>Blocks received: %1</translation>
+    </message>
+    <message>
+        <source>Ошибка %1: %2</source>
+        <translation>Error %1: %2</translation>
+    </message>
+    <message>
+        <source>Все файлы(*.*)</source>
+        <translation>All files(*.*)</translation>
+    </message>
+    <message>
+        <source>00h Стационарная проверка ФП</source>
+        <translation>00h Fiscal memory test</translation>
+    </message>
+    <message>
+        <source>01h Накопитель ФП1</source>
+        <translation>01h Fiscal memory chip 1</translation>
+    </message>
+    <message>
+        <source>02h Накопитель ФП2</source>
+        <translation>02h Fiscal memory chip 2</translation>
+    </message>
+    <message>
+        <source>03h Часы</source>
+        <translation>03h Clock</translation>
+    </message>
+    <message>
+        <source>04h Энергонезависимая память</source>
+        <translation>04h Non-volatile memory</translation>
+    </message>
+    <message>
+        <source>05h Процессор ФП / Память программ ФП</source>
+        <translation>05h Fiscal memory processor / program memory</translation>
+    </message>
+    <message>
+        <source>06h Память программ</source>
+        <translation>06h Program memory</translation>
+    </message>
+    <message>
+        <source>07h Оперативная память</source>
+        <translation>07h RAM</translation>
+    </message>
+    <message>
+        <source>08h Образ файловой системы</source>
+        <translation>08h File system image</translation>
+    </message>
+    <message>
+        <source>09h Образ uLinux</source>
+        <translation>09h uLinux image</translation>
+    </message>
+    <message>
+        <source>0Ah Исполняемый файл ПО</source>
+        <translation>0Ah Software executable</translation>
+    </message>
+    <message>
+        <source>86h Память программ КЯ</source>
+        <translation>86h Cash unit program memory</translation>
+    </message>
+</context>
+<context>
     <name>TfmReasonCodes</name>
     <message>
         <source>Коды причин изменения сведений о ККТ</source>
@@ -7148,6 +7493,180 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>Ошибка: </source>
         <translation>Error: </translation>
+    </message>
+</context>
+<context>
+    <name>TfmTaxOfficer</name>
+    <message>
+        <source>НИ</source>
+        <translation>TI</translation>
+    </message>
+    <message>
+        <source>Новый пароль НИ:</source>
+        <translation>New TI password:</translation>
+    </message>
+    <message>
+        <source>РНМ:</source>
+        <translation>RNM:</translation>
+    </message>
+    <message>
+        <source>ИНН:</source>
+        <translation>INN:</translation>
+    </message>
+    <message>
+        <source>Номер фискализации:</source>
+        <translation>Fiscalization number:</translation>
+    </message>
+    <message>
+        <source>Количество оставшихся фискализаций:</source>
+        <translation>Fiscalizations left:</translation>
+    </message>
+    <message>
+        <source>Номер смены перед фискализацией:</source>
+        <translation>Shift number before fiscalization:</translation>
+    </message>
+    <message>
+        <source>Дата фискализации:</source>
+        <translation>Fiscalization date:</translation>
+    </message>
+    <message>
+        <source>Начальная дата:</source>
+        <translation>First date:</translation>
+    </message>
+    <message>
+        <source>Конечная дата:</source>
+        <translation>Last date:</translation>
+    </message>
+    <message>
+        <source>Начальная смена:</source>
+        <translation>First shift:</translation>
+    </message>
+    <message>
+        <source>Конечная смена:</source>
+        <translation>Last shift:</translation>
+    </message>
+    <message>
+        <source>Тип отчета:</source>
+        <translation>Report type:</translation>
+    </message>
+    <message>
+        <source>короткий</source>
+        <translation>short</translation>
+    </message>
+    <message>
+        <source>длинный</source>
+        <translation>long</translation>
+    </message>
+    <message>
+        <source>Фискализация</source>
+        <translation>Fiscalization</translation>
+    </message>
+    <message>
+        <source>Параметры фискализации</source>
+        <translation>Fiscalization parameters</translation>
+    </message>
+    <message>
+        <source>Получить диапазон дат и смен</source>
+        <translation>Get date and shift range</translation>
+    </message>
+    <message>
+        <source>Отчёт по диапазону дат</source>
+        <translation>Report by date range</translation>
+    </message>
+    <message>
+        <source>Отчёт по диапазону смен</source>
+        <translation>Report by shift range</translation>
+    </message>
+    <message>
+        <source>Прервать полный отчёт</source>
+        <translation>Interrupt full report</translation>
+    </message>
+    <message>
+        <source>Оперативный отчет НИ</source>
+        <translation>TI operational report</translation>
+    </message>
+    <message>
+        <source>Внимание!</source>
+        <translation>Warning!</translation>
+    </message>
+    <message>
+        <source>Фискализацию аппарата нельзя отменить.</source>
+        <translation>The fiscalization of the register cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Вы хотите продолжить?</source>
+        <translation>Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Новый пароль НИ</source>
+        <translation>New TI password</translation>
+    </message>
+</context>
+<context>
+    <name>TfmTaxOfficer2</name>
+    <message>
+        <source>НИ 2</source>
+        <translation>TI 2</translation>
+    </message>
+    <message>
+        <source>Начальная дата:</source>
+        <translation>First date:</translation>
+    </message>
+    <message>
+        <source>Конечная дата:</source>
+        <translation>Last date:</translation>
+    </message>
+    <message>
+        <source>Начальная смена:</source>
+        <translation>First shift:</translation>
+    </message>
+    <message>
+        <source>Конечная смена:</source>
+        <translation>Last shift:</translation>
+    </message>
+    <message>
+        <source>№ активизации:</source>
+        <translation>Activation No.:</translation>
+    </message>
+    <message>
+        <source>Продажа:</source>
+        <translation>Sale:</translation>
+    </message>
+    <message>
+        <source>Покупка:</source>
+        <translation>Purchase:</translation>
+    </message>
+    <message>
+        <source>Возврат продаж:</source>
+        <translation>Sale returns:</translation>
+    </message>
+    <message>
+        <source>Возврат покупок:</source>
+        <translation>Purchase returns:</translation>
+    </message>
+    <message>
+        <source>Номер смены:</source>
+        <translation>Shift number:</translation>
+    </message>
+    <message>
+        <source>Дата:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Регистр. номер:</source>
+        <translation>Registration No.:</translation>
+    </message>
+    <message>
+        <source>Запрос короткого отчета по диапазону дат</source>
+        <translation>Request short report by date range</translation>
+    </message>
+    <message>
+        <source>Запрос короткого отчета по диапазону смен</source>
+        <translation>Request short report by shift range</translation>
+    </message>
+    <message>
+        <source>Чтение параметров активизации ЭКЛЗ</source>
+        <translation>Read EKLZ activation parameters</translation>
     </message>
 </context>
 <context>

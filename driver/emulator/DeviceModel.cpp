@@ -10,6 +10,14 @@ namespace {
 
 using StoredRecord::ensure;
 
+// A new fiscal memory with the model's default tax inspector password.
+LegacyFiscalMemory newLegacyMemory(const ModelProfile &profile)
+{
+    LegacyFiscalMemory memory;
+    memory.setTaxPassword(profile.parameters.value(36).value.toInt());
+    return memory;
+}
+
 } // namespace
 
 DeviceModel::DeviceModel(EmulatorDatabase &database, const ModelProfile &profile, QRandomGenerator &random)
@@ -18,7 +26,7 @@ DeviceModel::DeviceModel(EmulatorDatabase &database, const ModelProfile &profile
       FParts{{{"shift", &shift},     {"receipt", &receipt},             {"registers", &registers},
               {"tables", &tables},   {"fiscal", &fiscal},               {"notifications", &notifications},
               {"service", &service}, {"wares", &wares},                 {"zReportBuffer", &zReportBuffer},
-              {"norbix", &norbix}}}
+              {"norbix", &norbix},   {"legacyMemory", &legacyMemory}}}
 {
     createSchema(FDatabase);
     // The first operation reads the stored device, or writes a new one into an empty file.
@@ -101,9 +109,13 @@ void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
         for (const NamedPart &part : FParts) {
             if (std::find(stored.begin(), stored.end(), &part) != stored.end())
                 continue;
-            // A database from before the payment manager has no payments yet.
+            // Parts added since the file was written start new, and are written with this first operation.
             if (part.part == &norbix) {
                 norbix.markChanged();
+                continue;
+            }
+            if (part.part == &legacyMemory) {
+                legacyMemory = newLegacyMemory(FProfile);
                 continue;
             }
             throw EStoredRecordError(
@@ -231,6 +243,9 @@ void DeviceModel::applyFactoryState()
     wares = WareBase();
     zReportBuffer = ZReportBuffer();
     norbix = NorbixPayments();
+    legacyMemory = newLegacyMemory(FProfile);
+    dumpStream = DumpStream();
+    documentCursor = DocumentCursor();
     tape.discardPending();
     // A fiscal storage of the register's own series with a seeded serial number.
     fiscal.setSerial(QStringLiteral("99990789%1").arg(FRandom.bounded(100000000), 8, 10, QLatin1Char('0')));

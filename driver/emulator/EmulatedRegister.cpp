@@ -125,8 +125,9 @@ int32_t OperationContext::sendCommand(uint16_t command, const QByteArray &parame
     FCommand = command;
     FAnswerData.clear();
     FRequestBody = commandBytes(command);
-    for (int shift = 0; shift < 32; shift += 8)
-        FRequestBody.append(char((static_cast<uint32_t>(passwordValue) >> shift) & 0xFF));
+    if (password != PasswordKind::None)
+        for (int shift = 0; shift < 32; shift += 8)
+            FRequestBody.append(char((static_cast<uint32_t>(passwordValue) >> shift) & 0xFF));
     FRequestBody.append(parameters);
 
     if (!device.answersOnCurrentLine()) {
@@ -136,6 +137,14 @@ int32_t OperationContext::sendCommand(uint16_t command, const QByteArray &parame
         return ResultCodes::NoConnection;
     }
     props.set<ZelfaProperty::Connected>(true);
+    if (password == PasswordKind::None)
+        return ResultCodes::Ok;
+    if (password == PasswordKind::TaxInspector) {
+        if (passwordValue != device.model().legacyMemory.taxPassword())
+            return ResultCodes::WrongPassword;
+        props.set<ZelfaProperty::EnteredTaxPassword>(passwordValue);
+        return ResultCodes::Ok;
+    }
     const int32_t operatorNumber = password == PasswordKind::SysAdmin
                                        ? (passwordValue == device.sysAdminPassword() ? SysAdminOperator : 0)
                                        : device.operatorOfPassword(passwordValue);

@@ -29,7 +29,9 @@ struct EmulatorOptions
     std::optional<quint32> seed;       // fixed for repeatable fiscal signs and serial numbers
 };
 
-enum class PasswordKind { Operator, SysAdmin };
+// The tax inspector's password is the one the fiscal memory holds; Password carries it. A command of the
+// register's identity (its model parameters) carries no password, so any password may be set around it.
+enum class PasswordKind { Operator, SysAdmin, TaxInspector, None };
 
 // What an operation handler works with: the properties, the device and the exchange of one call.
 class OperationContext final

@@ -27,6 +27,9 @@ void registerMarkingOperations(OperationTable &table);
 void registerFNDocumentOperations(OperationTable &table);
 void registerNorbixOperations(OperationTable &table);
 void registerPeripheralOperations(OperationTable &table);
+void registerDumpOperations(OperationTable &table);
+void registerTaxInspectorOperations(OperationTable &table);
+void registerReceiptDatabaseOperations(OperationTable &table);
 
 inline void registerEmulatorOperations(OperationTable &table)
 {
@@ -54,4 +57,7 @@ inline void registerEmulatorOperations(OperationTable &table)
     registerFNDocumentOperations(table);
     registerNorbixOperations(table);
     registerPeripheralOperations(table);
+    registerDumpOperations(table);
+    registerTaxInspectorOperations(table);
+    registerReceiptDatabaseOperations(table);
 }

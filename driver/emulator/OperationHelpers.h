@@ -31,4 +31,7 @@ void openShift(OperationContext &ctx);
 // answers its number and fiscal sign in DocumentNumber and FiscalSign.
 void storeFiscalDocument(OperationContext &ctx, FiscalDocument document);
 
+// A shift closing on a fiscalized register with fiscal memory writes the shift's totals into it.
+void recordLegacyShift(OperationContext &ctx);
+
 } // namespace Emulator
