@@ -6,7 +6,6 @@
 #include "driver/emulator/EmulatedRegister.h"
 
 #include <QCoreApplication>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -58,10 +57,10 @@ void BareTransaction(benchmark::State &state)
 {
     QTemporaryDir folder;
     auto device = makeRegister(folder);
-    QSqlQuery query(device->database().connection());
+    EmulatorDatabase &database = device->database();
     for (auto _ : state) {
-        query.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        query.exec(QStringLiteral("COMMIT"));
+        database.beginWrite();
+        database.commit();
     }
 }
 BENCHMARK(BareTransaction)->Unit(benchmark::kMicrosecond);

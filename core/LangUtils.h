@@ -11,6 +11,12 @@ QString GetLanguage();
 // file cannot be written.
 void SetLanguage(const QString &lang);
 
+class QTranslator;
+
+// Loads Qt's own Russian texts (dialog buttons, edit menus) into the translator and installs it; false when
+// the system has no such catalogue, and the texts stay English.
+bool InstallQtRussianTranslation(QTranslator &translator);
+
 // A resource text (marked with QT_TRANSLATE_NOOP("TavrixRes", ...)) as the translation returns it.
 QString GetRes(const char *sourceText);
 

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace SettingsStore {
 namespace {
 
@@ -26,6 +28,20 @@ void prepareFile(const QString &name)
     }
 }
 
+std::shared_ptr<QSettings> &batchSettings()
+{
+    static std::shared_ptr<QSettings> settings;
+    return settings;
+}
+
+bool writeOut(QSettings &settings)
+{
+    settings.sync();
+    const bool written = settings.status() == QSettings::NoError;
+    QFile::setPermissions(settings.fileName(), OwnerOnly);
+    return written;
+}
+
 } // namespace
 
 QString defaultFileName()
@@ -44,19 +60,37 @@ QString fileName()
     return fileNameOverride().isEmpty() ? defaultFileName() : fileNameOverride();
 }
 
-std::unique_ptr<QSettings> open()
+std::shared_ptr<QSettings> open()
 {
+    if (const std::shared_ptr<QSettings> &batch = batchSettings()) {
+        while (!batch->group().isEmpty())
+            batch->endGroup();
+        return batch;
+    }
     const QString name = fileName();
     prepareFile(name);
-    return std::make_unique<QSettings>(name, QSettings::IniFormat);
+    return std::make_shared<QSettings>(name, QSettings::IniFormat);
 }
 
 bool save(QSettings &settings)
 {
-    settings.sync();
-    const bool written = settings.status() == QSettings::NoError;
-    QFile::setPermissions(settings.fileName(), OwnerOnly);
-    return written;
+    if (&settings == batchSettings().get())
+        return true;
+    return writeOut(settings);
+}
+
+TSaveBatch::TSaveBatch()
+{
+    const QString name = fileName();
+    prepareFile(name);
+    batchSettings() = std::make_shared<QSettings>(name, QSettings::IniFormat);
+}
+
+TSaveBatch::~TSaveBatch()
+{
+    const std::shared_ptr<QSettings> settings = std::exchange(batchSettings(), nullptr);
+    if (!writeOut(*settings))
+        qWarning("The settings file %s could not be written", qPrintable(settings->fileName()));
 }
 
 } // namespace SettingsStore

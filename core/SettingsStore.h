@@ -17,8 +17,21 @@ QString defaultFileName();
 void setFileName(const QString &fileName);
 QString fileName();
 
-std::unique_ptr<QSettings> open();
-// Writes the settings out and keeps the file's mode at 0600; true when the file was written.
+// While a batch lives, every caller gets the batch's one settings object, back at its top group.
+std::shared_ptr<QSettings> open();
+// Writes the settings out and keeps the file's mode at 0600; true when the file was written. Inside a
+// batch it writes nothing: the batch writes once, when it ends.
 bool save(QSettings &settings);
+
+// Collects what is saved while it lives and writes the file once when it ends: the windows that each save
+// their part as they are destroyed write one file, not one each.
+class TSaveBatch final
+{
+public:
+    TSaveBatch();
+    ~TSaveBatch();
+    TSaveBatch(const TSaveBatch &) = delete;
+    TSaveBatch &operator=(const TSaveBatch &) = delete;
+};
 
 } // namespace SettingsStore

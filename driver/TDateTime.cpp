@@ -15,6 +15,11 @@ TDateTime TDateTime::fromDateTime(const QDateTime &dateTime)
     return TDateTime(days >= 0 ? days + fraction : days - fraction);
 }
 
+TDateTime TDateTime::fromTime(QTime time)
+{
+    return TDateTime(static_cast<double>(time.msecsSinceStartOfDay()) / MillisecondsPerDay);
+}
+
 TDateTime TDateTime::fromDate(QDate date)
 {
     return TDateTime(static_cast<double>(OleEpoch.daysTo(date)));

@@ -15,6 +15,8 @@ public:
     // Local wall-clock time without a time zone, as the register keeps it.
     static TDateTime fromDateTime(const QDateTime &dateTime);
     static TDateTime fromDate(QDate date);
+    // A time of day: the fraction of a day after the OLE epoch.
+    static TDateTime fromTime(QTime time);
     QDateTime toDateTime() const;
     QDate date() const { return toDateTime().date(); }
     QTime time() const { return toDateTime().time(); }

@@ -2,6 +2,8 @@
 
 #include "driver/TDateTime.h"
 #include "shell/BaseForm.h"
+#include "shell/Guarded.h"
+#include "shell/untPages.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -163,6 +165,12 @@ void MarkTransparentContainer(QWidget *container)
 void LoadControlParams(const QString &prefix, QWidget *control, QSettings &settings)
 {
     walk(prefix, control, settings, Direction::Load);
+    // Restored values that ran no handler still decide what the user may change.
+    QList<TPage *> pages = control->findChildren<TPage *>();
+    if (auto *page = qobject_cast<TPage *>(control))
+        pages.prepend(page);
+    for (TPage *page : pages)
+        runGuarded([page] { page->FormShow(); }, page);
 }
 
 void SaveControlParams(const QString &prefix, QWidget *control, QSettings &settings)

@@ -15,5 +15,7 @@ QString ControlValueName(const QString &prefix, const QString &objectName);
 // A container that is not a control of the form (a splitter that only arranges its neighbours).
 void MarkTransparentContainer(QWidget *container);
 
+// Restoring a value runs the control's handler as the user's change would (a combo box's index runs none);
+// then every page inside applies its enabling rules (TPage::FormShow).
 void LoadControlParams(const QString &prefix, QWidget *control, QSettings &settings);
 void SaveControlParams(const QString &prefix, QWidget *control, QSettings &settings);

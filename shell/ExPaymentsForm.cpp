@@ -66,14 +66,14 @@ const char *TExPaymentsForm::EditName(int index) const
 
 void TExPaymentsForm::LoadParams()
 {
-    const std::unique_ptr<QSettings> settings = SettingsStore::open();
+    const auto settings = SettingsStore::open();
     settings->beginGroup(QLatin1String(SettingsStore::ParamGroup));
     LoadControlParams(objectName(), this, *settings);
 }
 
 void TExPaymentsForm::SaveParams()
 {
-    const std::unique_ptr<QSettings> settings = SettingsStore::open();
+    const auto settings = SettingsStore::open();
     if (!settings->isWritable())
         return;
     settings->beginGroup(QLatin1String(SettingsStore::ParamGroup));

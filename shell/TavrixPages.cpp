@@ -1,16 +1,37 @@
 #include "TavrixPages.h"
 
+#include "pages/connection/fmuConnection.h"
+#include "pages/connection/fmuConnectionTest.h"
+#include "pages/connection/fmuFindDevice.h"
+#include "pages/connection/fmuLogicDevice.h"
+#include "pages/connection/fmuPrintServer.h"
+#include "pages/connection/fmuTest.h"
+#include "pages/devices/fmuCashControl.h"
+#include "pages/devices/fmuCashDrawer.h"
+#include "pages/devices/fmuCommand.h"
+#include "pages/devices/fmuFirmwareUpdate.h"
+#include "pages/devices/fmuIBMPrinter.h"
+#include "pages/devices/fmuLoader.h"
+#include "pages/devices/fmuPresenter.h"
+#include "pages/devices/fmuRavelle.h"
+#include "pages/devices/fmuSDCard.h"
 #include "pages/fiscal_storage/fmuExpayments.h"
 #include "pages/fiscal_storage/fmuFN.h"
 #include "pages/fiscal_storage/fmuFNAgent.h"
 #include "pages/fiscal_storage/fmuFNArchive.h"
+#include "pages/fiscal_storage/fmuFNCheckAttributes.h"
 #include "pages/fiscal_storage/fmuFNData.h"
 #include "pages/fiscal_storage/fmuFNFiscalization.h"
 #include "pages/fiscal_storage/fmuFNKTN.h"
 #include "pages/fiscal_storage/fmuFNKTN2.h"
 #include "pages/fiscal_storage/fmuFNOFD.h"
 #include "pages/fiscal_storage/fmuFNOperation.h"
+#include "pages/fiscal_storage/fmuFNOperation2.h"
+#include "pages/fiscal_storage/fmuFNTag.h"
 #include "pages/fiscal_storage/fmuNonClearableSumm.h"
+#include "pages/norbix/fmuNorbix.h"
+#include "pages/receipt_db/fmuDB.h"
+#include "pages/receipt_db/fmuDBSession.h"
 #include "pages/receipts/fmu2DBarcode.h"
 #include "pages/receipts/fmuExpayments2.h"
 #include "pages/receipts/fmuFont.h"
@@ -40,10 +61,13 @@
 #include "pages/service/fmuDeviceStatus.h"
 #include "pages/service/fmuExtendedService.h"
 #include "pages/service/fmuFullStatus.h"
+#include "pages/service/fmuReadDump.h"
 #include "pages/service/fmuReboot.h"
 #include "pages/service/fmuResetSettings.h"
 #include "pages/service/fmuRNM.h"
 #include "pages/service/fmuTable.h"
+#include "pages/service/fmuTaxOfficer.h"
+#include "pages/service/fmuTaxOfficer2.h"
 #include "pages/service/fmuTotalizers.h"
 #include "pages/service/fmuWorkTotalizer.h"
 
@@ -71,6 +95,9 @@ TPageGroups TavrixPageGroups()
         {res(QT_TRANSLATE_NOOP("TavrixRes", "ФН чеки (ФФД 1.05-1.2)")),
          {
              CreatePage<TfmFNOperation>,
+             CreatePage<TfmFNCheckAttributes>,
+             CreatePage<TfmFNTag>,
+             CreatePage<TfmFNOperation2>,
              CreatePage<TfmFNKTN>,
              CreatePage<TfmFNKTN2>,
              CreatePage<TfmFNAgent>,
@@ -113,23 +140,48 @@ TPageGroups TavrixPageGroups()
              CreatePage<TfmWorkTotalizer>,
              CreatePage<TfmFont>,
              CreatePage<TfmWares>,
+             CreatePage<TfmLoader>,
              CreatePage<TfmNonClearableSumm>,
              CreatePage<TfmPrintCheckAttributeParams>,
              CreatePage<TfmMinimizeEF>,
          }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Сервис")),
          {
+             CreatePage<TfmFirmwareUpdate>,
              CreatePage<TfmDateTime>,
              CreatePage<TfmResetSettings>,
+             CreatePage<TfmReadDump>,
+             CreatePage<TfmCashDrawer>,
+             CreatePage<TfmSDCard>,
+             CreatePage<TfmTaxOfficer>,
+             CreatePage<TfmTaxOfficer2>,
              CreatePage<TfmAuthKey>,
              CreatePage<TfmReboot>,
          }},
-        {res(QT_TRANSLATE_NOOP("TavrixRes", "БД чеков")), {}},
+        {res(QT_TRANSLATE_NOOP("TavrixRes", "БД чеков")),
+         {
+             CreatePage<TfmDB>,
+             CreatePage<TfmDBSession>,
+         }},
         {res(QT_TRANSLATE_NOOP("TavrixRes", "Прочее")),
          {
              CreatePage<TfmExtendedService>,
+             CreatePage<TfmConnectionTest>,
+             CreatePage<TfmLogicDevice>,
+             CreatePage<TfmFindDevice>,
+             CreatePage<TfmPrintServer>,
+             CreatePage<TfmCashControl>,
+             CreatePage<TfmPresenter>,
+             CreatePage<TfmIBMPrinter>,
+             CreatePage<TfmCommand>,
+             CreatePage<TfmRavelle>,
+             CreatePage<TfmTest>,
+             CreatePage<TfmConnection>,
          }},
-        {QStringLiteral("Norbix Manager"), {}},
+        {QStringLiteral("Norbix Manager"),
+         {
+             CreatePage<TfmNorbix>,
+         }},
     };
 }
 

@@ -27,6 +27,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <exception>
+
 namespace {
 
 const QString FormPrefix = QStringLiteral("fmMain");
@@ -298,7 +300,7 @@ void TfmMain::LoadParams()
 
     int pageIndex = 0;
     int tabIndex = 0;
-    const std::unique_ptr<QSettings> settings = SettingsStore::open();
+    const auto settings = SettingsStore::open();
     settings->beginGroup(QLatin1String(SettingsStore::ParamGroup));
     if (!settings->childKeys().isEmpty()) {
         LoadControlParams(FormPrefix, this, *settings);
@@ -332,7 +334,7 @@ void TfmMain::SaveParams()
 {
     if (!FPages)
         return;
-    const std::unique_ptr<QSettings> settings = SettingsStore::open();
+    const auto settings = SettingsStore::open();
     if (!settings->isWritable())
         return;
     settings->beginGroup(QLatin1String(SettingsStore::ParamGroup));
@@ -383,16 +385,28 @@ void TfmMain::ShowPage(TPage *page)
 {
     if (page == FPage)
         return;
-    if (FPage)
-        FPage->UpdateObject();
+    // A failing page hook must not leave two groups shown: the switch completes, then the first error goes on.
+    std::exception_ptr error;
+    const auto keepFirstError = [&error](const std::function<void()> &step) {
+        try {
+            step();
+        } catch (...) {
+            if (!error)
+                error = std::current_exception();
+        }
+    };
+    if (TPage *left = FPage)
+        keepFirstError([left] { left->UpdateObject(); });
     if (page) {
         page->setVisible(true);
-        page->UpdatePage();
+        keepFirstError([page] { page->UpdatePage(); });
     }
     if (FPage)
         FPage->hide();
     FPage = page;
     UpdateListBox();
+    if (error)
+        std::rethrow_exception(error);
 }
 
 void TfmMain::UpdateListBox()

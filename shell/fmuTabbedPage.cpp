@@ -1,6 +1,7 @@
 #include "fmuTabbedPage.h"
 
 #include "shell/Guarded.h"
+#include "shell/PageSheet.h"
 
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -22,12 +23,7 @@ TfmTabbedPage::TfmTabbedPage(QWidget *owner)
 
 void TfmTabbedPage::AddTab(TPage *page)
 {
-    // Tab sheets carry no name, so they add an empty segment to the settings path of their page.
-    auto *sheet = new QWidget;
-    auto *layout = new QVBoxLayout(sheet);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(page);
-    page->setVisible(true);
+    auto *sheet = new TPageSheet(page);
     const QSignalBlocker blocker(FPageControl);
     FPageControl->addTab(sheet, page->windowTitle());
     FShownIndex = FPageControl->currentIndex();
@@ -35,11 +31,8 @@ void TfmTabbedPage::AddTab(TPage *page)
 
 TPage *TfmTabbedPage::PageAt(int index) const
 {
-    QWidget *sheet = FPageControl->widget(index);
-    if (!sheet)
-        return nullptr;
-    const QList<QWidget *> controls = sheet->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    return controls.isEmpty() ? nullptr : qobject_cast<TPage *>(controls.first());
+    const auto *sheet = dynamic_cast<const TPageSheet *>(FPageControl->widget(index));
+    return sheet ? sheet->Page() : nullptr;
 }
 
 void TfmTabbedPage::UpdatePage()

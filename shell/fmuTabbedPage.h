@@ -16,7 +16,8 @@ public:
     void UpdateObject() override;
 
     QTabWidget *PageControl() const { return FPageControl; }
-    // Adds a tab sheet holding the page, docked to fill it; the tab text is the page's caption.
+    // Adds a tab sheet that holds the page and scrolls it where the tab is too small; the tab text is the
+    // page's caption.
     void AddTab(TPage *page);
     // Selects a tab without the tab-change hooks; an index outside the tabs changes nothing.
     void SetTab(int index);

@@ -1,3 +1,4 @@
+#include "core/LangUtils.h"
 #include "core/SettingsStore.h"
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/emulator/ui/EmulatorDialogs.h"
@@ -12,6 +13,8 @@
 #include <QApplication>
 #include <QTranslator>
 
+#include <optional>
+
 namespace {
 
 // The translation follows the environment's LANG (the part before the first "."), not the language menu.
@@ -23,6 +26,13 @@ void installTranslation(QApplication &app, QTranslator &translator)
     // QTranslator tries "TavrixTst_en_US" and then "TavrixTst_en"; Russian has no catalogue.
     if (translator.load(QStringLiteral("TavrixTst_") + language, QStringLiteral(":/i18n")))
         app.installTranslator(&translator);
+}
+
+// Qt's own texts (dialog buttons, edit menus) follow the interface: Russian unless English was loaded.
+void installQtTranslation(const QTranslator &ours, QTranslator &qtTexts)
+{
+    if (ours.isEmpty())
+        InstallQtRussianTranslation(qtTexts);
 }
 
 } // namespace
@@ -37,7 +47,11 @@ int main(int argc, char **argv)
     SetApplicationTitle(QStringLiteral("ZV: Driver test"));
     QTranslator translator;
     installTranslation(app, translator);
+    QTranslator qtTranslator;
+    installQtTranslation(translator, qtTranslator);
 
+    // Declared before the windows so that it ends after them: their settings are written once at exit.
+    std::optional<SettingsStore::TSaveBatch> saveOnce;
     TfmMain fmMain(TavrixPageGroups());
     // The start-up dialogs, in this order, after the main window.
     TfmReasonCodes fmReasonCodes;
@@ -45,5 +59,7 @@ int main(int argc, char **argv)
     TfmExPayments fmExPayments;
     HandExPaymentDialogs(fmMain, fmExPayments2, fmExPayments);
     fmMain.show();
-    return app.exec();
+    const int exitCode = app.exec();
+    saveOnce.emplace();
+    return exitCode;
 }

@@ -47,6 +47,32 @@ private:
     TPage &FPage;
 };
 
+// Runs after the busy scope has ended, on unwinding as well.
+class FinalStep final
+{
+public:
+    explicit FinalStep(const std::function<void(TDriver &driver)> &step)
+        : FStep(step)
+    {
+    }
+    ~FinalStep()
+    {
+        if (!FStep)
+            return;
+        try {
+            DriverTransaction transaction;
+            FStep(transaction.driver());
+        } catch (...) {
+            // A port that stays held shows itself at the next lock.
+        }
+    }
+    FinalStep(const FinalStep &) = delete;
+    FinalStep &operator=(const FinalStep &) = delete;
+
+private:
+    const std::function<void(TDriver &driver)> &FStep;
+};
+
 } // namespace
 
 TPage::TPage(QWidget *owner)
@@ -76,6 +102,12 @@ void TPage::EnableButtons(bool value)
     }
 }
 
+void TPage::showEvent(QShowEvent *event)
+{
+    TBaseForm::showEvent(event);
+    runGuarded([this] { FormShow(); }, this);
+}
+
 void TPage::Check(int32_t resultCode)
 {
     TDriver::Check(resultCode);
@@ -96,10 +128,17 @@ bool TPage::handlerRunning()
 
 bool TPage::runHandler(const std::function<void(TDriver &driver)> &body)
 {
+    return runHandler(body, {});
+}
+
+bool TPage::runHandler(const std::function<void(TDriver &driver)> &body,
+                       const std::function<void(TDriver &driver)> &finalStep)
+{
     if (gHandlerRunning)
         return false;
     return runGuarded(
-        [this, &body] {
+        [this, &body, &finalStep] {
+            const FinalStep last(finalStep);
             BusyScope busy(*this);
             DriverTransaction transaction;
             body(transaction.driver());

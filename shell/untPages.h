@@ -46,6 +46,9 @@ public:
     // From controls to driver state: the page stops being the visible page or tab.
     virtual void UpdateObject() {}
     virtual int LoadDefaults() { return 0; }
+    // The page's enabling rules, applied from its current values: when the page is shown and after its
+    // saved values are restored (a restored combo box index runs no handler).
+    virtual void FormShow() {}
 
     // 0 does nothing; any other result ends the running handler silently.
     static void Check(int32_t resultCode);
@@ -57,7 +60,14 @@ public:
     // A handler started while another one runs (a click queued during ctStart) is ignored.
     // Returns true when the body ran to its end.
     bool runHandler(const std::function<void(TDriver &driver)> &body);
+    // As above; finalStep (releasing the port) runs after EnableButtons(true), whatever the body did, so
+    // the status line shows the body's result and bytes. Its own failure is not shown.
+    bool runHandler(const std::function<void(TDriver &driver)> &body,
+                    const std::function<void(TDriver &driver)> &finalStep);
     static bool handlerRunning();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     friend class TPages;

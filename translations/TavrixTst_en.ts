@@ -206,6 +206,205 @@
         <source>Бумага есть</source>
         <translation>Paper present</translation>
     </message>
+    <message>
+        <source>Количество предмета расчета</source>
+        <translation>Item quantity</translation>
+    </message>
+    <message>
+        <source>Дополнительный реквизит пользователя</source>
+        <translation>User additional attribute</translation>
+    </message>
+    <message>
+        <source>Наименование дополнительного реквизита пользователя</source>
+        <translation>User additional attribute name</translation>
+    </message>
+    <message>
+        <source>Значение дополнительного реквизита пользователя</source>
+        <translation>User additional attribute value</translation>
+    </message>
+    <message>
+        <source>Тип коррекции</source>
+        <translation>Correction type</translation>
+    </message>
+    <message>
+        <source>Сведения об оплате безналичными</source>
+        <translation>Cashless payment data</translation>
+    </message>
+    <message>
+        <source>Признак способа оплаты безналичными</source>
+        <translation>Cashless payment method sign</translation>
+    </message>
+    <message>
+        <source>Идентификаторы безналичной оплаты</source>
+        <translation>Cashless payment identifiers</translation>
+    </message>
+    <message>
+        <source>Дополнительные сведения о безналичной оплате</source>
+        <translation>Additional cashless payment data</translation>
+    </message>
+    <message>
+        <source>Дата рождения покупателя (клиента)</source>
+        <translation>Customer birth date</translation>
+    </message>
+    <message>
+        <source>Гражданство</source>
+        <translation>Citizenship</translation>
+    </message>
+    <message>
+        <source>Код вида документа, удостоверяющего личность</source>
+        <translation>Identity document kind code</translation>
+    </message>
+    <message>
+        <source>Данные документа, удостоверяющего личность</source>
+        <translation>Identity document data</translation>
+    </message>
+    <message>
+        <source>Адрес покупателя (клиента)</source>
+        <translation>Customer address</translation>
+    </message>
+    <message>
+        <source>Отраслевой реквизит предмета расчета</source>
+        <translation>Item industry attribute</translation>
+    </message>
+    <message>
+        <source>Отраслевой реквизит чека</source>
+        <translation>Receipt industry attribute</translation>
+    </message>
+    <message>
+        <source>Дата документа основания</source>
+        <translation>Basis document date</translation>
+    </message>
+    <message>
+        <source>Номер документа основания</source>
+        <translation>Basis document number</translation>
+    </message>
+    <message>
+        <source>Значение отраслевого реквизита</source>
+        <translation>Industry attribute value</translation>
+    </message>
+    <message>
+        <source>Идентификатор операции</source>
+        <translation>Operation ID</translation>
+    </message>
+    <message>
+        <source>Данные операции</source>
+        <translation>Operation data</translation>
+    </message>
+    <message>
+        <source>Дата, время операции</source>
+        <translation>Operation date and time</translation>
+    </message>
+    <message>
+        <source>Документ №%1, тип %2</source>
+        <translation>Document No. %1, type %2</translation>
+    </message>
+</context>
+<context>
+    <name>EmulatorDialogs</name>
+    <message>
+        <source>Сбросить ККТ в заводское состояние? Регистрация, смены, документы ФН, счетчики, таблицы и лента будут удалены.</source>
+        <translation>Reset the cash register to factory state? Registration, shifts, FN documents, counters, tables and the tape will be deleted.</translation>
+    </message>
+    <message>
+        <source>Внимание!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Обновление не запускалось</source>
+        <translation>No update was started</translation>
+    </message>
+    <message>
+        <source>Прошивка обновлена</source>
+        <translation>Firmware updated</translation>
+    </message>
+    <message>
+        <source>Обновление прервано</source>
+        <translation>Update aborted</translation>
+    </message>
+    <message>
+        <source>Устройство DFU не найдено</source>
+        <translation>DFU device not found</translation>
+    </message>
+    <message>
+        <source>Нет ответа по XMODEM</source>
+        <translation>No XMODEM answer</translation>
+    </message>
+    <message>
+        <source>Поиск устройства</source>
+        <translation>Searching for the device</translation>
+    </message>
+    <message>
+        <source>Запись прошивки: %1%</source>
+        <translation>Writing firmware: %1%</translation>
+    </message>
+    <message>
+        <source>Перезагрузка ККТ</source>
+        <translation>Restarting the register</translation>
+    </message>
+    <message>
+        <source>ФИСКАЛИЗАЦИЯ</source>
+        <translation>FISCALIZATION</translation>
+    </message>
+    <message>
+        <source>РНМ</source>
+        <translation>RNM</translation>
+    </message>
+    <message>
+        <source>ИНН</source>
+        <translation>INN</translation>
+    </message>
+    <message>
+        <source>ФИСКАЛИЗАЦИЯ №</source>
+        <translation>FISCALIZATION NO.</translation>
+    </message>
+    <message>
+        <source>ОСТАЛОСЬ</source>
+        <translation>REMAINING</translation>
+    </message>
+    <message>
+        <source>ЭКЛЗ</source>
+        <translation>EKLZ</translation>
+    </message>
+    <message>
+        <source>ПОЛНЫЙ ФИСКАЛЬНЫЙ ОТЧЕТ</source>
+        <translation>FULL FISCAL REPORT</translation>
+    </message>
+    <message>
+        <source>КРАТКИЙ ФИСКАЛЬНЫЙ ОТЧЕТ</source>
+        <translation>SHORT FISCAL REPORT</translation>
+    </message>
+    <message>
+        <source>СМЕНЫ</source>
+        <translation>SHIFTS</translation>
+    </message>
+    <message>
+        <source>ДАТЫ</source>
+        <translation>DATES</translation>
+    </message>
+    <message>
+        <source>СМЕНА </source>
+        <translation>SHIFT </translation>
+    </message>
+    <message>
+        <source>ВСЕГО</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>ОТЧЕТ ПРЕРВАН</source>
+        <translation>REPORT INTERRUPTED</translation>
+    </message>
+    <message>
+        <source>ОПЕРАТИВНЫЙ ОТЧЕТ НИ</source>
+        <translation>TAX INSPECTOR OPERATIONAL REPORT</translation>
+    </message>
+    <message>
+        <source>НАРАСТАЮЩИЙ ИТОГ</source>
+        <translation>GRAND TOTAL</translation>
+    </message>
+    <message>
+        <source>ФИСКАЛИЗАЦИЙ</source>
+        <translation>FISCALIZATIONS</translation>
+    </message>
 </context>
 <context>
     <name>FNArchiveFileName</name>
@@ -467,6 +666,296 @@ Magadan Oblast, Sakhalin Oblast</translation>
     </message>
 </context>
 <context>
+    <name>MarkingCodeTexts</name>
+    <message>
+        <source>КМ проверен в ФН</source>
+        <translation>MC checked in the FN</translation>
+    </message>
+    <message>
+        <source>КМ данного типа не подлежит проверке в ФН</source>
+        <translation>MC of this type is not subject to checking in the FN</translation>
+    </message>
+    <message>
+        <source>ФН не содержит ключ проверки кода проверки этого КМ</source>
+        <translation>The FN has no verification key for this MC</translation>
+    </message>
+    <message>
+        <source>Проверка невозможна, так как отсутствуют теги 91 и / или 92 или их формат неверный</source>
+        <translation>Checking is impossible: tags 91 and/or 92 are missing or malformed</translation>
+    </message>
+    <message>
+        <source>Внутренняя ошибка в ФН при проверке этого КМ</source>
+        <translation>Internal FN error while checking this MC</translation>
+    </message>
+    <message>
+        <source>Тип КМ не идентифицирован</source>
+        <translation>MC type not identified</translation>
+    </message>
+    <message>
+        <source>Короткий КМ</source>
+        <translation>Short MC</translation>
+    </message>
+    <message>
+        <source>КМ со значением кода проверки длиной 88 символов, подлежащим проверке в ФН</source>
+        <translation>MC with an 88-character check code, subject to checking in the FN</translation>
+    </message>
+    <message>
+        <source>КМ со значением кода проверки длиной 44 символа, не подлежащим проверке в ФН</source>
+        <translation>MC with a 44-character check code, not subject to checking in the FN</translation>
+    </message>
+    <message>
+        <source>КМ со значением кода проверки длиной 44 символа, подлежащим проверке в ФН</source>
+        <translation>MC with a 44-character check code, subject to checking in the FN</translation>
+    </message>
+    <message>
+        <source>КМ со значением кода проверки длиной 4 символа, не подлежащим проверке в ФН</source>
+        <translation>MC with a 4-character check code, not subject to checking in the FN</translation>
+    </message>
+    <message>
+        <source>Неверный фискальный признак</source>
+        <translation>Invalid fiscal sign</translation>
+    </message>
+    <message>
+        <source>Неверный формат ответа</source>
+        <translation>Invalid reply format</translation>
+    </message>
+    <message>
+        <source>Неверный номер запроса в ответе</source>
+        <translation>Invalid request number in the reply</translation>
+    </message>
+    <message>
+        <source>Неверный номер ФН</source>
+        <translation>Invalid FN number</translation>
+    </message>
+    <message>
+        <source>Неверный CRC блока данных</source>
+        <translation>Invalid data block CRC</translation>
+    </message>
+    <message>
+        <source>Неверная длина ответа</source>
+        <translation>Invalid reply length</translation>
+    </message>
+    <message>
+        <source>КМ-88</source>
+        <translation>MC-88</translation>
+    </message>
+    <message>
+        <source>Симметричный</source>
+        <translation>Symmetric</translation>
+    </message>
+    <message>
+        <source>Табачный</source>
+        <translation>Tobacco</translation>
+    </message>
+    <message>
+        <source>КМ-44</source>
+        <translation>MC-44</translation>
+    </message>
+    <message>
+        <source>нет активного обмена</source>
+        <translation>no active exchange</translation>
+    </message>
+    <message>
+        <source>начато чтение уведомления</source>
+        <translation>notification reading started</translation>
+    </message>
+    <message>
+        <source>ожидание квитанции на уведомление</source>
+        <translation>waiting for the notification receipt</translation>
+    </message>
+    <message>
+        <source>работа с КМ временно заблокирована</source>
+        <translation>work with MCs temporarily blocked</translation>
+    </message>
+    <message>
+        <source>нет КМ на проверке</source>
+        <translation>no MC being checked</translation>
+    </message>
+    <message>
+        <source>передан КМ в команде B1h</source>
+        <translation>MC sent in command B1h</translation>
+    </message>
+    <message>
+        <source>сформирован запрос о статусе КМ в команде B5h</source>
+        <translation>MC status request made in command B5h</translation>
+    </message>
+    <message>
+        <source>получен ответ на запрос о статусе КМ в команде B6h</source>
+        <translation>MC status reply received in command B6h</translation>
+    </message>
+    <message>
+        <source>уведомление о реализации не формируется</source>
+        <translation>sale notification not being made</translation>
+    </message>
+    <message>
+        <source>начато формирование уведомления о реализации</source>
+        <translation>sale notification making started</translation>
+    </message>
+    <message>
+        <source>менее чем 50%</source>
+        <translation>less than 50%</translation>
+    </message>
+    <message>
+        <source>от 50 до 80%</source>
+        <translation>50 to 80%</translation>
+    </message>
+    <message>
+        <source>от 80 до 90%</source>
+        <translation>80 to 90%</translation>
+    </message>
+    <message>
+        <source>более чем 90%</source>
+        <translation>more than 90%</translation>
+    </message>
+    <message>
+        <source>код маркировки проверен фискальным накопителем с использованием ключа проверки КП</source>
+        <translation>marking code checked by the fiscal storage with the check code key</translation>
+    </message>
+    <message>
+        <source>код маркировки не может быть проверен фискальным накопителем с использованием ключа проверки КП</source>
+        <translation>marking code cannot be checked by the fiscal storage with the check code key</translation>
+    </message>
+    <message>
+        <source>код маркировки проверен</source>
+        <translation>marking code checked</translation>
+    </message>
+    <message>
+        <source>код маркировки не был проверен ФН и (или) ОИСМ</source>
+        <translation>marking code not checked by the FN and/or OISM</translation>
+    </message>
+    <message>
+        <source>результат проверки КП КМ положительный</source>
+        <translation>check code check result positive</translation>
+    </message>
+    <message>
+        <source>результат проверки КП КМ отрицательный или код маркировки не был проверен</source>
+        <translation>check code check result negative, or the marking code was not checked</translation>
+    </message>
+    <message>
+        <source>проверка статуса ОИСМ выполнена</source>
+        <translation>OISM status check done</translation>
+    </message>
+    <message>
+        <source>сведения о статусе товара от ОИСМ не получены</source>
+        <translation>no goods status received from OISM</translation>
+    </message>
+    <message>
+        <source>от ОИСМ получены сведения, что планируемый статус товара корректен</source>
+        <translation>OISM reports the planned goods status is correct</translation>
+    </message>
+    <message>
+        <source>от ОИСМ получены сведения, что планируемый статус товара некорректен или сведения о статусе товара от ОИСМ не получены</source>
+        <translation>OISM reports the planned goods status is incorrect, or no goods status was received from OISM</translation>
+    </message>
+    <message>
+        <source>результат проверки КП КМ сформирован ККТ, работающей в автономном режиме</source>
+        <translation>check code check result made by a cash register working offline</translation>
+    </message>
+    <message>
+        <source>результат проверки КП КМ и статуса товара сформирован ККТ, работающей в режиме передачи данных</source>
+        <translation>check code and goods status check result made by a cash register working online</translation>
+    </message>
+</context>
+<context>
+    <name>MeasureUnits</name>
+    <message>
+        <source>0. шт. или ед.</source>
+        <translation>0. pcs. or units</translation>
+    </message>
+    <message>
+        <source>10. Грамм</source>
+        <translation>10. Gram</translation>
+    </message>
+    <message>
+        <source>11. Килограмм</source>
+        <translation>11. Kilogram</translation>
+    </message>
+    <message>
+        <source>12. Тонна</source>
+        <translation>12. Tonne</translation>
+    </message>
+    <message>
+        <source>20. Сантиметр</source>
+        <translation>20. Centimetre</translation>
+    </message>
+    <message>
+        <source>21. Дециметр</source>
+        <translation>21. Decimetre</translation>
+    </message>
+    <message>
+        <source>22. Метр</source>
+        <translation>22. Metre</translation>
+    </message>
+    <message>
+        <source>30. Квадратный сантиметр</source>
+        <translation>30. Square centimetre</translation>
+    </message>
+    <message>
+        <source>31. Квадратный дециметр</source>
+        <translation>31. Square decimetre</translation>
+    </message>
+    <message>
+        <source>32. Квадратный метр</source>
+        <translation>32. Square metre</translation>
+    </message>
+    <message>
+        <source>40. Миллилитр</source>
+        <translation>40. Millilitre</translation>
+    </message>
+    <message>
+        <source>41. Литр</source>
+        <translation>41. Litre</translation>
+    </message>
+    <message>
+        <source>42. Кубический метр</source>
+        <translation>42. Cubic metre</translation>
+    </message>
+    <message>
+        <source>50. Киловатт час</source>
+        <translation>50. Kilowatt hour</translation>
+    </message>
+    <message>
+        <source>51. Гигакалория</source>
+        <translation>51. Gigacalorie</translation>
+    </message>
+    <message>
+        <source>70. Сутки</source>
+        <translation>70. Day</translation>
+    </message>
+    <message>
+        <source>71. Час</source>
+        <translation>71. Hour</translation>
+    </message>
+    <message>
+        <source>72. Минута</source>
+        <translation>72. Minute</translation>
+    </message>
+    <message>
+        <source>73. Секунда</source>
+        <translation>73. Second</translation>
+    </message>
+    <message>
+        <source>80. Килобайт</source>
+        <translation>80. Kilobyte</translation>
+    </message>
+    <message>
+        <source>81. Мегабайт</source>
+        <translation>81. Megabyte</translation>
+    </message>
+    <message>
+        <source>82. Гигабайт</source>
+        <translation>82. Gigabyte</translation>
+    </message>
+    <message>
+        <source>83. Терабайт</source>
+        <translation>83. Terabyte</translation>
+    </message>
+    <message>
+        <source>255. Иное</source>
+        <translation>255. Other</translation>
+    </message>
+</context>
+<context>
     <name>NotifyThread</name>
     <message>
         <source>Неизвестная ошибка в рабочем потоке</source>
@@ -568,6 +1057,52 @@ Magadan Oblast, Sakhalin Oblast</translation>
     <message>
         <source>Бланк строгой отчетности коррекции</source>
         <translation>Correction strict reporting form</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptDBFields</name>
+    <message>
+        <source>ЗН ФН*:</source>
+        <translation>FN serial No.*:</translation>
+    </message>
+    <message>
+        <source>Путь к файлам БД*:</source>
+        <translation>Database files path*:</translation>
+    </message>
+    <message>
+        <source>*Поле можно оставить пустым: заводской номер ФН тогда читается из подключенной ККТ, а путь к файлам БД берется из настройки драйвера "Доп. параметры - БД чеков".</source>
+        <translation>*The field may be left empty: the FN serial number is then read from the connected register, and the database files path is taken from the driver setting "Extra parameters - Receipt database".</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptDBListing</name>
+    <message>
+        <source>ПРИХОД</source>
+        <translation>SALE</translation>
+    </message>
+    <message>
+        <source>РАСХОД</source>
+        <translation>PURCHASE</translation>
+    </message>
+    <message>
+        <source>ВОЗВРАТ ПРИХОДА</source>
+        <translation>SALE RETURN</translation>
+    </message>
+    <message>
+        <source>ВОЗВРАТ РАСХОДА</source>
+        <translation>PURCHASE RETURN</translation>
+    </message>
+    <message>
+        <source>СМЕНА %1/ФД %2</source>
+        <translation>SHIFT %1/FD %2</translation>
+    </message>
+    <message>
+        <source>  КАССОВЫЙ ЧЕК/</source>
+        <translation>  CASH RECEIPT/</translation>
+    </message>
+    <message>
+        <source>ИТОГ =%1</source>
+        <translation>TOTAL =%1</translation>
     </message>
 </context>
 <context>
@@ -772,6 +1307,77 @@ Magadan Oblast, Sakhalin Oblast</translation>
     </message>
 </context>
 <context>
+    <name>SbpTypes</name>
+    <message>
+        <source>строка</source>
+        <translation>string</translation>
+    </message>
+    <message>
+        <source>целое число</source>
+        <translation>integer</translation>
+    </message>
+    <message>
+        <source>дробное число</source>
+        <translation>decimal number</translation>
+    </message>
+    <message>
+        <source>выбор</source>
+        <translation>choice</translation>
+    </message>
+    <message>
+        <source>булево</source>
+        <translation>Boolean</translation>
+    </message>
+    <message>
+        <source>Неизвестный тип</source>
+        <translation>Unknown type</translation>
+    </message>
+    <message>
+        <source>новый</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>создан в процессинге</source>
+        <translation>created in processing</translation>
+    </message>
+    <message>
+        <source>в процессе выполнения в процессинге</source>
+        <translation>being processed</translation>
+    </message>
+    <message>
+        <source>успешно выполнен</source>
+        <translation>completed successfully</translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>отменен</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>частично возвращен</source>
+        <translation>partly refunded</translation>
+    </message>
+    <message>
+        <source>возвращен полностью</source>
+        <translation>fully refunded</translation>
+    </message>
+    <message>
+        <source>в процессе возврата</source>
+        <translation>being refunded</translation>
+    </message>
+    <message>
+        <source>Неизвестный</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Некорректный формат кассовой ссылки</source>
+        <translation>Invalid cash link format</translation>
+    </message>
+</context>
+<context>
     <name>TExPaymentsForm</name>
     <message>
         <source>Доп. типы оплаты</source>
@@ -851,6 +1457,29 @@ Magadan Oblast, Sakhalin Oblast</translation>
     <message>
         <source>Notification %1: Invalid CRC</source>
         <translation>Notification %1: Invalid CRC</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintModeBoxes</name>
+    <message>
+        <source>Чековая лента</source>
+        <translation>Receipt tape</translation>
+    </message>
+    <message>
+        <source>Контрольная лента</source>
+        <translation>Journal tape</translation>
+    </message>
+    <message>
+        <source>ПД</source>
+        <translation>Slip</translation>
+    </message>
+    <message>
+        <source>Слип-чек</source>
+        <translation>Slip receipt</translation>
+    </message>
+    <message>
+        <source>Отложенная печать</source>
+        <translation>Delayed printing</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +2368,29 @@ Magadan Oblast, Sakhalin Oblast</translation>
         <source>&lt;Прервано в результате ошибки: %1 %2&gt;</source>
         <translation>&lt;Aborted by an error: %1 %2&gt;</translation>
     </message>
+    <message>
+        <source>Номер чека</source>
+        <translation>Receipt number</translation>
+    </message>
+</context>
+<context>
+    <name>TaxPasswordConfirmation</name>
+    <message>
+        <source>Будет введен пароль налогового инспектора (%1)</source>
+        <translation>The tax inspector password (%1) will be entered</translation>
+    </message>
+    <message>
+        <source>В случае ошибки принтер будет заблокирован до ввода правильного пароля.</source>
+        <translation>If it is wrong, the printer will be locked until the right password is entered.</translation>
+    </message>
+    <message>
+        <source>Продолжить?</source>
+        <translation>Continue?</translation>
+    </message>
+    <message>
+        <source>Внимание!</source>
+        <translation>Warning!</translation>
+    </message>
 </context>
 <context>
     <name>TestReceipt</name>
@@ -1993,6 +2645,68 @@ Magadan Oblast, Sakhalin Oblast</translation>
     </message>
 </context>
 <context>
+    <name>TfmCashControl</name>
+    <message>
+        <source>Протокол:</source>
+        <translation>Protocol:</translation>
+    </message>
+    <message>
+        <source>Порт:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Открыть порт</source>
+        <translation>Open port</translation>
+    </message>
+    <message>
+        <source>Закрыть порт</source>
+        <translation>Close port</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Отображать данные</source>
+        <translation>Show data</translation>
+    </message>
+    <message>
+        <source>Кодировка CP866</source>
+        <translation>CP866 encoding</translation>
+    </message>
+    <message>
+        <source>Количество пакетов: </source>
+        <translation>Packet count: </translation>
+    </message>
+    <message>
+        <source>Неверный номер порта: &quot;%1&quot;</source>
+        <translation>Invalid port number: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Текстовый файл (*.txt)</source>
+        <translation>Text file (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmCashDrawer</name>
+    <message>
+        <source>Денежный ящик</source>
+        <translation>Cash drawer</translation>
+    </message>
+    <message>
+        <source>Номер денежного ящика:</source>
+        <translation>Cash drawer number:</translation>
+    </message>
+    <message>
+        <source>Открыть денежный ящик</source>
+        <translation>Open cash drawer</translation>
+    </message>
+</context>
+<context>
     <name>TfmCashTotalizer</name>
     <message>
         <source>Денежные регистры</source>
@@ -2009,6 +2723,273 @@ Magadan Oblast, Sakhalin Oblast</translation>
     <message>
         <source>Синхронизировать регистры с счетчиками ФН</source>
         <translation>Synchronize registers with FN counters</translation>
+    </message>
+</context>
+<context>
+    <name>TfmConnection</name>
+    <message>
+        <source>Связь</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Интерфейс:</source>
+        <translation>Interface:</translation>
+    </message>
+    <message>
+        <source>RS-232</source>
+        <translation>RS-232</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>WiFi</source>
+        <translation>WiFi</translation>
+    </message>
+    <message>
+        <source>TCP socket</source>
+        <translation>TCP socket</translation>
+    </message>
+    <message>
+        <source>Порт:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Скорость:</source>
+        <translation>Baud rate:</translation>
+    </message>
+    <message>
+        <source>Таймаут:</source>
+        <translation>Timeout:</translation>
+    </message>
+    <message>
+        <source>TCP порт (код):</source>
+        <translation>TCP port (code):</translation>
+    </message>
+    <message>
+        <source>TCP порт:</source>
+        <translation>TCP port:</translation>
+    </message>
+    <message>
+        <source>Устройство подключено</source>
+        <translation>Device connected</translation>
+    </message>
+    <message>
+        <source>Таймаут ожидания:</source>
+        <translation>Wait timeout:</translation>
+    </message>
+    <message>
+        <source>Установить связь</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Разорвать связь</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Получить параметры</source>
+        <translation>Get parameters</translation>
+    </message>
+    <message>
+        <source>Установить параметры</source>
+        <translation>Set parameters</translation>
+    </message>
+    <message>
+        <source>Ожидать подключения</source>
+        <translation>Wait for connection</translation>
+    </message>
+    <message>
+        <source>Ожидать завершения печати</source>
+        <translation>Wait for printing to end</translation>
+    </message>
+    <message>
+        <source>Ожидать закрытия чека</source>
+        <translation>Wait for receipt to close</translation>
+    </message>
+</context>
+<context>
+    <name>TfmConnectionTest</name>
+    <message>
+        <source>Проверка связи</source>
+        <translation>Connection check</translation>
+    </message>
+    <message>
+        <source>Количество повторов:</source>
+        <translation>Repetitions:</translation>
+    </message>
+    <message>
+        <source>Количество ошибок:</source>
+        <translation>Errors:</translation>
+    </message>
+    <message>
+        <source>Скорость, команд/c:</source>
+        <translation>Speed, commands/s:</translation>
+    </message>
+    <message>
+        <source>Процент ошибок:</source>
+        <translation>Error rate, %:</translation>
+    </message>
+    <message>
+        <source>Время теста, секунд:</source>
+        <translation>Test time, seconds:</translation>
+    </message>
+    <message>
+        <source>Время команды, мс.:</source>
+        <translation>Command time, ms:</translation>
+    </message>
+    <message>
+        <source>Остановка при ошибке</source>
+        <translation>Stop on error</translation>
+    </message>
+    <message>
+        <source>Проверять:</source>
+        <translation>Check:</translation>
+    </message>
+    <message>
+        <source>Связь с ФН</source>
+        <translation>Link to FN</translation>
+    </message>
+    <message>
+        <source>Использовать короткий запрос</source>
+        <translation>Use short status request</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>TfmDB</name>
+    <message>
+        <source>БД чеков</source>
+        <translation>Receipt DB</translation>
+    </message>
+    <message>
+        <source>Номер ФД:</source>
+        <translation>FD number:</translation>
+    </message>
+    <message>
+        <source>Найти документ</source>
+        <translation>Find document</translation>
+    </message>
+    <message>
+        <source>Найти и распечатать документ</source>
+        <translation>Find and print document</translation>
+    </message>
+    <message>
+        <source>ФП документа:</source>
+        <translation>Document fiscal sign:</translation>
+    </message>
+    <message>
+        <source>Дата и время ФД:</source>
+        <translation>FD date and time:</translation>
+    </message>
+    <message>
+        <source>Номер смены:</source>
+        <translation>Shift number:</translation>
+    </message>
+    <message>
+        <source>Сумма чека:</source>
+        <translation>Receipt total:</translation>
+    </message>
+    <message>
+        <source>Текст документа:</source>
+        <translation>Document text:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmDBSession</name>
+    <message>
+        <source>Контрольная лента</source>
+        <translation>Control tape</translation>
+    </message>
+    <message>
+        <source>Номер смены:</source>
+        <translation>Shift number:</translation>
+    </message>
+    <message>
+        <source>Распечатать контрольную ленту</source>
+        <translation>Print control tape</translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Тест соединения</source>
+        <translation>Connection test</translation>
+    </message>
+    <message>
+        <source>Тест печатает 100 строк и выдает общее время печати.</source>
+        <translation>The test prints 100 lines and shows the total printing time.</translation>
+    </message>
+    <message>
+        <source>Время теста, мс:</source>
+        <translation>Test time, ms:</translation>
+    </message>
+    <message>
+        <source>Строка для печати</source>
+        <translation>Line for printing</translation>
+    </message>
+</context>
+<context>
+    <name>TfmCommand</name>
+    <message>
+        <source>Команда</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Команда, HEX:</source>
+        <translation>Command, HEX:</translation>
+    </message>
+    <message>
+        <source>Ответ, HEX:</source>
+        <translation>Answer, HEX:</translation>
+    </message>
+    <message>
+        <source>Передать</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Список неподдерживаемых команд</source>
+        <translation>List unsupported commands</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Результат пинга:</source>
+        <translation>Ping result:</translation>
+    </message>
+    <message>
+        <source>Время пинга, мс:</source>
+        <translation>Ping time, ms:</translation>
+    </message>
+    <message>
+        <source>Пинг</source>
+        <translation>Ping</translation>
+    </message>
+    <message>
+        <source>Неподдерживаемые команды</source>
+        <translation>Unsupported commands</translation>
+    </message>
+    <message>
+        <source>Суммы чеков за смену</source>
+        <translation>Shift receipt totals</translation>
+    </message>
+    <message>
+        <source>Нет найденных документов</source>
+        <translation>No documents found</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +3076,37 @@ Magadan Oblast, Sakhalin Oblast</translation>
     <message>
         <source>Заводской номер</source>
         <translation>Serial number</translation>
+    </message>
+</context>
+<context>
+    <name>TfmDump</name>
+    <message>
+        <source>Дамп</source>
+        <translation>Dump</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Сравнить с эталоном</source>
+        <translation>Compare with reference</translation>
+    </message>
+    <message>
+        <source>Все файлы(*.*)</source>
+        <translation>All files(*.*)</translation>
+    </message>
+    <message>
+        <source>Выбрать эталонный файл</source>
+        <translation>Choose reference file</translation>
+    </message>
+    <message>
+        <source>Прошивка совпадает с эталонной.</source>
+        <translation>The firmware matches the reference.</translation>
+    </message>
+    <message>
+        <source>Прошивка не совпадает с эталонной.</source>
+        <translation>The firmware does not match the reference.</translation>
     </message>
 </context>
 <context>
@@ -2756,6 +3768,332 @@ or newer and a subscription for Q3 2022</translation>
     </message>
 </context>
 <context>
+    <name>TfmFNCheckAttributes</name>
+    <message>
+        <source>21. Паспорт гражданина Российской Федерации</source>
+        <translation>21. Passport of a citizen of the Russian Federation</translation>
+    </message>
+    <message>
+        <source>22. Паспорт гражданина Российской Федерации, дипломатический паспорт, служебный паспорт, удостоверяющие личность гражданина Российской Федерации за пределами Российской Федерации</source>
+        <translation>22. Passport, diplomatic passport or service passport identifying a citizen of the Russian Federation outside the Russian Federation</translation>
+    </message>
+    <message>
+        <source>26. Временное удостоверение личности гражданина Российской Федерации, выдаваемое на период оформления паспорта гражданина Российской Федерации</source>
+        <translation>26. Temporary identity card of a citizen of the Russian Federation issued while the passport is being made</translation>
+    </message>
+    <message>
+        <source>27. Свидетельство о рождении гражданина Российской Федерации (для граждан Российской Федерации в возрасте до 14 лет)</source>
+        <translation>27. Birth certificate of a citizen of the Russian Federation (for citizens under 14)</translation>
+    </message>
+    <message>
+        <source>28. Иные документы, признаваемые документами, удостоверяющими личность гражданина Российской Федерации в соответствии с законодательством Российской Федерации</source>
+        <translation>28. Other documents recognised by Russian law as identifying a citizen of the Russian Federation</translation>
+    </message>
+    <message>
+        <source>31. Паспорт иностранного гражданина</source>
+        <translation>31. Passport of a foreign citizen</translation>
+    </message>
+    <message>
+        <source>32. Иные документы, признаваемые документами, удостоверяющими личность иностранного гражданина в соответствии с законодательством Российской Федерации и международным договором Российской Федерации</source>
+        <translation>32. Other documents recognised by Russian law and international treaties as identifying a foreign citizen</translation>
+    </message>
+    <message>
+        <source>33. Документ, выданный иностранным государством и признаваемый в соответствии с международным договором Российской Федерации в качестве документа, удостоверяющего личность лица без гражданства.</source>
+        <translation>33. Document issued by a foreign state and recognised by an international treaty as identifying a stateless person.</translation>
+    </message>
+    <message>
+        <source>34. Вид на жительство (для лиц без гражданства)</source>
+        <translation>34. Residence permit (for stateless persons)</translation>
+    </message>
+    <message>
+        <source>35. Разрешение на временное проживание (для лиц без гражданства)</source>
+        <translation>35. Temporary residence permit (for stateless persons)</translation>
+    </message>
+    <message>
+        <source>36. Свидетельство о рассмотрении ходатайства о признании лица без гражданства беженцем на территории Российской Федерации по существу</source>
+        <translation>36. Certificate that an application for refugee status of a stateless person is being considered on its merits</translation>
+    </message>
+    <message>
+        <source>37. Удостоверение беженца</source>
+        <translation>37. Refugee certificate</translation>
+    </message>
+    <message>
+        <source>38. Иные документы, признаваемые документами, удостоверяющими личность лиц без гражданства в соответствии с законодательством Российской Федерации и международным договором Российской Федерации</source>
+        <translation>38. Other documents recognised by Russian law and international treaties as identifying stateless persons</translation>
+    </message>
+    <message>
+        <source>40. Документ, удостоверяющий личность лица, не имеющего действительного документа, удостоверяющего личность, на период рассмотрения заявления о признании гражданином Российской Федерации или о приеме в гражданство Российской Федерации</source>
+        <translation>40. Identity document of a person without a valid identity document while an application for Russian citizenship is being considered</translation>
+    </message>
+    <message>
+        <source>Атрибуты чека</source>
+        <translation>Receipt attributes</translation>
+    </message>
+    <message>
+        <source>E-mail или Тел. покупателя:</source>
+        <translation>Customer e-mail or phone:</translation>
+    </message>
+    <message>
+        <source>Передать e-mail (тел.) покупателя</source>
+        <translation>Send customer e-mail (phone)</translation>
+    </message>
+    <message>
+        <source>E-mail отправителя:</source>
+        <translation>Sender e-mail:</translation>
+    </message>
+    <message>
+        <source>Передать e-mail отправителя</source>
+        <translation>Send sender e-mail</translation>
+    </message>
+    <message>
+        <source>Наим. доп. реквизита:</source>
+        <translation>Additional attribute name:</translation>
+    </message>
+    <message>
+        <source>Значение доп. реквизита:</source>
+        <translation>Additional attribute value:</translation>
+    </message>
+    <message>
+        <source>Передать доп. реквизит пользователя</source>
+        <translation>Send user additional attribute</translation>
+    </message>
+    <message>
+        <source>Тип коррекции:</source>
+        <translation>Correction type:</translation>
+    </message>
+    <message>
+        <source>0. Cамостоятельно </source>
+        <translation>0. On own initiative </translation>
+    </message>
+    <message>
+        <source>1. По предписанию</source>
+        <translation>1. By order</translation>
+    </message>
+    <message>
+        <source>Номер предписания налог. органа:</source>
+        <translation>Tax authority order number:</translation>
+    </message>
+    <message>
+        <source>Дата док-та основания корр.:</source>
+        <translation>Correction basis document date:</translation>
+    </message>
+    <message>
+        <source>Передать данные коррекции</source>
+        <translation>Send correction data</translation>
+    </message>
+    <message>
+        <source>Вид док-та, удост. личность:</source>
+        <translation>Identity document kind:</translation>
+    </message>
+    <message>
+        <source>Покупатель:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>ИНН покупателя:</source>
+        <translation>Customer INN:</translation>
+    </message>
+    <message>
+        <source>Д.р.. покупателя:</source>
+        <translation>Customer birth date:</translation>
+    </message>
+    <message>
+        <source>Гражданство:</source>
+        <translation>Citizenship:</translation>
+    </message>
+    <message>
+        <source>Данные док-та, удост. личность:</source>
+        <translation>Identity document data:</translation>
+    </message>
+    <message>
+        <source>Адрес покупателя:</source>
+        <translation>Customer address:</translation>
+    </message>
+    <message>
+        <source>Передать сведения о покупателе</source>
+        <translation>Send customer data</translation>
+    </message>
+    <message>
+        <source>Ид. операции:</source>
+        <translation>Operation ID:</translation>
+    </message>
+    <message>
+        <source>Данные операции:</source>
+        <translation>Operation data:</translation>
+    </message>
+    <message>
+        <source>Дата, время операции:</source>
+        <translation>Operation date, time:</translation>
+    </message>
+    <message>
+        <source>Передать операционный реквизит</source>
+        <translation>Send operational attribute</translation>
+    </message>
+    <message>
+        <source>Ид. ФОИВ:</source>
+        <translation>Federal authority ID:</translation>
+    </message>
+    <message>
+        <source>Дата док-та основан.:</source>
+        <translation>Basis document date:</translation>
+    </message>
+    <message>
+        <source>№ док-та основания:</source>
+        <translation>Basis document No.:</translation>
+    </message>
+    <message>
+        <source>Значение отрасл. рекв:</source>
+        <translation>Industry attribute value:</translation>
+    </message>
+    <message>
+        <source>Передать рекв. чека</source>
+        <translation>Send receipt attribute</translation>
+    </message>
+    <message>
+        <source>Передать рекв. предмета расчета</source>
+        <translation>Send item attribute</translation>
+    </message>
+    <message>
+        <source>Сумма оплаты безнал.:</source>
+        <translation>Cashless amount:</translation>
+    </message>
+    <message>
+        <source>Признак способа оплаты безнал.:</source>
+        <translation>Cashless payment method sign:</translation>
+    </message>
+    <message>
+        <source>Индентификаторы безнал. оплаты:</source>
+        <translation>Cashless payment identifiers:</translation>
+    </message>
+    <message>
+        <source>Доп. сведения о безнал. оплате:</source>
+        <translation>Additional cashless payment data:</translation>
+    </message>
+    <message>
+        <source>Передать сведения безнал. оплаты</source>
+        <translation>Send cashless payment data</translation>
+    </message>
+    <message>
+        <source>Значение %1 вне диапазона 0..255</source>
+        <translation>Value %1 is outside the range 0..255</translation>
+    </message>
+</context>
+<context>
+    <name>TfmFNData</name>
+    <message>
+        <source>Данные</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Документы ФН:</source>
+        <translation>FN documents:</translation>
+    </message>
+    <message>
+        <source>Обновить список</source>
+        <translation>Refresh list</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Тип</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Сумма</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>ФП</source>
+        <translation>FS</translation>
+    </message>
+    <message>
+        <source>Данные TLV (HEX):</source>
+        <translation>TLV data (HEX):</translation>
+    </message>
+    <message>
+        <source>Сохранить в файл...</source>
+        <translation>Save to file...</translation>
+    </message>
+    <message>
+        <source>Передать данные TLV</source>
+        <translation>Send TLV data</translation>
+    </message>
+    <message>
+        <source>ПередатьTLV прив. к операции</source>
+        <translation>Send TLV bound to operation</translation>
+    </message>
+    <message>
+        <source>№Док.</source>
+        <translation>Doc. no.</translation>
+    </message>
+    <message>
+        <source>Запросить фиск. документ в TLV </source>
+        <translation>Request fiscal document in TLV </translation>
+    </message>
+    <message>
+        <source>Прочитать весь фиск. док. в TLV</source>
+        <translation>Read whole fiscal doc. in TLV</translation>
+    </message>
+    <message>
+        <source>Показ. номера тегов</source>
+        <translation>Show tag numbers</translation>
+    </message>
+    <message>
+        <source>Прочитать фиск. документ</source>
+        <translation>Read fiscal document</translation>
+    </message>
+    <message>
+        <source>Прочитать и распечатать ФД</source>
+        <translation>Read and print FD</translation>
+    </message>
+    <message>
+        <source>Прочитать последний документ</source>
+        <translation>Read last document</translation>
+    </message>
+    <message>
+        <source>Распечатать последний документ</source>
+        <translation>Print last document</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Чтение </source>
+        <translation>Reading </translation>
+    </message>
+    <message>
+        <source>Тип документа</source>
+        <translation>Document type</translation>
+    </message>
+    <message>
+        <source>Длина док-та</source>
+        <translation>Doc. length</translation>
+    </message>
+    <message>
+        <source>Hex files (*.hex)</source>
+        <translation>Hex files (*.hex)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1</source>
+        <translation>Cannot write the file %1</translation>
+    </message>
+</context>
+<context>
     <name>TfmFNFiscalization</name>
     <message>
         <source>ОСН</source>
@@ -2984,6 +4322,336 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>Запрос итогов фискализации ФН по номеру</source>
         <translation>Query FN fiscalization totals by number</translation>
+    </message>
+</context>
+<context>
+    <name>TfmFNKTN</name>
+    <message>
+        <source>Нераспознанный код (0)</source>
+        <translation>Unrecognised code (0)</translation>
+    </message>
+    <message>
+        <source>Массив информации шк товара. Длина до 30 байт</source>
+        <translation>Goods barcode data array. Up to 30 bytes</translation>
+    </message>
+    <message>
+        <source>Код EAN-8, UPC-E (17672)</source>
+        <translation>EAN-8, UPC-E code (17672)</translation>
+    </message>
+    <message>
+        <source>Код товара в кодировке EAN-8 в формате ASCII. 8 цифр</source>
+        <translation>Goods code in EAN-8 as ASCII. 8 digits</translation>
+    </message>
+    <message>
+        <source>Код EAN-13, UPC-A (17677)</source>
+        <translation>EAN-13, UPC-A code (17677)</translation>
+    </message>
+    <message>
+        <source>Код товара в кодировке EAN-13 в формате ASCII. 13 цифр</source>
+        <translation>Goods code in EAN-13 as ASCII. 13 digits</translation>
+    </message>
+    <message>
+        <source>Код ITF-14 (18702)</source>
+        <translation>ITF-14 code (18702)</translation>
+    </message>
+    <message>
+        <source>Код товара в кодировке ITF-14 в формате ASCII. 14 цифр</source>
+        <translation>Goods code in ITF-14 as ASCII. 14 digits</translation>
+    </message>
+    <message>
+        <source>Код GS1 Data Matrix (17485)</source>
+        <translation>GS1 Data Matrix code (17485)</translation>
+    </message>
+    <message>
+        <source>Серийный номер (и GTIN)</source>
+        <translation>Serial number (and GTIN)</translation>
+    </message>
+    <message>
+        <source>Код мехового изделия (21062)</source>
+        <translation>Fur product code (21062)</translation>
+    </message>
+    <message>
+        <source>Код мехового изделия. 20 символов (СС-ЦЦЦЦЦЦ-СССССССССС)</source>
+        <translation>Fur product code. 20 characters (LL-DDDDDD-LLLLLLLLLL)</translation>
+    </message>
+    <message>
+        <source>Код EGAIS 2.0 PDF14 (50452)</source>
+        <translation>EGAIS 2.0 PDF14 code (50452)</translation>
+    </message>
+    <message>
+        <source>Код EGAIS 2.0 в кодировке ASCII. 23 символа (с 9 по 31 из 68)</source>
+        <translation>EGAIS 2.0 code as ASCII. 23 characters (9 to 31 of 68)</translation>
+    </message>
+    <message>
+        <source>Код EGAIS 3.0 Data Matrix (50462)</source>
+        <translation>EGAIS 3.0 Data Matrix code (50462)</translation>
+    </message>
+    <message>
+        <source>Код EGAIS 3.0 в кодировке ASCII. Первые 14 символов из 150</source>
+        <translation>EGAIS 3.0 code as ASCII. First 14 characters of 150</translation>
+    </message>
+    <message>
+        <source>КТ</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Тип КТ:</source>
+        <translation>PC type:</translation>
+    </message>
+    <message>
+        <source>GTIN:</source>
+        <translation>GTIN:</translation>
+    </message>
+    <message>
+        <source>Интерпретировать как ASCII</source>
+        <translation>Interpret as ASCII</translation>
+    </message>
+    <message>
+        <source>Интерпретировать как HEX</source>
+        <translation>Interpret as HEX</translation>
+    </message>
+    <message>
+        <source>Передать КТ</source>
+        <translation>Send PC</translation>
+    </message>
+</context>
+<context>
+    <name>TfmFNKTN2</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; is not a valid floating point value</translation>
+    </message>
+    <message>
+        <source>КТ 2</source>
+        <translation>PC 2</translation>
+    </message>
+    <message>
+        <source>Код маркировки:</source>
+        <translation>Marking code:</translation>
+    </message>
+    <message>
+        <source>Статус товара:</source>
+        <translation>Goods status:</translation>
+    </message>
+    <message>
+        <source>1. Штучный товар, реализован</source>
+        <translation>1. Piece goods, sold</translation>
+    </message>
+    <message>
+        <source>2. Мерный товар, в стадии реализации</source>
+        <translation>2. Measured goods, being sold</translation>
+    </message>
+    <message>
+        <source>3. Штучный товар, возвращен</source>
+        <translation>3. Piece goods, returned</translation>
+    </message>
+    <message>
+        <source>4. Часть товара, возвращена</source>
+        <translation>4. Part of goods, returned</translation>
+    </message>
+    <message>
+        <source>5. Штучный товар, в стадии реализации</source>
+        <translation>5. Piece goods, being sold</translation>
+    </message>
+    <message>
+        <source>6. Мерный товар, реализован</source>
+        <translation>6. Measured goods, sold</translation>
+    </message>
+    <message>
+        <source>Мера количества:</source>
+        <translation>Quantity measure:</translation>
+    </message>
+    <message>
+        <source>Количество:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>Дробное кол-во (ФФД 1.2):</source>
+        <translation>Fractional quantity (FFD 1.2):</translation>
+    </message>
+    <message>
+        <source>Числитель:</source>
+        <translation>Numerator:</translation>
+    </message>
+    <message>
+        <source>Знаменатель:</source>
+        <translation>Denominator:</translation>
+    </message>
+    <message>
+        <source>Интерпретировать как ASCII</source>
+        <translation>Interpret as ASCII</translation>
+    </message>
+    <message>
+        <source>Интерпретировать как HEX</source>
+        <translation>Interpret as HEX</translation>
+    </message>
+    <message>
+        <source>Признак ОСУ</source>
+        <translation>OSU flag</translation>
+    </message>
+    <message>
+        <source>Выделять КТ из КМ</source>
+        <translation>Extract PC from MC</translation>
+    </message>
+    <message>
+        <source>Передать и распознать КТ</source>
+        <translation>Send and recognise PC</translation>
+    </message>
+    <message>
+        <source>Проверить код маркировки</source>
+        <translation>Check marking code</translation>
+    </message>
+    <message>
+        <source>Принять КМ</source>
+        <translation>Accept MC</translation>
+    </message>
+    <message>
+        <source>Отвергнуть КМ</source>
+        <translation>Reject MC</translation>
+    </message>
+    <message>
+        <source>Очистить рез-ты проверок КМ</source>
+        <translation>Clear MC check results</translation>
+    </message>
+    <message>
+        <source>Запрос статуса по работе с КМ</source>
+        <translation>Query MC work status</translation>
+    </message>
+    <message>
+        <source>Получить сост. передачи увед.</source>
+        <translation>Get notif. transfer status</translation>
+    </message>
+    <message>
+        <source>Начать чтение уведомлений</source>
+        <translation>Begin reading notifications</translation>
+    </message>
+    <message>
+        <source>Прочитать блок уведомления</source>
+        <translation>Read notification block</translation>
+    </message>
+    <message>
+        <source>Прочитать уведомление</source>
+        <translation>Read notification</translation>
+    </message>
+    <message>
+        <source>Подтвердить выгрузку</source>
+        <translation>Confirm upload</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>CRC</source>
+        <translation>CRC</translation>
+    </message>
+    <message>
+        <source>Выгрузка уведомлений на закладке &quot;Архив ФН&quot;</source>
+        <translation>Notifications are uploaded on the &quot;FN archive&quot; tab</translation>
+    </message>
+    <message>
+        <source>Распознанный тип КТ: </source>
+        <translation>Recognised PC type: </translation>
+    </message>
+    <message>
+        <source>Сохраненный результат проверки КМ: </source>
+        <translation>Saved MC check result: </translation>
+    </message>
+    <message>
+        <source>Состояние проверки КМ               : </source>
+        <translation>MC check state                      : </translation>
+    </message>
+    <message>
+        <source>Сост. по форм. уведомления          : </source>
+        <translation>Notification making state           : </translation>
+    </message>
+    <message>
+        <source>Флаги разрешения команд работы с КМ : </source>
+        <translation>MC command permission flags         : </translation>
+    </message>
+    <message>
+        <source>Кол-во сохр. результатов проверки КМ: </source>
+        <translation>Saved MC check results count        : </translation>
+    </message>
+    <message>
+        <source>Кол-во КМ, вкл. в уведомление о реализации: </source>
+        <translation>MCs included in the sale notification     : </translation>
+    </message>
+    <message>
+        <source>Заполнение области хранения уведомлений   : </source>
+        <translation>Notification storage filled               : </translation>
+    </message>
+    <message>
+        <source>Количество уведомлений в очереди: </source>
+        <translation>Notifications in the queue: </translation>
+    </message>
+    <message>
+        <source>на все уведомления получена квитанция</source>
+        <translation>a receipt has come for every notification</translation>
+    </message>
+    <message>
+        <source>Состояние передачи уведомлений   : </source>
+        <translation>Notification transfer state     : </translation>
+    </message>
+    <message>
+        <source>Количество уведомлений в очереди : </source>
+        <translation>Notifications in the queue      : </translation>
+    </message>
+    <message>
+        <source>Номер текущего уведомления       : </source>
+        <translation>Current notification number     : </translation>
+    </message>
+    <message>
+        <source>Дата и время текущего уведомления: </source>
+        <translation>Current notification date, time : </translation>
+    </message>
+    <message>
+        <source>Заполн. обл. хранения уведомлений  : </source>
+        <translation>Notification storage filled       : </translation>
+    </message>
+    <message>
+        <source>Количество уведомлений    : </source>
+        <translation>Notifications count       : </translation>
+    </message>
+    <message>
+        <source>Номер первого уведомления : </source>
+        <translation>First notification number : </translation>
+    </message>
+    <message>
+        <source>Размер первого уведомления: </source>
+        <translation>First notification size   : </translation>
+    </message>
+    <message>
+        <source>Номер текущего уведомления   : </source>
+        <translation>Current notification number  : </translation>
+    </message>
+    <message>
+        <source>Смещение текущего уведомления: </source>
+        <translation>Current notification offset  : </translation>
+    </message>
+    <message>
+        <source>Размер текущего уведомления  : </source>
+        <translation>Current notification size    : </translation>
+    </message>
+    <message>
+        <source>Блок данных                  : </source>
+        <translation>Data block                   : </translation>
+    </message>
+    <message>
+        <source>Уведомление: </source>
+        <translation>Notification: </translation>
+    </message>
+    <message>
+        <source>CRC: </source>
+        <translation>CRC: </translation>
+    </message>
+    <message>
+        <source>Данные:</source>
+        <translation>Data:</translation>
     </message>
 </context>
 <context>
@@ -3347,6 +5015,422 @@ or newer and a subscription for Q3 2022</translation>
         <source>Подытог чека: </source>
         <translation>Receipt subtotal: </translation>
     </message>
+    <message>
+        <source>НДС 20%, сумма:</source>
+        <translation>VAT 20%, amount:</translation>
+    </message>
+    <message>
+        <source>НДС 10%, сумма:</source>
+        <translation>VAT 10%, amount:</translation>
+    </message>
+    <message>
+        <source>НДС 0%, сумма:</source>
+        <translation>VAT 0%, amount:</translation>
+    </message>
+    <message>
+        <source>БЕЗ НДС, сумма:</source>
+        <translation>NO VAT, amount:</translation>
+    </message>
+    <message>
+        <source>НДС 20/120, сумма:</source>
+        <translation>VAT 20/120, amount:</translation>
+    </message>
+    <message>
+        <source>НДС 10/110, сумма:</source>
+        <translation>VAT 10/110, amount:</translation>
+    </message>
+    <message>
+        <source>НДС 5%, сумма:</source>
+        <translation>VAT 5%, amount:</translation>
+    </message>
+    <message>
+        <source>НДС 7%, сумма:</source>
+        <translation>VAT 7%, amount:</translation>
+    </message>
+    <message>
+        <source>НДС 5/105, сумма:</source>
+        <translation>VAT 5/105, amount:</translation>
+    </message>
+    <message>
+        <source>НДС 7/107, сумма:</source>
+        <translation>VAT 7/107, amount:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmFNOperation2</name>
+    <message>
+        <source>Сумма расчета:</source>
+        <translation>Calculation amount:</translation>
+    </message>
+    <message>
+        <source>Сумма по чеку нал:</source>
+        <translation>Receipt amount, cash:</translation>
+    </message>
+    <message>
+        <source>Сумма по чеку безналичн.:</source>
+        <translation>Receipt amount, cashless:</translation>
+    </message>
+    <message>
+        <source>Сумма по чеку предопл:</source>
+        <translation>Receipt amount, prepayment:</translation>
+    </message>
+    <message>
+        <source>Сумма по чеку постопл.:</source>
+        <translation>Receipt amount, postpayment:</translation>
+    </message>
+    <message>
+        <source>Сумма по чеку встречн. предост.:</source>
+        <translation>Receipt amount, counter provision:</translation>
+    </message>
+    <message>
+        <source>Сумма НДС 20%:</source>
+        <translation>VAT 20% amount:</translation>
+    </message>
+    <message>
+        <source>Сумма НДС 10%:</source>
+        <translation>VAT 10% amount:</translation>
+    </message>
+    <message>
+        <source>Сумма расч. по ставке 0%:</source>
+        <translation>Amount at rate 0%:</translation>
+    </message>
+    <message>
+        <source>Сумма расч. по чеку без НДС:</source>
+        <translation>Amount without VAT:</translation>
+    </message>
+    <message>
+        <source>Сумма расч. по расч. ст.20/120:</source>
+        <translation>Amount at rate 20/120:</translation>
+    </message>
+    <message>
+        <source>Сумма расч. по расч. ст.10/110:</source>
+        <translation>Amount at rate 10/110:</translation>
+    </message>
+    <message>
+        <source>Сумма НДС 5%</source>
+        <translation>VAT 5% amount</translation>
+    </message>
+    <message>
+        <source>Сумма НДС 7%</source>
+        <translation>VAT 7% amount</translation>
+    </message>
+    <message>
+        <source>Сумма  рас. рпл расч. ст. 5/105</source>
+        <translation>Amount at rate 5/105</translation>
+    </message>
+    <message>
+        <source>Сумма  рас. рпл расч. ст. 7/107</source>
+        <translation>Amount at rate 7/107</translation>
+    </message>
+    <message>
+        <source>Чек коррекции (ФФД 1.05)</source>
+        <translation>Correction receipt (FFD 1.05)</translation>
+    </message>
+    <message>
+        <source>Передавать суммы НДС: 5%, 7%, 5/105, 7/107  </source>
+        <translation>Send VAT amounts: 5%, 7%, 5/105, 7/107  </translation>
+    </message>
+    <message>
+        <source>Тип коррекции:</source>
+        <translation>Correction type:</translation>
+    </message>
+    <message>
+        <source>0. Cамостоятельно </source>
+        <translation>0. On own initiative </translation>
+    </message>
+    <message>
+        <source>1. По предписанию</source>
+        <translation>1. By order</translation>
+    </message>
+    <message>
+        <source>Признак расчета:</source>
+        <translation>Calculation sign:</translation>
+    </message>
+    <message>
+        <source>1. Коррекция прихода</source>
+        <translation>1. Sale correction</translation>
+    </message>
+    <message>
+        <source>3. Коррекция расхода</source>
+        <translation>3. Purchase correction</translation>
+    </message>
+    <message>
+        <source>Система налогообложения:</source>
+        <translation>Tax system:</translation>
+    </message>
+    <message>
+        <source>Общая</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>УСН доход</source>
+        <translation>Simplified, income</translation>
+    </message>
+    <message>
+        <source>УСН доход - расход</source>
+        <translation>Simplified, income minus expense</translation>
+    </message>
+    <message>
+        <source>ЕНВД</source>
+        <translation>Imputed income tax</translation>
+    </message>
+    <message>
+        <source>ЕСН</source>
+        <translation>Unified agricultural tax</translation>
+    </message>
+    <message>
+        <source>ПСН</source>
+        <translation>Patent</translation>
+    </message>
+    <message>
+        <source>Номер док-та основания:</source>
+        <translation>Basis document number:</translation>
+    </message>
+    <message>
+        <source>Дата док-та основания корр.:</source>
+        <translation>Correction basis document date:</translation>
+    </message>
+    <message>
+        <source>Начать форм. чека коррекции (ФФД 1.05)</source>
+        <translation>Begin correction receipt (FFD 1.05)</translation>
+    </message>
+    <message>
+        <source>Сформировать чек коррекции v2 (ФФД 1.05)</source>
+        <translation>Build correction receipt v2 (FFD 1.05)</translation>
+    </message>
+    <message>
+        <source>Сформировать чек коррекции с основанием (ФФД 1.05)</source>
+        <translation>Build correction receipt with basis (FFD 1.05)</translation>
+    </message>
+    <message>
+        <source>Сформировать чек коррекции v1 (устаревш.)</source>
+        <translation>Build correction receipt v1 (obsolete)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmFNTag</name>
+    <message>
+        <source>0. Тип Byte</source>
+        <translation>0. Type Byte</translation>
+    </message>
+    <message>
+        <source>1. Тип Uint16</source>
+        <translation>1. Type Uint16</translation>
+    </message>
+    <message>
+        <source>2. Тип UInt32</source>
+        <translation>2. Type UInt32</translation>
+    </message>
+    <message>
+        <source>3. Тип VLN</source>
+        <translation>3. Type VLN</translation>
+    </message>
+    <message>
+        <source>11. Тип FVLN</source>
+        <translation>11. Type FVLN</translation>
+    </message>
+    <message>
+        <source>5. Тип &quot;битовое поле&quot;</source>
+        <translation>5. Type &quot;bit field&quot;</translation>
+    </message>
+    <message>
+        <source>6. Тип UnixTime&quot;</source>
+        <translation>6. Type UnixTime&quot;</translation>
+    </message>
+    <message>
+        <source>7. Тип &quot;строка&quot;&quot;</source>
+        <translation>7. Type &quot;string&quot;&quot;</translation>
+    </message>
+    <message>
+        <source>8. Тип STLV</source>
+        <translation>8. Type STLV</translation>
+    </message>
+    <message>
+        <source>9. Тип ByteArray</source>
+        <translation>9. Type ByteArray</translation>
+    </message>
+    <message>
+        <source>Теги ОФД</source>
+        <translation>OFD tags</translation>
+    </message>
+    <message>
+        <source>Тип тега:</source>
+        <translation>Tag type:</translation>
+    </message>
+    <message>
+        <source>Номер тега:</source>
+        <translation>Tag number:</translation>
+    </message>
+    <message>
+        <source>Значение тега строка:</source>
+        <translation>Tag value, string:</translation>
+    </message>
+    <message>
+        <source>Значение тега целое:</source>
+        <translation>Tag value, integer:</translation>
+    </message>
+    <message>
+        <source>Значение тега дата и время:</source>
+        <translation>Tag value, date and time:</translation>
+    </message>
+    <message>
+        <source>Значение тега FVLN:</source>
+        <translation>Tag value, FVLN:</translation>
+    </message>
+    <message>
+        <source>Значение тега BIN:</source>
+        <translation>Tag value, BIN:</translation>
+    </message>
+    <message>
+        <source>Длина значеня тега, байт:</source>
+        <translation>Tag value length, bytes:</translation>
+    </message>
+    <message>
+        <source>Описание:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Отправить тег</source>
+        <translation>Send tag</translation>
+    </message>
+    <message>
+        <source>Отпр. тег привязанный к операции</source>
+        <translation>Send tag bound to the operation</translation>
+    </message>
+    <message>
+        <source>Получить описание тега</source>
+        <translation>Get tag description</translation>
+    </message>
+    <message>
+        <source>Текущие дата и время</source>
+        <translation>Current date and time</translation>
+    </message>
+    <message>
+        <source>Индекс списка вне допустимого диапазона (%1)</source>
+        <translation>List index out of bounds (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmFindDevice</name>
+    <message>
+        <source>Поиск устройства</source>
+        <translation>Device search</translation>
+    </message>
+    <message>
+        <source>Поиск</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Устройство не найдено.</source>
+        <translation>Device not found.</translation>
+    </message>
+    <message>
+        <source>Устройство найдено.</source>
+        <translation>Device found.</translation>
+    </message>
+    <message>
+        <source>Порт: COM%1, Скорость: %2</source>
+        <translation>Port: COM%1, Baud rate: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TfmFirmwareUpdate</name>
+    <message>
+        <source>Прошивка</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Файл прошивки:</source>
+        <translation>Firmware file:</translation>
+    </message>
+    <message>
+        <source>Метод обновления прошивки:</source>
+        <translation>Firmware update method:</translation>
+    </message>
+    <message>
+        <source>DFU (подключение по USB)</source>
+        <translation>DFU (USB connection)</translation>
+    </message>
+    <message>
+        <source>XMODEM (подключение по RS-232)</source>
+        <translation>XMODEM (RS-232 connection)</translation>
+    </message>
+    <message>
+        <source>Состояние обновления:</source>
+        <translation>Update status:</translation>
+    </message>
+    <message>
+        <source>Начать обновление прошивки</source>
+        <translation>Start firmware update</translation>
+    </message>
+    <message>
+        <source>Прервать обновление прошивки</source>
+        <translation>Abort firmware update</translation>
+    </message>
+    <message>
+        <source>Внимание!</source>
+        <translation>Warning!</translation>
+    </message>
+    <message>
+        <source>Данный тип подключения не поддерживает прошивку по dfu.</source>
+        <translation>This connection type does not support DFU flashing.</translation>
+    </message>
+    <message>
+        <source>Все равно продолжить?</source>
+        <translation>Continue anyway?</translation>
+    </message>
+    <message>
+        <source>Выберите xmodem или подключите аппарат по USB.</source>
+        <translation>Choose XMODEM or connect the device over USB.</translation>
+    </message>
+    <message>
+        <source>Следует подключиться к УМ напрямую по MicroUSB</source>
+        <translation>Connect to the control module directly over MicroUSB</translation>
+    </message>
+    <message>
+        <source>или установите карту памяти</source>
+        <translation>or insert a memory card</translation>
+    </message>
+    <message>
+        <source>и прошейте через меню &quot;10. Сервис - SD-Карта&quot;.</source>
+        <translation>and flash it through the menu &quot;10. Service - SD card&quot;.</translation>
+    </message>
+    <message>
+        <source>Прошейте через меню &quot;10. Сервис - SD-Карта</source>
+        <translation>Flash it through the menu &quot;10. Service - SD card</translation>
+    </message>
+    <message>
+        <source>или подключите напрямую к УМ кабель MicroUSB</source>
+        <translation>or connect a MicroUSB cable directly to the control module</translation>
+    </message>
+    <message>
+        <source>Установленная в ККТ версия ФН скорее всего</source>
+        <translation>The FN version installed in the register is most likely</translation>
+    </message>
+    <message>
+        <source>несовместима c прошивкой для ФФД 1.2.</source>
+        <translation>incompatible with firmware for FFD 1.2.</translation>
+    </message>
+    <message>
+        <source>Если вы пытаетесь установить прошивку </source>
+        <translation>If you are trying to install firmware </translation>
+    </message>
+    <message>
+        <source>для ФФД 1.2, то это может привести к </source>
+        <translation>for FFD 1.2, this may lead to </translation>
+    </message>
+    <message>
+        <source>блокировке ККТ.</source>
+        <translation>the register being locked.</translation>
+    </message>
+    <message>
+        <source>Вы уверены, что хотите продолжить?</source>
+        <translation>Are you sure you want to continue?</translation>
+    </message>
+    <message>
+        <source>Смена не закрыта. Продолжить?</source>
+        <translation>The shift is not closed. Continue?</translation>
+    </message>
 </context>
 <context>
     <name>TfmFont</name>
@@ -3424,6 +5508,199 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>Сохранить</source>
         <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>TfmLogicDevice</name>
+    <message>
+        <source>ЛУ</source>
+        <translation>LD</translation>
+    </message>
+    <message>
+        <source>Название:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Индекс:</source>
+        <translation>Index:</translation>
+    </message>
+    <message>
+        <source>Номер:</source>
+        <translation>Number:</translation>
+    </message>
+    <message>
+        <source>СOM порт:</source>
+        <translation>COM port:</translation>
+    </message>
+    <message>
+        <source>Скорость:</source>
+        <translation>Baud rate:</translation>
+    </message>
+    <message>
+        <source>Таймаут:</source>
+        <translation>Timeout:</translation>
+    </message>
+    <message>
+        <source>Компьютер:</source>
+        <translation>Computer:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Обзор</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Количество:</source>
+        <translation>Count:</translation>
+    </message>
+    <message>
+        <source>Добавить ЛУ</source>
+        <translation>Add LD</translation>
+    </message>
+    <message>
+        <source>Удалить ЛУ</source>
+        <translation>Delete LD</translation>
+    </message>
+    <message>
+        <source>Количество ЛУ</source>
+        <translation>LD count</translation>
+    </message>
+    <message>
+        <source>Перечислить ЛУ</source>
+        <translation>Enumerate LD</translation>
+    </message>
+    <message>
+        <source>Установить параметры ЛУ</source>
+        <translation>Set LD parameters</translation>
+    </message>
+    <message>
+        <source>Получить параметры ЛУ</source>
+        <translation>Get LD parameters</translation>
+    </message>
+    <message>
+        <source>Установить активное ЛУ</source>
+        <translation>Set active LD</translation>
+    </message>
+    <message>
+        <source>Получить активное ЛУ</source>
+        <translation>Get active LD</translation>
+    </message>
+    <message>
+        <source>Укажите имя компьютера</source>
+        <translation>Enter the computer name</translation>
+    </message>
+</context>
+<context>
+    <name>TfmIBMPrinter</name>
+    <message>
+        <source>Принтер IBM</source>
+        <translation>IBM printer</translation>
+    </message>
+    <message>
+        <source>Длинный запрос</source>
+        <translation>Long query</translation>
+    </message>
+    <message>
+        <source>Краткий запрос</source>
+        <translation>Short query</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Номер оператора</source>
+        <translation>Operator number</translation>
+    </message>
+    <message>
+        <source>Текущая дата</source>
+        <translation>Current date</translation>
+    </message>
+    <message>
+        <source>Текущее время</source>
+        <translation>Current time</translation>
+    </message>
+    <message>
+        <source>Последняя закрытая смена</source>
+        <translation>Last closed shift</translation>
+    </message>
+    <message>
+        <source>Номер документа</source>
+        <translation>Document number</translation>
+    </message>
+    <message>
+        <source>Количество чеков продаж</source>
+        <translation>Sale receipt count</translation>
+    </message>
+    <message>
+        <source>Количество чеков покупок</source>
+        <translation>Purchase receipt count</translation>
+    </message>
+    <message>
+        <source>Количество чеков возврата продаж</source>
+        <translation>Sale return receipt count</translation>
+    </message>
+    <message>
+        <source>Количество чеков возврата покупок</source>
+        <translation>Purchase return receipt count</translation>
+    </message>
+    <message>
+        <source>Дата начала открытой смены</source>
+        <translation>Open shift start date</translation>
+    </message>
+    <message>
+        <source>Время начала открытой смены</source>
+        <translation>Open shift start time</translation>
+    </message>
+    <message>
+        <source>Наличные в кассе</source>
+        <translation>Cash in the drawer</translation>
+    </message>
+    <message>
+        <source>Байт состояния</source>
+        <translation>Status byte</translation>
+    </message>
+    <message>
+        <source>Флаги</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>Сериализована</source>
+        <translation>Serialized</translation>
+    </message>
+    <message>
+        <source>Фискализирована</source>
+        <translation>Fiscalized</translation>
+    </message>
+    <message>
+        <source>Активизирована</source>
+        <translation>Activated</translation>
+    </message>
+    <message>
+        <source>Смена открыта</source>
+        <translation>Shift open</translation>
+    </message>
+    <message>
+        <source>24 часа кончились</source>
+        <translation>24 hours are over</translation>
+    </message>
+    <message>
+        <source>Буфер печати пуст</source>
+        <translation>Print buffer empty</translation>
+    </message>
+</context>
+<context>
+    <name>TfmLoader</name>
+    <message>
+        <source>Загрузчик</source>
+        <translation>Loader</translation>
+    </message>
+    <message>
+        <source>Прочитать версию загрузчика</source>
+        <translation>Read loader version</translation>
     </message>
 </context>
 <context>
@@ -3580,6 +5857,57 @@ or newer and a subscription for Q3 2022</translation>
     </message>
 </context>
 <context>
+    <name>TfmNorbix</name>
+    <message>
+        <source>Сумма, руб:</source>
+        <translation>Amount, RUB:</translation>
+    </message>
+    <message>
+        <source>ID платежа на сервере:</source>
+        <translation>Server payment ID:</translation>
+    </message>
+    <message>
+        <source>ID платежа Клиента:</source>
+        <translation>Client payment ID:</translation>
+    </message>
+    <message>
+        <source>Кассовая ссылка:</source>
+        <translation>Cash link:</translation>
+    </message>
+    <message>
+        <source>Создать оплату</source>
+        <translation>Create payment</translation>
+    </message>
+    <message>
+        <source>Создать оплату по ссылке</source>
+        <translation>Create payment by link</translation>
+    </message>
+    <message>
+        <source>Проверить статус</source>
+        <translation>Check status</translation>
+    </message>
+    <message>
+        <source>Отмена операции</source>
+        <translation>Cancel operation</translation>
+    </message>
+    <message>
+        <source>Возврат</source>
+        <translation>Refund</translation>
+    </message>
+    <message>
+        <source>Создать кассовую ссылку</source>
+        <translation>Create cash link</translation>
+    </message>
+    <message>
+        <source>Показать кассовую ссылку</source>
+        <translation>Show cash link</translation>
+    </message>
+    <message>
+        <source>Распечатать QR на ККТ</source>
+        <translation>Print QR on the register</translation>
+    </message>
+</context>
+<context>
     <name>TfmPDF417</name>
     <message>
         <source>PDF417</source>
@@ -3652,6 +5980,45 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>Печать штрих-кода PDF417 на принтере VKP80</source>
         <translation>Print PDF417 barcode on the VKP80 printer</translation>
+    </message>
+</context>
+<context>
+    <name>TfmPresenter</name>
+    <message>
+        <source>Презентер</source>
+        <translation>Presenter</translation>
+    </message>
+    <message>
+        <source>Выдать чек</source>
+        <translation>Eject receipt</translation>
+    </message>
+    <message>
+        <source>Фиксировать чек</source>
+        <translation>Hold receipt</translation>
+    </message>
+    <message>
+        <source>Выдать чек с фиксацией</source>
+        <translation>Eject receipt and hold</translation>
+    </message>
+    <message>
+        <source>Открыть заслонку</source>
+        <translation>Open shutter</translation>
+    </message>
+    <message>
+        <source>Закрыть заслонку</source>
+        <translation>Close shutter</translation>
+    </message>
+    <message>
+        <source>Получить состояние</source>
+        <translation>Get status</translation>
+    </message>
+    <message>
+        <source>Бумага на входе в накопитель</source>
+        <translation>Paper at the presenter entry</translation>
+    </message>
+    <message>
+        <source>Бумага на выходе из накопителя</source>
+        <translation>Paper at the presenter exit</translation>
     </message>
 </context>
 <context>
@@ -4213,6 +6580,65 @@ or newer and a subscription for Q3 2022</translation>
     </message>
 </context>
 <context>
+    <name>TfmPrintServer</name>
+    <message>
+        <source>Сервер печати</source>
+        <translation>Print server</translation>
+    </message>
+    <message>
+        <source>Имя компьютера:</source>
+        <translation>Computer name:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Обзор</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>COM порт:</source>
+        <translation>COM port:</translation>
+    </message>
+    <message>
+        <source>Подключиться к серверу</source>
+        <translation>Connect to server</translation>
+    </message>
+    <message>
+        <source>Отключиться от сервера</source>
+        <translation>Disconnect from server</translation>
+    </message>
+    <message>
+        <source>Занять порт</source>
+        <translation>Lock port</translation>
+    </message>
+    <message>
+        <source>Освободить порт</source>
+        <translation>Unlock port</translation>
+    </message>
+    <message>
+        <source>Освободить порт (администратор)</source>
+        <translation>Unlock port (administrator)</translation>
+    </message>
+    <message>
+        <source>Освободить порты (администратор)</source>
+        <translation>Unlock ports (administrator)</translation>
+    </message>
+    <message>
+        <source>Создать драйвер</source>
+        <translation>Create driver</translation>
+    </message>
+    <message>
+        <source>Удалить драйвер</source>
+        <translation>Delete driver</translation>
+    </message>
+    <message>
+        <source>Укажите имя компьютера</source>
+        <translation>Enter the computer name</translation>
+    </message>
+</context>
+<context>
     <name>TfmPrintTest</name>
     <message>
         <source>Тесты</source>
@@ -4418,6 +6844,144 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>РНМ:</source>
         <translation>RNM:</translation>
+    </message>
+</context>
+<context>
+    <name>TfmRavelle</name>
+    <message>
+        <source>Код ошибки:</source>
+        <translation>Error code:</translation>
+    </message>
+    <message>
+        <source>Описание:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Получить описание ошибки</source>
+        <translation>Get error description</translation>
+    </message>
+</context>
+<context>
+    <name>TfmReadDump</name>
+    <message>
+        <source>Дамп</source>
+        <translation>Dump</translation>
+    </message>
+    <message>
+        <source>Устройство:</source>
+        <translation>Device:</translation>
+    </message>
+    <message>
+        <source>Поблочный доступ</source>
+        <translation>Block access</translation>
+    </message>
+    <message>
+        <source>Запрос дампа</source>
+        <translation>Request dump</translation>
+    </message>
+    <message>
+        <source>Количество блоков данных:</source>
+        <translation>Data block count:</translation>
+    </message>
+    <message>
+        <source>Номер блока данных:</source>
+        <translation>Data block number:</translation>
+    </message>
+    <message>
+        <source>Блок данных:</source>
+        <translation>Data block:</translation>
+    </message>
+    <message>
+        <source>Получить данные</source>
+        <translation>Get data</translation>
+    </message>
+    <message>
+        <source>Прервать выдачу данных</source>
+        <translation>Interrupt data stream</translation>
+    </message>
+    <message>
+        <source>Загрузка всех блоков</source>
+        <translation>Download all blocks</translation>
+    </message>
+    <message>
+        <source>Закачать данные</source>
+        <translation>Download data</translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Посмотреть...</source>
+        <translation>View...</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Получено блоков:</source>
+        <translation>Blocks received:</translation>
+    </message>
+    <message>
+        <source>Получено блоков: %1</source>
+        <translation>Blocks received: %1</translation>
+    </message>
+    <message>
+        <source>Ошибка %1: %2</source>
+        <translation>Error %1: %2</translation>
+    </message>
+    <message>
+        <source>Все файлы(*.*)</source>
+        <translation>All files(*.*)</translation>
+    </message>
+    <message>
+        <source>00h Стационарная проверка ФП</source>
+        <translation>00h Fiscal memory test</translation>
+    </message>
+    <message>
+        <source>01h Накопитель ФП1</source>
+        <translation>01h Fiscal memory chip 1</translation>
+    </message>
+    <message>
+        <source>02h Накопитель ФП2</source>
+        <translation>02h Fiscal memory chip 2</translation>
+    </message>
+    <message>
+        <source>03h Часы</source>
+        <translation>03h Clock</translation>
+    </message>
+    <message>
+        <source>04h Энергонезависимая память</source>
+        <translation>04h Non-volatile memory</translation>
+    </message>
+    <message>
+        <source>05h Процессор ФП / Память программ ФП</source>
+        <translation>05h Fiscal memory processor / program memory</translation>
+    </message>
+    <message>
+        <source>06h Память программ</source>
+        <translation>06h Program memory</translation>
+    </message>
+    <message>
+        <source>07h Оперативная память</source>
+        <translation>07h RAM</translation>
+    </message>
+    <message>
+        <source>08h Образ файловой системы</source>
+        <translation>08h File system image</translation>
+    </message>
+    <message>
+        <source>09h Образ uLinux</source>
+        <translation>09h uLinux image</translation>
+    </message>
+    <message>
+        <source>0Ah Исполняемый файл ПО</source>
+        <translation>0Ah Software executable</translation>
+    </message>
+    <message>
+        <source>86h Память программ КЯ</source>
+        <translation>86h Cash unit program memory</translation>
     </message>
 </context>
 <context>
@@ -4764,6 +7328,76 @@ or newer and a subscription for Q3 2022</translation>
     </message>
 </context>
 <context>
+    <name>TfmSelectFNDocumentRange</name>
+    <message>
+        <source>Выберите диапазон документов</source>
+        <translation>Choose the document range</translation>
+    </message>
+    <message>
+        <source>Выберите диапазон документов:</source>
+        <translation>Choose the document range:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>В ФН доступно </source>
+        <translation>The FN holds </translation>
+    </message>
+    <message>
+        <source> документов</source>
+        <translation> documents</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSDCard</name>
+    <message>
+        <source>SD-карта</source>
+        <translation>SD card</translation>
+    </message>
+    <message>
+        <source>Загрузить файл загрузчика на SD-карту...</source>
+        <translation>Load loader file onto the SD card...</translation>
+    </message>
+    <message>
+        <source>Загрузить файл прошивки на SD-карту...</source>
+        <translation>Load firmware file onto the SD card...</translation>
+    </message>
+    <message>
+        <source>Отформатировать SD-карту</source>
+        <translation>Format SD card</translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Загрузка: 0%</source>
+        <translation>Loading: 0%</translation>
+    </message>
+    <message>
+        <source>Запись прошла успешно</source>
+        <translation>Written successfully</translation>
+    </message>
+    <message>
+        <source>Загрузка: %1%</source>
+        <translation>Loading: %1%</translation>
+    </message>
+    <message>
+        <source>Ошибка: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>Операция отменена</source>
+        <translation>Operation cancelled</translation>
+    </message>
+</context>
+<context>
     <name>TfmTable</name>
     <message>
         <source>Инициализировать таблицы</source>
@@ -4836,6 +7470,219 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>ALL (*.*)</source>
         <translation>ALL (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>TfmTest</name>
+    <message>
+        <source>Тест</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Открытие/отмена чека</source>
+        <translation>Receipt open/cancel</translation>
+    </message>
+    <message>
+        <source>Останавливать при ошибке</source>
+        <translation>Stop on error</translation>
+    </message>
+    <message>
+        <source>Количество повторов:</source>
+        <translation>Repetitions:</translation>
+    </message>
+    <message>
+        <source>Кол-во ошибок:</source>
+        <translation>Errors:</translation>
+    </message>
+    <message>
+        <source>Выполнено:</source>
+        <translation>Done:</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Ошибка: </source>
+        <translation>Error: </translation>
+    </message>
+</context>
+<context>
+    <name>TfmTaxOfficer</name>
+    <message>
+        <source>НИ</source>
+        <translation>TI</translation>
+    </message>
+    <message>
+        <source>Новый пароль НИ:</source>
+        <translation>New TI password:</translation>
+    </message>
+    <message>
+        <source>РНМ:</source>
+        <translation>RNM:</translation>
+    </message>
+    <message>
+        <source>ИНН:</source>
+        <translation>INN:</translation>
+    </message>
+    <message>
+        <source>Номер фискализации:</source>
+        <translation>Fiscalization number:</translation>
+    </message>
+    <message>
+        <source>Количество оставшихся фискализаций:</source>
+        <translation>Fiscalizations left:</translation>
+    </message>
+    <message>
+        <source>Номер смены перед фискализацией:</source>
+        <translation>Shift number before fiscalization:</translation>
+    </message>
+    <message>
+        <source>Дата фискализации:</source>
+        <translation>Fiscalization date:</translation>
+    </message>
+    <message>
+        <source>Начальная дата:</source>
+        <translation>First date:</translation>
+    </message>
+    <message>
+        <source>Конечная дата:</source>
+        <translation>Last date:</translation>
+    </message>
+    <message>
+        <source>Начальная смена:</source>
+        <translation>First shift:</translation>
+    </message>
+    <message>
+        <source>Конечная смена:</source>
+        <translation>Last shift:</translation>
+    </message>
+    <message>
+        <source>Тип отчета:</source>
+        <translation>Report type:</translation>
+    </message>
+    <message>
+        <source>короткий</source>
+        <translation>short</translation>
+    </message>
+    <message>
+        <source>длинный</source>
+        <translation>long</translation>
+    </message>
+    <message>
+        <source>Фискализация</source>
+        <translation>Fiscalization</translation>
+    </message>
+    <message>
+        <source>Параметры фискализации</source>
+        <translation>Fiscalization parameters</translation>
+    </message>
+    <message>
+        <source>Получить диапазон дат и смен</source>
+        <translation>Get date and shift range</translation>
+    </message>
+    <message>
+        <source>Отчёт по диапазону дат</source>
+        <translation>Report by date range</translation>
+    </message>
+    <message>
+        <source>Отчёт по диапазону смен</source>
+        <translation>Report by shift range</translation>
+    </message>
+    <message>
+        <source>Прервать полный отчёт</source>
+        <translation>Interrupt full report</translation>
+    </message>
+    <message>
+        <source>Оперативный отчет НИ</source>
+        <translation>TI operational report</translation>
+    </message>
+    <message>
+        <source>Внимание!</source>
+        <translation>Warning!</translation>
+    </message>
+    <message>
+        <source>Фискализацию аппарата нельзя отменить.</source>
+        <translation>The fiscalization of the register cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Вы хотите продолжить?</source>
+        <translation>Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Новый пароль НИ</source>
+        <translation>New TI password</translation>
+    </message>
+</context>
+<context>
+    <name>TfmTaxOfficer2</name>
+    <message>
+        <source>НИ 2</source>
+        <translation>TI 2</translation>
+    </message>
+    <message>
+        <source>Начальная дата:</source>
+        <translation>First date:</translation>
+    </message>
+    <message>
+        <source>Конечная дата:</source>
+        <translation>Last date:</translation>
+    </message>
+    <message>
+        <source>Начальная смена:</source>
+        <translation>First shift:</translation>
+    </message>
+    <message>
+        <source>Конечная смена:</source>
+        <translation>Last shift:</translation>
+    </message>
+    <message>
+        <source>№ активизации:</source>
+        <translation>Activation No.:</translation>
+    </message>
+    <message>
+        <source>Продажа:</source>
+        <translation>Sale:</translation>
+    </message>
+    <message>
+        <source>Покупка:</source>
+        <translation>Purchase:</translation>
+    </message>
+    <message>
+        <source>Возврат продаж:</source>
+        <translation>Sale returns:</translation>
+    </message>
+    <message>
+        <source>Возврат покупок:</source>
+        <translation>Purchase returns:</translation>
+    </message>
+    <message>
+        <source>Номер смены:</source>
+        <translation>Shift number:</translation>
+    </message>
+    <message>
+        <source>Дата:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Регистр. номер:</source>
+        <translation>Registration No.:</translation>
+    </message>
+    <message>
+        <source>Запрос короткого отчета по диапазону дат</source>
+        <translation>Request short report by date range</translation>
+    </message>
+    <message>
+        <source>Запрос короткого отчета по диапазону смен</source>
+        <translation>Request short report by shift range</translation>
+    </message>
+    <message>
+        <source>Чтение параметров активизации ЭКЛЗ</source>
+        <translation>Read EKLZ activation parameters</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,8 @@
 #include <QLayout>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace wizard {
 
 namespace {
@@ -54,12 +56,15 @@ void TfmINN::FormShow()
     edtRNM->setEnabled(editable);
     edtINN->clear();
     edtRNM->clear();
-    edtINN->setMaxLength(controller.Yur ? LegalEntityINNLength : SoleProprietorINNLength);
+    const int typingLimit = controller.Yur ? LegalEntityINNLength : SoleProprietorINNLength;
+    edtINN->setMaxLength(typingLimit);
     if (!params.FirstTime) {
         TZelfa &driver = Driver();
         DisconnectOnExit disconnect(driver);
         DriverAccess access(driver);
         const TINNInput registered = ReadRegisteredINN(access);
+        // A line edit cuts text set from code to its limit: the registered INN is shown whole.
+        edtINN->setMaxLength(std::max(typingLimit, static_cast<int>(registered.INN.size())));
         edtINN->setText(registered.INN);
         edtRNM->setText(registered.RNM);
     }

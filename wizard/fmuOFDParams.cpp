@@ -121,7 +121,7 @@ void TfmOFDParams::LoadTemplate(const QString &fileName)
 
 void TfmOFDParams::SaveTemplate(const QString &fileName)
 {
-    SaveOFDTemplateFile(OFDTemplateFolder(), fileName, Values());
+    SaveOFDTemplateFile(fileName, Values());
 }
 
 void TfmOFDParams::btnOpenFileClick()

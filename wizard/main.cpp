@@ -1,3 +1,4 @@
+#include "core/LangUtils.h"
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/emulator/ui/EmulatorDialogs.h"
 #include "driver/ZelfaFactory.h"
@@ -6,11 +7,15 @@
 #include "wizard/fmuReasonCodes.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvena"));
+    // The wizard speaks Russian: Qt's own dialog buttons too.
+    QTranslator qtTranslator;
+    InstallQtRussianTranslation(qtTranslator);
     installEmulatedRegister();
     installEmulatorDialogs();
     // The emulated register sits on a port that no system list shows; the search offers it too.

@@ -137,24 +137,10 @@ int32_t RepeatWhileBusy(const std::function<int32_t()> &call, int32_t busyCode, 
     return result;
 }
 
-TPortLock::TPortLock(TZelfa &driver) : FDriver(driver)
-{
-}
-
-TPortLock::~TPortLock()
-{
-    try {
-        FDriver.UnlockPort();
-    } catch (...) {
-        // A port that stays held shows itself at the next lock.
-    }
-}
-
 void PrintTestReceipt(TZelfa &d, int saleCount, int lineCount, const TBusyRetry &retry)
 {
     const QString sale = GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Продажа"));
     const QString line = GetRes(QT_TRANSLATE_NOOP("TavrixRes", "строка"));
-    TPortLock portLock(d);
     TDriver::Check(d.LockPort());
     prepareRegister(d);
     for (int s = 1; s <= saleCount; ++s) {
@@ -214,7 +200,6 @@ void TTestReceiptRun::Run()
 {
     const bool limited = !(FParams.CloseDay && FParams.UnlimitedDayCount);
     const int plannedDays = FParams.CloseDay ? FParams.DayCount : 1;
-    TPortLock portLock(FDriver);
     TDriver::Check(FDriver.LockPort());
     prepareRegister(FDriver);
     TDriver::Check(FDriver.WaitForPrinting());

@@ -86,21 +86,9 @@ int32_t RepeatWhileBusy(const std::function<int32_t()> &call, int32_t busyCode, 
 inline constexpr int32_t BusyPrinting = 80;
 inline constexpr int32_t BusyFiscalStorage = 50;
 
-// "Тестовый чек": one receipt of one-kopeck sales with text lines, under the port lock.
+// "Тестовый чек": one receipt of one-kopeck sales with text lines. It locks the port; the caller unlocks it
+// after the status line has read the result.
 void PrintTestReceipt(TZelfa &driver, int saleCount, int lineCount, const TBusyRetry &retry);
-
-// Holds the driver's port lock from LockPort to the end of the scope.
-class TPortLock final
-{
-public:
-    explicit TPortLock(TZelfa &driver);
-    ~TPortLock();
-    TPortLock(const TPortLock &) = delete;
-    TPortLock &operator=(const TPortLock &) = delete;
-
-private:
-    TZelfa &FDriver;
-};
 
 // "Тестовые чеки": shifts of FN receipts until the planned shifts are done or a stop is asked for.
 class TTestReceiptRun final
@@ -114,8 +102,8 @@ public:
     TTestReceiptRun(TZelfa &driver, const TTestReceiptParams &params, QRandomGenerator &random,
                     TReceiptTestState &state, const bool &stopFlag, Hooks hooks);
 
-    // Locks the port, cancels an open receipt and prints the shifts; ends with the silent abort on a
-    // stop request or a non-zero result.
+    // Locks the port (the caller unlocks it after the status line), cancels an open receipt and prints the
+    // shifts; ends with the silent abort on a stop request or a non-zero result.
     void Run();
 
     void PrintDay();

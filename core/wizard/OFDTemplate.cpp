@@ -19,6 +19,8 @@ namespace {
 
 constexpr auto RootElement = QLatin1StringView("OFDParams");
 constexpr qint64 MaxTemplateSize = 1024 * 1024;
+// A template is two levels deep; the text of a value element is gathered recursively, so deeper files are refused.
+constexpr int MaxElementDepth = 32;
 const QString PreferredTemplate = QStringLiteral("ЯРУС (ОФД-Я)");
 const QString TemplateExtension = QStringLiteral(".xml");
 
@@ -77,24 +79,33 @@ void writeValueElement(QXmlStreamWriter &writer, QLatin1StringView name, const Q
     writer.writeEndElement();
 }
 
-bool isSafeNameCharacter(QChar c)
+// Walks the whole document once without recursion, before anything expands or recurses: refuses a
+// document type declaration (it could declare entities) and elements nested deeper than the bound.
+void checkStructure(const QByteArray &xml)
 {
-    return c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'_' || c == u'(' || c == u')' || c == u'.' ||
-           c == u',';
+    QXmlStreamReader reader(xml);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::DTD)
+            throw Exception(QStringLiteral("Шаблон с объявлением типа документа не поддерживается"));
+        if (token == QXmlStreamReader::StartElement && ++depth > MaxElementDepth)
+            throw Exception(QStringLiteral("Шаблон отклонен: элементы вложены глубже %1 уровней").arg(MaxElementDepth));
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
 }
 
 } // namespace
 
 std::optional<TOFDValues> ReadOFDTemplate(const QByteArray &xml)
 {
+    checkStructure(xml);
     QXmlStreamReader reader(xml);
     std::optional<TOFDValues> result;
     bool rootSeen = false;
     while (!reader.atEnd()) {
         reader.readNext();
-        // A document type declaration could declare entities: such a file is refused outright.
-        if (reader.tokenType() == QXmlStreamReader::DTD)
-            throw Exception(QStringLiteral("Шаблон с объявлением типа документа не поддерживается"));
         if (reader.tokenType() != QXmlStreamReader::StartElement || rootSeen)
             continue;
         rootSeen = true;
@@ -162,23 +173,9 @@ std::optional<TOFDValues> LoadOFDTemplateFile(const QString &fileName)
     return ReadOFDTemplate(file.read(MaxTemplateSize));
 }
 
-QString OFDTemplatePath(const QString &folder, const QString &name)
+void SaveOFDTemplateFile(const QString &fileName, const TOFDValues &values)
 {
-    const bool safe = !name.isEmpty() && !name.startsWith(u'.') && name.size() <= 128 &&
-                      std::all_of(name.cbegin(), name.cend(), isSafeNameCharacter);
-    if (!safe)
-        throw Exception(QStringLiteral("Недопустимое имя шаблона \"%1\"").arg(name));
-    const QString fileName = name.endsWith(TemplateExtension, Qt::CaseInsensitive) ? name : name + TemplateExtension;
-    return QDir(folder).filePath(fileName);
-}
-
-void SaveOFDTemplateFile(const QString &folder, const QString &fileName, const TOFDValues &values)
-{
-    const QFileInfo chosen(fileName);
-    if (QDir::cleanPath(chosen.absolutePath()) != QDir::cleanPath(QDir(folder).absolutePath()))
-        throw Exception(QStringLiteral("Шаблоны сохраняются только в папку \"%1\"").arg(folder));
-    const QString path = OFDTemplatePath(folder, chosen.fileName());
-    QDir().mkpath(folder);
+    const QString path = fileName.endsWith(TemplateExtension, Qt::CaseInsensitive) ? fileName : fileName + TemplateExtension;
     QSaveFile file(path);
     const QByteArray xml = WriteOFDTemplate(values);
     if (!file.open(QIODevice::WriteOnly) || file.write(xml) != xml.size() || !file.commit())

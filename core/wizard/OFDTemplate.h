@@ -25,7 +25,8 @@ struct TOFDValues
 };
 
 // Reads a template: no value when the root element is not OFDParams; a missing element reads as empty.
-// Raises Exception for text that is not well-formed XML and for a document type declaration.
+// Raises Exception for text that is not well-formed XML, for a document type declaration and for elements
+// nested too deep.
 std::optional<TOFDValues> ReadOFDTemplate(const QByteArray &xml);
 // The template as indented UTF-8 XML with the nine elements in their order.
 QByteArray WriteOFDTemplate(const TOFDValues &values);
@@ -38,10 +39,7 @@ QStringList OFDTemplateFiles(const QString &folder);
 QString OFDTemplateName(const QString &fileName);
 
 std::optional<TOFDValues> LoadOFDTemplateFile(const QString &fileName);
-// Saves into the template folder only: a name with a folder part, a leading dot or other than letters,
-// digits, blanks and "-_().,", or a file outside the folder, is refused. Adds ".xml" when missing.
-void SaveOFDTemplateFile(const QString &folder, const QString &fileName, const TOFDValues &values);
-// The file a template name stands for in the folder; raises Exception for an unsafe name.
-QString OFDTemplatePath(const QString &folder, const QString &name);
+// Saves where the user chose, adding ".xml" when the name lacks it.
+void SaveOFDTemplateFile(const QString &fileName, const TOFDValues &values);
 
 } // namespace wizard

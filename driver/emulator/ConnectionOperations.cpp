@@ -1,6 +1,7 @@
 #include "driver/CommandCodes.h"
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/emulator/EmulatorOperations.h"
+#include "driver/emulator/PeripheralOperations.h"
 #include "driver/emulator/ResultCodes.h"
 #include "driver/emulator/ServiceCommands.h"
 
@@ -21,7 +22,17 @@ std::optional<QByteArray> serviceAnswer(uint16_t code)
 
 int32_t connect(OperationContext &context)
 {
-    return context.sendCommand(Command::ShortStatus);
+    constexpr int32_t FullStatusCommand = 2;
+    const uint16_t status = context.props.get<ZelfaProperty::StatusCommand>() == FullStatusCommand ? Command::Status
+                                                                                                    : Command::ShortStatus;
+    if (const int32_t result = context.sendCommand(status))
+        return result;
+    if (!context.props.get<ZelfaProperty::CheckFMConnection>())
+        return ResultCodes::Ok;
+    // The link to the fiscal storage is part of the connection only when asked for.
+    if (!context.device.profile().hasFiscalStorage())
+        return ResultCodes::NotSupported;
+    return context.sendCommand(Command::FNStatus);
 }
 
 int32_t disconnect(OperationContext &context)
@@ -38,18 +49,14 @@ int32_t showProperties(OperationContext &context)
 
 int32_t readModelParamValue(OperationContext &context)
 {
+    // A driver knows its models' parameters: the register is not asked.
+    context.answerWithoutExchange();
     const int32_t number = context.props.get<ZelfaProperty::ModelParamNumber>();
-    QByteArray parameters;
-    parameters.append(char(number & 0xFF));
-    parameters.append(char((number >> 8) & 0xFF));
-    if (const int32_t result = context.sendCommand(Command::ReadModelParameter, parameters))
-        return result;
     const auto found = context.device.profile().parameters.constFind(number);
     if (found == context.device.profile().parameters.cend())
         return ResultCodes::InvalidParameters;
     context.props.set<ZelfaProperty::ModelParamValue>(found->value);
     context.props.set<ZelfaProperty::ModelParamDescription>(found->description);
-    context.setAnswerData(found->value.toString().toLatin1());
     return ResultCodes::Ok;
 }
 
@@ -57,9 +64,10 @@ int32_t readModelParamValue(OperationContext &context)
 // answer frame the same way: the echoed command code, the error byte, then the command's data.
 int32_t exchangeBytes(OperationContext &context)
 {
-    const QByteArray request = QByteArray::fromHex(context.props.get<ZelfaProperty::TransferBytes>().toLatin1());
-    if (request.isEmpty())
+    const std::optional<QByteArray> parsed = Emulator::parseTransferBytes(context.props.get<ZelfaProperty::TransferBytes>());
+    if (!parsed)
         return ResultCodes::InvalidParameters;
+    const QByteArray &request = *parsed;
     const bool twoByteCode = static_cast<uint8_t>(request[0]) == 0xFF || static_cast<uint8_t>(request[0]) == 0xFE;
     const int codeLength = twoByteCode && request.size() > 1 ? 2 : 1;
     const uint16_t code = codeLength == 2 ? static_cast<uint16_t>((uint8_t(request[0]) << 8) | uint8_t(request[1]))
@@ -74,6 +82,8 @@ int32_t exchangeBytes(OperationContext &context)
     }
     QByteArray answer = request.left(codeLength);
     answer.append(char(result & 0xFF));
+    if (result == ResultCodes::Ok && code == Command::FormatSDCard)
+        Emulator::formatSDCard(context);
     if (result == ResultCodes::Ok) {
         context.setAnswerData(*data);
         answer.append(*data);

@@ -10,6 +10,14 @@ namespace {
 
 using StoredRecord::ensure;
 
+// A new fiscal memory with the model's default tax inspector password.
+LegacyFiscalMemory newLegacyMemory(const ModelProfile &profile)
+{
+    LegacyFiscalMemory memory;
+    memory.setTaxPassword(profile.parameters.value(36).value.toInt());
+    return memory;
+}
+
 } // namespace
 
 DeviceModel::DeviceModel(EmulatorDatabase &database, const ModelProfile &profile, QRandomGenerator &random)
@@ -17,7 +25,8 @@ DeviceModel::DeviceModel(EmulatorDatabase &database, const ModelProfile &profile
       FFnTable(profile.parameters.value(72).value.toInt()),
       FParts{{{"shift", &shift},     {"receipt", &receipt},             {"registers", &registers},
               {"tables", &tables},   {"fiscal", &fiscal},               {"notifications", &notifications},
-              {"service", &service}, {"wares", &wares},                 {"zReportBuffer", &zReportBuffer}}}
+              {"service", &service}, {"wares", &wares},                 {"zReportBuffer", &zReportBuffer},
+              {"norbix", &norbix},   {"legacyMemory", &legacyMemory}}}
 {
     createSchema(FDatabase);
     // The first operation reads the stored device, or writes a new one into an empty file.
@@ -47,11 +56,13 @@ void DeviceModel::createSchema(EmulatorDatabase &database)
     });
 }
 
-qint64 DeviceModel::readRevision(QSqlDatabase &db) const
+qint64 DeviceModel::readRevision() const
 {
-    QSqlQuery query(db);
-    ensure(query.exec(QStringLiteral("SELECT revision FROM state_revision")), query);
-    return query.next() ? query.value(0).toLongLong() : 0;
+    QSqlQuery &query = FDatabase.statement(QStringLiteral("SELECT revision FROM state_revision"));
+    ensure(query.exec(), query);
+    const qint64 revision = query.next() ? query.value(0).toLongLong() : 0;
+    query.finish();
+    return revision;
 }
 
 void DeviceModel::loadPart(const NamedPart &part, const QString &json, QSqlDatabase &db)
@@ -70,7 +81,7 @@ void DeviceModel::loadPart(const NamedPart &part, const QString &json, QSqlDatab
 
 void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
 {
-    const qint64 revision = readRevision(db);
+    const qint64 revision = readRevision();
     if (revision == FKnownRevision && !reloadChanged)
         return;
     const bool first = FKnownRevision < 0;
@@ -95,12 +106,23 @@ void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
     if (first && stored.empty()) {
         applyFactoryState();
     } else if (first && stored.size() != FParts.size()) {
-        for (const NamedPart &part : FParts)
-            if (std::find(stored.begin(), stored.end(), &part) == stored.end())
-                throw EStoredRecordError(
-                    QStringLiteral("Эмулятор ККТ не запущен: в базе данных «%1» нет записи «%2». "
-                                   "Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.")
-                        .arg(FDatabase.path(), QString::fromLatin1(part.name)));
+        for (const NamedPart &part : FParts) {
+            if (std::find(stored.begin(), stored.end(), &part) != stored.end())
+                continue;
+            // Parts added since the file was written start new, and are written with this first operation.
+            if (part.part == &norbix) {
+                norbix.markChanged();
+                continue;
+            }
+            if (part.part == &legacyMemory) {
+                legacyMemory = newLegacyMemory(FProfile);
+                continue;
+            }
+            throw EStoredRecordError(
+                QStringLiteral("Эмулятор ККТ не запущен: в базе данных «%1» нет записи «%2». "
+                               "Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.")
+                    .arg(FDatabase.path(), QString::fromLatin1(part.name)));
+        }
     }
     FKnownRevision = revision;
 }
@@ -135,21 +157,21 @@ bool DeviceModel::write(QSqlDatabase &db)
 int32_t DeviceModel::operation(const std::function<int32_t()> &work)
 {
     QSqlDatabase db = FDatabase.connection();
-    EmulatorDatabase::beginWrite(db);
+    FDatabase.beginWrite();
     int32_t result = 0;
     try {
         refresh(db, false);
         if (work)
             result = work();
         const bool wrote = write(db);
-        EmulatorDatabase::commit(db);
+        FDatabase.commit();
         if (wrote) {
             for (const NamedPart &part : FParts)
                 part.part->markSaved();
             ++FKnownRevision;
         }
     } catch (...) {
-        EmulatorDatabase::rollback(db);
+        FDatabase.rollback();
         restoreAfterFailure();
         throw;
     }
@@ -166,15 +188,13 @@ void DeviceModel::restoreAfterFailure() noexcept
     tape.discardPending();
     try {
         QSqlDatabase db = FDatabase.connection();
-        QSqlQuery begin(db);
-        if (begin.exec(QStringLiteral("BEGIN"))) {
-            try {
-                refresh(db, true);
-                EmulatorDatabase::rollback(db);
-                return;
-            } catch (const std::exception &) {
-                EmulatorDatabase::rollback(db);
-            }
+        FDatabase.beginRead();
+        try {
+            refresh(db, true);
+            FDatabase.rollback();
+            return;
+        } catch (const std::exception &) {
+            FDatabase.rollback();
         }
     } catch (const std::exception &) {
         // The first error is the one to report.
@@ -218,9 +238,14 @@ void DeviceModel::applyFactoryState()
     fiscal = FiscalStorage();
     notifications = NotificationStore();
     marking = MarkingChecks();
+    peripherals = PeripheralState();
     service = ServiceState();
     wares = WareBase();
     zReportBuffer = ZReportBuffer();
+    norbix = NorbixPayments();
+    legacyMemory = newLegacyMemory(FProfile);
+    dumpStream = DumpStream();
+    documentCursor = DocumentCursor();
     tape.discardPending();
     // A fiscal storage of the register's own series with a seeded serial number.
     fiscal.setSerial(QStringLiteral("99990789%1").arg(FRandom.bounded(100000000), 8, 10, QLatin1Char('0')));

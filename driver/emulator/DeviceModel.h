@@ -3,10 +3,14 @@
 #include "driver/emulator/DeviceTables.h"
 #include "driver/emulator/FiscalStorage.h"
 #include "driver/emulator/GraphicsMemory.h"
+#include "driver/emulator/LegacyFiscalMemory.h"
 #include "driver/emulator/MarkingChecks.h"
+#include "driver/emulator/NorbixPayments.h"
 #include "driver/emulator/NotificationStore.h"
 #include "driver/emulator/PaperTape.h"
+#include "driver/emulator/PeripheralState.h"
 #include "driver/emulator/PrintingState.h"
+#include "driver/emulator/ReadCursors.h"
 #include "driver/emulator/ReceiptModel.h"
 #include "driver/emulator/ServiceState.h"
 #include "driver/emulator/Registers.h"
@@ -48,9 +52,14 @@ public:
     ServiceState service;
     WareBase wares;
     ZReportBuffer zReportBuffer;
+    NorbixPayments norbix;
     MarkingChecks marking;   // codes on check and accepted: memory only, like the FN's volatile buffer
     PrintingState printing; // print buffer, test run and port lock: memory only, not kept across runs
     GraphicsMemory graphics; // loaded raster lines, barcode blocks and user font: memory only
+    PeripheralState peripherals; // drawer, presenter and firmware update: memory only
+    LegacyFiscalMemory legacyMemory; // fiscal memory and EKLZ of the legacy profile
+    DumpStream dumpStream;           // memory only
+    DocumentCursor documentCursor;   // the receipt database's walk through a shift: memory only
     // The document whose tags the TLV reads walk through, one tag per read; not kept across runs.
     std::vector<Tlv::Entry> documentReading;
     std::size_t documentReadingNext = 0;
@@ -75,7 +84,7 @@ private:
 
     static void createSchema(EmulatorDatabase &database);
     static void eraseRows(QSqlDatabase &db);
-    qint64 readRevision(QSqlDatabase &db) const;
+    qint64 readRevision() const;
     // Reads the parts another connection wrote since the last known revision, and with reloadChanged
     // also those changed in memory (after a rollback).
     void refresh(QSqlDatabase &db, bool reloadChanged);
@@ -89,6 +98,6 @@ private:
     QRandomGenerator &FRandom;
     const ModelProfile &FProfile;
     int FFnTable; // the table that model parameter 72 names
-    std::array<NamedPart, 9> FParts;
+    std::array<NamedPart, 11> FParts;
     qint64 FKnownRevision = -1; // below 0: nothing read yet
 };

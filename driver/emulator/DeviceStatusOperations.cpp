@@ -4,6 +4,7 @@
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
+#include "driver/emulator/PeripheralOperations.h"
 #include "driver/emulator/TextPrinting.h"
 
 #include <QCoreApplication>
@@ -46,9 +47,9 @@ void answerDeviceFlags(OperationContext &ctx)
     p.set<ZelfaProperty::JournalRibbonLever>(journal);
     p.set<ZelfaProperty::ReceiptRibbonLever>(true);
     p.set<ZelfaProperty::LidPositionSensor>(false);
-    p.set<ZelfaProperty::IsDrawerOpen>(false);
-    p.set<ZelfaProperty::PresenterIn>(false);
-    p.set<ZelfaProperty::PresenterOut>(false);
+    p.set<ZelfaProperty::IsDrawerOpen>(drawerOpen(ctx));
+    p.set<ZelfaProperty::PresenterIn>(model(ctx).peripherals.presenterIn);
+    p.set<ZelfaProperty::PresenterOut>(model(ctx).peripherals.presenterOut);
     p.set<ZelfaProperty::IsEKLZOverflow>(false);
     p.set<ZelfaProperty::QuantityPointPosition>(false);
     // The flag word in the register's bit order.
@@ -142,9 +143,9 @@ void answerStatusDetails(OperationContext &ctx)
     auto &p = ctx.props;
     p.set<ZelfaProperty::ECRSoftDate>(TDateTime::fromDate(QDate(2025, 3, 1)));
     p.set<ZelfaProperty::Date>(TDateTime::fromDate(now.date()));
-    p.set<ZelfaProperty::Time>(TDateTime::fromDateTime(QDateTime(QDate(1899, 12, 30), now.time())));
+    p.set<ZelfaProperty::Time>(TDateTime::fromTime(now.time()));
     p.set<ZelfaProperty::LogicalNumber>(1);
-    p.set<ZelfaProperty::PortNumber>(p.get<ZelfaProperty::ConnectionType>() == 0 ? 0 : 2);
+    p.set<ZelfaProperty::PortNumber>(linkPortNumber(ctx));
     answerDeviceFlags(ctx);
     if (!hasFiscalStorage(ctx))
         answerFiscalMemory(ctx);

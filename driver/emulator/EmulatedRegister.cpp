@@ -1,12 +1,14 @@
 #include "EmulatedRegister.h"
 
 #include "driver/emulator/EmulatorOperations.h"
+#include "driver/emulator/PeripheralOperations.h"
 #include "driver/emulator/ResultCodes.h"
 #include "driver/emulator/StoredRecord.h"
 #include "driver/Exceptions.h"
 #include "driver/ZelfaFactory.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QThread>
 
 namespace {
@@ -24,6 +26,12 @@ constexpr ZelfaProperty PersistentSettings[] = {
     ZelfaProperty::ComputerName,   ZelfaProperty::IPAddress,   ZelfaProperty::TCPPort,
     ZelfaProperty::Timeout,        ZelfaProperty::Password,    ZelfaProperty::SysAdminPassword,
     ZelfaProperty::ProtocolType,   ZelfaProperty::UseIPAddress, ZelfaProperty::ConnectionTimeout,
+};
+
+// Payment-manager settings, kept only when SaveParams asks for it.
+constexpr ZelfaProperty SavedParams[] = {
+    ZelfaProperty::NorbixCashRegisterCode, ZelfaProperty::NorbixServerURL, ZelfaProperty::NorbixProcessingID,
+    ZelfaProperty::NorbixKDevice,          ZelfaProperty::NorbixUseQRDisplay,
 };
 
 QString settingName(ZelfaProperty property)
@@ -117,8 +125,9 @@ int32_t OperationContext::sendCommand(uint16_t command, const QByteArray &parame
     FCommand = command;
     FAnswerData.clear();
     FRequestBody = commandBytes(command);
-    for (int shift = 0; shift < 32; shift += 8)
-        FRequestBody.append(char((static_cast<uint32_t>(passwordValue) >> shift) & 0xFF));
+    if (password != PasswordKind::None)
+        for (int shift = 0; shift < 32; shift += 8)
+            FRequestBody.append(char((static_cast<uint32_t>(passwordValue) >> shift) & 0xFF));
     FRequestBody.append(parameters);
 
     if (!device.answersOnCurrentLine()) {
@@ -128,6 +137,14 @@ int32_t OperationContext::sendCommand(uint16_t command, const QByteArray &parame
         return ResultCodes::NoConnection;
     }
     props.set<ZelfaProperty::Connected>(true);
+    if (password == PasswordKind::None)
+        return ResultCodes::Ok;
+    if (password == PasswordKind::TaxInspector) {
+        if (passwordValue != device.model().legacyMemory.taxPassword())
+            return ResultCodes::WrongPassword;
+        props.set<ZelfaProperty::EnteredTaxPassword>(passwordValue);
+        return ResultCodes::Ok;
+    }
     const int32_t operatorNumber = password == PasswordKind::SysAdmin
                                        ? (passwordValue == device.sysAdminPassword() ? SysAdminOperator : 0)
                                        : device.operatorOfPassword(passwordValue);
@@ -246,11 +263,15 @@ void EmulatedRegister::setOSUSupport(OSUSupport support)
 void EmulatedRegister::loadSettings()
 {
     setDriverVersion(reportsLegacyDriverVersion());
-    for (ZelfaProperty property : PersistentSettings) {
-        const QVariant stored = FDatabase->setting(settingName(property));
-        if (stored.isValid() && !stored.isNull())
-            FProps.setValue(property, fromStored(ZelfaCatalogue::info(property).type, stored));
-    }
+    const auto load = [this](std::span<const ZelfaProperty> properties) {
+        for (ZelfaProperty property : properties) {
+            const QVariant stored = FDatabase->setting(settingName(property));
+            if (stored.isValid() && !stored.isNull())
+                FProps.setValue(property, fromStored(ZelfaCatalogue::info(property).type, stored));
+        }
+    };
+    load(PersistentSettings);
+    load(SavedParams);
     FProfile = &ModelProfile::byKey(FDatabase->setting(QStringLiteral("Profile")).toString());
     FProps.set<ZelfaProperty::UModel>(FProfile->uModel);
     FProps.set<ZelfaProperty::ModelIndex>(FProfile->modelIndex);
@@ -305,6 +326,11 @@ bool EmulatedRegister::isPersistentSetting(ZelfaProperty property)
            != std::end(PersistentSettings);
 }
 
+std::span<const ZelfaProperty> EmulatedRegister::savedParams()
+{
+    return SavedParams;
+}
+
 void EmulatedRegister::saveSetting(ZelfaProperty property, const QVariant &value)
 {
     FDatabase->setSetting(settingName(property), value);
@@ -348,7 +374,20 @@ void EmulatedRegister::resetToFactory(const QString &databasePath)
 
 QDateTime EmulatedRegister::now() const
 {
-    const QDateTime host = FClock ? FClock() : QDateTime::currentDateTime();
+    // One instant per operation. Each local-time conversion rereads the host's zone file, so the register
+    // keeps its clock at a fixed UTC offset, where date, time and arithmetic need no time-zone lookup.
+    const auto hostTime = [this] {
+        const QDateTime host = FClock ? FClock() : QDateTime::currentDateTime();
+        return host.toOffsetFromUtc(host.offsetFromUtc());
+    };
+    QDateTime host;
+    if (FRunningOperation) {
+        if (!FOperationHostTime)
+            FOperationHostTime = hostTime();
+        host = *FOperationHostTime;
+    } else {
+        host = hostTime();
+    }
     return FModel ? host.addSecs(FModel->service.clockOffset()) : host;
 }
 
@@ -391,7 +430,10 @@ DispId EmulatedRegister::GetIDOfName(const QString &name)
 QVariant EmulatedRegister::GetProperty(DispId id)
 {
     std::lock_guard lock(FMutex);
-    return FProps.value(propertyOfId(id));
+    const ZelfaProperty property = propertyOfId(id);
+    if (property == ZelfaProperty::UpdateFirmwareStatus)
+        Emulator::pollFirmwareUpdate(*this);
+    return FProps.value(property);
 }
 
 void EmulatedRegister::PutProperty(DispId id, const QVariant &value)
@@ -410,6 +452,9 @@ void EmulatedRegister::PutProperty(DispId id, const QVariant &value)
     if (isPersistentSetting(property) && FProps.value(property) != value)
         saveSetting(property, value);
     FProps.setValue(property, value);
+    // Writing Connected opens or closes the connection, as the driver's own property does.
+    if (property == ZelfaProperty::Connected)
+        run(value.toBool() ? ZelfaOperation::Connect : ZelfaOperation::Disconnect);
 }
 
 int32_t EmulatedRegister::Invoke(DispId operation)
@@ -439,11 +484,20 @@ int32_t EmulatedRegister::run(ZelfaOperation operation)
 {
     OperationContext context(*this, FProps);
     int32_t result = ResultCodes::NotSupported;
+    FRunningOperation = true;
+    FOperationHostTime.reset();
+    const auto operationEnded = qScopeGuard([this] { FRunningOperation = false; });
 
+    if (FLatency.count() > 0)
+        QThread::msleep(static_cast<unsigned long>(FLatency.count()));
     auto scripted = FScripted.find(static_cast<int>(operation));
-    const bool scriptedFailure = scripted != FScripted.end() && !scripted->isEmpty() && scripted->first() != ResultCodes::Ok;
+    bool scriptedFailure = scripted != FScripted.end() && !scripted->isEmpty() && scripted->first() != ResultCodes::Ok;
     if (scripted != FScripted.end() && !scripted->isEmpty())
         result = scripted->takeFirst();
+    if (const int32_t fault = injectedFault(operation); !scriptedFailure && fault != ResultCodes::Ok) {
+        result = fault;
+        scriptedFailure = true;
+    }
     if (!scriptedFailure) {
         if (const OperationHandler *handler = FOperations.find(operation)) {
             try {
@@ -462,8 +516,10 @@ int32_t EmulatedRegister::run(ZelfaOperation operation)
 
     FProps.set<ZelfaProperty::ResultCode>(result);
     FProps.set<ZelfaProperty::ResultCodeDescription>(ResultCodes::description(result));
-    FProps.set<ZelfaProperty::ECRInput>(hexText(context.requestFrame()));
-    FProps.set<ZelfaProperty::ECROutput>(hexText(context.answerFrame(result)));
+    if (!context.framesKept()) {
+        FProps.set<ZelfaProperty::ECRInput>(hexText(context.requestFrame()));
+        FProps.set<ZelfaProperty::ECROutput>(hexText(context.answerFrame(result)));
+    }
     return result;
 }
 
@@ -477,6 +533,27 @@ QVariant EmulatedRegister::InvokeWithArgument(DispId operation, const QVariant &
     if (ZelfaCatalogue::argumentOperations()[static_cast<std::size_t>(index)].returnsText)
         return QVariant::fromValue(QString());
     return {};
+}
+
+int32_t EmulatedRegister::injectedFault(ZelfaOperation operation)
+{
+    const auto fault = FFaults.find(static_cast<int>(operation));
+    if (fault == FFaults.end() || fault->period <= 0)
+        return ResultCodes::Ok;
+    fault->calls = (fault->calls + 1) % fault->period;
+    return fault->calls == 0 ? fault->resultCode : ResultCodes::Ok;
+}
+
+void EmulatedRegister::setLatency(std::chrono::milliseconds latency)
+{
+    std::lock_guard lock(FMutex);
+    FLatency = latency;
+}
+
+void EmulatedRegister::injectFaults(ZelfaOperation operation, int32_t resultCode, int period)
+{
+    std::lock_guard lock(FMutex);
+    FFaults[static_cast<int>(operation)] = InjectedFault{resultCode, period, 0};
 }
 
 void EmulatedRegister::scriptResults(ZelfaOperation operation, QList<int32_t> results)

@@ -12,10 +12,12 @@
 #include <QList>
 #include <QRandomGenerator>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <vector>
 
 class EmulatedRegister;
@@ -27,7 +29,9 @@ struct EmulatorOptions
     std::optional<quint32> seed;       // fixed for repeatable fiscal signs and serial numbers
 };
 
-enum class PasswordKind { Operator, SysAdmin };
+// The tax inspector's password is the one the fiscal memory holds; Password carries it. A command of the
+// register's identity (its model parameters) carries no password, so any password may be set around it.
+enum class PasswordKind { Operator, SysAdmin, TaxInspector, None };
 
 // What an operation handler works with: the properties, the device and the exchange of one call.
 class OperationContext final
@@ -46,12 +50,16 @@ public:
     void setAnswerData(const QByteArray &data) { FAnswerData = data; }
 
     bool exchanged() const { return FExchanged; }
+    // The driver answers from its own tables: ECRInput and ECROutput keep the last exchange's frames.
+    void answerWithoutExchange() { FFramesKept = true; }
+    bool framesKept() const { return FFramesKept && !FExchanged; }
     // The frames, finished with the call's result code.
     QByteArray requestFrame() const;
     QByteArray answerFrame(int32_t resultCode) const;
 
 private:
     bool FExchanged = false;
+    bool FFramesKept = false;
     uint16_t FCommand = 0;
     QByteArray FRequestBody;
     QByteArray FAnswerData;
@@ -85,6 +93,10 @@ public:
     // Test hooks, outside the control interface: the next calls of an operation return these codes in turn
     // (a non-zero code leaves the device untouched).
     void scriptResults(ZelfaOperation operation, QList<int32_t> results);
+    // Every call waits this long before it runs, as a slow line would (0: no wait).
+    void setLatency(std::chrono::milliseconds latency);
+    // Every period-th call of the operation fails with the code and leaves the device untouched (period 0: off).
+    void injectFaults(ZelfaOperation operation, int32_t resultCode, int period);
     // The emulated OFD answers the `count` oldest documents waiting for it with tickets; returns how many.
     int acknowledgeOfdDocuments(int count);
 
@@ -107,6 +119,8 @@ public:
     // Driver settings that persist across objects and runs (connection, passwords).
     static bool isPersistentSetting(ZelfaProperty property);
     void saveSetting(ZelfaProperty property, const QVariant &value);
+    // Driver settings that only SaveParams writes (the payment manager's); read back at start.
+    static std::span<const ZelfaProperty> savedParams();
     std::recursive_mutex &lock() { return FMutex; }
     // Reports driver version 4.13.0.593 in place of the current one, so a too-old driver can be tried.
     static constexpr const char *ReportLegacyDriverVersionSetting = "ReportLegacyDriverVersion";
@@ -161,16 +175,29 @@ private:
     // The OFD link: while the exchange is not suspended, each document is sent and acknowledged once it
     // has waited OfdSendDelaySeconds on the register's clock (the test clock runs it).
     void exchangeWithOfd();
+    // The code of an injected fault that this call of the operation meets, or 0.
+    int32_t injectedFault(ZelfaOperation operation);
 
     mutable std::recursive_mutex FMutex;
     PropertyStore FProps;
     std::unique_ptr<EmulatorDatabase> FDatabase;
     const ModelProfile *FProfile = &ModelProfile::current();
     std::function<QDateTime()> FClock;
+    // The host's time, read once per operation (see now()).
+    mutable std::optional<QDateTime> FOperationHostTime;
+    bool FRunningOperation = false;
     QRandomGenerator FRandom;
     std::unique_ptr<DeviceModel> FModel;
     OperationTable FOperations;
     QHash<int, QList<int32_t>> FScripted;
+    struct InjectedFault
+    {
+        int32_t resultCode = 0;
+        int period = 0;
+        int calls = 0;
+    };
+    QHash<int, InjectedFault> FFaults;
+    std::chrono::milliseconds FLatency{0};
     QHash<DispId, int> FPropertyByDispId;
     int32_t FDeviceComNumber = 1;
     int32_t FDeviceBaudRate = 6;

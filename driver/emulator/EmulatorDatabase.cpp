@@ -6,44 +6,72 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <atomic>
+#include <memory>
 #include <utility>
+#include <vector>
+
+// One connection this thread opened to one database object, with the statements every call runs kept
+// prepared: preparing BEGIN, COMMIT and the revision read again on each call costs as much as running them.
+struct OpenConnection final
+{
+    int instance = 0;
+    QString name;
+    QSqlDatabase db;
+    QHash<QString, QSqlQuery> statements;
+
+    void close()
+    {
+        statements.clear();
+        db = QSqlDatabase();
+        {
+            QSqlDatabase handle = QSqlDatabase::database(name, false);
+            handle.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+};
 
 namespace {
 
 std::atomic<int> NextInstance{1};
 std::atomic<quint64> NextThread{1};
 
-// The connections the current thread has opened. Thread ids are reused once a thread has ended, so every
-// thread gets a serial of its own. Plain bookkeeping: a thread_local destructor runs after QThread::wait()
-// has returned, so it must make no Qt SQL call; the thread closes its connections itself before it ends.
+// The connections the current thread has opened. Plain bookkeeping: a thread_local destructor runs after
+// QThread::wait() has returned, so it must make no Qt SQL call; the thread closes its connections itself
+// before it ends.
 struct ThreadConnections final
 {
+    // Thread ids are reused once a thread has ended, so every thread gets a serial of its own.
     const quint64 serial = NextThread.fetch_add(1);
-    QStringList names;
+    std::vector<std::unique_ptr<OpenConnection>> open;
+
+    OpenConnection *find(int instance) const
+    {
+        for (const auto &connection : open)
+            if (connection->instance == instance)
+                return connection.get();
+        return nullptr;
+    }
 
     ~ThreadConnections()
     {
-        if (!names.isEmpty())
+        if (!open.empty())
             qWarning("A thread ended without releasing %lld emulator database connection(s)",
-                     static_cast<long long>(names.size()));
+                     static_cast<long long>(open.size()));
+        // Leaked on purpose: closing them here would be a Qt SQL call after the thread has ended.
+        for (auto &connection : open)
+            (void)connection.release();
     }
 };
 
 thread_local ThreadConnections CurrentThreadConnections;
-
-void closeConnection(const QString &name)
-{
-    {
-        QSqlDatabase db = QSqlDatabase::database(name, false);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-}
 
 void ensure(bool ok, const QSqlQuery &query)
 {
@@ -65,7 +93,7 @@ QString EmulatorDatabase::defaultPath()
 
 EmulatorDatabase::EmulatorDatabase(QString path)
     : FPath(std::move(path)),
-      FConnectionPrefix(QStringLiteral("emulator-%1-").arg(NextInstance.fetch_add(1)))
+      FInstance(NextInstance.fetch_add(1))
 {
     QDir().mkpath(QFileInfo(FPath).absolutePath());
     // The file holds passwords: it is private from its first byte, and SQLite gives its -wal and -shm
@@ -80,41 +108,58 @@ EmulatorDatabase::EmulatorDatabase(QString path)
 EmulatorDatabase::~EmulatorDatabase()
 {
     // Other threads' connections are theirs to close (releaseThreadConnections at the end of their run).
-    const QString name = connectionName();
-    if (CurrentThreadConnections.names.removeOne(name))
-        closeConnection(name);
+    auto &open = CurrentThreadConnections.open;
+    const auto mine = std::find_if(open.begin(), open.end(), [this](const auto &c) { return c->instance == FInstance; });
+    if (mine != open.end()) {
+        (*mine)->close();
+        open.erase(mine);
+    }
 }
 
 void EmulatorDatabase::releaseThreadConnections()
 {
-    const QStringList names = std::exchange(CurrentThreadConnections.names, {});
-    for (const QString &name : names)
-        closeConnection(name);
-}
-
-QString EmulatorDatabase::connectionName() const
-{
-    return FConnectionPrefix + QString::number(CurrentThreadConnections.serial);
+    auto open = std::exchange(CurrentThreadConnections.open, {});
+    for (const auto &connection : open)
+        connection->close();
 }
 
 QSqlDatabase EmulatorDatabase::connection() const
 {
-    const QString name = connectionName();
-    if (CurrentThreadConnections.names.contains(name))
-        return QSqlDatabase::database(name);
+    return openConnection().db;
+}
+
+OpenConnection &EmulatorDatabase::openConnection() const
+{
+    if (OpenConnection *open = CurrentThreadConnections.find(FInstance))
+        return *open;
     static const bool releaserAdded = (ThreadResources::addReleaser(&EmulatorDatabase::releaseThreadConnections), true);
     Q_UNUSED(releaserAdded);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    CurrentThreadConnections.names << name;
-    db.setDatabaseName(FPath);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    if (!db.open())
+    auto open = std::make_unique<OpenConnection>();
+    open->instance = FInstance;
+    open->name = QStringLiteral("emulator-%1-%2").arg(FInstance).arg(CurrentThreadConnections.serial);
+    open->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), open->name);
+    OpenConnection &added = *CurrentThreadConnections.open.emplace_back(std::move(open));
+    added.db.setDatabaseName(FPath);
+    added.db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!added.db.open())
         throw Exception(QStringLiteral("Не удалось открыть базу данных эмулятора ККТ «%1»: %2")
-                            .arg(FPath, db.lastError().text()));
-    QSqlQuery pragma(db);
+                            .arg(FPath, added.db.lastError().text()));
+    QSqlQuery pragma(added.db);
     pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-    return db;
+    return added;
+}
+
+QSqlQuery &EmulatorDatabase::statement(const QString &sql) const
+{
+    OpenConnection &open = openConnection();
+    const auto found = open.statements.find(sql);
+    if (found != open.statements.end())
+        return *found;
+    QSqlQuery query(open.db);
+    query.setForwardOnly(true);
+    ensure(query.prepare(sql), query);
+    return *open.statements.insert(sql, std::move(query));
 }
 
 void EmulatorDatabase::createSchema()
@@ -143,48 +188,50 @@ void EmulatorDatabase::setSetting(const QString &name, const QVariant &value)
     ensure(query.exec(), query);
 }
 
-qint64 EmulatorDatabase::dataVersion() const
-{
-    QSqlQuery query(connection());
-    ensure(query.exec(QStringLiteral("PRAGMA data_version")), query);
-    return query.next() ? query.value(0).toLongLong() : -1;
-}
-
 void EmulatorDatabase::transaction(const std::function<void(QSqlDatabase &)> &work)
 {
     QSqlDatabase db = connection();
-    beginWrite(db);
+    beginWrite();
     try {
         work(db);
-        commit(db);
+        commit();
     } catch (...) {
-        rollback(db);
+        rollback();
         throw;
     }
 }
 
-void EmulatorDatabase::beginWrite(QSqlDatabase &db)
+void EmulatorDatabase::beginWrite()
 {
     // Each try already waits the connection's busy timeout; a few tries bound the wait.
     constexpr int Tries = 3;
     const QString sqliteBusy = QStringLiteral("5");
-    QSqlQuery query(db);
+    QSqlQuery &begin = statement(QStringLiteral("BEGIN IMMEDIATE"));
     for (int attempt = 1;; ++attempt) {
-        if (query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        if (begin.exec())
             return;
-        if (query.lastError().nativeErrorCode() != sqliteBusy || attempt == Tries)
-            ensure(false, query);
+        if (begin.lastError().nativeErrorCode() != sqliteBusy || attempt == Tries)
+            ensure(false, begin);
     }
 }
 
-void EmulatorDatabase::commit(QSqlDatabase &db)
+void EmulatorDatabase::beginRead()
 {
-    QSqlQuery query(db);
-    ensure(query.exec(QStringLiteral("COMMIT")), query);
+    QSqlQuery &begin = statement(QStringLiteral("BEGIN"));
+    ensure(begin.exec(), begin);
 }
 
-void EmulatorDatabase::rollback(QSqlDatabase &db) noexcept
+void EmulatorDatabase::commit()
 {
-    QSqlQuery query(db);
-    query.exec(QStringLiteral("ROLLBACK"));
+    QSqlQuery &commit = statement(QStringLiteral("COMMIT"));
+    ensure(commit.exec(), commit);
+}
+
+void EmulatorDatabase::rollback() noexcept
+{
+    try {
+        statement(QStringLiteral("ROLLBACK")).exec();
+    } catch (const std::exception &) {
+        // Nothing to roll back without a connection.
+    }
 }

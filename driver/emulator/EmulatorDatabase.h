@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
+
+struct OpenConnection;
 
 // The emulated register's persistent state: an SQLite file, so that every program that creates the
 // register sees the same device across runs. Each thread gets its own connection, as Qt Sql requires: it is
@@ -23,6 +26,9 @@ public:
 
     const QString &path() const { return FPath; }
     QSqlDatabase connection() const;
+    // A statement prepared once on the calling thread's connection and kept for its life. Only for
+    // statements that never run nested in themselves; a SELECT must be finish()ed after it is read.
+    QSqlQuery &statement(const QString &sql) const;
     // Closes and removes every connection the calling thread has opened, of any database object; a worker
     // calls it (through ThreadResources) before its run() returns.
     static void releaseThreadConnections();
@@ -30,22 +36,21 @@ public:
     QVariant setting(const QString &name, const QVariant &fallback = {}) const;
     void setSetting(const QString &name, const QVariant &value);
 
-    // Changes whenever another connection commits to the file (SQLite's data_version).
-    qint64 dataVersion() const;
-
     // Runs work inside one write transaction; rolls back and rethrows when it throws.
     void transaction(const std::function<void(QSqlDatabase &)> &work);
-    // A write transaction that holds the file's write lock from its start, so writers in every process take
-    // turns (BEGIN IMMEDIATE, waiting out a busy database within a bound).
-    static void beginWrite(QSqlDatabase &db);
-    static void commit(QSqlDatabase &db);
+    // A write transaction on the calling thread's connection that holds the file's write lock from its
+    // start, so writers in every process take turns (BEGIN IMMEDIATE, waiting out a busy database within
+    // a bound).
+    void beginWrite();
+    void beginRead();
+    void commit();
     // Never throws: it runs while another error is on its way.
-    static void rollback(QSqlDatabase &db) noexcept;
+    void rollback() noexcept;
 
 private:
     void createSchema();
-    QString connectionName() const;
+    OpenConnection &openConnection() const;
 
     QString FPath;
-    QString FConnectionPrefix;
+    int FInstance;
 };

@@ -4,6 +4,7 @@ class OperationTable;
 
 // Each group of operations of the emulated register registers its handlers here.
 void registerConnectionOperations(OperationTable &table);
+void registerConnectionSetupOperations(OperationTable &table);
 void registerStatusOperations(OperationTable &table);
 void registerTableOperations(OperationTable &table);
 void registerRegisterOperations(OperationTable &table);
@@ -24,10 +25,16 @@ void registerWareOperations(OperationTable &table);
 void registerGraphicsOperations(OperationTable &table);
 void registerMarkingOperations(OperationTable &table);
 void registerFNDocumentOperations(OperationTable &table);
+void registerNorbixOperations(OperationTable &table);
+void registerPeripheralOperations(OperationTable &table);
+void registerDumpOperations(OperationTable &table);
+void registerTaxInspectorOperations(OperationTable &table);
+void registerReceiptDatabaseOperations(OperationTable &table);
 
 inline void registerEmulatorOperations(OperationTable &table)
 {
     registerConnectionOperations(table);
+    registerConnectionSetupOperations(table);
     registerStatusOperations(table);
     registerTableOperations(table);
     registerRegisterOperations(table);
@@ -48,4 +55,9 @@ inline void registerEmulatorOperations(OperationTable &table)
     registerGraphicsOperations(table);
     registerMarkingOperations(table);
     registerFNDocumentOperations(table);
+    registerNorbixOperations(table);
+    registerPeripheralOperations(table);
+    registerDumpOperations(table);
+    registerTaxInspectorOperations(table);
+    registerReceiptDatabaseOperations(table);
 }

@@ -1,6 +1,7 @@
 #include "driver/CommandCodes.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
+#include "driver/emulator/TagDescriptions.h"
 #include "driver/emulator/Tlv.h"
 #include "driver/TagNumbers.h"
 
@@ -181,6 +182,8 @@ int32_t sendDocumentTag(OperationContext &ctx, const QByteArray &tlv, bool valid
         return ResultCodes::InvalidParameters;
     if (!hasFiscalStorage(ctx) || model(ctx).fiscal.lifeState() != FiscalStorage::FiscalMode)
         return ResultCodes::FNWrongState;
+    if (!documentOpen(ctx))
+        return ResultCodes::NotInMode;
     model(ctx).fiscal.addDocumentTags(tlv);
     return ResultCodes::Ok;
 }
@@ -206,61 +209,18 @@ int32_t sendUserAttribute(OperationContext &ctx)
     return sendDocumentTag(ctx, tlv, name.size() <= 64 && value.size() <= 256);
 }
 
-// The tags the register can describe: number, type code, maximum length and name.
-struct TagDescription
-{
-    int number;
-    int type;
-    int length;
-    const char *description;
-};
-
-const TagDescription KnownTags[] = {
-    {1005, 7, 256, QT_TRANSLATE_NOOP("Emulator", "Адрес оператора перевода")},
-    {1008, 7, 64, QT_TRANSLATE_NOOP("Emulator", "Телефон или электронный адрес покупателя")},
-    {1016, 7, 12, QT_TRANSLATE_NOOP("Emulator", "ИНН оператора перевода")},
-    {1020, 3, 6, QT_TRANSLATE_NOOP("Emulator", "Сумма расчета, указанного в чеке (БСО)")},
-    {1026, 7, 64, QT_TRANSLATE_NOOP("Emulator", "Наименование оператора перевода")},
-    {1030, 7, 128, QT_TRANSLATE_NOOP("Emulator", "Наименование предмета расчета")},
-    {1044, 7, 24, QT_TRANSLATE_NOOP("Emulator", "Операция платежного агента")},
-    {1057, 0, 1, QT_TRANSLATE_NOOP("Emulator", "Признак агента")},
-    {1073, 7, 19, QT_TRANSLATE_NOOP("Emulator", "Телефон платежного агента")},
-    {1074, 7, 19, QT_TRANSLATE_NOOP("Emulator", "Телефон оператора по приему платежей")},
-    {1075, 7, 19, QT_TRANSLATE_NOOP("Emulator", "Телефон оператора перевода")},
-    {1082, 3, 6, QT_TRANSLATE_NOOP("Emulator", "Сумма оплаты безналичными")},
-    {1117, 7, 64, QT_TRANSLATE_NOOP("Emulator", "Адрес электронной почты отправителя чека")},
-    {1171, 7, 19, QT_TRANSLATE_NOOP("Emulator", "Телефон поставщика")},
-    {1178, 6, 4, QT_TRANSLATE_NOOP("Emulator", "Дата совершения корректируемого расчета")},
-    {1179, 7, 32, QT_TRANSLATE_NOOP("Emulator", "Номер предписания налогового органа")},
-    {1191, 7, 64, QT_TRANSLATE_NOOP("Emulator", "Дополнительный реквизит предмета расчета")},
-    {1192, 7, 16, QT_TRANSLATE_NOOP("Emulator", "Дополнительный реквизит чека (БСО)")},
-    {1222, 0, 1, QT_TRANSLATE_NOOP("Emulator", "Признак агента по предмету расчета")},
-    {1223, 8, 512, QT_TRANSLATE_NOOP("Emulator", "Данные агента")},
-    {1224, 8, 512, QT_TRANSLATE_NOOP("Emulator", "Данные поставщика")},
-    {1225, 7, 256, QT_TRANSLATE_NOOP("Emulator", "Наименование поставщика")},
-    {1226, 7, 12, QT_TRANSLATE_NOOP("Emulator", "ИНН поставщика")},
-    {1227, 7, 256, QT_TRANSLATE_NOOP("Emulator", "Покупатель (клиент)")},
-    {1228, 7, 12, QT_TRANSLATE_NOOP("Emulator", "ИНН покупателя (клиента)")},
-    {1256, 8, 1024, QT_TRANSLATE_NOOP("Emulator", "Сведения о покупателе (клиенте)")},
-    {1262, 7, 3, QT_TRANSLATE_NOOP("Emulator", "Идентификатор ФОИВ")},
-    {1270, 8, 144, QT_TRANSLATE_NOOP("Emulator", "Операционный реквизит чека")},
-    {2108, 0, 1, QT_TRANSLATE_NOOP("Emulator", "Мера количества предмета расчета")},
-};
-
 int32_t tagDescription(OperationContext &ctx)
 {
     const int32_t number = ctx.props.get<ZelfaProperty::TagNumber>();
     if (const int32_t result = ctx.sendCommand(Command::SendTlv, Tlv::littleEndian(static_cast<uint32_t>(number), 2)))
         return result;
-    for (const TagDescription &known : KnownTags) {
-        if (known.number != number)
-            continue;
-        ctx.props.set<ZelfaProperty::TagType>(known.type);
-        ctx.props.set<ZelfaProperty::TagValueLength>(known.length);
-        ctx.props.set<ZelfaProperty::TagDescription>(tr(known.description));
-        return ResultCodes::Ok;
-    }
-    return ResultCodes::InvalidParameters;
+    const std::optional<TagDescription> known = describeTag(number);
+    if (!known)
+        return ResultCodes::InvalidParameters;
+    ctx.props.set<ZelfaProperty::TagType>(known->type);
+    ctx.props.set<ZelfaProperty::TagValueLength>(known->length);
+    ctx.props.set<ZelfaProperty::TagDescription>(known->description);
+    return ResultCodes::Ok;
 }
 
 } // namespace

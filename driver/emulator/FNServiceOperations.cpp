@@ -35,7 +35,7 @@ QString tr(const char *text)
 void setDate(OperationContext &ctx, const QDateTime &date, bool second = false)
 {
     const TDateTime day = TDateTime::fromDate(date.date());
-    const TDateTime time = TDateTime::fromDateTime(QDateTime(QDate(1899, 12, 30), date.time()));
+    const TDateTime time = TDateTime::fromTime(date.time());
     if (second) {
         ctx.props.set<ZelfaProperty::Date2>(day);
         ctx.props.set<ZelfaProperty::Time2>(time);

@@ -281,7 +281,7 @@ int32_t findDocument(OperationContext &ctx)
         // Stored as if the wall-clock time were UTC.
         const QDateTime utc = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(Tlv::number(first->value)), Qt::UTC);
         ctx.props.set<ZelfaProperty::Date2>(TDateTime::fromDate(utc.date()));
-        ctx.props.set<ZelfaProperty::Time2>(TDateTime::fromDateTime(QDateTime(QDate(1899, 12, 30), utc.time())));
+        ctx.props.set<ZelfaProperty::Time2>(TDateTime::fromTime(utc.time()));
     }
     return ResultCodes::Ok;
 }

@@ -220,7 +220,7 @@ int32_t serverExchangeStatus(OperationContext &ctx)
         if (!body.empty() && body.front().tag == Tag::DocumentNumber)
             if (const auto receipt = m.fiscal.find(m.database(), static_cast<int>(Tlv::number(body.front().value)))) {
                 date = TDateTime::fromDate(receipt->date.date());
-                time = TDateTime::fromDateTime(QDateTime(QDate(1899, 12, 30), receipt->date.time()));
+                time = TDateTime::fromTime(receipt->date.time());
             }
     }
     ctx.props.set<ZelfaProperty::Date>(date);

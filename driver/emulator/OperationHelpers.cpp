@@ -44,7 +44,7 @@ void printPair(OperationContext &ctx, const QString &name, const QString &value)
 void setDateAndTime(OperationContext &ctx, const QDateTime &moment)
 {
     ctx.props.set<ZelfaProperty::Date>(TDateTime::fromDate(moment.date()));
-    ctx.props.set<ZelfaProperty::Time>(TDateTime::fromDateTime(QDateTime(QDate(1899, 12, 30), moment.time())));
+    ctx.props.set<ZelfaProperty::Time>(TDateTime::fromTime(moment.time()));
 }
 
 int32_t checkFiscalMode(OperationContext &ctx)
@@ -78,6 +78,11 @@ void openShift(OperationContext &ctx)
     document.tlv = Tlv::text(CashierTag, fnTableText(ctx, 8)) + Tlv::uint32(ShiftNumberTag, static_cast<uint32_t>(m.shift.number()));
     storeFiscalDocument(ctx, std::move(document));
     ctx.props.set<ZelfaProperty::SessionNumber>(m.shift.number());
+}
+
+bool documentOpen(OperationContext &ctx)
+{
+    return model(ctx).receipt.isReceiptOpen() || model(ctx).fiscal.openDocument() != FiscalStorage::NoDocument;
 }
 
 void storeFiscalDocument(OperationContext &ctx, FiscalDocument document)

@@ -20,6 +20,8 @@ QString money(Currency amount);
 
 // The state a fiscal document needs: a registered storage (on a model that has one) and no open document.
 int32_t checkFiscalMode(OperationContext &ctx);
+// Document tags go into an open receipt or a fiscal-storage document that has been begun.
+bool documentOpen(OperationContext &ctx);
 // A receipt needs an open shift within its 24 hours; a closed shift is opened on the way, as registers do.
 int32_t ensureShiftForReceipt(OperationContext &ctx);
 // Opens the shift (with its fiscal document); the caller has checked the state.
@@ -28,5 +30,8 @@ void openShift(OperationContext &ctx);
 // Stores a fiscal document (when the model has a fiscal storage) with the document tags sent for it, and
 // answers its number and fiscal sign in DocumentNumber and FiscalSign.
 void storeFiscalDocument(OperationContext &ctx, FiscalDocument document);
+
+// A shift closing on a fiscalized register with fiscal memory writes the shift's totals into it.
+void recordLegacyShift(OperationContext &ctx);
 
 } // namespace Emulator

@@ -1,12 +1,10 @@
 #include "driver/CommandCodes.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
+#include "driver/emulator/PortLocks.h"
 #include "driver/emulator/TextPrinting.h"
 
 #include <QCoreApplication>
-#include <QHash>
-
-#include <mutex>
 
 using namespace Emulator;
 
@@ -236,43 +234,14 @@ int32_t journalOperation(OperationContext &ctx)
     return ResultCodes::Ok;
 }
 
-// Which register object holds the port of a register (its database), across objects of this process.
-struct PortLocks
-{
-    std::mutex mutex;
-    QHash<QString, std::weak_ptr<int>> holders;
-};
-
-PortLocks &portLocks()
-{
-    static PortLocks locks;
-    return locks;
-}
-
 int32_t lockPort(OperationContext &ctx)
 {
-    PortLocks &locks = portLocks();
-    std::lock_guard guard(locks.mutex);
-    PrintingState &printing = model(ctx).printing;
-    // One lock per port of the register, so a search probing other ports is not refused.
-    const QString port = ctx.device.database().path() + QLatin1Char('#')
-                         + (ctx.props.get<ZelfaProperty::ConnectionType>() == 0
-                                ? QStringLiteral("COM%1").arg(ctx.props.get<ZelfaProperty::ComNumber>())
-                                : ctx.props.get<ZelfaProperty::ComputerName>());
-    const std::shared_ptr<int> holder = locks.holders.value(port).lock();
-    if (holder && holder != printing.portLock)
-        return ResultCodes::PortBusy;
-    if (!printing.portLock)
-        printing.portLock = std::make_shared<int>(0);
-    locks.holders.insert(port, printing.portLock);
-    return ResultCodes::Ok;
+    return PortLocks::lock(ctx);
 }
 
 int32_t unlockPort(OperationContext &ctx)
 {
-    PortLocks &locks = portLocks();
-    std::lock_guard guard(locks.mutex);
-    model(ctx).printing.portLock.reset();
+    PortLocks::unlock(ctx);
     return ResultCodes::Ok;
 }
 

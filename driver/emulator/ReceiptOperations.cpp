@@ -487,6 +487,7 @@ int32_t zReport(OperationContext &ctx)
     document.session = m.shift.number();
     document.tlv = Tlv::uint32(Tag::ShiftNumber, static_cast<uint32_t>(m.shift.number()));
     storeFiscalDocument(ctx, std::move(document));
+    recordLegacyShift(ctx);
     m.registers.closeShift();
     m.wares.closeShift();
     m.shift.close();

@@ -15,6 +15,7 @@ struct Description
 
 // Sorted by code.
 constexpr Description Descriptions[] = {
+    {NoMoreDocuments, "Документ не найден"},
     {PortBusy, "Порт занят"},
     {NoConnection, "Нет связи"},
     {Ok, "Ошибок нет"},

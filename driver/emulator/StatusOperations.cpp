@@ -2,6 +2,7 @@
 #include "driver/emulator/DeviceStatusOperations.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
+#include "driver/emulator/PeripheralOperations.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -94,17 +95,17 @@ int32_t getECRStatus(OperationContext &ctx)
     ctx.props.set<ZelfaProperty::ECRSoftVersion>(QStringLiteral("C.4"));
     ctx.props.set<ZelfaProperty::ECRBuild>(700);
     ctx.props.set<ZelfaProperty::ECRDate>(TDateTime::fromDate(now.date()));
-    ctx.props.set<ZelfaProperty::ECRTime>(TDateTime::fromDateTime(QDateTime(QDate(1899, 12, 30), now.time())));
+    ctx.props.set<ZelfaProperty::ECRTime>(TDateTime::fromTime(now.time()));
     // The driver also answers the clock in Date and Time, as the status pages read it.
     ctx.props.set<ZelfaProperty::Date>(TDateTime::fromDate(now.date()));
-    ctx.props.set<ZelfaProperty::Time>(TDateTime::fromDateTime(QDateTime(QDate(1899, 12, 30), now.time())));
+    ctx.props.set<ZelfaProperty::Time>(TDateTime::fromTime(now.time()));
     ctx.props.set<ZelfaProperty::SessionNumber>(m.shift.number());
     ctx.props.set<ZelfaProperty::OpenDocumentNumber>(m.fiscal.lastDocumentNumber() + 1);
     const int fnTable = ctx.device.profile().parameters.value(72).value.toInt();
     ctx.props.set<ZelfaProperty::SerialNumber>(m.tables.value(fnTable, 1, 1).toString());
     const auto &registrations = m.fiscal.registrations();
     ctx.props.set<ZelfaProperty::INN>(registrations.empty() ? QString() : registrations.back().inn);
-    ctx.props.set<ZelfaProperty::IsDrawerOpen>(false);
+    ctx.props.set<ZelfaProperty::IsDrawerOpen>(drawerOpen(ctx));
     answerStatusDetails(ctx);
     return ResultCodes::Ok;
 }

@@ -18,6 +18,8 @@ int32_t sendToDocument(OperationContext &ctx, const std::optional<QByteArray> &t
         return ResultCodes::InvalidParameters;
     if (hasFiscalStorage(ctx) && model(ctx).fiscal.lifeState() == FiscalStorage::PostFiscalMode)
         return ResultCodes::FNWrongState;
+    if (!documentOpen(ctx))
+        return ResultCodes::NotInMode;
     model(ctx).fiscal.addDocumentTags(*tlv);
     return ResultCodes::Ok;
 }
@@ -81,6 +83,16 @@ int32_t sendComposite(OperationContext &ctx, bool toItem)
     return toItem ? sendToItem(ctx, tlv) : sendToDocument(ctx, tlv);
 }
 
+// A VLN or bit field given as raw bytes (TagValueBin, least significant first) after its own property.
+std::optional<QByteArray> rawValue(const PropertyStore &p, int32_t type)
+{
+    const bool raw = (type == 3 && p.writtenAfter(ZelfaProperty::TagValueBin, ZelfaProperty::TagValueVLN))
+                     || (type == 5 && p.writtenAfter(ZelfaProperty::TagValueBin, ZelfaProperty::TagValueInt));
+    if (!raw)
+        return std::nullopt;
+    return p.get<ZelfaProperty::TagValueBin>().toLatin1();
+}
+
 } // namespace
 
 std::optional<QByteArray> tagFromProperties(OperationContext &ctx)
@@ -91,7 +103,10 @@ std::optional<QByteArray> tagFromProperties(OperationContext &ctx)
         return std::nullopt;
     const auto tag = static_cast<uint16_t>(number);
     const int32_t integer = p.get<ZelfaProperty::TagValueInt>();
-    switch (p.get<ZelfaProperty::TagType>()) {
+    const int32_t type = p.get<ZelfaProperty::TagType>();
+    if (const std::optional<QByteArray> raw = rawValue(p, type))
+        return raw->isEmpty() ? std::nullopt : std::optional(Tlv::encode(tag, *raw));
+    switch (type) {
     case 0:
         if (integer < 0 || integer > 0xFF)
             return std::nullopt;

@@ -20,7 +20,7 @@ TfmFN::TfmFN(QWidget *owner)
     TPageBuilder page(this, TLayoutKind::Vertical);
 
     TPageBuilder columns = page.addLayout(TLayoutKind::Grid);
-    QList<QPushButton *> buttons = columns.addButtons({
+    columns.addButtons({
         {"btnFNGetStatus", tr("Запрос статуса ФН"), "FNGetStatus", [this] { btnFNGetStatusClick(); }},
         {"btnFNGetSerial", tr("Запрос номера ФН"), "FNGetSerial", [this] { btnFNGetSerialClick(); }},
         {"btnFNGetExpirationTime", tr("Запрос срока действ. ФН"), "FNGetExpirationTime",
@@ -37,7 +37,7 @@ TfmFN::TfmFN(QWidget *owner)
         {"btnFNCountersSync", tr("Синхр регистры со счетч. ФН"), "FNCountersSync", [this] { btnFNCountersSyncClick(); }},
     });
     columns.moveToColumn(1);
-    buttons += columns.addButtons({
+    columns.addButtons({
         {"btnFNBeginOpenSessioin", tr("Начать откр. смены в ФН"), "FNBeginOpenSession",
          [this] { btnFNBeginOpenSessionClick(); }},
         {"btnFNOpenSession", tr("Открыть смену в ФН"), "FNOpenSession", [this] { btnFNOpenSessionClick(); }},
@@ -54,10 +54,10 @@ TfmFN::TfmFN(QWidget *owner)
     columns.addLayout(TLayoutKind::Horizontal)
         .addRow({.name = "edtRequestType", .caption = tr("Код запроса:"), .hint = "RequestType", .value = QStringLiteral("0"),
                  .options = FieldOption::NumberKeys});
-    buttons += columns.addButtons(
+    columns.addButtons(
         {{"btnFNResetState", tr("Сбросить состояние ФН"), "FNResetState", [this] { btnFNResetStateClick(); }}});
     columns.moveToColumn(2);
-    buttons += columns.addButtons({
+    columns.addButtons({
         {"btnFNCancelDocument", tr("Отменить документ в ФН"), "FNCancelDocument", [this] { btnFNCancelDocumentClick(); }},
         {"btnFNGetCurrentSessionParams", tr("Параметры текущей смены"), "FNGetCurrentSessionParams",
          [this] { btnFNGetCurrentSessionParamsClick(); }},
@@ -69,15 +69,13 @@ TfmFN::TfmFN(QWidget *owner)
     columns.addLayout(TLayoutKind::Horizontal)
         .addRow({.name = "edtDocumentNumber", .caption = tr("№ документа:"), .hint = "DocumentNumber",
                  .value = QStringLiteral("0"), .options = FieldOption::NumberKeys});
-    buttons += columns.addButtons({
+    columns.addButtons({
         {"btnFNFindDocument", tr("Найти фиск. документ"), "FNFindDocument", [this] { btnFNFindDocumentClick(); }},
         {"btnFNReadFiscalBarcode", tr("Прочитать QR чека"), "FNReadFiscalBarcode", [this] { btnFNReadFiscalBarcodeClick(); }},
         {"btnFNUpdateOKPKeys", tr("Обновление ключей ОКП"), nullptr, [this] { btnFNUpdateOKPKeysClick(); }},
     });
     // The one hint that is not a driver name is translated.
     FControls.get<QPushButton>("btnFNUpdateOKPKeys")->setToolTip(tr("Требуется прошивка 13.02.23 и новее"));
-    for (QPushButton *button : buttons)
-        button->setFixedSize(172, 25);
     auto *grid = static_cast<QGridLayout *>(columns.layout());
     grid->setRowStretch(grid->rowCount(), 1);
     grid->setColumnStretch(3, 1);

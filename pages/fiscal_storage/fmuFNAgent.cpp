@@ -117,6 +117,11 @@ TfmFNAgent::TfmFNAgent(QWidget *owner)
     UpdateView();
 }
 
+void TfmFNAgent::FormShow()
+{
+    UpdateView();
+}
+
 void TfmFNAgent::UpdateView()
 {
     const bool position = PerPosition();

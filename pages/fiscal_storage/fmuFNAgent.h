@@ -20,6 +20,7 @@ public:
     void btnSendAgentDataClick();
     void btnSendSupplierDataClick();
     void btnSendSupplierINNClick();
+    void FormShow() override;
     // Supplier INN and name only make sense inside an item.
     void UpdateView();
 

@@ -60,6 +60,11 @@ TfmFNArchive::TfmFNArchive(QWidget *owner)
     UpdateNotificationFields();
 }
 
+void TfmFNArchive::FormShow()
+{
+    UpdateNotificationFields();
+}
+
 void TfmFNArchive::UpdateNotificationFields()
 {
     const bool selectRange = !FControls.isChecked("chkDownloadAll");

@@ -12,6 +12,7 @@ class TfmFNArchive final : public TPage
     Q_OBJECT
 public:
     explicit TfmFNArchive(QWidget *owner = nullptr);
+    void FormShow() override;
 
 private:
     void btnReadLastDocClick();

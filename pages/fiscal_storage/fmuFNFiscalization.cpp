@@ -186,7 +186,7 @@ TfmFNFiscalization::TfmFNFiscalization(QWidget *owner)
         FControls.get<QCheckBox>(name)->setToolTip(tr("Требуется ФФД 1.2 и ФН с поддержкой ОСУ"));
 
     TPageBuilder commands = top.addLayout(TLayoutKind::Vertical);
-    QList<QPushButton *> buttons = commands.addButtons({
+    commands.addButtons({
         {"btnFNBeginFiscalization", tr("Начать отчет о регистрации ККТ"), "FNBeginRegistrationReport",
          [this] { btnFNBeginFiscalizationClick(); }},
         {"btnFNFiscalization", tr("Сформировать отчет о регистрации ККТ"), "FNBuildRegistrationReport",
@@ -198,17 +198,15 @@ TfmFNFiscalization::TfmFNFiscalization(QWidget *owner)
     });
     commands.addRow({.name = "edtRegistrationNumber", .caption = tr("Номер фискализации:"), .hint = "KKTRegistrationNumber",
                      .value = QStringLiteral("1")});
-    buttons += commands.addButtons({
+    commands.addButtons({
         {"btnFNGetFiscalizationResultByNumber", tr("Запрос итогов фискализ. по номеру"), "FNGetFiscalizationResultByNumber",
          [this] { btnFNGetFiscalizationResultByNumberClick(); }},
         {"btnReadRegistrationDoc", tr("Запрос документа о регистрации"), "FNRequestRegistrationTLV",
          [this] { btnReadRegistrationDocClick(); }},
     });
     commands.addRow({.name = "edtTagNumber", .caption = tr("Номер тега:"), .hint = "TagNumber", .value = QStringLiteral("0")});
-    buttons += commands.addButtons({{"btnReadRegistrationTag", tr("Запрос тега документа о регистрации"),
+    commands.addButtons({{"btnReadRegistrationTag", tr("Запрос тега документа о регистрации"),
                                      "FNRequestRegistrationTLV", [this] { btnReadRegistrationTagClick(); }}});
-    for (QPushButton *button : buttons)
-        button->setFixedSize(223, 25);
     commands.addStretch();
 
     auto *memo = static_cast<QPlainTextEdit *>(
@@ -222,9 +220,8 @@ TfmFNFiscalization::TfmFNFiscalization(QWidget *owner)
     UpdateForm();
 }
 
-void TfmFNFiscalization::showEvent(QShowEvent *event)
+void TfmFNFiscalization::FormShow()
 {
-    TPage::showEvent(event);
     UpdateForm();
 }
 

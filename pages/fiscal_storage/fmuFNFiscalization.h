@@ -11,8 +11,7 @@ class TfmFNFiscalization final : public TPage
 public:
     explicit TfmFNFiscalization(QWidget *owner = nullptr);
 
-protected:
-    void showEvent(QShowEvent *event) override;
+    void FormShow() override;
 
 private:
     void btnFNBeginFiscalizationClick();

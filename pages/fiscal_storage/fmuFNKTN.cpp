@@ -66,6 +66,11 @@ int32_t TfmFNKTN::SelectedMarkingType() const
     return FControls.itemData("cbMarkingType").toInt();
 }
 
+void TfmFNKTN::FormShow()
+{
+    cbMarkingTypeChange();
+}
+
 void TfmFNKTN::cbMarkingTypeChange()
 {
     const int index = FControls.index("cbMarkingType");

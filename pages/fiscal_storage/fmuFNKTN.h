@@ -9,6 +9,7 @@ class TfmFNKTN final : public TPage
     Q_OBJECT
 public:
     explicit TfmFNKTN(QWidget *owner = nullptr);
+    void FormShow() override;
 
 private:
     void cbMarkingTypeChange();

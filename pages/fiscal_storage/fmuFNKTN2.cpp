@@ -123,10 +123,9 @@ QPlainTextEdit *TfmFNKTN2::Memo(const char *name) const
     return FControls.get<QPlainTextEdit>(name);
 }
 
-void TfmFNKTN2::showEvent(QShowEvent *event)
+void TfmFNKTN2::FormShow()
 {
-    TPage::showEvent(event);
-    runGuarded([this] { UpdateEnabled(); }, this);
+    UpdateEnabled();
 }
 
 bool TfmFNKTN2::eventFilter(QObject *watched, QEvent *event)

@@ -13,8 +13,9 @@ class TfmFNKTN2 final : public TPage
 public:
     explicit TfmFNKTN2(QWidget *owner = nullptr);
 
+    void FormShow() override;
+
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -117,9 +117,12 @@ TfmFNOperation::TfmFNOperation(QWidget *owner)
         amount("edtSumm15", tr("Кредит:")),
         amount("edtSumm16", tr("ВП:")),
     });
-    const char *const taxLabels[] = {"НДС 20%, сумма:", "НДС 10%, сумма:", "НДС 0%, сумма:", "БЕЗ НДС, сумма:",
-                                     "НДС 20/120, сумма:", "НДС 10/110, сумма:", "НДС 5%, сумма:", "НДС 7%, сумма:",
-                                     "НДС 5/105, сумма:", "НДС 7/107, сумма:"};
+    const char *const taxLabels[] = {
+        QT_TR_NOOP("НДС 20%, сумма:"), QT_TR_NOOP("НДС 10%, сумма:"), QT_TR_NOOP("НДС 0%, сумма:"),
+        QT_TR_NOOP("БЕЗ НДС, сумма:"), QT_TR_NOOP("НДС 20/120, сумма:"), QT_TR_NOOP("НДС 10/110, сумма:"),
+        QT_TR_NOOP("НДС 5%, сумма:"), QT_TR_NOOP("НДС 7%, сумма:"), QT_TR_NOOP("НДС 5/105, сумма:"),
+        QT_TR_NOOP("НДС 7/107, сумма:")
+    };
     for (std::size_t i = 0; i < std::size(taxLabels); ++i) {
         const QByteArray name = "edtTaxValue" + QByteArray::number(int(i) + 1);
         fields.addRow(amount(name.constData(), tr(taxLabels[i])));
@@ -166,6 +169,11 @@ int32_t TfmFNOperation::SelectedCode(const char *comboName) const
 QPlainTextEdit *TfmFNOperation::Result() const
 {
     return FControls.get<QPlainTextEdit>("memResult");
+}
+
+void TfmFNOperation::FormShow()
+{
+    UpdateForm();
 }
 
 void TfmFNOperation::UpdateProductAssignedStatus()

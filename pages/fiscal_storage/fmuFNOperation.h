@@ -33,6 +33,7 @@ public:
     void btnSubtotalClick();
     void btnRepeatDocumentClick();
     void btnSummExClick();
+    void FormShow() override;
     // Quantity or fraction, and the product status only for marked goods.
     void UpdateForm();
     void UpdateProductAssignedStatus();

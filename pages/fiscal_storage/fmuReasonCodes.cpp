@@ -59,7 +59,7 @@ TfmReasonCodes::TfmReasonCodes(QWidget *parent)
     bottom.addStretch();
     bottom.addButtons({{"btnOk", tr("OK"), nullptr, [this] { btnOkClick(); }}}).constFirst()->setDefault(true);
 
-    const std::unique_ptr<QSettings> settings = SettingsStore::open();
+    const auto settings = SettingsStore::open();
     settings->beginGroup(QLatin1String(SettingsStore::ParamGroup));
     if (!settings->childKeys().isEmpty())
         LoadControlParams(FormName, this, *settings);
@@ -70,7 +70,7 @@ TfmReasonCodes::~TfmReasonCodes()
 {
     if (gReasonCodes == this)
         gReasonCodes = nullptr;
-    const std::unique_ptr<QSettings> settings = SettingsStore::open();
+    const auto settings = SettingsStore::open();
     if (!settings->isWritable())
         return;
     settings->beginGroup(QLatin1String(SettingsStore::ParamGroup));

@@ -25,13 +25,13 @@ TFieldRow PrintModeField(PrintMode mode, const QString &caption, bool checked)
 
 void AddGraphicsModeFields(TPageBuilder &builder)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("TPrintModeBoxes", text); };
+    const auto translated = [](const char *text) { return QCoreApplication::translate("TPrintModeBoxes", text); };
     builder.addRows({
-        PrintModeField(PrintMode::ReceiptRibbon, tr("Чековая лента"), true),
-        PrintModeField(PrintMode::JournalRibbon, tr("Контрольная лента"), true),
-        PrintModeField(PrintMode::SlipDocument, tr("ПД"), true),
-        PrintModeField(PrintMode::SlipCheck, tr("Слип-чек"), false),
-        PrintModeField(PrintMode::DelayedPrint, tr("Отложенная печать"), false),
+        PrintModeField(PrintMode::ReceiptRibbon, translated(QT_TRANSLATE_NOOP("TPrintModeBoxes", "Чековая лента")), true),
+        PrintModeField(PrintMode::JournalRibbon, translated(QT_TRANSLATE_NOOP("TPrintModeBoxes", "Контрольная лента")), true),
+        PrintModeField(PrintMode::SlipDocument, translated(QT_TRANSLATE_NOOP("TPrintModeBoxes", "ПД")), true),
+        PrintModeField(PrintMode::SlipCheck, translated(QT_TRANSLATE_NOOP("TPrintModeBoxes", "Слип-чек")), false),
+        PrintModeField(PrintMode::DelayedPrint, translated(QT_TRANSLATE_NOOP("TPrintModeBoxes", "Отложенная печать")), false),
     });
 }
 

@@ -58,8 +58,9 @@ TfmPrintText::TfmPrintText(QWidget *owner)
     TPageBuilder text = page.addGroup({tr("Печать текста"), "gbText"}, TLayoutKind::Horizontal);
     TPageBuilder textLeft = text.addLayout(TLayoutKind::Vertical);
     textLeft.addRow({.name = "memText", .kind = TFieldKind::Memo, .caption = tr("Текст:"),
-                     .value = tr("Я помню чудное мгновенье:\nПередо мной явилась ты,\nКак мимолетное виденье,\n"
-                                 "Как гений чистой красоты."),
+                     // Sample verse for a Russian register's printer: data, not an interface text.
+                     .value = QStringLiteral("Я помню чудное мгновенье:\nПередо мной явилась ты,\nКак мимолетное виденье,\n"
+                                             "Как гений чистой красоты."),
                      .onChange = [this] { updateLineCount(); }});
     stretch(textLeft, 1);
     auto *memo = FControls.get<QPlainTextEdit>("memText");

@@ -209,6 +209,11 @@ void TfmReceipt::ShowStornoCaptions(const TStornoCaptions &captions)
     FControls.setText("btnCancelCheck", captions.cancelCheck);
 }
 
+void TfmReceipt::FormShow()
+{
+    NumberChanged();
+}
+
 void TfmReceipt::NumberChanged()
 {
     // The number goes to no driver property; it is only offered for the chosen numbering.

@@ -20,6 +20,7 @@ public:
 
     // Adapts the storno and cancel captions to the model (parameter 31) once the driver exists.
     void UpdatePage() override;
+    void FormShow() override;
 
 private:
     using TOperation = int32_t (TZelfa::*)();

@@ -145,6 +145,11 @@ void TfmTestMultiReceipt::showCounters()
     FControls.setText("edtRecCountDone", QString::number(FState.RecCount));
 }
 
+void TfmTestMultiReceipt::FormShow()
+{
+    OnUpdatePage();
+}
+
 void TfmTestMultiReceipt::UpdatePage()
 {
     OnUpdatePage();
@@ -222,5 +227,5 @@ void TfmTestMultiReceipt::btnStartClick()
             throw;
         }
         showCounters();
-    });
+    }, [](TDriver &d) { d.UnlockPort(); });
 }

@@ -19,6 +19,7 @@ public:
 
     // The counters and the elapsed time, then pending events.
     void UpdatePage() override;
+    void FormShow() override;
     // "Прервать" is enabled only while a run goes on.
     void EnableButtons(bool value) override;
     TTestReceiptParams ReadParams() const;

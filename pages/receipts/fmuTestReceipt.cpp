@@ -31,5 +31,5 @@ void TfmTestReceipt::btnTestReceiptClick()
             return true;
         };
         PrintTestReceipt(d, sales, lines, retry);
-    });
+    }, [](TDriver &d) { d.UnlockPort(); });
 }

@@ -8,16 +8,6 @@
 #include <QTimeEdit>
 #include <QTimer>
 
-namespace {
-
-// The driver's Time carries only the time of day.
-TDateTime timeOfDay(const QTime &time)
-{
-    return TDateTime::fromDateTime(QDateTime(QDate(1899, 12, 30), time));
-}
-
-} // namespace
-
 TfmDateTime::TfmDateTime(QWidget *owner)
     : TPage(owner)
 {
@@ -86,7 +76,7 @@ void TfmDateTime::btnConfirmDateClick()
 void TfmDateTime::btnSetTimeClick()
 {
     runHandler([&](TDriver &d) {
-        d.put_Time(timeOfDay(FControls.time("dtpTime")));
+        d.put_Time(TDateTime::fromTime(FControls.time("dtpTime")));
         d.SetTime();
     });
 }
@@ -100,7 +90,7 @@ void TfmDateTime::btnSetCurrentDateTimeClick()
         d.put_Date(TDateTime::fromDate(date));
         Check(d.ConfirmDate());
         // The time is taken after the two date commands, so it is as fresh as it can be.
-        d.put_Time(timeOfDay(QTime::currentTime()));
+        d.put_Time(TDateTime::fromTime(QTime::currentTime()));
         Check(d.SetTime());
     });
 }

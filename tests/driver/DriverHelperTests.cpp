@@ -288,3 +288,12 @@ TEST(DriverSendCommand, SendsHexAndReadsTheAnswerWhateverTheResult)
     EXPECT_EQ(driver.SendCommand(QByteArray(), answer), 56);
     EXPECT_EQ(answer, QByteArray::fromHex("FE001A"));
 }
+
+TEST(TDateTimeConversion, TimeOfDayIsTheDayFractionOnTheEpoch)
+{
+    for (const QTime &time : {QTime(0, 0), QTime(12, 0), QTime(18, 30, 5), QTime(23, 59, 59, 999)}) {
+        const TDateTime converted = TDateTime::fromTime(time);
+        EXPECT_DOUBLE_EQ(converted.value(), time.msecsSinceStartOfDay() / 86'400'000.0) << time.toString().toStdString();
+        EXPECT_EQ(converted.toDateTime(), QDateTime(QDate(1899, 12, 30), time)) << time.toString().toStdString();
+    }
+}

@@ -1,4 +1,5 @@
 #include "core/SettingsStore.h"
+#include "driver/Exceptions.h"
 #include "driver/untDriver.h"
 #include "shell/ComPort.h"
 #include "shell/fmuMain.h"
@@ -10,11 +11,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -31,8 +35,34 @@ public:
         seValue = new QSpinBox(this);
         seValue->setObjectName(QStringLiteral("seValue"));
         seValue->setRange(0, 100);
+        (new QVBoxLayout(this))->addWidget(seValue);
+    }
+    // Laying a page out asks it for its size.
+    QSize sizeHint() const override
+    {
+        ++sizeAsked;
+        return TPage::sizeHint();
+    }
+    QSize minimumSizeHint() const override
+    {
+        ++sizeAsked;
+        return TPage::minimumSizeHint();
     }
     QSpinBox *seValue;
+    mutable int sizeAsked = 0;
+};
+
+// A page whose driver read fails when it is shown (a model parameter the register refuses).
+class TFailingPage final : public TPage
+{
+public:
+    explicit TFailingPage(QWidget *owner)
+        : TPage(owner)
+    {
+        setObjectName(QStringLiteral("fmFailing"));
+        setWindowTitle(QStringLiteral("Чек"));
+    }
+    void UpdatePage() override { throw Exception(QStringLiteral("Параметр модели не найден")); }
 };
 
 TPageGroups testGroups()
@@ -193,4 +223,75 @@ TEST_F(MainWindow, StoredPageIndexOutsideTheListShowsTheFirstGroup)
         EXPECT_EQ(window.ShownPage(), window.Groups().at(stored == 1 ? 1 : 0)) << stored;
         EXPECT_EQ(window.ListBox()->currentRow(), stored == 1 ? 1 : 0);
     }
+}
+
+TEST_F(MainWindow, SavesInsideABatchReachTheFileOnceWhenItEnds)
+{
+    QFile::remove(settingsFileName());
+    {
+        SettingsStore::TSaveBatch batch;
+        {
+            TfmMain window(testGroups());
+            window.resize(800, 600);
+        }
+        // A start-up dialog saves its part after the main window, as at the program's exit.
+        {
+            const auto settings = SettingsStore::open();
+            EXPECT_TRUE(settings->group().isEmpty()) << "each saver starts at the top group";
+            settings->beginGroup(QLatin1String(SettingsStore::ParamGroup));
+            settings->setValue(QStringLiteral("fmReasonCodes.chbCode1"), true);
+            EXPECT_TRUE(SettingsStore::save(*settings));
+        }
+        EXPECT_EQ(QFileInfo(settingsFileName()).size(), 0) << "nothing is written before the batch ends";
+    }
+    QSettings stored(settingsFileName(), QSettings::IniFormat);
+    stored.beginGroup(QLatin1String(SettingsStore::ParamGroup));
+    EXPECT_EQ(stored.value(QStringLiteral("MPWidth")).toInt(), 800);
+    EXPECT_TRUE(stored.value(QStringLiteral("fmReasonCodes.chbCode1")).toBool());
+    EXPECT_EQ(QFileInfo(settingsFileName()).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+}
+
+TEST_F(MainWindow, PagesAreLaidOutWhenFirstShownNotAtStartUp)
+{
+    TfmMain window(testGroups());
+    window.show();
+    QCoreApplication::processEvents();
+    TfmTabbedPage *first = window.Groups().at(0);
+    const auto sizeAsked = [](TPage *page) { return static_cast<TStatusPage *>(page)->sizeAsked; };
+    const auto laidOut = [](const TPage *page) { return page->layout()->geometry().isValid(); };
+    EXPECT_TRUE(laidOut(first->PageAt(0)));
+    EXPECT_EQ(sizeAsked(first->PageAt(1)), 0) << "a tab never opened";
+    EXPECT_EQ(sizeAsked(window.Groups().at(1)->PageAt(0)), 0) << "a group never opened";
+
+    first->PageControl()->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    EXPECT_GT(sizeAsked(first->PageAt(1)), 0);
+    EXPECT_TRUE(laidOut(first->PageAt(1)));
+    EXPECT_TRUE(first->PageAt(1)->isVisible());
+}
+
+TEST_F(MainWindow, AGroupThatFailsToUpdateIsStillTheOnlyGroupShown)
+{
+    const TPageGroups groups = {{QStringLiteral("Состояние"), {CreatePage<TStatusPage>}},
+                                {QStringLiteral("Регистрация чеков"), {CreatePage<TFailingPage>}}};
+    {
+        TfmMain window(groups);
+        window.show();
+        window.ListBox()->setCurrentRow(1);
+        EXPECT_EQ(window.ShownPage(), window.Groups().at(1));
+        EXPECT_TRUE(window.Groups().at(1)->isVisible());
+        EXPECT_FALSE(window.Groups().at(0)->isVisible()) << "the group left is hidden";
+        EXPECT_EQ(prompts.errors(), QStringList{QStringLiteral("Параметр модели не найден")});
+        window.ListBox()->setCurrentRow(0);
+        EXPECT_EQ(window.ShownPage(), window.Groups().at(0));
+        EXPECT_FALSE(window.Groups().at(1)->isVisible());
+        window.ListBox()->setCurrentRow(1);
+    }
+    // Shown at start: the switch completes, and the start-up steps after it are skipped.
+    TfmMain restarted(groups);
+    restarted.show();
+    EXPECT_EQ(restarted.ShownPage(), restarted.Groups().at(1));
+    EXPECT_FALSE(restarted.Groups().at(0)->isVisible());
+    EXPECT_EQ(prompts.errors().size(), 3);
+    EXPECT_EQ(restarted.windowTitle(), QStringLiteral("Тест драйвера")) << "the caption step did not run";
 }

@@ -7,9 +7,12 @@
 
 #include "ProgramVersion.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -181,4 +184,14 @@ TEST_F(LanguageFile, UnwritableFileRaises)
     GetUserVelmarPath();
     QDir().mkpath(GetLanguageParamsFileName()); // a folder where the file should be
     EXPECT_THROW(SetLanguage(QStringLiteral("EN")), Exception);
+}
+
+TEST(QtOwnTexts, StandardButtonsSpeakRussianWithTheCatalogueInstalled)
+{
+    QDialogButtonBox before(QDialogButtonBox::Cancel);
+    EXPECT_EQ(before.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Cancel"));
+    QTranslator translator;
+    ASSERT_TRUE(InstallQtRussianTranslation(translator)) << "qt6-translations-l10n is installed by install-deps.sh";
+    QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Отмена"));
 }

@@ -87,19 +87,43 @@ TEST(OFDTemplateFolderFiles, ListingPutsThePreferredOperatorFirst)
     EXPECT_EQ(OFDTemplateName(files.first()), QStringLiteral("ЯРУС (ОФД-Я)"));
 }
 
-TEST(OFDTemplateFolderFiles, SavesOnlyInsideTheFolderUnderASafeName)
+TEST(OFDTemplateFolderFiles, SavesWhereTheUserChooses)
 {
     QTemporaryDir root;
-    const QString folder = root.filePath(QStringLiteral("Templates"));
-    SaveOFDTemplateFile(folder, QDir(folder).filePath(QStringLiteral("Мой ОФД")), sampleValues());
-    const QString saved = QDir(folder).filePath(QStringLiteral("Мой ОФД.xml"));
-    EXPECT_EQ(LoadOFDTemplateFile(saved), sampleValues()) << "saved with the default extension and read back";
+    const QString templates = root.filePath(QStringLiteral("Templates"));
+    const QString elsewhere = root.filePath(QStringLiteral("Документы"));
+    QDir().mkpath(templates);
+    QDir().mkpath(elsewhere);
+    const struct {
+        QString chosen;
+        QString saved;
+    } cases[] = {{QDir(templates).filePath(QStringLiteral("Мой ОФД")), QDir(templates).filePath(QStringLiteral("Мой ОФД.xml"))},
+                 {QDir(elsewhere).filePath(QStringLiteral("копия.xml")), QDir(elsewhere).filePath(QStringLiteral("копия.xml"))},
+                 {QDir(templates).filePath(QStringLiteral("../outside")), root.filePath(QStringLiteral("outside.xml"))}};
+    for (const auto &c : cases) {
+        SaveOFDTemplateFile(c.chosen, sampleValues());
+        EXPECT_EQ(LoadOFDTemplateFile(c.saved), sampleValues()) << c.chosen.toStdString();
+    }
+    EXPECT_THROW(SaveOFDTemplateFile(root.filePath(QStringLiteral("missing/x.xml")), sampleValues()), Exception)
+        << "a folder that is not there is an error, not a silent loss";
+}
 
-    const char *unsafe[] = {"../evil", "..", ".hidden", "a/b", "a\\b", "name*", "", "x\ny"};
-    for (const char *name : unsafe)
-        EXPECT_THROW(OFDTemplatePath(folder, QString::fromUtf8(name)), Exception) << name;
-    EXPECT_THROW(SaveOFDTemplateFile(folder, root.filePath(QStringLiteral("outside.xml")), sampleValues()), Exception);
-    EXPECT_THROW(SaveOFDTemplateFile(folder, QDir(folder).filePath(QStringLiteral("../outside.xml")), sampleValues()),
-                 Exception);
-    EXPECT_FALSE(QFile::exists(root.filePath(QStringLiteral("outside.xml")))) << "nothing written outside";
+TEST(OFDTemplateFormat, DeeplyNestedTemplatesAreRefusedWithoutExhaustingTheStack)
+{
+    for (const int depth : {60000, 200}) {
+        QByteArray xml = "<OFDParams><OFDName>";
+        for (int i = 0; i < depth; ++i)
+            xml += "<a>";
+        for (int i = 0; i < depth; ++i)
+            xml += "</a>";
+        xml += "</OFDName></OFDParams>";
+        try {
+            ReadOFDTemplate(xml);
+            ADD_FAILURE() << depth << " nested elements were read";
+        } catch (const Exception &e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("вложен"))) << e.message().toStdString();
+        }
+    }
+    EXPECT_EQ(ReadOFDTemplate("<OFDParams><OFDName>a<b>c</b></OFDName></OFDParams>")->OFDName, QStringLiteral("ac"))
+        << "shallow inner elements still give their text";
 }

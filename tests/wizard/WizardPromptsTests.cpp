@@ -3,6 +3,7 @@
 #include "tests/support/NamedControls.h"
 
 #include "driver/Exceptions.h"
+#include "driver/TavrixLib_TLB.h"
 #include "wizard/TextFileDialogs.h"
 #include "wizard/WizardErrors.h"
 #include "wizard/fmuINN.h"
@@ -11,6 +12,8 @@
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -78,6 +81,38 @@ TEST_F(WizardPrompts, AnRNMThatDoesNotFitTheRegisterGoesOnOnlyWhenConfirmed)
     EXPECT_EQ(wizard::Controller().RegParams.RNM, QStringLiteral("0000000001000000"));
     EXPECT_EQ(wizard::Controller().NextPageClass, wizard::PageClasses::WorkMode);
     EXPECT_EQ(prompts.questions().size(), 2);
+}
+
+// The INN read back from the register is shown whole, whatever length typing is held to.
+TEST_F(WizardPrompts, TheRegisteredINNIsShownWhole)
+{
+    wizard::CreateDriver();
+    TZelfa &driver = wizard::Driver();
+    const QString soleProprietorINN = QStringLiteral("500100732259");
+    driver.put_TableNumber(18);
+    driver.put_RowNumber(1);
+    driver.put_FieldNumber(2);
+    driver.put_ValueOfFieldString(soleProprietorINN);
+    ASSERT_EQ(driver.WriteTable(), 0) << driver.get_ResultCodeDescription().toStdString();
+
+    wizard::TController &controller = wizard::Controller();
+    controller.Yur = true;
+    controller.RegParams.FirstTime = false;
+    controller.RegParams.NewFN = false;
+    wizard::TfmINN page;
+    page.FormShow();
+    auto &inn = Named<QLineEdit>(page, "edtINN");
+    EXPECT_EQ(inn.text(), soleProprietorINN);
+    EXPECT_FALSE(inn.isEnabled());
+
+    controller.RegParams.FirstTime = true;
+    page.FormShow();
+    inn.setFocus();
+    for (const QChar digit : QStringLiteral("123456789012")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + digit.digitValue(), Qt::NoModifier, QString(digit));
+        QApplication::sendEvent(&inn, &press);
+    }
+    EXPECT_EQ(inn.text(), QStringLiteral("1234567890")) << "a legal entity types ten digits";
 }
 
 } // namespace

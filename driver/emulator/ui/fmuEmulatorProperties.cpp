@@ -1,6 +1,7 @@
 #include "fmuEmulatorProperties.h"
 
 #include "driver/emulator/EmulatedRegister.h"
+#include "driver/emulator/ModelProfile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,8 +14,12 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +29,16 @@ const QList<QPair<int, const char *>> ConnectionTypes = {
     {1, QT_TRANSLATE_NOOP("TfmEmulatorProperties", "Через сервер ККТ")},
     {6, QT_TRANSLATE_NOOP("TfmEmulatorProperties", "TCP сокет")},
 };
+
+// Characters in the widest printed line of the profile's fonts.
+int widestLineChars(const ModelProfile &profile)
+{
+    int chars = 0;
+    for (const FontMetrics &font : profile.fonts)
+        if (font.charWidth > 0)
+            chars = std::max(chars, font.printWidth / font.charWidth);
+    return chars;
+}
 
 const char *const BaudRates[] = {"2400", "4800", "9600", "19200", "38400", "57600", "115200", "230400", "460800", "921600"};
 
@@ -156,7 +171,16 @@ QWidget *TfmEmulatorProperties::createTapeTab()
     memTape->setObjectName(QStringLiteral("memTape"));
     memTape->setReadOnly(true);
     memTape->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memTape->setFont(QFont(QStringLiteral("Monospace")));
+    QFont tapeFont(QStringLiteral("Monospace"));
+    tapeFont.setStyleHint(QFont::Monospace);
+    memTape->setFont(tapeFont);
+    // A whole printed line with its station and font marks ("КЛ [1] "), and a screenful of lines.
+    const QFontMetrics metrics(tapeFont);
+    const int chrome = 2 * memTape->frameWidth() + 2 * qRound(memTape->document()->documentMargin())
+                       + memTape->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    memTape->setMinimumSize(metrics.horizontalAdvance(QString(widestLineChars(FDevice.profile()) + 7, QLatin1Char('W')))
+                                + chrome,
+                            metrics.lineSpacing() * 16 + chrome);
     layout->addWidget(memTape);
     auto *btnReset = new QPushButton(tr("Сбросить в заводское состояние"));
     btnReset->setObjectName(QStringLiteral("btnReset"));

@@ -107,3 +107,23 @@ TEST(EmulatorCore, ModelParametersComeFromTheProfile)
     TZelfa again(fixture.createRegister());
     EXPECT_EQ(again.get_UModel(), ModelProfile::legacy().uModel);
 }
+
+TEST(EmulatorCore, ModelParameterReadsLeaveTheCommandsExchangeInPlace)
+{
+    EmulatorFixture fixture;
+    TZelfa driver(fixture.createRegister());
+    ASSERT_EQ(driver.GetECRStatus(), 0);
+    const QString sent = driver.get_ECRInput();
+    const QString received = driver.get_ECROutput();
+    ASSERT_TRUE(sent.startsWith(QStringLiteral("02 05 11"))) << sent.toStdString();
+    // The answer carries the status data after its header (code, error byte).
+    EXPECT_GT(received.split(QLatin1Char(' ')).size(), 5) << received.toStdString();
+
+    for (const int32_t number : {72, 9999}) {
+        driver.put_ModelParamNumber(number);
+        driver.ReadModelParamValue();
+        EXPECT_EQ(driver.get_ECRInput(), sent) << number;
+        EXPECT_EQ(driver.get_ECROutput(), received) << number;
+    }
+    EXPECT_EQ(driver.get_ResultCode(), ResultCodes::InvalidParameters) << "the read's own result is still reported";
+}

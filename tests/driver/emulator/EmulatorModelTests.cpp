@@ -6,7 +6,10 @@
 #include "driver/emulator/DocumentText.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -427,6 +430,25 @@ TEST(EmulatorModel, SettingsDialogShowsTheTape)
     const auto *tape = dialog.findChild<QPlainTextEdit *>(QStringLiteral("memTape"));
     ASSERT_NE(tape, nullptr);
     EXPECT_EQ(tape->toPlainText(), QStringLiteral("[1] Напечатано"));
+}
+
+TEST(EmulatorModel, SettingsDialogOpensWideEnoughForAWholeTapeLine)
+{
+    EmulatorFixture fixture;
+    auto device = fixture.createRegister();
+    TZelfa driver(device);
+    // A line as wide as the paper.
+    driver.put_StringForPrinting(QString(48, QLatin1Char('W')));
+    ASSERT_EQ(driver.PrintString(), 0);
+    TfmEmulatorProperties dialog(*device);
+    auto *tape = dialog.findChild<QPlainTextEdit *>(QStringLiteral("memTape"));
+    ASSERT_NE(tape, nullptr);
+    ASSERT_TRUE(tape->toPlainText().startsWith(QStringLiteral("[1] WWW"))) << tape->toPlainText().toStdString();
+    dialog.findChild<QTabWidget *>()->setCurrentWidget(tape->parentWidget());
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tape->horizontalScrollBar()->maximum(), 0) << "the default size cuts the line";
+    EXPECT_GE(tape->viewport()->height(), 10 * tape->fontMetrics().lineSpacing());
 }
 
 TEST(EmulatorModel, DocumentTextIndentsStructuresAndBoundsTheirDepth)

@@ -323,7 +323,18 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"MissingRecord", "wares", "DELETE FROM device_state WHERE part = 'wares'"}),
     [](const ::testing::TestParamInfo<Damage> &info) { return std::string(info.param.what); });
 
-// A file written before lists had rows of their own: the lists move into rows when it is first opened.
+// A file written before the legacy profile kept a fiscal memory starts with a new one instead of being refused.
+TEST(EmulatorStoreFile, AFileWithoutTheFiscalMemoryRecordStartsWithANewOne)
+{
+    EmulatorFixture fixture;
+    fixture.createRegister();
+    execOnFile(fixture.databasePath(), {QStringLiteral("DELETE FROM device_state WHERE part = 'legacyMemory'")});
+    std::shared_ptr<EmulatedRegister> device;
+    ASSERT_NO_THROW(device = fixture.createRegister());
+    EXPECT_FALSE(device->model().legacyMemory.fiscalized());
+    EXPECT_EQ(device->model().legacyMemory.taxPassword(), ModelProfile::current().parameters.value(36).value.toInt());
+}
+
 TEST(EmulatorStoreFile, OlderRecordsMoveTheirListsIntoRows)
 {
     EmulatorFixture fixture;

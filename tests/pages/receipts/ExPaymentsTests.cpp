@@ -80,7 +80,7 @@ TEST_F(ExPayments, EditsAreKeptInTheSettingsAndParsedAtCreation)
             Named<QLineEdit>(*dialog, dialog->EditName(kind.last)).setText(textOf(kind.last));
         }
         {
-            const std::unique_ptr<QSettings> settings = SettingsStore::open();
+            const auto settings = SettingsStore::open();
             settings->beginGroup(QLatin1String(SettingsStore::ParamGroup));
             EXPECT_EQ(settings->value(QStringLiteral("%1.%2").arg(QLatin1String(kind.formName), QLatin1String(kind.lastEditName))),
                       textOf(kind.last));
@@ -97,7 +97,7 @@ TEST_F(ExPayments, EditsAreKeptInTheSettingsAndParsedAtCreation)
 TEST_F(ExPayments, BadStoredAmountIsReportedAndLeavesZeros)
 {
     {
-        const std::unique_ptr<QSettings> settings = SettingsStore::open();
+        const auto settings = SettingsStore::open();
         settings->beginGroup(QLatin1String(SettingsStore::ParamGroup));
         settings->setValue(QStringLiteral("fmExPayments2.edtSumm5"), QStringLiteral("7"));
         settings->setValue(QStringLiteral("fmExPayments2.edtSumm9"), QStringLiteral("inf"));

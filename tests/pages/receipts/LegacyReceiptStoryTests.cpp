@@ -244,7 +244,17 @@ TEST_F(LegacyReceiptStory, SaleInTheMainWindowShowsTheExchange)
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(window.ShownPage(), static_cast<TPage *>(window.Groups().at(group)));
     EXPECT_EQ(page->windowTitle(), QStringLiteral("Регистрация (устаревш.)"));
-    const auto status = [&window](const char *name) { return window.findChild<QLineEdit *>(QLatin1String(name))->text(); };
+    // The status line's box, not a page's control of the same name.
+    const auto status = [&window](const char *name) {
+        for (QLineEdit *box : window.findChildren<QLineEdit *>(QLatin1String(name))) {
+            QObject *owner = box->parent();
+            while (owner && !qobject_cast<TPage *>(owner))
+                owner = owner->parent();
+            if (!owner)
+                return box->text();
+        }
+        return QString();
+    };
 
     type(page, "edtQuantity", QStringLiteral("3"));
     type(page, "edtPrice", QStringLiteral("12,5"));

@@ -98,7 +98,7 @@ TEST_F(TestReceiptRecorded, OneSaleWithOneLineInOrder)
                            QStringLiteral("put UseReceiptRibbon=true"),
                            QStringLiteral("put StringForPrinting=Продажа № 1, строка 1"), QStringLiteral("call PrintString"),
                            QStringLiteral("put Summ1=0.0000"), QStringLiteral("put StringForPrinting="),
-                           QStringLiteral("call CloseCheck"), QStringLiteral("call UnlockPort")}));
+                           QStringLiteral("call CloseCheck")}));
 }
 
 TEST_F(TestReceiptRecorded, NoSalesSendsOnlyTheCloseAndAnOpenReceiptIsCancelledFirst)
@@ -108,8 +108,7 @@ TEST_F(TestReceiptRecorded, NoSalesSendsOnlyTheCloseAndAnOpenReceiptIsCancelledF
     EXPECT_EQ(control->putsAndCalls(),
               (QStringList{QStringLiteral("call LockPort"), QStringLiteral("call GetECRStatus"),
                            QStringLiteral("call SysAdminCancelCheck"), QStringLiteral("put Summ1=0.0000"),
-                           QStringLiteral("put StringForPrinting="), QStringLiteral("call CloseCheck"),
-                           QStringLiteral("call UnlockPort")}));
+                           QStringLiteral("put StringForPrinting="), QStringLiteral("call CloseCheck")}));
 }
 
 TEST_F(TestReceiptRecorded, BusyIsRepeatedUpToTheBoundAndAStopEndsIt)
@@ -123,7 +122,7 @@ TEST_F(TestReceiptRecorded, BusyIsRepeatedUpToTheBoundAndAStopEndsIt)
     control->scriptResults(QStringLiteral("CloseCheck"), QList<int32_t>(10, 80));
     EXPECT_THROW(PrintTestReceipt(Driver(), 0, 0, retry), EAbort);
     EXPECT_EQ(calls(QStringLiteral("CloseCheck")), 4);
-    EXPECT_EQ(control->putsAndCalls().last(), QStringLiteral("call UnlockPort"));
+    EXPECT_EQ(calls(QStringLiteral("UnlockPort")), 0) << "the page unlocks after the status line";
 
     control->clearLog();
     retry.maxAttempts = 1000;
@@ -157,7 +156,7 @@ TEST_F(TestReceiptRecorded, ReceiptCallsAndTheWholeAmountInOnePayment)
     const QStringList log = control->putsAndCalls();
     const QStringList calls = withPrefix(log, QStringLiteral("call "));
     EXPECT_EQ(calls, (QStringList{"LockPort", "GetECRStatus", "WaitForPrinting", "OpenCheck", "FNOperation",
-                                  "CheckSubTotal", "FNCloseCheckEx", "WaitForPrinting", "WaitForPrinting", "UnlockPort"}));
+                                  "CheckSubTotal", "FNCloseCheckEx", "WaitForPrinting", "WaitForPrinting"}));
     EXPECT_TRUE(log.contains(QStringLiteral("put StringForPrinting=1 Товар")));
     EXPECT_TRUE(log.contains(QStringLiteral("put StringForPrinting=Чек #1 ")));
     EXPECT_TRUE(log.contains(QStringLiteral("put CheckType=0")));
@@ -223,7 +222,6 @@ TEST_F(TestReceiptRecorded, BusyReportIsBoundedAndUnlimitedShiftsEndOnlyByTheSto
     EXPECT_EQ(state.RecCount, 7);
     EXPECT_EQ(state.DayCount, 3);
     EXPECT_EQ(calls(QStringLiteral("PrintReportWithCleaning")), 3);
-    EXPECT_EQ(control->putsAndCalls().last(), QStringLiteral("call UnlockPort"));
 }
 
 TEST_F(TestReceiptRecorded, PageReadsItsSettingsAndRejectsABadQuantityBeforeLocking)
@@ -249,6 +247,34 @@ TEST_F(TestReceiptRecorded, PageReadsItsSettingsAndRejectsABadQuantityBeforeLock
     EXPECT_FALSE(control->putsAndCalls().contains(QStringLiteral("call LockPort")));
     EXPECT_TRUE(Named<QPushButton>(page, "btnStart").isEnabled());
     EXPECT_FALSE(Named<QPushButton>(page, "btnStop").isEnabled());
+}
+
+TEST_F(TestReceiptRecorded, RefusedRunsShowTheirResultBeforeThePortIsUnlocked)
+{
+    TfmTestReceipt single;
+    single.setBusyPauseMs(0);
+    TfmTestMultiReceipt multi;
+    multi.setBusyPauseMs(0);
+    const std::tuple<const char *, int32_t, std::function<void()>> cases[] = {
+        {"Sale", 51, [&] { Click(single, "btnTestReceipt"); }},
+        {"LockPort", 2, [&] { Click(single, "btnTestReceipt"); }},
+        {"WaitForPrinting", 2, [&] { Click(multi, "btnStart"); }},
+        {"GetECRStatus", 51, [&] { Click(multi, "btnStart"); }},
+    };
+    for (const auto &[operation, code, run] : cases) {
+        control->clearLog();
+        control->scriptResults(QLatin1String(operation), {code});
+        int32_t shown = -1;
+        PageNotifier().setOnChange([&shown](TPageNotifier *, TChangeType changeType) {
+            if (changeType == TChangeType::ctStop)
+                shown = Driver().get_ResultCode();
+        });
+        run();
+        PageNotifier().setOnChange(nullptr);
+        EXPECT_EQ(shown, code) << operation;
+        EXPECT_EQ(control->putsAndCalls().last(), QStringLiteral("call UnlockPort")) << operation;
+        EXPECT_TRUE(prompts.errors().isEmpty()) << operation;
+    }
 }
 
 namespace {

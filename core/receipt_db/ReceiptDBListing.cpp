@@ -1,0 +1,52 @@
+#include "core/receipt_db/ReceiptDBListing.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ReceiptDBListing", text);
+}
+
+} // namespace
+
+QString DBDocTypeToStr(int32_t docType)
+{
+    switch (docType) {
+    case 1: return tr("ПРИХОД");
+    case 2: return tr("РАСХОД");
+    case 3: return tr("ВОЗВРАТ ПРИХОДА");
+    case 4: return tr("ВОЗВРАТ РАСХОДА");
+    default: return {};
+    }
+}
+
+QString DBDateTimeText(const QDateTime &dateTime)
+{
+    return dateTime.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+}
+
+QString DBAmountText(Currency amount)
+{
+    QString text = amount.toString(4);
+    while (text.endsWith(QLatin1Char('0')) && text.contains(QLatin1Char('.')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+QStringList DBDocumentListing(const TDBDocument &document)
+{
+    const QString type = DBDocTypeToStr(document.DocType);
+    if (type.isEmpty())
+        return {};
+    // %.2f of the amount, from its scaled value with the system's decimal point.
+    const QString total = document.Summ.toString(2).replace(QLatin1Char('.'), QLocale().decimalPoint());
+    return {tr("СМЕНА %1/ФД %2").arg(document.SessionNumber).arg(document.DocumentNumber),
+            DBDateTimeText(document.DateTime) + tr("  КАССОВЫЙ ЧЕК/") + type,
+            tr("ИТОГ =%1").arg(total),
+            QString()};
+}

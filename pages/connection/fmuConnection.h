@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shell/PageBuilder.h"
+#include "shell/untPages.h"
+
+// "Связь": the device's exchange parameters, the driver's connection and its waits.
+class TfmConnection final : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmConnection(QWidget *owner = nullptr);
+
+    void Initialize() override;
+    void UpdatePage() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void ShowDriverSettings();
+    void cbPortNumberChange();
+    void chkConnectedClick();
+    void btnConnectClick();
+    void btnGetExchangeParamClick();
+    void btnSetExchangeParamClick();
+    // The waits differ only in the operation they call.
+    void RunWait(int32_t (TDriver::*wait)());
+
+    TPageControls FControls{this};
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "shell/PageBuilder.h"
+#include "shell/untPages.h"
+
+// "Поиск устройства": the driver searches for the device with its own settings.
+class TfmFindDevice final : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmFindDevice(QWidget *owner = nullptr);
+
+private:
+    void btnFindDeviceClick();
+
+    TPageControls FControls{this};
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "shell/PageBuilder.h"
+#include "shell/untPages.h"
+
+// "Сервер печати": the driver's print server, port locking, and creating and releasing the shared driver.
+class TfmPrintServer final : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmPrintServer(QWidget *owner = nullptr);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void ShowDriverSettings();
+    void RunOperation(int32_t (TDriver::*operation)());
+    void btnServerConnectClick();
+    void btnLockPortClick();
+    void btnCreateDriverClick();
+    void btnFreeDriverClick();
+    void btnBrowseClick();
+
+    TPageControls FControls{this};
+};

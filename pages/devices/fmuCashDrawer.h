@@ -1,0 +1,15 @@
+#pragma once
+
+#include "shell/PageBuilder.h"
+#include "shell/untPages.h"
+
+// "Денежный ящик": opens one of the register's cash drawers.
+class TfmCashDrawer final : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmCashDrawer(QWidget *owner = nullptr);
+
+private:
+    TPageControls FControls{this};
+};

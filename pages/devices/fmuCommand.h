@@ -1,0 +1,20 @@
+#pragma once
+
+#include "shell/PageBuilder.h"
+#include "shell/untPages.h"
+
+// "Команда": raw command bytes, a scan for the commands the register does not support, and the driver's ping.
+class TfmCommand final : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmCommand(QWidget *owner = nullptr);
+
+private:
+    void btnSendClick();
+    void btnSupportedCommandsClick();
+    void btnPingClick();
+
+    TPageControls FControls{this};
+    bool FStopFlag = false;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "shell/PageBuilder.h"
+#include "shell/untPages.h"
+
+class QTimer;
+
+// "Прошивка": starts the driver's firmware update from a file, after its warnings, and follows its progress.
+class TfmFirmwareUpdate final : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmFirmwareUpdate(QWidget *owner = nullptr);
+
+private:
+    void btnOpenFileClick();
+    void btnUpdateFirmwareClick();
+    void btnCancelFirmwareUpdateClick();
+    void TimerTimer();
+
+    TPageControls FControls{this};
+    QTimer *Timer;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "shell/PageBuilder.h"
+#include "shell/untPages.h"
+
+// "Принтер IBM": the driver's IBM-printer status queries, decoded bit by bit.
+class TfmIBMPrinter final : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmIBMPrinter(QWidget *owner = nullptr);
+
+private:
+    void btnGetIBMStatusClick();
+    void btnGetShortIBMStatusClick();
+
+    TPageControls FControls{this};
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "shell/PageBuilder.h"
+#include "shell/untPages.h"
+
+// "Загрузчик": reads the version of the register's loader.
+class TfmLoader final : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmLoader(QWidget *owner = nullptr);
+
+private:
+    TPageControls FControls{this};
+};

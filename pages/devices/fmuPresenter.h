@@ -1,0 +1,18 @@
+#pragma once
+
+#include "shell/PageBuilder.h"
+#include "shell/untPages.h"
+
+// "Презентер": the receipt presenter and its shutter.
+class TfmPresenter final : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmPresenter(QWidget *owner = nullptr);
+
+private:
+    void OutputReceipt(int32_t outputType);
+    void btnGetECRStatusClick();
+
+    TPageControls FControls{this};
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "shell/PageBuilder.h"
+#include "shell/untPages.h"
+
+// "Ravelle": the driver's description of one error code.
+class TfmRavelle final : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmRavelle(QWidget *owner = nullptr);
+
+private:
+    TPageControls FControls{this};
+};

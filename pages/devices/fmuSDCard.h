@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shell/PageBuilder.h"
+#include "shell/untPages.h"
+
+class QProgressBar;
+
+// "SD-карта": copies a loader or firmware file onto the register's SD card, or formats the card.
+class TfmSDCard final : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmSDCard(QWidget *owner = nullptr);
+    void EnableButtons(bool value) override;
+
+private:
+    void ChooseAndWriteFile(int32_t fileType);
+    void WriteFile(const QString &fileName, int32_t fileType);
+    void btnFormatSDCardClick();
+    void ShowProgress(int percent);
+
+    TPageControls FControls{this};
+    QProgressBar *Progress;
+    bool FStopFlag = false;
+};

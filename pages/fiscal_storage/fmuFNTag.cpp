@@ -1,0 +1,173 @@
+#include "pages/fiscal_storage/fmuFNTag.h"
+
+#include "core/fiscal_storage/FNTagValues.h"
+#include "core/untUtil.h"
+#include "driver/Exceptions.h"
+#include "driver/untDriver.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QTime>
+
+namespace {
+
+struct TTagTypeItem
+{
+    const char *Text;
+    int Code;
+};
+
+const TTagTypeItem TagTypes[] = {
+    {QT_TRANSLATE_NOOP("TfmFNTag", "0. Тип Byte"), 0},
+    {QT_TRANSLATE_NOOP("TfmFNTag", "1. Тип Uint16"), 1},
+    {QT_TRANSLATE_NOOP("TfmFNTag", "2. Тип UInt32"), 2},
+    {QT_TRANSLATE_NOOP("TfmFNTag", "3. Тип VLN"), 3},
+    {QT_TRANSLATE_NOOP("TfmFNTag", "11. Тип FVLN"), 11},
+    {QT_TRANSLATE_NOOP("TfmFNTag", "5. Тип \"битовое поле\""), 5},
+    {QT_TRANSLATE_NOOP("TfmFNTag", "6. Тип UnixTime\""), 6},
+    {QT_TRANSLATE_NOOP("TfmFNTag", "7. Тип \"строка\"\""), 7},
+    {QT_TRANSLATE_NOOP("TfmFNTag", "8. Тип STLV"), 8},
+    {QT_TRANSLATE_NOOP("TfmFNTag", "9. Тип ByteArray"), 9},
+};
+
+struct TValueControl
+{
+    unsigned Field;
+    const char *Name;
+};
+
+const TValueControl ValueControls[] = {
+    {TagValueField::Int, "edtTagValueInt"},       {TagValueField::Str, "edtTagValueStr"},
+    {TagValueField::FVLN, "edtTagVAlueFVLN"},     {TagValueField::Bin, "edtTagValueBin"},
+    {TagValueField::Length, "edtTagValueLength"}, {TagValueField::DateTime, "dtPickerDate"},
+    {TagValueField::DateTime, "dtPickerTime"},
+};
+
+} // namespace
+
+TfmFNTag::TfmFNTag(QWidget *owner)
+    : TPage(owner)
+{
+    setObjectName(QStringLiteral("fmFNTag"));
+    setWindowTitle(tr("Теги ОФД"));
+
+    TFieldRow types{.name = "cbTagType", .kind = TFieldKind::Combo, .caption = tr("Тип тега:"), .hint = "TagType",
+                    .value = 0, .onChange = [this] { UpdateValueFields(); }};
+    for (const TTagTypeItem &type : TagTypes) {
+        types.items.append(tr(type.Text));
+        types.itemData.append(type.Code);
+    }
+
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    TPageBuilder fields = page.addLayout(TLayoutKind::Form);
+    fields.addRow({.name = "edtTagNumber", .caption = tr("Номер тега:"), .hint = "TagNumber", .value = QStringLiteral("0")});
+    fields.addRow(types);
+    fields.addRows({
+        {.name = "edtTagValueStr", .caption = tr("Значение тега строка:"), .hint = "TagValueStr", .value = QStringLiteral(" ")},
+        {.name = "edtTagValueInt", .caption = tr("Значение тега целое:"), .hint = "TagValueInt", .value = QStringLiteral("0")},
+    });
+    fields.addRow({.name = "dtPickerDate", .kind = TFieldKind::Date, .caption = tr("Значение тега дата и время:"),
+                   .hint = "TagValueDateTime", .value = QDate::currentDate(), .options = FieldOption::CalendarPopup},
+                  {.name = "dtPickerTime", .kind = TFieldKind::Time, .hint = "TagValueDateTime", .value = QTime::currentTime()});
+    fields.addRows({
+        {.name = "edtTagVAlueFVLN", .caption = tr("Значение тега FVLN:"), .hint = "TagValueFVLND", .value = QStringLiteral("0")},
+        {.name = "edtTagValueBin", .caption = tr("Значение тега BIN:"), .hint = "TagValueBin", .value = QStringLiteral("0")},
+        {.name = "edtTagValueLength", .caption = tr("Длина значеня тега, байт:"), .hint = "TagValueLength",
+         .value = QStringLiteral("0")},
+        {.name = "edtTagDescription", .caption = tr("Описание:"), .hint = "TagDescription", .options = FieldOption::ReadOnly},
+    });
+
+    TPageBuilder buttons = page.addLayout(TLayoutKind::Grid);
+    buttons.fillRows(2);
+    buttons.addButtons({
+        {"btnFNSendTag", tr("Отправить тег"), "FNSendTag", [this] { btnFNSendTagClick(); }},
+        {"btnSendTagOperation", tr("Отпр. тег привязанный к операции"), "FNSendTagOperation",
+         [this] { btnSendTagOperationClick(); }},
+        {"btnFNGetTagDescription", tr("Получить описание тега"), "FNGetTagDescription",
+         [this] { btnFNGetTagDescriptionClick(); }},
+        {"btnSetCurrent", tr("Текущие дата и время"), nullptr, [this] { btnSetCurrentClick(); }},
+    });
+    page.addStretch();
+    UpdateValueFields();
+}
+
+void TfmFNTag::showEvent(QShowEvent *event)
+{
+    TPage::showEvent(event);
+    UpdateValueFields();
+}
+
+int TfmFNTag::SelectedTypeCode() const
+{
+    const auto *types = FControls.get<QComboBox>("cbTagType");
+    const int index = types->currentIndex();
+    if (index < 0)
+        throw Exception(tr("Индекс списка вне допустимого диапазона (%1)").arg(index));
+    return types->itemData(index).toInt();
+}
+
+void TfmFNTag::UpdateValueFields()
+{
+    if (FControls.index("cbTagType") < 0)
+        return;
+    const std::optional<unsigned> enabled = TagValueFieldsOfType(SelectedTypeCode());
+    if (!enabled)
+        return;
+    for (const TValueControl &control : ValueControls)
+        FControls.setEnabled(control.Name, (*enabled & control.Field) != 0);
+}
+
+void TfmFNTag::PutFields(TDriver &d)
+{
+    TTagFields fields;
+    fields.Number = FControls.text("edtTagNumber");
+    fields.Type = SelectedTypeCode();
+    for (const TValueControl &control : ValueControls)
+        if (FControls.get<QWidget>(control.Name)->isEnabled())
+            fields.Enabled |= control.Field;
+    fields.Int = FControls.text("edtTagValueInt");
+    fields.Str = FControls.text("edtTagValueStr");
+    fields.FVLN = FControls.text("edtTagVAlueFVLN");
+    fields.Bin = FControls.text("edtTagValueBin");
+    fields.Length = FControls.text("edtTagValueLength");
+    fields.Date = FControls.date("dtPickerDate");
+    fields.Time = FControls.time("dtPickerTime");
+    PutTagFields(d, fields);
+}
+
+void TfmFNTag::btnFNSendTagClick()
+{
+    runHandler([&](TDriver &d) {
+        PutFields(d);
+        d.FNSendTag();
+    });
+}
+
+void TfmFNTag::btnSendTagOperationClick()
+{
+    runHandler([&](TDriver &d) {
+        PutFields(d);
+        d.FNSendTagOperation();
+    });
+}
+
+void TfmFNTag::btnFNGetTagDescriptionClick()
+{
+    runHandler([&](TDriver &d) {
+        d.put_TagNumber(StrToInt(FControls.text("edtTagNumber")));
+        Check(d.FNGetTagDescription());
+        auto *types = FControls.get<QComboBox>("cbTagType");
+        types->setCurrentIndex(types->findData(d.get_TagType()));
+        if (types->currentIndex() < 0)
+            SelectedTypeCode(); // a type the list lacks: the list-index error, the fields keep their values
+        UpdateValueFields();
+        FControls.setText("edtTagValueLength", QString::number(d.get_TagValueLength()));
+        FControls.setText("edtTagDescription", d.get_TagDescription());
+    });
+}
+
+void TfmFNTag::btnSetCurrentClick()
+{
+    FControls.setDate("dtPickerDate", QDate::currentDate());
+    FControls.setTime("dtPickerTime", QTime::currentTime());
+}

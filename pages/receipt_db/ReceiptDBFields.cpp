@@ -1,0 +1,49 @@
+#include "pages/receipt_db/ReceiptDBFields.h"
+
+#include "driver/untDriver.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QPlainTextEdit>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ReceiptDBFields", text);
+}
+
+} // namespace
+
+void AddReceiptDBFields(TPageBuilder &form)
+{
+    form.addRows({
+        {.name = "edtSerialNumber", .caption = tr("ЗН ФН*:"), .hint = "SerialNumber"},
+        {.name = "edtDBFilePath", .caption = tr("Путь к файлам БД*:"), .hint = "DBFilePath"},
+        {.kind = TFieldKind::Label,
+         .value = tr("*Поле можно оставить пустым: заводской номер ФН тогда читается из подключенной ККТ, "
+                     "а путь к файлам БД берется из настройки драйвера \"Доп. параметры - БД чеков\"."),
+         .options = FieldOption::WordWrap | FieldOption::FullWidth},
+    });
+}
+
+void PutReceiptDBQuery(TDriver &driver, const TPageControls &controls)
+{
+    driver.put_DBFilePath(controls.text("edtDBFilePath"));
+    driver.put_SerialNumber(controls.text("edtSerialNumber"));
+}
+
+TFieldRow ReceiptDBMemoRow(const QString &caption)
+{
+    return {.name = "Memo", .kind = TFieldKind::Memo, .caption = caption,
+            .options = FieldOption::ReadOnly | FieldOption::NotPersisted | FieldOption::Stretch};
+}
+
+void StyleReceiptDBMemo(const TPageControls &controls)
+{
+    auto *memo = controls.get<QPlainTextEdit>("Memo");
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setFont(QFont(QStringLiteral("Monospace")));
+}

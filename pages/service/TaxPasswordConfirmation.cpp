@@ -1,0 +1,41 @@
+#include "pages/service/TaxPasswordConfirmation.h"
+
+#include "driver/untDriver.h"
+#include "shell/Prompts.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TaxPasswordConfirmation", text);
+}
+
+} // namespace
+
+bool HasTaxPasswordLock()
+{
+    DriverTransaction transaction;
+    return transaction.driver().CapTaxPasswordLock();
+}
+
+bool ConfirmNI(QWidget *parent, bool onlyWithLock)
+{
+    int32_t password = 0;
+    bool accepted = false;
+    {
+        DriverTransaction transaction;
+        TDriver &d = transaction.driver();
+        if (onlyWithLock && !d.CapTaxPasswordLock())
+            return true;
+        password = d.get_Password();
+        accepted = d.get_EnteredTaxPassword() == password;
+    }
+    if (accepted)
+        return true;
+    const QString question = tr("Будет введен пароль налогового инспектора (%1)").arg(password) + QStringLiteral("\r\n")
+        + tr("В случае ошибки принтер будет заблокирован до ввода правильного пароля.") + QStringLiteral("\r\n")
+        + tr("Продолжить?");
+    return PromptQuestion(parent, {.title = tr("Внимание!"), .text = question, .warning = true, .negativeIsDefault = false});
+}

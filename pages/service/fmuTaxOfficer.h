@@ -1,0 +1,28 @@
+#pragma once
+
+#include "shell/PageBuilder.h"
+#include "shell/untPages.h"
+
+// "НИ": the tax inspector fiscalizes a register with fiscal memory, reads its fiscalizations and the range
+// of its shifts, and prints the fiscal reports.
+class TfmTaxOfficer final : public TPage
+{
+    Q_OBJECT
+public:
+    explicit TfmTaxOfficer(QWidget *owner = nullptr);
+
+private:
+    void btnFiscalizationClick();
+    void btnGetFiscalizationParametersClick();
+    void btnGetRangeDatesAndSessionsClick();
+    void btnFiscalReportforDatesRangeClick();
+    void btnFiscalReportforSessionRangeClick();
+    void btnInterruptFullReportClick();
+    void btnOperationalTaxReportClick();
+    // Every command asks ConfirmNI first; a refusal sends nothing.
+    void runTaxCommand(const std::function<void(TDriver &d)> &body);
+    void ReadRange(TDriver &d);
+    void ClearFiscalizationResults();
+
+    TPageControls FControls{this};
+};

@@ -1,0 +1,179 @@
+// The whole workbench window with every registered page: its size, its scrolling tabs, its settings
+// keys, and texts shown whole in Russian and in English.
+#include "core/SettingsStore.h"
+#include "shell/ControlParams.h"
+#include "shell/fmuMain.h"
+#include "shell/fmuTabbedPage.h"
+#include "shell/TavrixPages.h"
+#include "tests/support/LayoutCheck.h"
+#include "tests/support/PageFixture.h"
+
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+namespace {
+
+class Workbench : public DriverPageTest
+{
+protected:
+    Workbench()
+        : DriverPageTest(TestRegister::Emulated)
+    {
+        prompts.answerAllQuestions(false);
+    }
+};
+
+// Selects every group and every tab as the user would, and visits each page once it is laid out.
+void walkPages(TfmMain &window, const std::function<void(const QString &where, TPage &page)> &visit)
+{
+    for (int row = 0; row < window.ListBox()->count(); ++row) {
+        window.ListBox()->setCurrentRow(row);
+        TfmTabbedPage *group = window.Groups().at(row);
+        for (int tab = 0; tab < group->PageControl()->count(); ++tab) {
+            group->PageControl()->setCurrentIndex(tab);
+            SettleLayouts();
+            visit(window.ListBox()->item(row)->text().trimmed() + QStringLiteral(" / ")
+                      + group->PageControl()->tabText(tab),
+                  *group->PageAt(tab));
+        }
+    }
+}
+
+bool fits(const QSize &size, const QSize &screen)
+{
+    return size.width() <= screen.width() && size.height() <= screen.height();
+}
+
+std::set<QString> keysOf(QSettings &settings)
+{
+    const QStringList keys = settings.allKeys();
+    return {keys.begin(), keys.end()};
+}
+
+// The English catalogue, logging every Russian text it has no translation for.
+class RecordingTranslator final : public QTranslator
+{
+public:
+    explicit RecordingTranslator(const QTranslator &catalogue)
+        : FCatalogue(catalogue)
+    {
+    }
+    QString translate(const char *context, const char *sourceText, const char *disambiguation, int n) const override
+    {
+        QString translation = FCatalogue.translate(context, sourceText, disambiguation, n);
+        const QString source = QString::fromUtf8(sourceText);
+        const bool russian = std::any_of(source.begin(), source.end(), [](QChar c) {
+            return c.script() == QChar::Script_Cyrillic;
+        });
+        if (translation.isEmpty() && russian)
+            missing.insert(QLatin1String(context) + QStringLiteral(": ") + source);
+        return translation;
+    }
+    bool isEmpty() const override { return false; }
+
+    mutable std::set<QString> missing;
+
+private:
+    const QTranslator &FCatalogue;
+};
+
+class WorkbenchInLanguage : public Workbench, public ::testing::WithParamInterface<const char *>
+{
+protected:
+    void SetUp() override
+    {
+        if (QLatin1String(GetParam()) == QLatin1String("en")) {
+            ASSERT_TRUE(english.load(QStringLiteral("TavrixTst_en"), QStringLiteral(":/i18n")));
+            QCoreApplication::installTranslator(&english);
+        }
+    }
+    void TearDown() override { QCoreApplication::removeTranslator(&english); }
+    QTranslator english;
+};
+
+} // namespace
+
+TEST_P(WorkbenchInLanguage, EveryPageFitsTheWindowAndShowsItsTextsWhole)
+{
+    TfmMain window(TavrixPageGroups());
+    window.show();
+    SettleLayouts();
+    const QSize defaultSize = window.size();
+    EXPECT_TRUE(fits(window.frameGeometry().size(), SmallScreen)) << defaultSize.width() << "x" << defaultSize.height();
+    int pages = 0;
+    walkPages(window, [&](const QString &where, TPage &page) {
+        ++pages;
+        EXPECT_EQ(window.size(), defaultSize) << "switching to " << where.toStdString() << " resized the window";
+        EXPECT_TRUE(fits(window.minimumSizeHint(), SmallScreen)) << where.toStdString();
+        const QStringList cut = CutTexts(window);
+        EXPECT_TRUE(cut.isEmpty()) << where.toStdString() << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
+        // A page taller than its tab scrolls there instead of pushing the status line off the window.
+        const auto *sheet = qobject_cast<QScrollArea *>(page.parentWidget()->parentWidget());
+        ASSERT_NE(sheet, nullptr) << where.toStdString();
+        if (page.minimumSizeHint().height() > sheet->viewport()->height()) {
+            EXPECT_GT(sheet->verticalScrollBar()->maximum(), 0) << where.toStdString();
+        }
+    });
+    EXPECT_GT(pages, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(RussianAndEnglish, WorkbenchInLanguage, ::testing::Values("ru", "en"));
+
+TEST_F(Workbench, EveryRussianTextOfEveryPageHasItsEnglishEntry)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("TavrixTst_en"), QStringLiteral(":/i18n")));
+    RecordingTranslator recording(english);
+    QCoreApplication::installTranslator(&recording);
+    {
+        TfmMain window(TavrixPageGroups());
+        window.show();
+        walkPages(window, [](const QString &, TPage &) {});
+    }
+    QCoreApplication::removeTranslator(&recording);
+    QStringList missing(recording.missing.begin(), recording.missing.end());
+    EXPECT_TRUE(missing.isEmpty()) << missing.size() << " texts without English:\n"
+                                   << missing.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(Workbench, ScrollingSheetsAddNoSegmentToTheSettingsKeys)
+{
+    std::set<QString> expected{QStringLiteral("fmMain.pnlMain.pnlInfo.edtPassword"), QStringLiteral("PageIndex"),
+                               QStringLiteral("TabIndex"), QStringLiteral("MPWidth"), QStringLiteral("MPHeigth"),
+                               QStringLiteral("MPTop"), QStringLiteral("MPLeft")};
+    {
+        TfmMain window(TavrixPageGroups());
+        window.show();
+        SettleLayouts();
+        // Each page's keys as a plain unnamed tab sheet gave them: the group, its tab widget, an empty
+        // segment for the sheet, the page.
+        QTemporaryDir folder;
+        for (TfmTabbedPage *group : window.Groups()) {
+            for (int tab = 0; tab < group->PageControl()->count(); ++tab) {
+                TPage *page = group->PageAt(tab);
+                QSettings alone(folder.filePath(page->objectName()), QSettings::IniFormat);
+                SaveControlParams(QStringLiteral("fmMain.pnlMain.pnlSite.%1.PageControl..%2")
+                                      .arg(group->objectName(), page->objectName()),
+                                  page, alone);
+                const std::set<QString> keys = keysOf(alone);
+                expected.insert(keys.begin(), keys.end());
+            }
+        }
+    }
+    QSettings stored(SettingsStore::fileName(), QSettings::IniFormat);
+    stored.beginGroup(QLatin1String(SettingsStore::ParamGroup));
+    EXPECT_GT(expected.size(), 100u);
+    EXPECT_EQ(keysOf(stored), expected);
+}
