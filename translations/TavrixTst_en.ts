@@ -207,6 +207,10 @@
         <translation>Paper present</translation>
     </message>
     <message>
+        <source>Документ №%1, тип %2</source>
+        <translation>Document No. %1, type %2</translation>
+    </message>
+    <message>
         <source>Количество предмета расчета</source>
         <translation>Item quantity</translation>
     </message>
@@ -293,21 +297,6 @@
     <message>
         <source>Дата, время операции</source>
         <translation>Operation date and time</translation>
-    </message>
-    <message>
-        <source>Документ №%1, тип %2</source>
-        <translation>Document No. %1, type %2</translation>
-    </message>
-</context>
-<context>
-    <name>EmulatorDialogs</name>
-    <message>
-        <source>Сбросить ККТ в заводское состояние? Регистрация, смены, документы ФН, счетчики, таблицы и лента будут удалены.</source>
-        <translation>Reset the cash register to factory state? Registration, shifts, FN documents, counters, tables and the tape will be deleted.</translation>
-    </message>
-    <message>
-        <source>Внимание!</source>
-        <translation>Attention!</translation>
     </message>
     <message>
         <source>Обновление не запускалось</source>
@@ -407,6 +396,17 @@
     </message>
 </context>
 <context>
+    <name>EmulatorDialogs</name>
+    <message>
+        <source>Сбросить ККТ в заводское состояние? Регистрация, смены, документы ФН, счетчики, таблицы и лента будут удалены.</source>
+        <translation>Reset the cash register to factory state? Registration, shifts, FN documents, counters, tables and the tape will be deleted.</translation>
+    </message>
+    <message>
+        <source>Внимание!</source>
+        <translation>Attention!</translation>
+    </message>
+</context>
+<context>
     <name>FNArchiveFileName</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -420,9 +420,9 @@
         <translation>1st time zone (MSK-1, UTC+2)</translation>
     </message>
     <message>
-        <source>1-я часовая зона (МСК-1, московское время минус 1 час, UTC+2):<byte value="xd"/>
+        <source>1-я часовая зона (МСК-1, московское время минус 1 час, UTC+2):<byte value="xd" />
 Калининградская область</source>
-        <translation>1st time zone (MSK-1, Moscow time minus 1 hour, UTC+2):<byte value="xd"/>
+        <translation>1st time zone (MSK-1, Moscow time minus 1 hour, UTC+2):<byte value="xd" />
 Kaliningrad Oblast</translation>
     </message>
     <message>
@@ -430,35 +430,35 @@ Kaliningrad Oblast</translation>
         <translation>2nd time zone (MSK, UTC+3)</translation>
     </message>
     <message>
-        <source>2-я часовая зона (МСК, московское время, UTC+3):<byte value="xd"/>
-Республика Адыгея (Адыгея), Республика Дагестан, Донецкая Народная Республика, Республика Ингушетия,<byte value="xd"/>
-Кабардино-Балкарская Республика, Республика Калмыкия, Карачаево-Черкесская Республика<byte value="xd"/>
-Республика Карелия, Республика Коми, Республика Крым, Луганская Народная Республика,<byte value="xd"/>
-Республика Марий Эл, Республика Мордовия, Республика Северная Осетия - Алания,<byte value="xd"/>
-Республика Татарстан (Татарстан), Чеченская Республика, Чувашская Республика - Чувашия,<byte value="xd"/>
-Краснодарский край, Ставропольский край, Архангельская область, Белгородская область,<byte value="xd"/>
-Брянская область, Владимирская область, Волгоградская область, Вологодская область,<byte value="xd"/>
-Воронежская область, Запорожская область, Ивановская область, Калужская область,<byte value="xd"/>
-Кировская область, Костромская область, Курская область, Ленинградская область,<byte value="xd"/>
-Липецкая область, Московская область, Мурманская область, Нижегородская область,<byte value="xd"/>
-Новгородская область, Орловская область, Пензенская область, Псковская область,<byte value="xd"/>
-Ростовская область, Рязанская область, Смоленская область, Тамбовская область,<byte value="xd"/>
-Тверская область, Тульская область, Херсонская область, Ярославская область,<byte value="xd"/>
+        <source>2-я часовая зона (МСК, московское время, UTC+3):<byte value="xd" />
+Республика Адыгея (Адыгея), Республика Дагестан, Донецкая Народная Республика, Республика Ингушетия,<byte value="xd" />
+Кабардино-Балкарская Республика, Республика Калмыкия, Карачаево-Черкесская Республика<byte value="xd" />
+Республика Карелия, Республика Коми, Республика Крым, Луганская Народная Республика,<byte value="xd" />
+Республика Марий Эл, Республика Мордовия, Республика Северная Осетия - Алания,<byte value="xd" />
+Республика Татарстан (Татарстан), Чеченская Республика, Чувашская Республика - Чувашия,<byte value="xd" />
+Краснодарский край, Ставропольский край, Архангельская область, Белгородская область,<byte value="xd" />
+Брянская область, Владимирская область, Волгоградская область, Вологодская область,<byte value="xd" />
+Воронежская область, Запорожская область, Ивановская область, Калужская область,<byte value="xd" />
+Кировская область, Костромская область, Курская область, Ленинградская область,<byte value="xd" />
+Липецкая область, Московская область, Мурманская область, Нижегородская область,<byte value="xd" />
+Новгородская область, Орловская область, Пензенская область, Псковская область,<byte value="xd" />
+Ростовская область, Рязанская область, Смоленская область, Тамбовская область,<byte value="xd" />
+Тверская область, Тульская область, Херсонская область, Ярославская область,<byte value="xd" />
 города федерального значения Москва, Санкт-Петербург, Севастополь и Ненецкий автономный округ</source>
-        <translation>2nd time zone (MSK, Moscow time, UTC+3):<byte value="xd"/>
-Republic of Adygea (Adygea), Republic of Dagestan, Donetsk People&apos;s Republic, Republic of Ingushetia,<byte value="xd"/>
-Kabardino-Balkarian Republic, Republic of Kalmykia, Karachay-Cherkess Republic<byte value="xd"/>
-Republic of Karelia, Komi Republic, Republic of Crimea, Luhansk People&apos;s Republic,<byte value="xd"/>
-Mari El Republic, Republic of Mordovia, Republic of North Ossetia - Alania,<byte value="xd"/>
-Republic of Tatarstan (Tatarstan), Chechen Republic, Chuvash Republic - Chuvashia,<byte value="xd"/>
-Krasnodar Krai, Stavropol Krai, Arkhangelsk Oblast, Belgorod Oblast,<byte value="xd"/>
-Bryansk Oblast, Vladimir Oblast, Volgograd Oblast, Vologda Oblast,<byte value="xd"/>
-Voronezh Oblast, Zaporozhye Oblast, Ivanovo Oblast, Kaluga Oblast,<byte value="xd"/>
-Kirov Oblast, Kostroma Oblast, Kursk Oblast, Leningrad Oblast,<byte value="xd"/>
-Lipetsk Oblast, Moscow Oblast, Murmansk Oblast, Nizhny Novgorod Oblast,<byte value="xd"/>
-Novgorod Oblast, Oryol Oblast, Penza Oblast, Pskov Oblast,<byte value="xd"/>
-Rostov Oblast, Ryazan Oblast, Smolensk Oblast, Tambov Oblast,<byte value="xd"/>
-Tver Oblast, Tula Oblast, Kherson Oblast, Yaroslavl Oblast,<byte value="xd"/>
+        <translation>2nd time zone (MSK, Moscow time, UTC+3):<byte value="xd" />
+Republic of Adygea (Adygea), Republic of Dagestan, Donetsk People's Republic, Republic of Ingushetia,<byte value="xd" />
+Kabardino-Balkarian Republic, Republic of Kalmykia, Karachay-Cherkess Republic<byte value="xd" />
+Republic of Karelia, Komi Republic, Republic of Crimea, Luhansk People's Republic,<byte value="xd" />
+Mari El Republic, Republic of Mordovia, Republic of North Ossetia - Alania,<byte value="xd" />
+Republic of Tatarstan (Tatarstan), Chechen Republic, Chuvash Republic - Chuvashia,<byte value="xd" />
+Krasnodar Krai, Stavropol Krai, Arkhangelsk Oblast, Belgorod Oblast,<byte value="xd" />
+Bryansk Oblast, Vladimir Oblast, Volgograd Oblast, Vologda Oblast,<byte value="xd" />
+Voronezh Oblast, Zaporozhye Oblast, Ivanovo Oblast, Kaluga Oblast,<byte value="xd" />
+Kirov Oblast, Kostroma Oblast, Kursk Oblast, Leningrad Oblast,<byte value="xd" />
+Lipetsk Oblast, Moscow Oblast, Murmansk Oblast, Nizhny Novgorod Oblast,<byte value="xd" />
+Novgorod Oblast, Oryol Oblast, Penza Oblast, Pskov Oblast,<byte value="xd" />
+Rostov Oblast, Ryazan Oblast, Smolensk Oblast, Tambov Oblast,<byte value="xd" />
+Tver Oblast, Tula Oblast, Kherson Oblast, Yaroslavl Oblast,<byte value="xd" />
 federal cities of Moscow, Saint Petersburg, Sevastopol and Nenets Autonomous Okrug</translation>
     </message>
     <message>
@@ -466,9 +466,9 @@ federal cities of Moscow, Saint Petersburg, Sevastopol and Nenets Autonomous Okr
         <translation>3rd time zone (MSK+1, UTC+4)</translation>
     </message>
     <message>
-        <source>3-я часовая зона (МСК+1, московское время плюс 1 час, UTC+4):<byte value="xd"/>
+        <source>3-я часовая зона (МСК+1, московское время плюс 1 час, UTC+4):<byte value="xd" />
 Удмуртская Республика, Астраханская область, Самарская область, Саратовская область и Ульяновская область</source>
-        <translation>3rd time zone (MSK+1, Moscow time plus 1 hour, UTC+4):<byte value="xd"/>
+        <translation>3rd time zone (MSK+1, Moscow time plus 1 hour, UTC+4):<byte value="xd" />
 Udmurt Republic, Astrakhan Oblast, Samara Oblast, Saratov Oblast and Ulyanovsk Oblast</translation>
     </message>
     <message>
@@ -476,13 +476,13 @@ Udmurt Republic, Astrakhan Oblast, Samara Oblast, Saratov Oblast and Ulyanovsk O
         <translation>4th time zone (MSK+2, UTC+5)</translation>
     </message>
     <message>
-        <source>4-я часовая зона (МСК+2, московское время плюс 2 часа, UTC+5):<byte value="xd"/>
-Республика Башкортостан, Пермский край, Курганская область,<byte value="xd"/>
-Оренбургская область, Свердловская область, Тюменская область,<byte value="xd"/>
+        <source>4-я часовая зона (МСК+2, московское время плюс 2 часа, UTC+5):<byte value="xd" />
+Республика Башкортостан, Пермский край, Курганская область,<byte value="xd" />
+Оренбургская область, Свердловская область, Тюменская область,<byte value="xd" />
 Челябинская область, Ханты-Мансийский автономный округ - Югра и Ямало-Ненецкий автономный округ</source>
-        <translation>4th time zone (MSK+2, Moscow time plus 2 hours, UTC+5):<byte value="xd"/>
-Republic of Bashkortostan, Perm Krai, Kurgan Oblast,<byte value="xd"/>
-Orenburg Oblast, Sverdlovsk Oblast, Tyumen Oblast,<byte value="xd"/>
+        <translation>4th time zone (MSK+2, Moscow time plus 2 hours, UTC+5):<byte value="xd" />
+Republic of Bashkortostan, Perm Krai, Kurgan Oblast,<byte value="xd" />
+Orenburg Oblast, Sverdlovsk Oblast, Tyumen Oblast,<byte value="xd" />
 Chelyabinsk Oblast, Khanty-Mansi Autonomous Okrug - Yugra and Yamalo-Nenets Autonomous Okrug</translation>
     </message>
     <message>
@@ -498,11 +498,11 @@ Chelyabinsk Oblast, Khanty-Mansi Autonomous Okrug - Yugra and Yamalo-Nenets Auto
         <translation>6th time zone (MSK+4, UTC+7)</translation>
     </message>
     <message>
-        <source>6-я часовая зона (МСК+4, московское время плюс 4 часа, UTC+7):<byte value="xd"/>
-Республика Алтай, Республика Тыва, Республика Хакасия, Алтайский край,<byte value="xd"/>
+        <source>6-я часовая зона (МСК+4, московское время плюс 4 часа, UTC+7):<byte value="xd" />
+Республика Алтай, Республика Тыва, Республика Хакасия, Алтайский край,<byte value="xd" />
 Красноярский край, Кемеровская область, Новосибирская область и Томская область</source>
-        <translation>6th time zone (MSK+4, Moscow time plus 4 hours, UTC+7):<byte value="xd"/>
-Altai Republic, Tuva Republic, Republic of Khakassia, Altai Krai,<byte value="xd"/>
+        <translation>6th time zone (MSK+4, Moscow time plus 4 hours, UTC+7):<byte value="xd" />
+Altai Republic, Tuva Republic, Republic of Khakassia, Altai Krai,<byte value="xd" />
 Krasnoyarsk Krai, Kemerovo Oblast, Novosibirsk Oblast and Tomsk Oblast</translation>
     </message>
     <message>
@@ -518,19 +518,19 @@ Krasnoyarsk Krai, Kemerovo Oblast, Novosibirsk Oblast and Tomsk Oblast</translat
         <translation>8th time zone (MSK+6, UTC+9)</translation>
     </message>
     <message>
-        <source>8-я часовая зона (МСК+6, московское время плюс 6 часов, UTC+9):<byte value="xd"/>
-Республика Саха (Якутия) (Алданский, Амгинский, Анабарский,<byte value="xd"/>
-Булунский, Верхневилюйский, Вилюйский, Горный, Жиганский национальный эвенкийский,<byte value="xd"/>
-Кобяйский, Ленский, Мегино-Кангаласский, Мирнинский, Намский, Нерюнгринский,<byte value="xd"/>
-Нюрбинский, Олекминский, Оленекский эвенкийский национальный, Сунтарский,<byte value="xd"/>
-Таттинский, Томпонский, Усть-Алданский, Усть-Майский, Хангаласский,<byte value="xd"/>
+        <source>8-я часовая зона (МСК+6, московское время плюс 6 часов, UTC+9):<byte value="xd" />
+Республика Саха (Якутия) (Алданский, Амгинский, Анабарский,<byte value="xd" />
+Булунский, Верхневилюйский, Вилюйский, Горный, Жиганский национальный эвенкийский,<byte value="xd" />
+Кобяйский, Ленский, Мегино-Кангаласский, Мирнинский, Намский, Нерюнгринский,<byte value="xd" />
+Нюрбинский, Олекминский, Оленекский эвенкийский национальный, Сунтарский,<byte value="xd" />
+Таттинский, Томпонский, Усть-Алданский, Усть-Майский, Хангаласский,<byte value="xd" />
 Чурапчинский и Эвено-Бытантайский улусы (районы), город республиканского значения Якутск), Забайкальский край и Амурская область</source>
-        <translation>8th time zone (MSK+6, Moscow time plus 6 hours, UTC+9):<byte value="xd"/>
-Sakha (Yakutia) Republic (Aldansky, Amginsky, Anabarsky,<byte value="xd"/>
-Bulunsky, Verkhnevilyuysky, Vilyuysky, Gorny, Zhigansky National Evenki,<byte value="xd"/>
-Kobyaysky, Lensky, Megino-Kangalassky, Mirninsky, Namsky, Neryungrinsky,<byte value="xd"/>
-Nyurbinsky, Olyokminsky, Olenyoksky Evenki National, Suntarsky,<byte value="xd"/>
-Tattinsky, Tomponsky, Ust-Aldansky, Ust-Maysky, Khangalassky,<byte value="xd"/>
+        <translation>8th time zone (MSK+6, Moscow time plus 6 hours, UTC+9):<byte value="xd" />
+Sakha (Yakutia) Republic (Aldansky, Amginsky, Anabarsky,<byte value="xd" />
+Bulunsky, Verkhnevilyuysky, Vilyuysky, Gorny, Zhigansky National Evenki,<byte value="xd" />
+Kobyaysky, Lensky, Megino-Kangalassky, Mirninsky, Namsky, Neryungrinsky,<byte value="xd" />
+Nyurbinsky, Olyokminsky, Olenyoksky Evenki National, Suntarsky,<byte value="xd" />
+Tattinsky, Tomponsky, Ust-Aldansky, Ust-Maysky, Khangalassky,<byte value="xd" />
 Churapchinsky and Eveno-Bytantaysky uluses (districts), city of republican significance Yakutsk), Zabaykalsky Krai and Amur Oblast</translation>
     </message>
     <message>
@@ -538,11 +538,11 @@ Churapchinsky and Eveno-Bytantaysky uluses (districts), city of republican signi
         <translation>9th time zone (MSK+7, UTC+10)</translation>
     </message>
     <message>
-        <source>9-я часовая зона (МСК+7, московское время плюс 7 часов, UTC+10):<byte value="xd"/>
-Республика Саха (Якутия) (Верхоянский, Оймяконский и Усть-Янский улусы (районы),<byte value="xd"/>
+        <source>9-я часовая зона (МСК+7, московское время плюс 7 часов, UTC+10):<byte value="xd" />
+Республика Саха (Якутия) (Верхоянский, Оймяконский и Усть-Янский улусы (районы),<byte value="xd" />
 Приморский край, Хабаровский край и Еврейская автономная область</source>
-        <translation>9th time zone (MSK+7, Moscow time plus 7 hours, UTC+10):<byte value="xd"/>
-Sakha (Yakutia) Republic (Verkhoyansky, Oymyakonsky and Ust-Yansky uluses (districts),<byte value="xd"/>
+        <translation>9th time zone (MSK+7, Moscow time plus 7 hours, UTC+10):<byte value="xd" />
+Sakha (Yakutia) Republic (Verkhoyansky, Oymyakonsky and Ust-Yansky uluses (districts),<byte value="xd" />
 Primorsky Krai, Khabarovsk Krai and Jewish Autonomous Oblast</translation>
     </message>
     <message>
@@ -550,13 +550,13 @@ Primorsky Krai, Khabarovsk Krai and Jewish Autonomous Oblast</translation>
         <translation>10th time zone (MSK+8, UTC+11)</translation>
     </message>
     <message>
-        <source>10-я часовая зона (МСК+8, московское время плюс 8 часов, UTC+11):<byte value="xd"/>
-Республика Саха (Якутия) (Абыйский, Аллаиховский, Верхнеколымский,<byte value="xd"/>
-Момский, Нижнеколымский и Среднеколымский улусы (районы),<byte value="xd"/>
+        <source>10-я часовая зона (МСК+8, московское время плюс 8 часов, UTC+11):<byte value="xd" />
+Республика Саха (Якутия) (Абыйский, Аллаиховский, Верхнеколымский,<byte value="xd" />
+Момский, Нижнеколымский и Среднеколымский улусы (районы),<byte value="xd" />
 Магаданская область, Сахалинская область</source>
-        <translation>10th time zone (MSK+8, Moscow time plus 8 hours, UTC+11):<byte value="xd"/>
-Sakha (Yakutia) Republic (Abyysky, Allaikhovsky, Verkhnekolymsky,<byte value="xd"/>
-Momsky, Nizhnekolymsky and Srednekolymsky uluses (districts),<byte value="xd"/>
+        <translation>10th time zone (MSK+8, Moscow time plus 8 hours, UTC+11):<byte value="xd" />
+Sakha (Yakutia) Republic (Abyysky, Allaikhovsky, Verkhnekolymsky,<byte value="xd" />
+Momsky, Nizhnekolymsky and Srednekolymsky uluses (districts),<byte value="xd" />
 Magadan Oblast, Sakhalin Oblast</translation>
     </message>
     <message>
@@ -1070,8 +1070,8 @@ Magadan Oblast, Sakhalin Oblast</translation>
         <translation>Database files path*:</translation>
     </message>
     <message>
-        <source>*Поле можно оставить пустым: заводской номер ФН тогда читается из подключенной ККТ, а путь к файлам БД берется из настройки драйвера "Доп. параметры - БД чеков".</source>
-        <translation>*The field may be left empty: the FN serial number is then read from the connected register, and the database files path is taken from the driver setting "Extra parameters - Receipt database".</translation>
+        <source>*Поле можно оставить пустым: заводской номер ФН тогда читается из подключенной ККТ, а путь к файлам БД берется из настройки драйвера &quot;Доп. параметры - БД чеков&quot;.</source>
+        <translation>*The field may be left empty: the FN serial number is then read from the connected register, and the database files path is taken from the driver setting &quot;Extra parameters - Receipt database&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2100,9 +2100,9 @@ Magadan Oblast, Sakhalin Oblast</translation>
     </message>
     <message>
         <source>Error %1: %2
-<byte value="xd"/>Continue?</source>
+<byte value="xd" />Continue?</source>
         <translation>Error %1: %2
-<byte value="xd"/>Continue?</translation>
+<byte value="xd" />Continue?</translation>
     </message>
     <message>
         <source>Команда ККТ слишком коротка для строки графики</source>
@@ -2726,6 +2726,49 @@ Magadan Oblast, Sakhalin Oblast</translation>
     </message>
 </context>
 <context>
+    <name>TfmCommand</name>
+    <message>
+        <source>Команда</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Команда, HEX:</source>
+        <translation>Command, HEX:</translation>
+    </message>
+    <message>
+        <source>Ответ, HEX:</source>
+        <translation>Answer, HEX:</translation>
+    </message>
+    <message>
+        <source>Передать</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Список неподдерживаемых команд</source>
+        <translation>List unsupported commands</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Результат пинга:</source>
+        <translation>Ping result:</translation>
+    </message>
+    <message>
+        <source>Время пинга, мс:</source>
+        <translation>Ping time, ms:</translation>
+    </message>
+    <message>
+        <source>Пинг</source>
+        <translation>Ping</translation>
+    </message>
+    <message>
+        <source>Неподдерживаемые команды</source>
+        <translation>Unsupported commands</translation>
+    </message>
+</context>
+<context>
     <name>TfmConnection</name>
     <message>
         <source>Связь</source>
@@ -2866,6 +2909,26 @@ Magadan Oblast, Sakhalin Oblast</translation>
         <source>Начать</source>
         <translation>Start</translation>
     </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Тест соединения</source>
+        <translation>Connection test</translation>
+    </message>
+    <message>
+        <source>Тест печатает 100 строк и выдает общее время печати.</source>
+        <translation>The test prints 100 lines and shows the total printing time.</translation>
+    </message>
+    <message>
+        <source>Время теста, мс:</source>
+        <translation>Test time, ms:</translation>
+    </message>
+    <message>
+        <source>Строка для печати</source>
+        <translation>Line for printing</translation>
+    </message>
 </context>
 <context>
     <name>TfmDB</name>
@@ -2923,65 +2986,6 @@ Magadan Oblast, Sakhalin Oblast</translation>
     <message>
         <source>Прервать</source>
         <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Тест соединения</source>
-        <translation>Connection test</translation>
-    </message>
-    <message>
-        <source>Тест печатает 100 строк и выдает общее время печати.</source>
-        <translation>The test prints 100 lines and shows the total printing time.</translation>
-    </message>
-    <message>
-        <source>Время теста, мс:</source>
-        <translation>Test time, ms:</translation>
-    </message>
-    <message>
-        <source>Строка для печати</source>
-        <translation>Line for printing</translation>
-    </message>
-</context>
-<context>
-    <name>TfmCommand</name>
-    <message>
-        <source>Команда</source>
-        <translation>Command</translation>
-    </message>
-    <message>
-        <source>Команда, HEX:</source>
-        <translation>Command, HEX:</translation>
-    </message>
-    <message>
-        <source>Ответ, HEX:</source>
-        <translation>Answer, HEX:</translation>
-    </message>
-    <message>
-        <source>Передать</source>
-        <translation>Send</translation>
-    </message>
-    <message>
-        <source>Список неподдерживаемых команд</source>
-        <translation>List unsupported commands</translation>
-    </message>
-    <message>
-        <source>URL:</source>
-        <translation>URL:</translation>
-    </message>
-    <message>
-        <source>Результат пинга:</source>
-        <translation>Ping result:</translation>
-    </message>
-    <message>
-        <source>Время пинга, мс:</source>
-        <translation>Ping time, ms:</translation>
-    </message>
-    <message>
-        <source>Пинг</source>
-        <translation>Ping</translation>
-    </message>
-    <message>
-        <source>Неподдерживаемые команды</source>
-        <translation>Unsupported commands</translation>
     </message>
     <message>
         <source>Суммы чеков за смену</source>
@@ -3188,22 +3192,6 @@ Magadan Oblast, Sakhalin Oblast</translation>
         <translation>Report the old driver version (4.13.0.593)</translation>
     </message>
     <message>
-        <source>Поддерживается</source>
-        <translation>Supported</translation>
-    </message>
-    <message>
-        <source>ФН не поддерживает ОСУ</source>
-        <translation>The FN does not support OSU</translation>
-    </message>
-    <message>
-        <source>Прошивка не знает запроса</source>
-        <translation>The firmware does not know the query</translation>
-    </message>
-    <message>
-        <source>Поддержка ОСУ:</source>
-        <translation>OSU support:</translation>
-    </message>
-    <message>
         <source>ОФД: подтвердить документы</source>
         <translation>OFD: confirm documents</translation>
     </message>
@@ -3239,6 +3227,22 @@ Magadan Oblast, Sakhalin Oblast</translation>
         <source>Сбросить ККТ в заводское состояние? Регистрация, смены, документы ФН, счетчики, таблицы и лента будут удалены.</source>
         <translation>Reset the cash register to the factory state? Registration, shifts, FN documents, counters, tables and tape will be deleted.</translation>
     </message>
+    <message>
+        <source>Поддерживается</source>
+        <translation>Supported</translation>
+    </message>
+    <message>
+        <source>ФН не поддерживает ОСУ</source>
+        <translation>The FN does not support OSU</translation>
+    </message>
+    <message>
+        <source>Прошивка не знает запроса</source>
+        <translation>The firmware does not know the query</translation>
+    </message>
+    <message>
+        <source>Поддержка ОСУ:</source>
+        <translation>OSU support:</translation>
+    </message>
 </context>
 <context>
     <name>TfmEmulatorTables</name>
@@ -3266,15 +3270,15 @@ Magadan Oblast, Sakhalin Oblast</translation>
 <context>
     <name>TfmExtendedService</name>
     <message>
-        <source>При возникновении плавающей ошибки <byte value="xd"/>
-(48) &quot;ФН не отвечает&quot; на ФН с номерами 996044050x. <byte value="xd"/>
-Для ФН 7х опция не нужна - достаточно обновить прошивку.<byte value="xd"/>
-Требуется прошивка 15.06.22 <byte value="xd"/>
+        <source>При возникновении плавающей ошибки <byte value="xd" />
+(48) "ФН не отвечает" на ФН с номерами 996044050x. <byte value="xd" />
+Для ФН 7х опция не нужна - достаточно обновить прошивку.<byte value="xd" />
+Требуется прошивка 15.06.22 <byte value="xd" />
 или новее и подписка на 3 квартал 2022 года</source>
-        <translation>On an intermittent error <byte value="xd"/>
-(48) &quot;FN does not respond&quot; on FNs numbered 996044050x. <byte value="xd"/>
-For FN 7x the option is not needed - a firmware update is enough.<byte value="xd"/>
-Requires firmware 15.06.22 <byte value="xd"/>
+        <translation>On an intermittent error <byte value="xd" />
+(48) "FN does not respond" on FNs numbered 996044050x. <byte value="xd" />
+For FN 7x the option is not needed - a firmware update is enough.<byte value="xd" />
+Requires firmware 15.06.22 <byte value="xd" />
 or newer and a subscription for Q3 2022</translation>
     </message>
     <message>
@@ -5511,89 +5515,6 @@ or newer and a subscription for Q3 2022</translation>
     </message>
 </context>
 <context>
-    <name>TfmLogicDevice</name>
-    <message>
-        <source>ЛУ</source>
-        <translation>LD</translation>
-    </message>
-    <message>
-        <source>Название:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Индекс:</source>
-        <translation>Index:</translation>
-    </message>
-    <message>
-        <source>Номер:</source>
-        <translation>Number:</translation>
-    </message>
-    <message>
-        <source>СOM порт:</source>
-        <translation>COM port:</translation>
-    </message>
-    <message>
-        <source>Скорость:</source>
-        <translation>Baud rate:</translation>
-    </message>
-    <message>
-        <source>Таймаут:</source>
-        <translation>Timeout:</translation>
-    </message>
-    <message>
-        <source>Компьютер:</source>
-        <translation>Computer:</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>Обзор</source>
-        <translation>Browse</translation>
-    </message>
-    <message>
-        <source>Количество:</source>
-        <translation>Count:</translation>
-    </message>
-    <message>
-        <source>Добавить ЛУ</source>
-        <translation>Add LD</translation>
-    </message>
-    <message>
-        <source>Удалить ЛУ</source>
-        <translation>Delete LD</translation>
-    </message>
-    <message>
-        <source>Количество ЛУ</source>
-        <translation>LD count</translation>
-    </message>
-    <message>
-        <source>Перечислить ЛУ</source>
-        <translation>Enumerate LD</translation>
-    </message>
-    <message>
-        <source>Установить параметры ЛУ</source>
-        <translation>Set LD parameters</translation>
-    </message>
-    <message>
-        <source>Получить параметры ЛУ</source>
-        <translation>Get LD parameters</translation>
-    </message>
-    <message>
-        <source>Установить активное ЛУ</source>
-        <translation>Set active LD</translation>
-    </message>
-    <message>
-        <source>Получить активное ЛУ</source>
-        <translation>Get active LD</translation>
-    </message>
-    <message>
-        <source>Укажите имя компьютера</source>
-        <translation>Enter the computer name</translation>
-    </message>
-</context>
-<context>
     <name>TfmIBMPrinter</name>
     <message>
         <source>Принтер IBM</source>
@@ -5701,6 +5622,89 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>Прочитать версию загрузчика</source>
         <translation>Read loader version</translation>
+    </message>
+</context>
+<context>
+    <name>TfmLogicDevice</name>
+    <message>
+        <source>ЛУ</source>
+        <translation>LD</translation>
+    </message>
+    <message>
+        <source>Название:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Индекс:</source>
+        <translation>Index:</translation>
+    </message>
+    <message>
+        <source>Номер:</source>
+        <translation>Number:</translation>
+    </message>
+    <message>
+        <source>СOM порт:</source>
+        <translation>COM port:</translation>
+    </message>
+    <message>
+        <source>Скорость:</source>
+        <translation>Baud rate:</translation>
+    </message>
+    <message>
+        <source>Таймаут:</source>
+        <translation>Timeout:</translation>
+    </message>
+    <message>
+        <source>Компьютер:</source>
+        <translation>Computer:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Обзор</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Количество:</source>
+        <translation>Count:</translation>
+    </message>
+    <message>
+        <source>Добавить ЛУ</source>
+        <translation>Add LD</translation>
+    </message>
+    <message>
+        <source>Удалить ЛУ</source>
+        <translation>Delete LD</translation>
+    </message>
+    <message>
+        <source>Количество ЛУ</source>
+        <translation>LD count</translation>
+    </message>
+    <message>
+        <source>Перечислить ЛУ</source>
+        <translation>Enumerate LD</translation>
+    </message>
+    <message>
+        <source>Установить параметры ЛУ</source>
+        <translation>Set LD parameters</translation>
+    </message>
+    <message>
+        <source>Получить параметры ЛУ</source>
+        <translation>Get LD parameters</translation>
+    </message>
+    <message>
+        <source>Установить активное ЛУ</source>
+        <translation>Set active LD</translation>
+    </message>
+    <message>
+        <source>Получить активное ЛУ</source>
+        <translation>Get active LD</translation>
+    </message>
+    <message>
+        <source>Укажите имя компьютера</source>
+        <translation>Enter the computer name</translation>
     </message>
 </context>
 <context>
@@ -7328,33 +7332,6 @@ or newer and a subscription for Q3 2022</translation>
     </message>
 </context>
 <context>
-    <name>TfmSelectFNDocumentRange</name>
-    <message>
-        <source>Выберите диапазон документов</source>
-        <translation>Choose the document range</translation>
-    </message>
-    <message>
-        <source>Выберите диапазон документов:</source>
-        <translation>Choose the document range:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Отмена</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>В ФН доступно </source>
-        <translation>The FN holds </translation>
-    </message>
-    <message>
-        <source> документов</source>
-        <translation> documents</translation>
-    </message>
-</context>
-<context>
     <name>TfmSDCard</name>
     <message>
         <source>SD-карта</source>
@@ -7395,6 +7372,33 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>Операция отменена</source>
         <translation>Operation cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSelectFNDocumentRange</name>
+    <message>
+        <source>Выберите диапазон документов</source>
+        <translation>Choose the document range</translation>
+    </message>
+    <message>
+        <source>Выберите диапазон документов:</source>
+        <translation>Choose the document range:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>В ФН доступно </source>
+        <translation>The FN holds </translation>
+    </message>
+    <message>
+        <source> документов</source>
+        <translation> documents</translation>
     </message>
 </context>
 <context>
@@ -7470,45 +7474,6 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>ALL (*.*)</source>
         <translation>ALL (*.*)</translation>
-    </message>
-</context>
-<context>
-    <name>TfmTest</name>
-    <message>
-        <source>Тест</source>
-        <translation>Test</translation>
-    </message>
-    <message>
-        <source>Открытие/отмена чека</source>
-        <translation>Receipt open/cancel</translation>
-    </message>
-    <message>
-        <source>Останавливать при ошибке</source>
-        <translation>Stop on error</translation>
-    </message>
-    <message>
-        <source>Количество повторов:</source>
-        <translation>Repetitions:</translation>
-    </message>
-    <message>
-        <source>Кол-во ошибок:</source>
-        <translation>Errors:</translation>
-    </message>
-    <message>
-        <source>Выполнено:</source>
-        <translation>Done:</translation>
-    </message>
-    <message>
-        <source>Начать</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Прервать</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Ошибка: </source>
-        <translation>Error: </translation>
     </message>
 </context>
 <context>
@@ -7683,6 +7648,45 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>Чтение параметров активизации ЭКЛЗ</source>
         <translation>Read EKLZ activation parameters</translation>
+    </message>
+</context>
+<context>
+    <name>TfmTest</name>
+    <message>
+        <source>Тест</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Открытие/отмена чека</source>
+        <translation>Receipt open/cancel</translation>
+    </message>
+    <message>
+        <source>Останавливать при ошибке</source>
+        <translation>Stop on error</translation>
+    </message>
+    <message>
+        <source>Количество повторов:</source>
+        <translation>Repetitions:</translation>
+    </message>
+    <message>
+        <source>Кол-во ошибок:</source>
+        <translation>Errors:</translation>
+    </message>
+    <message>
+        <source>Выполнено:</source>
+        <translation>Done:</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Ошибка: </source>
+        <translation>Error: </translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,7 @@ TfmConnection::TfmConnection(QWidget *owner)
          [this] { RunWait(&TDriver::WaitForCheckClose); }},
     });
     page.addStretch();
+    cbPortNumberChange();
 }
 
 void TfmConnection::Initialize()
@@ -80,6 +81,11 @@ void TfmConnection::cbPortNumberChange()
             if (QWidget *label = form->labelForField(field))
                 label->setEnabled(tcp);
     }
+}
+
+void TfmConnection::FormShow()
+{
+    cbPortNumberChange();
 }
 
 void TfmConnection::showEvent(QShowEvent *event)

@@ -12,6 +12,7 @@ public:
 
     void Initialize() override;
     void UpdatePage() override;
+    void FormShow() override;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -209,9 +209,8 @@ void TfmFNCheckAttributes::UpdateDocNumber()
     FControls.setEnabled("edtDocNumber", FControls.index("cbCorrectionType") == 1);
 }
 
-void TfmFNCheckAttributes::showEvent(QShowEvent *event)
+void TfmFNCheckAttributes::FormShow()
 {
-    TPage::showEvent(event);
     UpdateDocNumber();
 }
 

@@ -27,8 +27,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // Saved values are restored without change signals, so the rule runs again when the page is shown.
-    void showEvent(QShowEvent *event) override;
+    void FormShow() override;
 
 private:
     // The ticked members of the industry attribute, each added to the open structured tag or sent alone.

@@ -91,9 +91,8 @@ TfmFNTag::TfmFNTag(QWidget *owner)
     UpdateValueFields();
 }
 
-void TfmFNTag::showEvent(QShowEvent *event)
+void TfmFNTag::FormShow()
 {
-    TPage::showEvent(event);
     UpdateValueFields();
 }
 

@@ -18,7 +18,7 @@ public:
     void UpdateValueFields();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FormShow() override;
 
 private:
     // The code the selected type carries; with no type selected, the list-index error.

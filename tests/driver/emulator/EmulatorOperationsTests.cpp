@@ -1,49 +1,16 @@
 #include "driver/TavrixLib_TLB.h"
+#include "driver/emulator/ModelProfile.h"
 #include "driver/emulator/ResultCodes.h"
 #include "driver/emulator/ui/fmuEmulatorProperties.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QComboBox>
 #include <QFile>
-#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Called only by the pages of the page issues still open; each issue removes its names as it lands.
-const QSet<QString> &operationsOfPagesNotBuiltYet()
-{
-    static const QSet<QString> names = {
-        // connection and stress pages
-        QStringLiteral("AddLD"), QStringLiteral("AdminUnlockPort"), QStringLiteral("AdminUnlockPorts"),
-        QStringLiteral("DeleteLD"), QStringLiteral("EnumLD"), QStringLiteral("FindDevice"), QStringLiteral("GetActiveLD"),
-        QStringLiteral("GetCountLD"), QStringLiteral("GetExchangeParam"), QStringLiteral("GetParamLD"),
-        QStringLiteral("ServerConnect"), QStringLiteral("ServerDisconnect"), QStringLiteral("SetActiveLD"),
-        QStringLiteral("SetExchangeParam"), QStringLiteral("SetParamLD"), QStringLiteral("WaitConnection"),
-        QStringLiteral("WaitForCheckClose"),
-        // payment manager page
-        QStringLiteral("NorbixCancel"), QStringLiteral("NorbixCreateCashRegisterCode"), QStringLiteral("NorbixCreatePayData"),
-        QStringLiteral("NorbixCreatePayDataByCode"), QStringLiteral("NorbixGetPayStatus"), QStringLiteral("NorbixRefund"),
-        QStringLiteral("SaveParams"),
-        // peripheral, firmware and SD-card pages
-        QStringLiteral("CancelFirmwareUpdate"), QStringLiteral("CloseScreen"), QStringLiteral("GetIBMStatus"),
-        QStringLiteral("GetShortIBMStatus"), QStringLiteral("LoadBlockOnSDCard"), QStringLiteral("OpenDrawer"),
-        QStringLiteral("OpenScreen"), QStringLiteral("OutputReceipt"), QStringLiteral("Ping"),
-        QStringLiteral("ReadLoaderVersion"), QStringLiteral("UpdateFirmware"),
-        // dump, tax-inspector and receipt-database pages
-        QStringLiteral("ClearResult"), QStringLiteral("DampRequest"), QStringLiteral("DBFindDocument"),
-        QStringLiteral("DBGetNextDocument"), QStringLiteral("DBPrintDocument"), QStringLiteral("DBPrintNextDocument"),
-        QStringLiteral("DBQueryDocumentsInSession"), QStringLiteral("Fiscalization"),
-        QStringLiteral("FiscalReportForDatesRange"), QStringLiteral("FiscalReportForSessionRange"), QStringLiteral("GetData"),
-        QStringLiteral("GetFiscalizationParameters"), QStringLiteral("GetRangeDatesAndSessions"),
-        QStringLiteral("GetShortReportInDatesRange"), QStringLiteral("GetShortReportInSessionRange"),
-        QStringLiteral("InterruptDataStream"), QStringLiteral("InterruptFullReport"),
-        QStringLiteral("PrintOperationalTaxReport"), QStringLiteral("ReadEKLZActivizationParams"),
-    };
-    return names;
-}
 
 // Undoes the dialog hooks however the test ends.
 struct DialogHooks
@@ -62,7 +29,8 @@ struct DialogHooks
 
 } // namespace
 
-// Every operation the programs call has an effect on a fresh register: none answers "not supported".
+// Every operation the programs call has an effect on a fresh register of some profile: none answers "not
+// supported" on all of them.
 TEST(EmulatorOperations, EveryCalledOperationIsSupported)
 {
     int propertiesShown = 0;
@@ -70,23 +38,26 @@ TEST(EmulatorOperations, EveryCalledOperationIsSupported)
     const DialogHooks hooks(propertiesShown, tablesShown);
     EmulatorFixture fixture;
     QStringList unsupported;
-    QStringList stillUnsupported;
     for (const ZelfaOperationInfo &operation : ZelfaCatalogue::operations()) {
         if (operation.use != ZelfaUse::Called)
             continue;
         const QString name = QString::fromLatin1(operation.name);
-        // A fresh register per call, so no operation sees the state another one left.
-        const std::shared_ptr<EmulatedRegister> device = fixture.createRegister();
-        device->resetToFactory();
-        const bool notSupported = device->Invoke(device->GetIDOfName(name)) == ResultCodes::NotSupported;
-        if (notSupported && !operationsOfPagesNotBuiltYet().contains(name))
+        // A fresh register per call, so no operation sees the state another one left. An operation of one
+        // kind of register (the legacy fiscal memory, say) counts when a profile of that kind runs it.
+        bool notSupported = true;
+        for (const ModelProfile *profile : ModelProfile::all()) {
+            const std::shared_ptr<EmulatedRegister> device = fixture.createRegister();
+            device->setProfile(*profile);
+            device->resetToFactory();
+            if (device->Invoke(device->GetIDOfName(name)) != ResultCodes::NotSupported) {
+                notSupported = false;
+                break;
+            }
+        }
+        if (notSupported)
             unsupported << name;
-        if (!notSupported && operationsOfPagesNotBuiltYet().contains(name))
-            stillUnsupported << name;
     }
     EXPECT_EQ(unsupported, QStringList());
-    // A name that works now is taken off the list, so the list says what is left.
-    EXPECT_EQ(stillUnsupported, QStringList());
     EXPECT_EQ(propertiesShown, 1);
     EXPECT_EQ(tablesShown, 1);
 }
