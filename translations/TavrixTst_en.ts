@@ -3212,6 +3212,30 @@ Magadan Oblast, Sakhalin Oblast</translation>
         <translation>Receipts received: %1</translation>
     </message>
     <message>
+        <source>Установить новый ФН</source>
+        <translation>Fit a new FN</translation>
+    </message>
+    <message>
+        <source>Закрытый ФН снимается, его архив остается в базе эмулятора</source>
+        <translation>The closed FN is taken out; its archive stays in the emulator's database</translation>
+    </message>
+    <message>
+        <source>ФН:</source>
+        <translation>FN:</translation>
+    </message>
+    <message>
+        <source>ФН</source>
+        <translation>FN</translation>
+    </message>
+    <message>
+        <source>Установлен новый ФН: %1</source>
+        <translation>New FN fitted: %1</translation>
+    </message>
+    <message>
+        <source>Новый ФН можно установить только после закрытия архива ФН.</source>
+        <translation>A new FN can be fitted only after the FN archive is closed.</translation>
+    </message>
+    <message>
         <source>Ошибка</source>
         <translation>Error</translation>
     </message>

@@ -6,6 +6,8 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace {
 
 using StoredRecord::ensure;
@@ -247,9 +249,35 @@ void DeviceModel::applyFactoryState()
     dumpStream = DumpStream();
     documentCursor = DocumentCursor();
     tape.discardPending();
-    // A fiscal storage of the register's own series with a seeded serial number.
-    fiscal.setSerial(QStringLiteral("99990789%1").arg(FRandom.bounded(100000000), 8, 10, QLatin1Char('0')));
+    fiscal.setSerial(newFiscalStorageSerial());
     tables.store(FFnTable, 1, 4, fiscal.serial());
     for (const NamedPart &part : FParts)
         part.part->markChanged();
+}
+
+QString DeviceModel::newFiscalStorageSerial() const
+{
+    const auto used = [this](const QString &serial) {
+        const auto &replaced = fiscal.replaced();
+        return serial == fiscal.serial() || std::any_of(replaced.begin(), replaced.end(), [&](const ReplacedStorage &s) {
+                   return s.serial == serial;
+               });
+    };
+    QString serial;
+    do
+        serial = QStringLiteral("99990789%1").arg(FRandom.bounded(100000000), 8, 10, QLatin1Char('0'));
+    while (used(serial));
+    return serial;
+}
+
+bool DeviceModel::replaceFiscalStorage()
+{
+    return operation([this] {
+        if (fiscal.lifeState() != FiscalStorage::PostFiscalMode || fiscal.openDocument() != FiscalStorage::NoDocument)
+            return 0;
+        QSqlDatabase db = FDatabase.connection();
+        fiscal.replace(db, newFiscalStorageSerial());
+        tables.store(FFnTable, 1, 4, fiscal.serial());
+        return 1;
+    }) != 0;
 }

@@ -72,6 +72,9 @@ public:
     void save();
     // A new register: closed shift, unregistered fiscal storage, empty registers, tape and archive.
     void resetToFactory();
+    // Fits a new fiscal storage in place of one whose archive is closed, and writes it; false when the
+    // storage in place is not closed (a register takes out only a closed storage).
+    bool replaceFiscalStorage();
     // The same for a file whose state cannot be read: erases it without loading it.
     static void eraseState(EmulatorDatabase &database);
 
@@ -93,6 +96,8 @@ private:
     bool write(QSqlDatabase &db);
     void restoreAfterFailure() noexcept;
     void applyFactoryState();
+    // A fiscal storage serial of the register's own series that no storage of this register has had.
+    QString newFiscalStorageSerial() const;
 
     EmulatorDatabase &FDatabase;
     QRandomGenerator &FRandom;

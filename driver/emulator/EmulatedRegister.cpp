@@ -366,6 +366,14 @@ void EmulatedRegister::resetToFactory()
     FModel->resetToFactory();
 }
 
+std::optional<QString> EmulatedRegister::replaceFiscalStorage()
+{
+    std::lock_guard lock(FMutex);
+    if (!FModel->replaceFiscalStorage())
+        return std::nullopt;
+    return FModel->fiscal.serial();
+}
+
 void EmulatedRegister::resetToFactory(const QString &databasePath)
 {
     EmulatorDatabase database(databasePath.isEmpty() ? EmulatorDatabase::defaultPath() : databasePath);

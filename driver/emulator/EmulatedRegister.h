@@ -107,6 +107,9 @@ public:
     std::vector<TapeEntry> tapeEntries();
     // Back to a new register's state (settings and profile are kept).
     void resetToFactory();
+    // Takes out a closed fiscal storage and fits a new one; returns the new serial, none when the storage
+    // in place is not closed.
+    std::optional<QString> replaceFiscalStorage();
     // The same for a register that cannot be created because its stored state cannot be read.
     static void resetToFactory(const QString &databasePath);
     const ModelProfile &profile() const { return *FProfile; }

@@ -23,6 +23,53 @@ void ensure(bool ok, const QSqlQuery &query)
 // The operator's fiscal sign in a ticket.
 constexpr int OfdSignLength = 18;
 
+const QString DocumentColumns = QStringLiteral("number, type, date, fiscal_sign, session, operation, amount, tlv");
+
+FiscalDocument documentFromRow(const QSqlQuery &query, int number)
+{
+    FiscalDocument d;
+    d.number = number;
+    d.type = query.value(0).toInt();
+    d.date = QDateTime::fromString(query.value(1).toString(), Qt::ISODate);
+    d.fiscalSign = static_cast<uint32_t>(query.value(2).toLongLong());
+    d.session = query.value(3).toInt();
+    d.operationType = query.value(4).toInt();
+    d.amount = Currency::fromScaled(query.value(5).toLongLong());
+    d.tlv = query.value(6).toByteArray();
+    return d;
+}
+
+QJsonArray registrationsToJson(const std::vector<Registration> &registrations)
+{
+    QJsonArray array;
+    for (const Registration &r : registrations)
+        array.append(QJsonObject{{QStringLiteral("document"), r.documentNumber},
+                                 {QStringLiteral("date"), r.date.toString(Qt::ISODate)},
+                                 {QStringLiteral("fiscalSign"), static_cast<qint64>(r.fiscalSign)},
+                                 {QStringLiteral("inn"), r.inn},
+                                 {QStringLiteral("rnm"), r.rnm},
+                                 {QStringLiteral("taxType"), r.taxType},
+                                 {QStringLiteral("workMode"), r.workMode},
+                                 {QStringLiteral("workModeEx"), r.workModeEx},
+                                 {QStringLiteral("reasonCode"), r.reasonCode},
+                                 {QStringLiteral("reasonCodeEx"), r.reasonCodeEx}});
+    return array;
+}
+
+std::vector<Registration> registrationsFromJson(const QJsonObject &json)
+{
+    using namespace StoredRecord;
+    std::vector<Registration> registrations;
+    for (const QJsonValue &value : array(json, "registrations")) {
+        const QJsonObject o = object(value, "registrations");
+        registrations.push_back({integer(o, "document"), dateTime(o, "date"),
+                                 static_cast<uint32_t>(integer(o, "fiscalSign", 0, UINT32_MAX)), text(o, "inn"),
+                                 text(o, "rnm"), integer(o, "taxType"), integer(o, "workMode"),
+                                 integer(o, "workModeEx"), integer(o, "reasonCode"), integer(o, "reasonCodeEx")});
+    }
+    return registrations;
+}
+
 } // namespace
 
 void FiscalStorage::cancelDocument()
@@ -119,6 +166,15 @@ void FiscalStorage::createSchema(QSqlDatabase &db)
     ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ofd_tickets (document INTEGER PRIMARY KEY, "
                                      "date TEXT NOT NULL, sign BLOB NOT NULL)")),
            query);
+    ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS replaced_fn_documents (fn TEXT NOT NULL, "
+                                     "number INTEGER NOT NULL, type INTEGER NOT NULL, date TEXT NOT NULL, "
+                                     "fiscal_sign INTEGER NOT NULL, session INTEGER, operation INTEGER, amount INTEGER, "
+                                     "tlv BLOB, PRIMARY KEY (fn, number))")),
+           query);
+    ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS replaced_ofd_tickets (fn TEXT NOT NULL, "
+                                     "document INTEGER NOT NULL, date TEXT NOT NULL, sign BLOB NOT NULL, "
+                                     "PRIMARY KEY (fn, document))")),
+           query);
 }
 
 void FiscalStorage::clear(QSqlDatabase &db)
@@ -126,6 +182,30 @@ void FiscalStorage::clear(QSqlDatabase &db)
     QSqlQuery query(db);
     ensure(query.exec(QStringLiteral("DELETE FROM fn_documents")), query);
     ensure(query.exec(QStringLiteral("DELETE FROM ofd_tickets")), query);
+    ensure(query.exec(QStringLiteral("DELETE FROM replaced_fn_documents")), query);
+    ensure(query.exec(QStringLiteral("DELETE FROM replaced_ofd_tickets")), query);
+}
+
+void FiscalStorage::replace(QSqlDatabase &db, const QString &newSerial)
+{
+    saveRows(db);
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("INSERT INTO replaced_fn_documents (fn, %1) SELECT ?, %1 FROM fn_documents").arg(DocumentColumns));
+    query.addBindValue(FSerial);
+    ensure(query.exec(), query);
+    query.prepare(QStringLiteral("INSERT INTO replaced_ofd_tickets (fn, document, date, sign) "
+                                 "SELECT ?, document, date, sign FROM ofd_tickets"));
+    query.addBindValue(FSerial);
+    ensure(query.exec(), query);
+    ensure(query.exec(QStringLiteral("DELETE FROM fn_documents")), query);
+    ensure(query.exec(QStringLiteral("DELETE FROM ofd_tickets")), query);
+
+    FReplaced.push_back({FSerial, FLastDocument, FRegistrations});
+    std::vector<ReplacedStorage> replaced = std::move(FReplaced);
+    *this = FiscalStorage();
+    FReplaced = std::move(replaced);
+    FSerial = newSerial;
+    touch();
 }
 
 void FiscalStorage::saveRows(QSqlDatabase &db)
@@ -143,8 +223,7 @@ void FiscalStorage::saveRows(QSqlDatabase &db)
     }
     if (FPending.empty())
         return;
-    query.prepare(QStringLiteral("INSERT INTO fn_documents (number, type, date, fiscal_sign, session, operation, "
-                                 "amount, tlv) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    query.prepare(QStringLiteral("INSERT INTO fn_documents (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?)").arg(DocumentColumns));
     for (const FiscalDocument &d : FPending) {
         query.addBindValue(d.number);
         query.addBindValue(d.type);
@@ -171,41 +250,41 @@ std::optional<FiscalDocument> FiscalStorage::find(const EmulatorDatabase &databa
     ensure(query.exec(), query);
     if (!query.next())
         return std::nullopt;
-    FiscalDocument d;
-    d.number = number;
-    d.type = query.value(0).toInt();
-    d.date = QDateTime::fromString(query.value(1).toString(), Qt::ISODate);
-    d.fiscalSign = static_cast<uint32_t>(query.value(2).toLongLong());
-    d.session = query.value(3).toInt();
-    d.operationType = query.value(4).toInt();
-    d.amount = Currency::fromScaled(query.value(5).toLongLong());
-    d.tlv = query.value(6).toByteArray();
-    return d;
+    return documentFromRow(query, number);
+}
+
+std::optional<FiscalDocument> FiscalStorage::find(const EmulatorDatabase &database, const QString &serial, int number) const
+{
+    if (serial == FSerial)
+        return find(database, number);
+    QSqlQuery query(database.connection());
+    query.prepare(QStringLiteral("SELECT type, date, fiscal_sign, session, operation, amount, tlv "
+                                 "FROM replaced_fn_documents WHERE fn = ? AND number = ?"));
+    query.addBindValue(serial);
+    query.addBindValue(number);
+    ensure(query.exec(), query);
+    if (!query.next())
+        return std::nullopt;
+    return documentFromRow(query, number);
 }
 
 QJsonObject FiscalStorage::toJson() const
 {
-    QJsonArray registrations;
-    for (const Registration &r : FRegistrations)
-        registrations.append(QJsonObject{{QStringLiteral("document"), r.documentNumber},
-                                         {QStringLiteral("date"), r.date.toString(Qt::ISODate)},
-                                         {QStringLiteral("fiscalSign"), static_cast<qint64>(r.fiscalSign)},
-                                         {QStringLiteral("inn"), r.inn},
-                                         {QStringLiteral("rnm"), r.rnm},
-                                         {QStringLiteral("taxType"), r.taxType},
-                                         {QStringLiteral("workMode"), r.workMode},
-                                         {QStringLiteral("workModeEx"), r.workModeEx},
-                                         {QStringLiteral("reasonCode"), r.reasonCode},
-                                         {QStringLiteral("reasonCodeEx"), r.reasonCodeEx}});
+    QJsonArray replaced;
+    for (const ReplacedStorage &storage : FReplaced)
+        replaced.append(QJsonObject{{QStringLiteral("serial"), storage.serial},
+                                    {QStringLiteral("lastDocument"), storage.lastDocument},
+                                    {QStringLiteral("registrations"), registrationsToJson(storage.registrations)}});
     return {{QStringLiteral("lifeState"), FLifeState},
             {QStringLiteral("serial"), FSerial},
             {QStringLiteral("lastDocument"), FLastDocument},
             {QStringLiteral("firstUnsent"), FFirstUnsent},
             {QStringLiteral("openDocument"), FOpenDocument},
-            {QStringLiteral("registrations"), registrations},
+            {QStringLiteral("registrations"), registrationsToJson(FRegistrations)},
             {QStringLiteral("documentTags"), QString::fromLatin1(FDocumentTags.toHex())},
             {QStringLiteral("compositeTag"), FCompositeTag},
-            {QStringLiteral("composite"), QString::fromLatin1(FComposite.toHex())}};
+            {QStringLiteral("composite"), QString::fromLatin1(FComposite.toHex())},
+            {QStringLiteral("replaced"), replaced}};
 }
 
 void FiscalStorage::fromJson(const QJsonObject &json)
@@ -216,17 +295,19 @@ void FiscalStorage::fromJson(const QJsonObject &json)
     FLastDocument = static_cast<int>(integer(json, "lastDocument", 0, INT32_MAX - 1));
     FFirstUnsent = static_cast<int>(integer(json, "firstUnsent", 1, INT32_MAX));
     FOpenDocument = integer(json, "openDocument");
-    FRegistrations.clear();
-    for (const QJsonValue &value : array(json, "registrations")) {
-        const QJsonObject o = object(value, "registrations");
-        FRegistrations.push_back({integer(o, "document"), dateTime(o, "date"),
-                                  static_cast<uint32_t>(integer(o, "fiscalSign", 0, UINT32_MAX)), text(o, "inn"),
-                                  text(o, "rnm"), integer(o, "taxType"), integer(o, "workMode"),
-                                  integer(o, "workModeEx"), integer(o, "reasonCode"), integer(o, "reasonCodeEx")});
-    }
+    FRegistrations = registrationsFromJson(json);
     FDocumentTags = hex(json, "documentTags");
     FCompositeTag = integer(json, "compositeTag");
     FComposite = hex(json, "composite");
+    // A record from before storages could be replaced holds the only storage the register has had.
+    FReplaced.clear();
+    if (json.contains(QLatin1String("replaced"))) {
+        for (const QJsonValue &value : array(json, "replaced")) {
+            const QJsonObject o = object(value, "replaced");
+            FReplaced.push_back({text(o, "serial"), static_cast<int>(integer(o, "lastDocument", 0, INT32_MAX)),
+                                 registrationsFromJson(o)});
+        }
+    }
     FPending.clear();
     FNewTickets.clear();
     // An older record kept the OFD tickets inside itself: they move into rows with the next write.

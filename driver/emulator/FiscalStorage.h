@@ -52,6 +52,14 @@ struct Registration
     int reasonCodeEx = 0;
 };
 
+// A fiscal storage taken out of the register: its archive stays in the register's database under its serial.
+struct ReplacedStorage
+{
+    QString serial;
+    int lastDocument = 0;
+    std::vector<Registration> registrations;
+};
+
 // The OFD's answer to a document: when it came and the operator's fiscal sign.
 struct OfdTicket
 {
@@ -101,6 +109,14 @@ public:
     const FiscalDocument &storeDocument(FiscalDocument document, uint32_t fiscalSign);
 
     std::optional<FiscalDocument> find(const EmulatorDatabase &database, int number) const;
+    // A document of this storage or of a replaced one, by the storage's serial.
+    std::optional<FiscalDocument> find(const EmulatorDatabase &database, const QString &serial, int number) const;
+
+    // Storages fitted before this one, oldest first.
+    const std::vector<ReplacedStorage> &replaced() const { return FReplaced; }
+    // Takes this storage out, its documents and tickets moved to the archive under its serial, and fits a
+    // new one ready for fiscalization. The caller checks that the register allows the replacement.
+    void replace(QSqlDatabase &db, const QString &newSerial);
     const std::vector<FiscalDocument> &pending() const { return FPending; }
     static void createSchema(QSqlDatabase &db);
     static void clear(QSqlDatabase &db);
@@ -121,4 +137,5 @@ private:
     int FCompositeTag = 0;
     QByteArray FComposite;
     std::vector<FiscalDocument> FPending;
+    std::vector<ReplacedStorage> FReplaced;
 };

@@ -91,8 +91,13 @@ int32_t buildRegistration(OperationContext &ctx, bool reregistration)
     if (!hasFiscalStorage(ctx))
         return ResultCodes::NotSupported;
     DeviceModel &m = model(ctx);
-    const int expectedState = reregistration ? FiscalStorage::FiscalMode : FiscalStorage::ReadyForFiscalization;
-    if (m.fiscal.lifeState() != expectedState)
+    // A storage fitted in place of a closed one may start with the re-registration that names the replacement.
+    constexpr int FNReplacementReason = 1;
+    const bool replacementReport = reregistration && !m.fiscal.replaced().empty()
+                                   && ctx.props.get<ZelfaProperty::RegistrationReasonCode>() == FNReplacementReason;
+    const int life = m.fiscal.lifeState();
+    const bool ready = life == FiscalStorage::ReadyForFiscalization;
+    if (reregistration ? !(life == FiscalStorage::FiscalMode || (ready && replacementReport)) : !ready)
         return ResultCodes::FNWrongState;
     if (m.receipt.document() != ReceiptModel::Document::None)
         return ResultCodes::ReceiptOpen;

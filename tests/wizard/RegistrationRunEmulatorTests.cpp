@@ -3,6 +3,8 @@
 #include "core/wizard/untRegParams.h"
 #include "driver/Exceptions.h"
 #include "driver/RNMUtils.h"
+#include "driver/TagNumbers.h"
+#include "driver/emulator/Tlv.h"
 #include "tests/support/TestEnvironment.h"
 #include "wizard/RegReport.h"
 #include "wizard/slip.h"
@@ -171,4 +173,95 @@ TEST_F(RegistrationRunOnEmulator, NewTableLayoutRegistersThroughItsOwnFields)
     EXPECT_EQ(driver.get_ModelParamValue().toInt(), 254);
     ASSERT_EQ(driver.GetECRStatus(), 0);
     EXPECT_EQ(driver.get_ModelIndex(), 3);
+}
+
+namespace {
+
+QString fnSerialIn(const FiscalDocument &document)
+{
+    for (const Tlv::Entry &entry : Tlv::parse(document.tlv))
+        if (entry.tag == Tag::FnSerial)
+            return QString::fromLatin1(entry.value); // digits only
+    return {};
+}
+
+// Re-registration with a new FN on both table layouts: the old one registers the new storage with the
+// registration report, the new one with the re-registration report naming the replacement.
+class FNReplacementOnEmulator : public RegistrationRunOnEmulator, public ::testing::WithParamInterface<bool>
+{
+};
+
+} // namespace
+
+TEST_P(FNReplacementOnEmulator, RegistersTheNewStorageAndKeepsTheOldArchiveBySerial)
+{
+    if (GetParam())
+        device->setProfile(ModelProfile::newLayout());
+    run.RegisterKKT(firstRegistration());
+    const QString oldSerial = device->model().fiscal.serial();
+    const int oldRegistration = device->model().fiscal.registrations().back().documentNumber;
+    EXPECT_FALSE(device->replaceFiscalStorage()) << "a storage in fiscal mode stays in the register";
+
+    ASSERT_EQ(driver.FNBeginCloseFiscalMode(), 0);
+    ASSERT_EQ(driver.FNCloseFiscalMode(), 0);
+    const int closingDocument = driver.get_DocumentNumber();
+    const std::optional<QString> newSerial = device->replaceFiscalStorage();
+    ASSERT_TRUE(newSerial);
+    EXPECT_NE(*newSerial, oldSerial);
+    ASSERT_EQ(driver.FNGetStatus(), 0);
+    EXPECT_EQ(driver.get_FNLifeState(), FiscalStorage::ReadyForFiscalization);
+    EXPECT_EQ(driver.get_DocumentNumber(), 0);
+
+    TRegParams replacement = firstRegistration();
+    replacement.FirstTime = false;
+    replacement.NewFN = true;
+    replacement.ReasonCode = 1;
+    run.RegisterKKT(replacement);
+
+    const std::shared_ptr<EmulatedRegister> restarted = fixture.createRegister();
+    const FiscalStorage &fiscal = restarted->model().fiscal;
+    EXPECT_EQ(fiscal.serial(), *newSerial);
+    EXPECT_EQ(fiscal.lifeState(), FiscalStorage::FiscalMode);
+    ASSERT_EQ(fiscal.registrations().size(), 1u);
+    EXPECT_EQ(fiscal.registrations().front().documentNumber, 1) << "the new storage numbers its own documents";
+    ASSERT_EQ(fiscal.replaced().size(), 1u);
+    EXPECT_EQ(fiscal.replaced().front().serial, oldSerial);
+    EXPECT_EQ(fiscal.replaced().front().lastDocument, closingDocument);
+
+    const EmulatorDatabase &database = restarted->database();
+    const auto oldReport = fiscal.find(database, oldSerial, oldRegistration);
+    ASSERT_TRUE(oldReport);
+    EXPECT_EQ(oldReport->type, FiscalDocumentType::Registration);
+    EXPECT_EQ(fnSerialIn(*oldReport), oldSerial);
+    const auto oldClosing = fiscal.find(database, oldSerial, closingDocument);
+    ASSERT_TRUE(oldClosing);
+    EXPECT_EQ(oldClosing->type, FiscalDocumentType::CloseFiscalMode);
+    const auto newReport = fiscal.find(database, *newSerial, 1);
+    ASSERT_TRUE(newReport);
+    EXPECT_EQ(newReport->type, GetParam() ? FiscalDocumentType::Reregistration : FiscalDocumentType::Registration);
+    EXPECT_EQ(fnSerialIn(*newReport), *newSerial);
+    EXPECT_FALSE(fiscal.find(database, *newSerial, closingDocument)) << "the old archive is not the new storage's";
+
+    TRegParams result = replacement;
+    run.ReadRegistrationResult(result);
+    EXPECT_EQ(result.FNSerial, *newSerial);
+    EXPECT_EQ(result.DocNumber, 1);
+    EXPECT_EQ(result.RNM, replacement.RNM);
+}
+
+INSTANTIATE_TEST_SUITE_P(RegistrationRun, FNReplacementOnEmulator, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "NewTableLayout" : "OldTableLayout");
+                         });
+
+// The replacement report on a storage that did not replace one is refused as a wrong state.
+TEST_F(RegistrationRunOnEmulator, ReplacementReportNeedsAReplacedStorage)
+{
+    device->setProfile(ModelProfile::newLayout());
+    TRegParams replacement = firstRegistration();
+    replacement.FirstTime = false;
+    replacement.NewFN = true;
+    replacement.ReasonCode = 1;
+    EXPECT_THROW(run.RegisterKKT(replacement), Exception);
+    EXPECT_TRUE(device->model().fiscal.registrations().empty());
 }

@@ -150,7 +150,25 @@ QWidget *TfmEmulatorProperties::createModelTab()
     ofdRow->addWidget(seOfdAcknowledgeCount);
     ofdRow->addWidget(btnOfdAcknowledge);
     form->addRow(tr("Документов:"), ofdRow);
+    auto *btnReplaceFN = new QPushButton(tr("Установить новый ФН"));
+    btnReplaceFN->setObjectName(QStringLiteral("btnReplaceFN"));
+    btnReplaceFN->setToolTip(tr("Закрытый ФН снимается, его архив остается в базе эмулятора"));
+    connect(btnReplaceFN, &QPushButton::clicked, this, &TfmEmulatorProperties::btnReplaceFNClick);
+    form->addRow(tr("ФН:"), btnReplaceFN);
     return page;
+}
+
+void TfmEmulatorProperties::btnReplaceFNClick()
+{
+    try {
+        if (const std::optional<QString> serial = FDevice.replaceFiscalStorage())
+            QMessageBox::information(this, tr("ФН"), tr("Установлен новый ФН: %1").arg(*serial));
+        else
+            QMessageBox::warning(this, tr("ФН"), tr("Новый ФН можно установить только после закрытия архива ФН."));
+    } catch (const std::exception &e) {
+        QMessageBox::critical(this, tr("Ошибка"), QString::fromUtf8(e.what()));
+    }
+    showTape();
 }
 
 void TfmEmulatorProperties::btnOfdAcknowledgeClick()

@@ -28,6 +28,7 @@ private:
     void showTape();
     void btnResetClick();
     void btnOfdAcknowledgeClick();
+    void btnReplaceFNClick();
 
     EmulatedRegister &FDevice;
     QComboBox *cbConnectionType = nullptr;

@@ -6,7 +6,11 @@
 #include "driver/emulator/DocumentText.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -449,6 +453,42 @@ TEST(EmulatorModel, SettingsDialogOpensWideEnoughForAWholeTapeLine)
     QCoreApplication::processEvents();
     EXPECT_EQ(tape->horizontalScrollBar()->maximum(), 0) << "the default size cuts the line";
     EXPECT_GE(tape->viewport()->height(), 10 * tape->fontMetrics().lineSpacing());
+}
+
+// The settings dialog fits a new fiscal storage only in place of a closed one, and says which it fitted.
+TEST(EmulatorModel, SettingsDialogFitsANewFiscalStorageOnlyForAClosedOne)
+{
+    EmulatorFixture fixture;
+    auto device = fixture.createRegister();
+    TfmEmulatorProperties dialog(*device);
+    auto *button = dialog.findChild<QPushButton *>(QStringLiteral("btnReplaceFN"));
+    ASSERT_NE(button, nullptr);
+    const auto clickAndRead = [&] {
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        button->click();
+        return shown;
+    };
+    const QString oldSerial = device->model().fiscal.serial();
+
+    EXPECT_EQ(clickAndRead(), QStringLiteral("Новый ФН можно установить только после закрытия архива ФН."));
+    EXPECT_EQ(device->model().fiscal.serial(), oldSerial);
+
+    device->model().fiscal.setLifeState(FiscalStorage::PostFiscalMode);
+    device->model().save();
+    const QString shown = clickAndRead();
+    const QString newSerial = device->model().fiscal.serial();
+    EXPECT_NE(newSerial, oldSerial);
+    EXPECT_EQ(shown, QStringLiteral("Установлен новый ФН: %1").arg(newSerial));
+    EXPECT_EQ(device->model().fiscal.lifeState(), FiscalStorage::ReadyForFiscalization);
+    TZelfa driver(device);
+    ASSERT_EQ(driver.FNGetSerial(), 0);
+    EXPECT_EQ(driver.get_SerialNumber(), newSerial);
 }
 
 TEST(EmulatorModel, DocumentTextIndentsStructuresAndBoundsTheirDepth)

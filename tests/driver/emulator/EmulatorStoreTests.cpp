@@ -389,3 +389,39 @@ TEST(EmulatorStoreTape, KeepsTheNewestTwentyThousandEntries)
     EXPECT_EQ(entries.front().text, QStringLiteral("6"));
     EXPECT_EQ(entries.back().text, QStringLiteral("последняя"));
 }
+
+// A file from before fiscal storages could be replaced holds one storage: it opens as that storage, and
+// the storage can still be replaced once closed.
+TEST(EmulatorStoreFile, AFileWithOneFiscalStorageOpensAndReplacesIt)
+{
+    EmulatorFixture fixture;
+    QString serial;
+    {
+        auto device = fixture.createRegister();
+        FiscalDocument document;
+        document.type = FiscalDocumentType::Registration;
+        document.date = device->now();
+        device->model().fiscal.storeDocument(document, 77);
+        device->model().fiscal.setLifeState(FiscalStorage::PostFiscalMode);
+        device->model().save();
+        serial = device->model().fiscal.serial();
+    }
+    execOnFile(fixture.databasePath(),
+               {QStringLiteral("UPDATE device_state SET json = json_remove(json, '$.replaced') WHERE part = 'fiscal'"),
+                QStringLiteral("DROP TABLE replaced_fn_documents"), QStringLiteral("DROP TABLE replaced_ofd_tickets")});
+
+    std::shared_ptr<EmulatedRegister> device;
+    ASSERT_NO_THROW(device = fixture.createRegister());
+    const FiscalStorage &fiscal = device->model().fiscal;
+    EXPECT_EQ(fiscal.serial(), serial);
+    EXPECT_TRUE(fiscal.replaced().empty());
+    ASSERT_TRUE(fiscal.find(device->database(), serial, 1));
+
+    const std::optional<QString> fitted = device->replaceFiscalStorage();
+    ASSERT_TRUE(fitted);
+    const auto reopened = fixture.createRegister();
+    const auto kept = reopened->model().fiscal.find(reopened->database(), serial, 1);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->fiscalSign, 77u);
+    EXPECT_FALSE(fiscal.find(device->database(), *fitted, 1));
+}
