@@ -6,7 +6,7 @@ packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
     qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libqt6sql6-sqlite
     zlib1g-dev libqrencode-dev libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth
+    ccache xvfb xauth
 )
 
 missing=()
