@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libqt6sql6-sqlite
     qt6-translations-l10n
     zlib1g-dev libqrencode-dev libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth
+    ccache xvfb xauth
     zbar-tools openssl
 )
 
