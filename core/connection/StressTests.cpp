@@ -72,8 +72,12 @@ TDriverWorker::TDriverWorker(QObject *parent)
 
 TDriverWorker::~TDriverWorker()
 {
+    StopAndWait();
+}
+
+void TDriverWorker::StopAndWait()
+{
     FStopFlag = true;
-    // The worker never waits for this thread, so waiting for it here cannot deadlock.
     if (FThread)
         FThread->Stop();
 }

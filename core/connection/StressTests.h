@@ -51,7 +51,8 @@ QString RandomTestLine(QRandomGenerator &random);
 // Runs one loop of driver calls on a worker thread. The loop takes the driver's transaction for one step
 // at a time, so the user interface waits at most one step. Finished is delivered on the owner's thread after
 // the worker has ended, once the driver's Disconnect has been called there; a worker still running when the
-// object is destroyed is stopped and waited for (its Finished is dropped).
+// object is destroyed is stopped and waited for (its Finished is dropped). Each runner stops its worker in
+// its own destructor, before the members the loop uses are gone.
 class TDriverWorker : public QObject
 {
     Q_OBJECT
@@ -74,6 +75,8 @@ protected:
     bool StopRequested() const { return FStopFlag; }
     // Runs one step under the driver's transaction and returns its result.
     static int32_t Step(const std::function<int32_t(TDriver &)> &step);
+    // Stops the worker and waits for it; the worker never waits for this thread, so this cannot deadlock.
+    void StopAndWait();
 
 private:
     void WorkerEnded();
@@ -89,6 +92,7 @@ class TConnectionTestRunner final : public TDriverWorker
     Q_OBJECT
 public:
     using TDriverWorker::TDriverWorker;
+    ~TConnectionTestRunner() override { StopAndWait(); }
 
     // The FN status stays fixed for the run; the short status may change while it runs.
     bool Start(bool checkFM, bool useShortStatus, bool stopOnError);
@@ -123,6 +127,7 @@ public:
     static constexpr int32_t LastRegister = 208;
 
     using TDriverWorker::TDriverWorker;
+    ~TSoakTestRunner() override { StopAndWait(); }
 
     // A total that the cycle count never equals (0 or less) runs until stopped.
     bool Start(int64_t totalCount, bool stopOnError);
