@@ -1,10 +1,8 @@
-# Compiles go through ccache when it is installed. Its sloppiness settings let it cache sources that use
-# a precompiled header.
+# Compiles go through ccache when it is installed.
 option(TAVRIX_CCACHE "Compile through ccache when it is installed" ON)
 find_program(TAVRIX_CCACHE_PROGRAM ccache)
-if(TAVRIX_CCACHE AND TAVRIX_CCACHE_PROGRAM AND (NOT CMAKE_CXX_COMPILER_LAUNCHER OR CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache$"))
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${TAVRIX_CCACHE_PROGRAM})
+if(TAVRIX_CCACHE AND TAVRIX_CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${TAVRIX_CCACHE_PROGRAM})
 endif()
 
 # One interface target carries the language level, warnings and Qt strictness for every target.
@@ -25,12 +23,6 @@ if(TAVRIX_WERROR)
     target_compile_options(tavrix_options INTERFACE -Werror)
 endif()
 target_include_directories(tavrix_options INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
-
-# Qt's and the standard headers are most of the compile time: every target precompiles them once.
-option(TAVRIX_PCH "Precompile the Qt and standard headers for every target" ON)
-if(TAVRIX_PCH)
-    target_precompile_headers(tavrix_options INTERFACE ${PROJECT_SOURCE_DIR}/cmake/TavrixPrecompiled.h)
-endif()
 
 if(TAVRIX_SANITIZE)
     target_compile_options(tavrix_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
