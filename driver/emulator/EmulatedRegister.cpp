@@ -191,7 +191,7 @@ const OperationHandler *OperationTable::find(ZelfaOperation operation) const
 EmulatedRegister::EmulatedRegister(EmulatorOptions options)
     : FDatabase(std::make_unique<EmulatorDatabase>(options.databasePath.isEmpty() ? EmulatorDatabase::defaultPath()
                                                                                    : options.databasePath)),
-      FClock(std::move(options.clock)),
+      FHostClock(std::move(options.clock)),
       FRandom(options.seed ? QRandomGenerator(*options.seed) : QRandomGenerator(QRandomGenerator::system()->generate()))
 {
     const auto properties = ZelfaCatalogue::properties();
@@ -382,19 +382,15 @@ void EmulatedRegister::resetToFactory(const QString &databasePath)
 
 QDateTime EmulatedRegister::now() const
 {
-    // One instant per operation. Each local-time conversion rereads the host's zone file, so the register
-    // keeps its clock at a fixed UTC offset, where date, time and arithmetic need no time-zone lookup.
-    const auto hostTime = [this] {
-        const QDateTime host = FClock ? FClock() : QDateTime::currentDateTime();
-        return host.toOffsetFromUtc(host.offsetFromUtc());
-    };
+    // One instant per operation, at a fixed UTC offset, where date, time and arithmetic need no time-zone
+    // lookup.
     QDateTime host;
     if (FRunningOperation) {
         if (!FOperationHostTime)
-            FOperationHostTime = hostTime();
+            FOperationHostTime = FHostClock.now();
         host = *FOperationHostTime;
     } else {
-        host = hostTime();
+        host = FHostClock.now();
     }
     return FModel ? host.addSecs(FModel->service.clockOffset()) : host;
 }
@@ -481,8 +477,8 @@ void EmulatedRegister::exchangeWithOfd()
     FiscalStorage &fiscal = FModel->fiscal;
     const QDateTime current = now();
     while (fiscal.unsentCount() > 0) {
-        const std::optional<FiscalDocument> waiting = fiscal.find(FModel->database(), fiscal.firstUnsentDocument());
-        if (!waiting || waiting->date.secsTo(current) < OfdSendDelaySeconds)
+        const std::optional<QDateTime> queued = fiscal.documentDate(FModel->database(), fiscal.firstUnsentDocument());
+        if (!queued || queued->secsTo(current) < OfdSendDelaySeconds)
             return;
         fiscal.acknowledgeOldest(1, current, FRandom);
     }

@@ -2,6 +2,7 @@
 
 #include "driver/emulator/DeviceModel.h"
 #include "driver/emulator/EmulatorDatabase.h"
+#include "driver/emulator/HostClock.h"
 #include "driver/emulator/ModelProfile.h"
 #include "driver/emulator/PropertyStore.h"
 #include "driver/IZelfa50.h"
@@ -185,7 +186,7 @@ private:
     PropertyStore FProps;
     std::unique_ptr<EmulatorDatabase> FDatabase;
     const ModelProfile *FProfile = &ModelProfile::current();
-    std::function<QDateTime()> FClock;
+    HostClock FHostClock;
     // The host's time, read once per operation (see now()).
     mutable std::optional<QDateTime> FOperationHostTime;
     bool FRunningOperation = false;

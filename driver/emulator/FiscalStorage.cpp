@@ -253,6 +253,21 @@ std::optional<FiscalDocument> FiscalStorage::find(const EmulatorDatabase &databa
     return documentFromRow(query, number);
 }
 
+std::optional<QDateTime> FiscalStorage::documentDate(const EmulatorDatabase &database, int number) const
+{
+    for (const FiscalDocument &d : FPending)
+        if (d.number == number)
+            return d.date;
+    QSqlQuery &query = database.statement(QStringLiteral("SELECT date FROM fn_documents WHERE number = ?"));
+    query.bindValue(0, number);
+    ensure(query.exec(), query);
+    std::optional<QDateTime> date;
+    if (query.next())
+        date = QDateTime::fromString(query.value(0).toString(), Qt::ISODate);
+    query.finish();
+    return date;
+}
+
 std::optional<FiscalDocument> FiscalStorage::find(const EmulatorDatabase &database, const QString &serial, int number) const
 {
     if (serial == FSerial)
