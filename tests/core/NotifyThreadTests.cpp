@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 
 #include "tests/support/QtPrinters.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -12,18 +13,6 @@
 #include <memory>
 
 namespace {
-
-// Processes events until the condition holds or ten seconds pass (a slow, loaded machine may need them).
-bool waitFor(const std::function<bool()> &condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 10000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return condition();
-}
 
 } // namespace
 
@@ -47,7 +36,7 @@ TEST(NotifyThread, AnExceptionIsKeptAndReportedOnTheUserInterfaceThread)
         reportedOn = QThread::currentThread();
     });
     thread.start();
-    ASSERT_TRUE(waitFor([&] { return !reported.isEmpty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !reported.isEmpty(); }));
     EXPECT_EQ(reported, QStringLiteral("Ошибка чтения документа"));
     EXPECT_EQ(reportedOn, QCoreApplication::instance()->thread());
     thread.wait();
@@ -67,7 +56,7 @@ TEST(NotifyThread, StoppingWhileCompletionsAreQueuedDoesNotDeadlock)
         }
     });
     thread->start();
-    ASSERT_TRUE(waitFor([&] { return delivered > 3; }));
+    ASSERT_TRUE(WaitUntil([&] { return delivered > 3; }));
     // The worker keeps queueing while the owner waits for it: no event loop runs meanwhile.
     thread->Stop();
     EXPECT_TRUE(thread->isFinished());

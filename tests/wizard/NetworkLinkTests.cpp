@@ -10,6 +10,7 @@
 
 #include "driver/Exceptions.h"
 #include "tests/support/NamedControls.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/support/WizardFixture.h"
 #include "wizard/PageClasses.h"
 #include "wizard/untController.h"
@@ -31,17 +32,6 @@
 using namespace wizard;
 
 namespace {
-
-// Serves the event loop until the condition holds or five seconds have passed.
-bool waitFor(const std::function<bool()> &condition)
-{
-    QDeadlineTimer deadline(5000);
-    while (!condition() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return condition();
-}
 
 // A task whose work the test decides; it records where its completion ran.
 class ScriptedTask final : public TWorkThread
@@ -83,7 +73,7 @@ TEST(WorkThread, FinishedRunCompletesOnTheUserInterfaceThread)
     });
     task.Execute();
     EXPECT_TRUE(task.Started());
-    ASSERT_TRUE(waitFor([&] { return task.completions == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return task.completions == 1; }));
     EXPECT_TRUE(task.completedOnUIThread);
     EXPECT_FALSE(task.Started());
     EXPECT_TRUE(task.State().Succeeded());
@@ -92,7 +82,7 @@ TEST(WorkThread, FinishedRunCompletesOnTheUserInterfaceThread)
 
     // A second run on the same task.
     task.Execute();
-    ASSERT_TRUE(waitFor([&] { return task.completions == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return task.completions == 2; }));
 }
 
 TEST(WorkThread, ExceptionOfTheWorkFailsTheRunOnTheUserInterfaceThread)
@@ -102,7 +92,7 @@ TEST(WorkThread, ExceptionOfTheWorkFailsTheRunOnTheUserInterfaceThread)
         throw Exception(QStringLiteral("Сбой обмена"));
     });
     task.Execute();
-    ASSERT_TRUE(waitFor([&] { return task.completions == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return task.completions == 1; }));
     EXPECT_TRUE(task.completedOnUIThread);
     EXPECT_FALSE(task.State().Succeeded());
     EXPECT_TRUE(task.State().Completed());
@@ -117,7 +107,7 @@ TEST(WorkThread, StopWhileRunningEndsTheWorkerAndCompletesOnce)
             QThread::msleep(2);
     });
     task.Execute();
-    ASSERT_TRUE(waitFor([&] { return task.workerStarted.load(); }));
+    ASSERT_TRUE(WaitUntil([&] { return task.workerStarted.load(); }));
     task.Stop();
     EXPECT_FALSE(task.Started());
     EXPECT_EQ(task.completions, 1) << "the completion runs while Stop returns";
@@ -140,7 +130,7 @@ TEST(WorkThread, StopRightAfterExecuteAndDestroyingARunningTaskDoNotHang)
     task->Stop();
     EXPECT_FALSE(task->Started());
     task->Execute();
-    ASSERT_TRUE(waitFor([&] { return task->workerStarted.load(); }));
+    ASSERT_TRUE(WaitUntil([&] { return task->workerStarted.load(); }));
     task.reset(); // waits for the worker, which ends at its stop flag
 }
 
@@ -194,7 +184,7 @@ TEST(WorkThread, DestroyingASubclassWhileItsWorkerRunsStopsTheWorkerBeforeAnyMem
     std::atomic<bool> memberAliveAtWorkerEnd{false};
     auto task = std::make_unique<TaskWithMember>(memberAlive, memberAliveAtWorkerEnd);
     task->Execute();
-    ASSERT_TRUE(waitFor([&] { return task->workerStarted.load(); }));
+    ASSERT_TRUE(WaitUntil([&] { return task->workerStarted.load(); }));
     task.reset();
     EXPECT_TRUE(memberAliveAtWorkerEnd.load()) << "the worker outlived a member of its task";
     EXPECT_FALSE(memberAlive.load());
@@ -296,7 +286,7 @@ protected:
         bool completed = false;
         task.SetOnCompleted([&](TWorkThread &) { completed = true; });
         task.Execute();
-        EXPECT_TRUE(waitFor([&] { return completed; }));
+        EXPECT_TRUE(WaitUntil([&] { return completed; }));
         return task.State().Text();
     }
 
@@ -367,7 +357,7 @@ TEST_F(NetworkLink, StopDuringTheDHCPWaitCancelsTheRun)
     int completions = 0;
     task.SetOnCompleted([&](TWorkThread &) { ++completions; });
     task.Execute();
-    ASSERT_TRUE(waitFor([&] { return task.State().Text() == QStringLiteral("Ожидание получения IP адреса..."); }));
+    ASSERT_TRUE(WaitUntil([&] { return task.State().Text() == QStringLiteral("Ожидание получения IP адреса..."); }));
     task.Stop();
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(task.State().UserCancelled());
@@ -385,7 +375,7 @@ TEST_F(NetworkLink, CheckPageEnablesTheStepsWhateverTheOutcome)
         EXPECT_FALSE(frame.next);
         EXPECT_FALSE(frame.prev);
         EXPECT_FALSE(frame.home);
-        ASSERT_TRUE(waitFor([&] { return frame.next; })) << networkOn;
+        ASSERT_TRUE(WaitUntil([&] { return frame.next; })) << networkOn;
         EXPECT_TRUE(frame.prev);
         EXPECT_TRUE(frame.home);
         EXPECT_TRUE(Named<QPushButton>(page, "btnStart").isEnabled());
@@ -403,7 +393,7 @@ TEST_F(NetworkLink, ClosingACheckPageDuringTheDHCPWaitStopsItsWorker)
     store(16, 2, 0);
     auto page = std::make_unique<TfmCheckEthernet>();
     page->FormShow();
-    ASSERT_TRUE(waitFor([&] { return page->Task().State().Text() == QStringLiteral("Ожидание получения IP адреса..."); }));
+    ASSERT_TRUE(WaitUntil([&] { return page->Task().State().Text() == QStringLiteral("Ожидание получения IP адреса..."); }));
     page->CloseEvent();
     EXPECT_FALSE(page->Task().Started());
     EXPECT_TRUE(frame.next);

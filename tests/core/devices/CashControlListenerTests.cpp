@@ -1,6 +1,7 @@
 #include "core/devices/CashControlListener.h"
 #include "driver/Exceptions.h"
 
+#include "tests/support/WaitUntil.h"
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTcpServer>
@@ -15,18 +16,6 @@
 #include <vector>
 
 namespace {
-
-// Runs the event loop until the condition holds or five seconds have passed.
-bool waitUntil(const std::function<bool()> &condition)
-{
-    QDeadlineTimer deadline(5000);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 // A port nobody listens on right now.
 quint16 freePort()
@@ -94,13 +83,13 @@ TEST_F(CashControlListening, TcpClientStreamIsShownAndCounted)
     client.connectToHost(QHostAddress::LocalHost, port);
     ASSERT_TRUE(client.waitForConnected(5000));
     client.write("\x8F\xE0\xA8\xA2\xA5\xE2\r\nb"); // "Привет" in code page 866
-    ASSERT_TRUE(waitUntil([&] { return received.size() >= 9; }));
+    ASSERT_TRUE(WaitUntil([&] { return received.size() >= 9; }));
     EXPECT_EQ(received, QStringLiteral("Привет\r\nb"));
     EXPECT_EQ(listener.lineCount(), 2u);
 
     listener.close();
     EXPECT_FALSE(listener.isOpen());
-    EXPECT_TRUE(waitUntil([&] { return client.state() == QAbstractSocket::UnconnectedState; }))
+    EXPECT_TRUE(WaitUntil([&] { return client.state() == QAbstractSocket::UnconnectedState; }))
         << "closing the port closes its clients";
 }
 
@@ -112,7 +101,7 @@ TEST_F(CashControlListening, UdpDatagramsAreCountedEachOnItsOwn)
     QUdpSocket sender;
     sender.writeDatagram(QByteArray("one\rtwo"), QHostAddress::LocalHost, port);
     sender.writeDatagram(QByteArray("three\n"), QHostAddress::LocalHost, port);
-    ASSERT_TRUE(waitUntil([&] { return listener.lineCount() >= 3; }));
+    ASSERT_TRUE(WaitUntil([&] { return listener.lineCount() >= 3; }));
     EXPECT_EQ(received, QStringLiteral("one\rtwothree\n"));
     EXPECT_EQ(listener.lineCount(), 3u);
 }
@@ -132,7 +121,7 @@ TEST_F(CashControlListening, ClientsBeyondTheCapAreRefused)
             count += client->state() == QAbstractSocket::UnconnectedState;
         return count;
     };
-    ASSERT_TRUE(waitUntil([&] { return refused() == 4; }));
+    ASSERT_TRUE(WaitUntil([&] { return refused() == 4; }));
     EXPECT_EQ(listener.clientCount(), CashControl::MaxClients);
 }
 
@@ -152,7 +141,7 @@ TEST_F(CashControlListening, FloodIsReadInBoundedChunks)
     const QByteArray line("0123456789\n");
     const int lines = 20000;
     client.write(line.repeated(lines));
-    ASSERT_TRUE(waitUntil([&] { return received.size() >= line.size() * lines; }));
+    ASSERT_TRUE(WaitUntil([&] { return received.size() >= line.size() * lines; }));
     EXPECT_LE(largestChunk, CashControl::ChunkSize);
     // Each chunk counts its own lines: a line cut between two chunks counts twice.
     EXPECT_GE(listener.lineCount(), uint64_t(lines));

@@ -4,6 +4,7 @@
 #include "driver/RNMUtils.h"
 #include "driver/TavrixLib_TLB.h"
 #include "driver/emulator/DocumentText.h"
+#include "tests/support/StoredDocuments.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
@@ -61,18 +62,6 @@ int32_t operationRegister(TZelfa &driver, int32_t number)
     driver.put_RegisterNumber(number);
     EXPECT_EQ(driver.GetOperationReg(), 0);
     return driver.get_ContentsOfOperationRegister();
-}
-
-std::vector<Tlv::Entry> readDocumentTlv(TZelfa &driver, int32_t number)
-{
-    driver.put_DocumentNumber(number);
-    EXPECT_EQ(driver.FNRequestFiscalDocumentTLV(), 0);
-    QByteArray all;
-    while (driver.FNReadFiscalDocumentTLV() == 0)
-        all += driver.get_TLVData().toLatin1();
-    EXPECT_EQ(driver.get_ResultCode(), ResultCodes::FNNoData);
-    EXPECT_EQ(all.size(), driver.get_DataLength());
-    return Tlv::parse(all);
 }
 
 uint64_t tagNumber(const std::vector<Tlv::Entry> &entries, uint16_t tag)

@@ -10,6 +10,7 @@
 #include "pages/devices/fmuRavelle.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -27,17 +28,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-bool waitUntil(const std::function<bool()> &condition)
-{
-    QDeadlineTimer deadline(5000);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 QStringList memoLines(const QWidget &page, const char *name)
 {
@@ -188,9 +178,9 @@ TEST_F(CashControlPage, ShowsAndCountsWhatArrivesAndSavesIt)
     EXPECT_TRUE(Named<QPushButton>(page, "btnClosePort").isEnabled());
     connectClient();
     client.write("\x8F\xA5\xE0\xA2\xEB\xA9\r\n\xA2\xE2\xAE\xE0"); // "Первый", "втор" in code page 866
-    ASSERT_TRUE(waitUntil([&] { return counter() == QStringLiteral("2"); }));
+    ASSERT_TRUE(WaitUntil([&] { return counter() == QStringLiteral("2"); }));
     client.write("\xAE\xA9\n");
-    ASSERT_TRUE(waitUntil([&] { return counter() == QStringLiteral("3"); }));
+    ASSERT_TRUE(WaitUntil([&] { return counter() == QStringLiteral("3"); }));
     EXPECT_EQ(Named<QPlainTextEdit>(page, "Memo").toPlainText(), QStringLiteral("Первый\nвторой\n"));
 
     QTemporaryDir folder;
@@ -201,7 +191,7 @@ TEST_F(CashControlPage, ShowsAndCountsWhatArrivesAndSavesIt)
 
     Named<QCheckBox>(page, "chbShowData").setChecked(false);
     client.write("x\r\ny");
-    ASSERT_TRUE(waitUntil([&] { return counter() == QStringLiteral("5"); })) << "counted even when not shown";
+    ASSERT_TRUE(WaitUntil([&] { return counter() == QStringLiteral("5"); })) << "counted even when not shown";
     EXPECT_EQ(Named<QPlainTextEdit>(page, "Memo").toPlainText(), QStringLiteral("Первый\nвторой\n"));
 
     Click(page, "btnClear");
@@ -210,7 +200,7 @@ TEST_F(CashControlPage, ShowsAndCountsWhatArrivesAndSavesIt)
 
     Click(page, "btnClosePort");
     EXPECT_TRUE(Named<QPushButton>(page, "btnOpenPort").isEnabled());
-    EXPECT_TRUE(waitUntil([&] { return client.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_TRUE(WaitUntil([&] { return client.state() == QAbstractSocket::UnconnectedState; }));
 }
 
 TEST_F(CashControlPage, UdpLinesStayWithinTheLineCap)
@@ -224,7 +214,7 @@ TEST_F(CashControlPage, UdpLinesStayWithinTheLineCap)
         sender.writeDatagram(lines, QHostAddress::LocalHost, port);
     const QString expected = QString::number(300 * datagrams);
     // Well within the host's receive buffer, so no datagram is dropped before the page reads it.
-    ASSERT_TRUE(waitUntil([&] { return counter() == expected; })) << counter().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return counter() == expected; })) << counter().toStdString();
     EXPECT_LE(Named<QPlainTextEdit>(page, "Memo").document()->blockCount(), CashControl::MaxMemoLines);
 
 }
@@ -238,7 +228,7 @@ TEST_F(CashControlPage, StreamWithoutBreaksStaysWithinTheCharacterCap)
     connectClient();
     const QByteArray flood(CashControl::MaxMemoCharacters + 300000, 'z');
     client.write(flood);
-    ASSERT_TRUE(waitUntil([&] { return arrived == flood.size(); })) << arrived;
+    ASSERT_TRUE(WaitUntil([&] { return arrived == flood.size(); })) << arrived;
     EXPECT_LE(Named<QPlainTextEdit>(page, "Memo").document()->characterCount(), CashControl::MaxMemoCharacters);
     EXPECT_GE(counter().toULongLong(), uint64_t(flood.size() / CashControl::ChunkSize)) << "every chunk is one line";
 }

@@ -6,6 +6,7 @@
 #include "pages/devices/fmuSDCard.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -102,17 +103,6 @@ TEST_F(FirmwarePages, StopEndsAfterTheCurrentBlockAndAFailedBlockShowsTheError)
 // ---------------------------------------------------------------------------------------------------------
 // Firmware update
 
-bool waitUntil(const std::function<bool()> &condition)
-{
-    QDeadlineTimer deadline(20000);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return true;
-}
-
 class FirmwareUpdatePage : public FirmwarePages
 {
 protected:
@@ -152,8 +142,8 @@ TEST_F(FirmwareUpdatePage, WholeUpdateOverXmodemIsFollowedToItsEnd)
     Click(page, "btnUpdateFirmware");
     EXPECT_EQ(warnings(), QStringList({text(TFirmwareWarning::NoDfuOnPort), text(TFirmwareWarning::FNVersion)}));
     auto &status = Named<QLineEdit>(page, "edtFWUpdateStatus");
-    ASSERT_TRUE(waitUntil([&] { return status.text().startsWith(QStringLiteral("1, Запись прошивки")); })) << status.text().toStdString();
-    ASSERT_TRUE(waitUntil([&] { return status.text() == QStringLiteral("2, Прошивка обновлена"); })) << status.text().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return status.text().startsWith(QStringLiteral("1, Запись прошивки")); })) << status.text().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return status.text() == QStringLiteral("2, Прошивка обновлена"); })) << status.text().toStdString();
     const QString last = status.text();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 700);
     EXPECT_EQ(status.text(), last) << "the timer stopped";
@@ -167,7 +157,7 @@ TEST_F(FirmwareUpdatePage, RunningUpdateCanBeCancelledFromThePage)
     ASSERT_EQ(updateStatus(), 1);
     Click(page, "btnCancelFirmwareUpdate");
     auto &status = Named<QLineEdit>(page, "edtFWUpdateStatus");
-    ASSERT_TRUE(waitUntil([&] { return status.text() == QStringLiteral("3, Обновление прервано"); })) << status.text().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return status.text() == QStringLiteral("3, Обновление прервано"); })) << status.text().toStdString();
 }
 
 TEST_F(FirmwareUpdatePage, MainBoardPortAndOpenShiftRaiseTheirWarnings)

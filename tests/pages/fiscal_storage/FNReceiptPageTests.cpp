@@ -11,6 +11,7 @@
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/StoredDocuments.h"
 #include "tests/support/RecordingControl.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -39,24 +40,6 @@ protected:
     {
     }
 };
-
-std::vector<Tlv::Entry> documentTlv(TZelfa &driver, int32_t number)
-{
-    driver.put_DocumentNumber(number);
-    EXPECT_EQ(driver.FNRequestFiscalDocumentTLV(), 0);
-    QByteArray all;
-    while (driver.FNReadFiscalDocumentTLV() == 0)
-        all += driver.get_TLVData().toLatin1();
-    return Tlv::parse(all);
-}
-
-const Tlv::Entry *findTag(const std::vector<Tlv::Entry> &entries, uint16_t tag)
-{
-    for (const Tlv::Entry &entry : entries)
-        if (entry.tag == tag)
-            return &entry;
-    return nullptr;
-}
 
 // The OFD page's exchange-status lines that name the queue.
 QStringList queueLines(const QString &memo)
@@ -276,7 +259,7 @@ TEST_F(FNReceiptOnEmulator, FFD105ReceiptWithAgentTagsIsStoredAndTheOFDQueueDrai
     ASSERT_TRUE(result.contains(QStringLiteral("№ ФД : "))) << result.toStdString();
 
     const int32_t number = Driver().get_DocumentNumber();
-    const std::vector<Tlv::Entry> document = documentTlv(Driver(), number);
+    const std::vector<Tlv::Entry> document = readDocumentTlv(Driver(), number);
     const Tlv::Entry *item = findTag(document, 1059);
     ASSERT_NE(item, nullptr);
     const std::vector<Tlv::Entry> members = Tlv::parse(item->value);

@@ -9,6 +9,7 @@
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/StoredDocuments.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
@@ -65,24 +66,6 @@ protected:
         return Driver().get_DocumentNumber();
     }
 };
-
-std::vector<Tlv::Entry> documentTlv(TZelfa &driver, int32_t number)
-{
-    driver.put_DocumentNumber(number);
-    EXPECT_EQ(driver.FNRequestFiscalDocumentTLV(), 0);
-    QByteArray all;
-    while (driver.FNReadFiscalDocumentTLV() == 0)
-        all += driver.get_TLVData().toLatin1();
-    return Tlv::parse(all);
-}
-
-const Tlv::Entry *findTag(const std::vector<Tlv::Entry> &entries, uint16_t tag)
-{
-    for (const Tlv::Entry &entry : entries)
-        if (entry.tag == tag)
-            return &entry;
-    return nullptr;
-}
 
 QList<uint16_t> tagsOf(const std::vector<Tlv::Entry> &entries)
 {
@@ -261,7 +244,7 @@ TEST_F(FNTagOnEmulator, CorrectionReceiptWithBasisIsStoredAsSignedTlvWithTheTags
     EXPECT_EQ(memo[1], QStringLiteral(" Номер ФД                : %1").arg(number));
     EXPECT_EQ(memo[2], QStringLiteral(" Фискальный признак      : %1").arg(sign));
 
-    const std::vector<Tlv::Entry> document = documentTlv(Driver(), number);
+    const std::vector<Tlv::Entry> document = readDocumentTlv(Driver(), number);
     const QList<uint16_t> tags = tagsOf(document);
     ASSERT_TRUE(tags.contains(1173) && tags.contains(1179) && tags.contains(1178)) << tags.size();
     EXPECT_LT(tags.indexOf(1173), tags.indexOf(1179));
@@ -324,7 +307,7 @@ TEST_F(FNTagOnEmulator, ReceiptKeepsEveryAttributeTagInPlace)
     ASSERT_EQ(Driver().get_ResultCode(), 0) << Driver().get_ResultCodeDescription().toStdString();
     ASSERT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
 
-    const std::vector<Tlv::Entry> document = documentTlv(Driver(), closeReceipt());
+    const std::vector<Tlv::Entry> document = readDocumentTlv(Driver(), closeReceipt());
     const QList<uint16_t> tags = tagsOf(document);
     // Document tags follow in the order they were sent, before the fiscal sign.
     const qsizetype customer = tags.indexOf(1256);

@@ -4,6 +4,7 @@
 #include "pages/service/fmuReadDump.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -20,16 +21,6 @@
 #include <mutex>
 
 namespace {
-
-// Processes events until the condition holds (or ten seconds have passed).
-bool waitFor(const std::function<bool()> &condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
 
 void selectDevice(TfmReadDump &page, int code)
 {
@@ -67,7 +58,7 @@ TEST_F(DumpPageOnEmulator, DownloadGivesTheBlocksTheSingleReadsShow)
     Click(page, "btnStart");
     EXPECT_FALSE(Named<QPushButton>(page, "btnStart").isEnabled());
     EXPECT_TRUE(Named<QPushButton>(page, "btnStop").isEnabled());
-    ASSERT_TRUE(waitFor([&] { return !page.Downloading(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !page.Downloading(); }));
     const QByteArray dump = page.Dump();
     ASSERT_EQ(dump.size(), 64);
     EXPECT_EQ(dump.left(7), QByteArray::fromHex("00001002011226"));
@@ -161,14 +152,14 @@ protected:
 TEST_F(DumpPageOnGatedControl, StopAfterFiveOfTenBlocksKeepsFiveAndEndsTheStreamWithoutAMessage)
 {
     Click(page, "btnStart");
-    ASSERT_TRUE(waitFor([&] { return gate->held(); }));
+    ASSERT_TRUE(WaitUntil([&] { return gate->held(); }));
     Click(page, "btnStop");
     // The page is usable at once, but a new download waits for the block still arriving.
     EXPECT_TRUE(Named<QPushButton>(page, "btnViewData").isEnabled());
     EXPECT_FALSE(Named<QPushButton>(page, "btnStart").isEnabled());
     EXPECT_FALSE(Named<QPushButton>(page, "btnStop").isEnabled());
     gate->release();
-    ASSERT_TRUE(waitFor([&] { return !page.Downloading(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !page.Downloading(); }));
 
     const QByteArray dump = page.Dump();
     ASSERT_EQ(dump.size(), 5 * 32);
@@ -186,7 +177,7 @@ TEST_F(DumpPageOnGatedControl, AFailedBlockEndsTheDownloadWithTheErrorAndKeepsTh
     gate->inner().scriptResults(QStringLiteral("GetData"), {0, 0, 0x72});
     gate->inner().setValue(QStringLiteral("ResultCodeDescription"), QStringLiteral("Команда не поддерживается в данном подрежиме"));
     Click(page, "btnStart");
-    ASSERT_TRUE(waitFor([&] { return !page.Downloading(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !page.Downloading(); }));
 
     EXPECT_EQ(page.Dump().size(), 2 * 32);
     EXPECT_EQ(prompts.errors(),
@@ -199,7 +190,7 @@ TEST_F(DumpPageOnGatedControl, ViewAndSaveUseTheDownloadedBytes)
 {
     gate->release();
     Click(page, "btnStart");
-    ASSERT_TRUE(waitFor([&] { return !page.Downloading(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !page.Downloading(); }));
     QByteArray shown;
     page.SetDumpViewer([&](QWidget *, const QByteArray &dump) { shown = dump; });
     Click(page, "btnViewData");
