@@ -1,12 +1,11 @@
 // Iterations per second of the connection test on the emulated register: one worker step (the shared driver's
 // transaction around one status command), for each command the test can repeat, beside one bare page
 // transaction (the shared driver's transaction around nothing) on the same register.
+#include "bench/BenchRegister.h"
 #include "core/connection/StressTests.h"
 #include "driver/ZelfaFactory.h"
-#include "driver/emulator/EmulatedRegister.h"
 #include "driver/untDriver.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -18,11 +17,8 @@ class SharedEmulatedDriver final
 {
 public:
     SharedEmulatedDriver()
+        : FDevice(makeBenchRegister(FFolder))
     {
-        EmulatorOptions options;
-        options.databasePath = FFolder.filePath(QStringLiteral("bench.sqlite"));
-        options.seed = 1;
-        FDevice = std::make_shared<EmulatedRegister>(options);
         ZelfaFactory::setBuiltInControlMaker([this] { return FDevice; });
         FreeDriver();
     }
@@ -72,12 +68,3 @@ BENCHMARK(ConnectionTestIteration)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

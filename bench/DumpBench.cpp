@@ -1,9 +1,8 @@
 // Reading a 1 MiB dump (the program memory) block by block through the binding, as the dump page's worker
 // does (one database transaction per block), beside a plain copy of the same bytes: the floor of any read.
+#include "bench/BenchRegister.h"
 #include "driver/TavrixLib_TLB.h"
-#include "driver/emulator/EmulatedRegister.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -14,15 +13,6 @@ namespace {
 
 constexpr int ProgramMemory = 0x06;
 constexpr qsizetype DumpSize = 1024 * 1024;
-
-std::shared_ptr<EmulatedRegister> makeRegister(const QTemporaryDir &folder)
-{
-    EmulatorOptions options;
-    options.databasePath = folder.filePath(QStringLiteral("bench.sqlite"));
-    options.clock = [] { return QDateTime(QDate(2026, 12, 1), QTime(10, 0)); };
-    options.seed = 1;
-    return std::make_shared<EmulatedRegister>(options);
-}
 
 QByteArray readDump(TZelfa &driver)
 {
@@ -44,7 +34,7 @@ QByteArray readDump(TZelfa &driver)
 void BM_ReadDumpThroughDriver(benchmark::State &state)
 {
     QTemporaryDir folder;
-    TZelfa driver(makeRegister(folder));
+    TZelfa driver(makeBenchRegister(folder));
     for (auto _ : state) {
         const QByteArray dump = readDump(driver);
         if (dump.size() != DumpSize)
@@ -58,7 +48,7 @@ BENCHMARK(BM_ReadDumpThroughDriver)->Unit(benchmark::kMillisecond);
 void BM_PlainCopyOfTheSameBytes(benchmark::State &state)
 {
     QTemporaryDir folder;
-    TZelfa driver(makeRegister(folder));
+    TZelfa driver(makeBenchRegister(folder));
     const QByteArray source = readDump(driver);
     QByteArray target(source.size(), Qt::Uninitialized);
     for (auto _ : state) {
@@ -71,12 +61,3 @@ void BM_PlainCopyOfTheSameBytes(benchmark::State &state)
 BENCHMARK(BM_PlainCopyOfTheSameBytes)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,25 +1,15 @@
 // The emulated register's cost: receipts end to end through the binding (one database transaction per
 // call), single calls on a register that holds little or much, and reading stored documents back by number.
 // Each group runs beside a bare BEGIN IMMEDIATE / COMMIT on the same database, the floor of any call.
+#include "bench/BenchRegister.h"
 #include "driver/RNMUtils.h"
 #include "driver/TavrixLib_TLB.h"
-#include "driver/emulator/EmulatedRegister.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-std::shared_ptr<EmulatedRegister> makeRegister(const QTemporaryDir &folder)
-{
-    EmulatorOptions options;
-    options.databasePath = folder.filePath(QStringLiteral("bench.sqlite"));
-    options.clock = [] { return QDateTime(QDate(2026, 12, 1), QTime(10, 0)); };
-    options.seed = 1;
-    return std::make_shared<EmulatedRegister>(options);
-}
 
 void registerAndOpenShift(TZelfa &driver)
 {
@@ -56,7 +46,7 @@ bool sellReceipt(TZelfa &driver, int items)
 void BareTransaction(benchmark::State &state)
 {
     QTemporaryDir folder;
-    auto device = makeRegister(folder);
+    auto device = makeBenchRegister(folder);
     EmulatorDatabase &database = device->database();
     for (auto _ : state) {
         database.beginWrite();
@@ -69,7 +59,7 @@ BENCHMARK(BareTransaction)->Unit(benchmark::kMicrosecond);
 void PageTransaction(benchmark::State &state)
 {
     QTemporaryDir folder;
-    TZelfa driver(makeRegister(folder));
+    TZelfa driver(makeBenchRegister(folder));
     registerAndOpenShift(driver);
     for (auto _ : state) {
         driver.put_Password(30);
@@ -88,7 +78,7 @@ BENCHMARK(PageTransaction)->Unit(benchmark::kMicrosecond);
 void CallThatChangesNothing(benchmark::State &state)
 {
     QTemporaryDir folder;
-    TZelfa driver(makeRegister(folder));
+    TZelfa driver(makeBenchRegister(folder));
     registerAndOpenShift(driver);
     for (auto _ : state)
         if (driver.GetECRStatus() != 0)
@@ -100,7 +90,7 @@ BENCHMARK(CallThatChangesNothing)->Unit(benchmark::kMicrosecond);
 void SaleWithItemsOpen(benchmark::State &state)
 {
     QTemporaryDir folder;
-    TZelfa driver(makeRegister(folder));
+    TZelfa driver(makeBenchRegister(folder));
     registerAndOpenShift(driver);
     for (int i = 0; i < state.range(0); ++i)
         if (!sellItem(driver, i)) {
@@ -118,7 +108,7 @@ BENCHMARK(SaleWithItemsOpen)->Arg(1)->Arg(400)->Unit(benchmark::kMicrosecond);
 void CallsAfterAcknowledgedTickets(benchmark::State &state)
 {
     QTemporaryDir folder;
-    auto device = makeRegister(folder);
+    auto device = makeBenchRegister(folder);
     TZelfa driver(device);
     registerAndOpenShift(driver);
     // The documents are stored straight into the model: a hundred thousand receipts would take minutes.
@@ -146,7 +136,7 @@ BENCHMARK(CallsAfterAcknowledgedTickets)->Arg(0)->Arg(100000)->Unit(benchmark::k
 void ReceiptOfFourHundredItems(benchmark::State &state)
 {
     QTemporaryDir folder;
-    TZelfa driver(makeRegister(folder));
+    TZelfa driver(makeBenchRegister(folder));
     registerAndOpenShift(driver);
     for (auto _ : state)
         if (!sellReceipt(driver, 400))
@@ -157,7 +147,7 @@ BENCHMARK(ReceiptOfFourHundredItems)->Unit(benchmark::kMillisecond);
 void ReceiptOfTenItems(benchmark::State &state)
 {
     QTemporaryDir folder;
-    TZelfa driver(makeRegister(folder));
+    TZelfa driver(makeBenchRegister(folder));
     registerAndOpenShift(driver);
     for (auto _ : state)
         if (!sellReceipt(driver, 10))
@@ -168,7 +158,7 @@ BENCHMARK(ReceiptOfTenItems)->Unit(benchmark::kMillisecond);
 void ReadTenThousandDocuments(benchmark::State &state)
 {
     QTemporaryDir folder;
-    TZelfa driver(makeRegister(folder));
+    TZelfa driver(makeBenchRegister(folder));
     registerAndOpenShift(driver);
     int32_t last = 0;
     while (last < 10000) {
@@ -192,12 +182,3 @@ void ReadTenThousandDocuments(benchmark::State &state)
 BENCHMARK(ReadTenThousandDocuments)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
