@@ -475,3 +475,12 @@ void TPageControls::setEnabled(const char *name, bool enabled) const
 {
     find(name)->setEnabled(enabled);
 }
+
+QFont FixedPitchFont(int pixelSize)
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::Monospace);
+    if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
+    return font;
+}

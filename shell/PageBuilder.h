@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <utility>
 
+class QFont;
 class QGroupBox;
 class QLayout;
 class QPushButton;
@@ -178,3 +179,6 @@ private:
 
     const QWidget *FRoot;
 };
+
+// The fixed-pitch font of the report memos and hex views; a pixel size of 0 keeps the font's own size.
+QFont FixedPitchFont(int pixelSize = 0);

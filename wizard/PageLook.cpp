@@ -1,5 +1,7 @@
 #include "wizard/PageLook.h"
 
+#include "shell/PageBuilder.h"
+
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -21,9 +23,7 @@ void setReportLook(QPlainTextEdit &memo)
 {
     memo.setLineWrapMode(QPlainTextEdit::NoWrap);
     memo.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont fixed(QStringLiteral("Courier New"));
-    fixed.setStyleHint(QFont::Monospace);
-    memo.setFont(fixed);
+    memo.setFont(FixedPitchFont());
 }
 
 void setWarningColour(QLabel &label, bool warning)

@@ -14,9 +14,7 @@ TfmFindDevice::TfmFindDevice(QWidget *owner)
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.addRow({.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::Stretch});
     auto *memo = FControls.get<QPlainTextEdit>("Memo");
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::Monospace);
-    memo->setFont(font);
+    memo->setFont(FixedPitchFont());
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TPageBuilder buttons = page.addLayout(TLayoutKind::Horizontal);

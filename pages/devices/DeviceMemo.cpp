@@ -1,14 +1,13 @@
 #include "pages/devices/DeviceMemo.h"
 
-#include <QFont>
+#include "shell/PageBuilder.h"
+
 #include <QPlainTextEdit>
 
 void StyleDeviceMemo(QPlainTextEdit *memo)
 {
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::Monospace);
-    memo->setFont(font);
+    memo->setFont(FixedPitchFont());
 }
 
 void SetMemoLines(QPlainTextEdit *memo, const QStringList &lines)

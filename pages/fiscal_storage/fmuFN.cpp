@@ -84,10 +84,7 @@ TfmFN::TfmFN(QWidget *owner)
         page.addRow({.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly}));
     static_cast<QBoxLayout *>(page.layout())->setStretchFactor(memo, 1);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(11);
-    memo->setFont(font);
+    memo->setFont(FixedPitchFont(11));
 
     TPageBuilder bottom = page.addLayout(TLayoutKind::Horizontal);
     bottom.addStretch();

@@ -63,9 +63,7 @@ TfmFNData::TfmFNData(QWidget *owner)
     static_cast<QBoxLayout *>(dataTop.layout())->setStretchFactor(dataCaption, 1);
     dataTop.addButtons({{"btnSave", tr("Сохранить в файл..."), nullptr, [this] { btnSaveClick(); }}});
     QWidget *memo = data.addRow({.name = "Memo", .kind = TFieldKind::Memo});
-    QFont courier(QStringLiteral("Courier New"));
-    courier.setPixelSize(13);
-    memo->setFont(courier);
+    memo->setFont(FixedPitchFont(13));
 
     TPageBuilder commands = page.addLayout(TLayoutKind::Grid);
     commands.addButtons({

@@ -213,10 +213,7 @@ TfmFNFiscalization::TfmFNFiscalization(QWidget *owner)
         page.addRow({.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly}));
     static_cast<QBoxLayout *>(page.layout())->setStretchFactor(memo, 1);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(11);
-    memo->setFont(font);
+    memo->setFont(FixedPitchFont(11));
     UpdateForm();
 }
 

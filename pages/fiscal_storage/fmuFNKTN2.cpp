@@ -114,7 +114,7 @@ TfmFNKTN2::TfmFNKTN2(QWidget *owner)
     });
     page.addRow({.kind = TFieldKind::Label, .value = tr("Выгрузка уведомлений на закладке \"Архив ФН\"")});
     page.setStretch(page.addRow({.name = "memResult", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly}), 2);
-    Memo("memResult")->setFont(QFont(QStringLiteral("Courier New")));
+    Memo("memResult")->setFont(FixedPitchFont());
     UpdateEnabled();
 }
 

@@ -23,10 +23,7 @@ TfmFNOFD::TfmFNOFD(QWidget *owner)
     QWidget *memo = page.addRow({.name = "Memo", .kind = TFieldKind::Memo});
     page.setStretch(memo, 1);
     Memo()->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(13);
-    Memo()->setFont(font);
+    Memo()->setFont(FixedPitchFont(13));
 
     TPageBuilder buttons = page.addLayout(TLayoutKind::Grid);
     buttons.fillRows(3);

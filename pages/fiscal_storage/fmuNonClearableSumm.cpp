@@ -18,9 +18,7 @@ TfmNonClearableSumm::TfmNonClearableSumm(QWidget *owner)
     QWidget *memo = page.addRow({.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly});
     page.setStretch(memo, 1);
     Memo()->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::Monospace);
-    Memo()->setFont(font);
+    Memo()->setFont(FixedPitchFont());
 
     TPageBuilder buttons = page.addLayout(TLayoutKind::Horizontal);
     buttons.addButtons({{"btnFNGetNonClearableSumm", tr("Запрос необнуляемых сумм"), nullptr, [this] { btnFNGetNonClearableSummClick(); }}});

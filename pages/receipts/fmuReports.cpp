@@ -22,9 +22,7 @@ TfmReports::TfmReports(QWidget *owner)
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.addRow({.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly});
     static_cast<QBoxLayout *>(page.layout())->setStretch(0, 1);
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::Monospace);
-    FControls.get<QPlainTextEdit>("Memo")->setFont(font);
+    FControls.get<QPlainTextEdit>("Memo")->setFont(FixedPitchFont());
 
     TPageBuilder buttons = page.addLayout(TLayoutKind::Grid);
     buttons.fillRows(2);

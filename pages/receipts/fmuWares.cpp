@@ -51,9 +51,7 @@ TfmWares::TfmWares(QWidget *owner)
     static_cast<QBoxLayout *>(page.layout())->setStretch(2, 1);
     // The report comes before the buttons in the tab order.
     setTabOrder(FControls.get<QWidget>("edtStringForPrinting"), FControls.get<QWidget>("Memo"));
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::Monospace);
-    FControls.get<QPlainTextEdit>("Memo")->setFont(font);
+    FControls.get<QPlainTextEdit>("Memo")->setFont(FixedPitchFont());
 }
 
 void TfmWares::btnReadWareClick()

@@ -12,10 +12,7 @@ TFieldRow ReportMemoRow()
 void StyleReportMemo(QPlainTextEdit *memo, bool wrapLines)
 {
     memo->setLineWrapMode(wrapLines ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(13);
-    memo->setFont(font);
+    memo->setFont(FixedPitchFont(13));
 }
 
 TMemoReport::TLineSink AppendToMemo(QPlainTextEdit *memo)

@@ -42,9 +42,7 @@ TfmDeviceStatus::TfmDeviceStatus(QWidget *owner)
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The font's own size, unlike the other service reports.
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::Monospace);
-    memo->setFont(font);
+    memo->setFont(FixedPitchFont());
     static_cast<QBoxLayout *>(page.layout())->setStretchFactor(memo, 1);
 
     TPageBuilder buttons = page.addLayout(TLayoutKind::Vertical);

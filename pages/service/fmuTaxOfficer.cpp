@@ -4,6 +4,7 @@
 #include "driver/TDateTime.h"
 #include "driver/untDriver.h"
 #include "pages/service/TaxPasswordConfirmation.h"
+#include "pages/service/TaxSessionRange.h"
 #include "shell/Prompts.h"
 
 #include <QLocale>
@@ -82,14 +83,6 @@ void TfmTaxOfficer::runTaxCommand(const std::function<void(TDriver &d)> &body)
         runHandler(body);
 }
 
-void TfmTaxOfficer::ReadRange(TDriver &d)
-{
-    FControls.setNumber("seFirstSessionNumber", d.get_FirstSessionNumber());
-    FControls.setNumber("seLastSessionNumber", d.get_LastSessionNumber());
-    FControls.setDate("dtpFirstSessionDate", d.get_FirstSessionDate().date());
-    FControls.setDate("dtpLastSessionDate", d.get_LastSessionDate().date());
-}
-
 void TfmTaxOfficer::ClearFiscalizationResults()
 {
     for (const char *name : {"edtFreeRegistration", "edtSessionNumber", "edtDate"})
@@ -143,7 +136,7 @@ void TfmTaxOfficer::btnGetRangeDatesAndSessionsClick()
 {
     runTaxCommand([&](TDriver &d) {
         if (d.GetRangeDatesAndSessions() == 0)
-            ReadRange(d);
+            ShowSessionRange(FControls, d);
     });
 }
 
@@ -154,7 +147,7 @@ void TfmTaxOfficer::btnFiscalReportforDatesRangeClick()
         d.put_FirstSessionDate(TDateTime::fromDate(FControls.date("dtpFirstSessionDate")));
         d.put_LastSessionDate(TDateTime::fromDate(FControls.date("dtpLastSessionDate")));
         if (d.FiscalReportForDatesRange() == 0)
-            ReadRange(d);
+            ShowSessionRange(FControls, d);
     });
 }
 
@@ -165,7 +158,7 @@ void TfmTaxOfficer::btnFiscalReportforSessionRangeClick()
         d.put_FirstSessionNumber(FControls.number("seFirstSessionNumber"));
         d.put_LastSessionNumber(FControls.number("seLastSessionNumber"));
         if (d.FiscalReportForSessionRange() == 0)
-            ReadRange(d);
+            ShowSessionRange(FControls, d);
     });
 }
 

@@ -21,7 +21,6 @@ private:
     void btnOperationalTaxReportClick();
     // Every command asks ConfirmNI first; a refusal sends nothing.
     void runTaxCommand(const std::function<void(TDriver &d)> &body);
-    void ReadRange(TDriver &d);
     void ClearFiscalizationResults();
 
     TPageControls FControls{this};

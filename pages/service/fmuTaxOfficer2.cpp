@@ -3,6 +3,7 @@
 #include "driver/TDateTime.h"
 #include "driver/untDriver.h"
 #include "pages/service/TaxPasswordConfirmation.h"
+#include "pages/service/TaxSessionRange.h"
 
 #include <QLocale>
 
@@ -74,10 +75,7 @@ void TfmTaxOfficer2::ClearPage()
 
 void TfmTaxOfficer2::ReadReport(TDriver &d)
 {
-    FControls.setNumber("seFirstSessionNumber", d.get_FirstSessionNumber());
-    FControls.setNumber("seLastSessionNumber", d.get_LastSessionNumber());
-    FControls.setDate("dtpFirstSessionDate", d.get_FirstSessionDate().date());
-    FControls.setDate("dtpLastSessionDate", d.get_LastSessionDate().date());
+    ShowSessionRange(FControls, d);
     FControls.setText("edtSumm1", d.AmountToStr(d.get_Summ1()));
     FControls.setText("edtSumm2", d.AmountToStr(d.get_Summ2()));
     FControls.setText("edtSumm3", d.AmountToStr(d.get_Summ3()));
