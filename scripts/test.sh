@@ -27,19 +27,47 @@ build_and_test() {
     ctest --preset "$1" -j "$jobs"
 }
 
+# One fuzz target for its fixed time on a copy of its seed corpus; its output and exit status go to files.
+fuzz_one() {
+    local target="$1" output="$2"
+    local corpus="fuzz/corpus/$(basename "$target")"
+    local work
+    work="$(mktemp -d)"
+    [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
+    local status=0
+    "$target" -max_total_time="$fuzz_seconds" -print_final_stats=1 "$work" > "$output" 2>&1 || status=$?
+    rm -rf "$work"
+    echo "$status" > "$output.status"
+}
+
+# The targets run side by side, one per core. Each one's last lines are printed in turn; a failure prints
+# its whole output and fails the stage.
 run_fuzzers() {
     cmake --preset fuzz
     cmake --build --preset fuzz -j "$jobs"
     shopt -s nullglob
-    for target in build/fuzz/bin/fuzz_*; do
-        local corpus="fuzz/corpus/$(basename "$target")"
-        local work
-        work="$(mktemp -d)"
-        [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
-        echo "-- $(basename "$target")"
-        "$target" -max_total_time="$fuzz_seconds" -print_final_stats=1 "$work" 2>&1 | tail -n 3
-        rm -rf "$work"
+    local targets=(build/fuzz/bin/fuzz_*)
+    local outputs
+    outputs="$(mktemp -d)"
+    local i failed=0
+    for i in "${!targets[@]}"; do
+        while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+            wait -n || true
+        done
+        fuzz_one "${targets[$i]}" "$outputs/$i" &
     done
+    wait
+    for i in "${!targets[@]}"; do
+        echo "-- $(basename "${targets[$i]}")"
+        if [ "$(cat "$outputs/$i.status")" = 0 ]; then
+            tail -n 3 "$outputs/$i"
+        else
+            cat "$outputs/$i"
+            failed=1
+        fi
+    done
+    rm -rf "$outputs"
+    return "$failed"
 }
 
 stage "Install missing packages" scripts/install-deps.sh
