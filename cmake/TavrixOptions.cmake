@@ -5,6 +5,18 @@ if(TAVRIX_CCACHE AND TAVRIX_CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${TAVRIX_CCACHE_PROGRAM})
 endif()
 
+# Links go through lld when it is installed (the install script installs it): linking the programs and the
+# test programs with their debug information is most of an incremental build, and lld links several times
+# faster than the default linker.
+option(TAVRIX_LLD "Link with lld when it is installed" ON)
+if(TAVRIX_LLD)
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX "-fuse-ld=lld" TAVRIX_HAVE_LLD)
+    if(TAVRIX_HAVE_LLD)
+        add_link_options(-fuse-ld=lld)
+    endif()
+endif()
+
 # One interface target carries the language level, warnings and Qt strictness for every target.
 add_library(tavrix_options INTERFACE)
 target_compile_features(tavrix_options INTERFACE cxx_std_20)
