@@ -78,8 +78,10 @@ QStringList CutTexts(const QWidget &root)
 
 void SettleLayouts()
 {
+    // Ends with a layout pass: a timer that changes a text runs only inside processEvents, and the layout
+    // must have followed the last such change before sizes are compared.
     for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     }
 }
