@@ -89,7 +89,7 @@ const char *find(std::span<const CodeText> table, int code, const char *otherwis
     return it != table.end() ? it->text : otherwise;
 }
 
-QString translated(const char *text)
+QString printerTypeText(const char *text)
 {
     return QCoreApplication::translate("PrinterTypes", text);
 }
@@ -98,12 +98,12 @@ QString translated(const char *text)
 
 QString FNFindDocumentTypeToStr(int docType)
 {
-    return translated(find(FindDocumentTypes, docType, UnknownDocumentType));
+    return printerTypeText(find(FindDocumentTypes, docType, UnknownDocumentType));
 }
 
 QString FNStatusDocumentTypeToStr(int docType)
 {
-    return translated(find(StatusDocumentTypes, docType, UnknownDocumentType));
+    return printerTypeText(find(StatusDocumentTypes, docType, UnknownDocumentType));
 }
 
 QString GetFNErrorDescription(int code)

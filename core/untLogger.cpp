@@ -6,7 +6,7 @@
 namespace {
 
 constexpr qsizetype BytesPerLine = 20;
-constexpr int SeparatorLength = 60;
+constexpr int SeparatorLineLength = 60;
 
 } // namespace
 
@@ -50,7 +50,7 @@ void TLogger::WriteMethodValue(const QString &name, const QVariant &value) const
 
 void TLogger::WriteSeparator() const
 {
-    Info(QString(SeparatorLength, QLatin1Char('-')));
+    Info(QString(SeparatorLineLength, QLatin1Char('-')));
 }
 
 void TLogger::WriteTxData(const QByteArray &data) const

@@ -15,8 +15,7 @@ namespace wizard {
 namespace {
 
 constexpr int32_t DHCPAddressObtained = 10;
-constexpr int32_t TCPSocketConnection = 6;
-constexpr int32_t ConnectionTimeout = 10000;
+constexpr int32_t LanCheckTimeout = 10000;
 
 } // namespace
 
@@ -99,7 +98,7 @@ void TCheckLANWorkTask::CheckConnection()
     device.put_ConnectionType(TCPSocketConnection);
     device.put_ComputerName(address);
     device.put_TCPPort(port);
-    device.put_TCPConnectionTimeout(ConnectionTimeout);
+    device.put_TCPConnectionTimeout(LanCheckTimeout);
     if (device.GetECRStatus() != 0)
         throw Exception(QStringLiteral("Ошибка подключения к : %1:%2, %3 \r\nПроверьте настройки сети")
                             .arg(address)

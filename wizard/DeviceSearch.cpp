@@ -18,7 +18,7 @@ namespace {
 constexpr int32_t SkippedVendor = 0x0E8D;
 constexpr int32_t SkippedProduct = 0x2012;
 constexpr int32_t ProbeTimeout = 300;
-constexpr int32_t ConnectionTimeout = 1000;
+constexpr int32_t SearchAnswerTimeout = 1000;
 const QDate OldestFirmware(2018, 10, 24);
 
 } // namespace
@@ -97,7 +97,7 @@ void ConnectToFoundDevice(TZelfa &driver, const ISearchDevice &found, TControlle
     driver.put_ProtocolType(0);
     driver.put_ComNumber(params.PortNumber);
     driver.put_BaudRate(TZelfaBaudrate::BaudrateToCode(params.Baudrate));
-    driver.put_Timeout(ConnectionTimeout);
+    driver.put_Timeout(SearchAnswerTimeout);
     DriverCheck(driver, driver.GetECRStatus());
     const QDateTime softDate = driver.get_ECRSoftDate().toDateTime();
     if (softDate.date() < OldestFirmware)

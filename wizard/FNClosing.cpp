@@ -10,7 +10,6 @@ namespace {
 constexpr int32_t CashiersTable = 2;
 constexpr int32_t AdministratorRow = 30;
 constexpr int32_t CashierNameField = 2;
-constexpr int32_t FNTable = 18;
 
 } // namespace
 

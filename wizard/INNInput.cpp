@@ -10,7 +10,6 @@ namespace wizard {
 
 namespace {
 
-constexpr int32_t FNTable = 18;
 constexpr int32_t INNField = 2;
 constexpr int32_t RNMField = 3;
 

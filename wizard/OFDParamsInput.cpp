@@ -14,9 +14,8 @@ namespace wizard {
 
 namespace {
 
-constexpr int32_t FNTable = 18;
 constexpr int32_t OFDTable = 19;
-namespace Field {
+namespace OFDField {
 constexpr int32_t OFDServer = 1;
 constexpr int32_t OFDPort = 2;
 constexpr int32_t ServerKM = 5;
@@ -25,11 +24,6 @@ constexpr int32_t OFDName = 10;
 constexpr int32_t OFDUrl = 11;
 constexpr int32_t OFDINN = 12;
 constexpr int32_t SenderEmail = 15;
-}
-
-QString orTable(const QString &value, DriverAccess &access, int32_t table, int32_t field)
-{
-    return value.isEmpty() ? access.ReadTableStr(table, 1, field) : value;
 }
 
 bool hasNonDigit(const QString &text)
@@ -43,21 +37,21 @@ TOFDValues ReadOFDValues(DriverAccess &access, const TRegParams &params, const T
 {
     TOFDValues values = shown;
     if (params.OFDEnabled) {
-        values.OFDServer = orTable(params.OFDServer, access, OFDTable, Field::OFDServer);
+        values.OFDServer = ValueOrTableField(params.OFDServer, access, OFDTable, OFDField::OFDServer);
         values.OFDPort = QString::number(params.OFDPort != 0 ? params.OFDPort
-                                                             : access.ReadTableInt(OFDTable, 1, Field::OFDPort));
+                                                             : access.ReadTableInt(OFDTable, 1, OFDField::OFDPort));
     }
-    values.OFDName = orTable(params.OFDName, access, FNTable, Field::OFDName);
-    values.OFDUrl = orTable(params.OFDUrl, access, FNTable, Field::OFDUrl);
-    values.INNOFD = orTable(params.OFDINN, access, FNTable, Field::OFDINN);
+    values.OFDName = ValueOrTableField(params.OFDName, access, FNTable, OFDField::OFDName);
+    values.OFDUrl = ValueOrTableField(params.OFDUrl, access, FNTable, OFDField::OFDUrl);
+    values.INNOFD = ValueOrTableField(params.OFDINN, access, FNTable, OFDField::OFDINN);
     values.TaxOfficeURL = params.TaxOfficeURL.isEmpty() ? QString::fromUtf8(OfficialTaxOfficeURL) : params.TaxOfficeURL;
     if (params.FFD == FFD12) {
         if (params.ServerKM.isEmpty())
-            values.ServerKM = access.ReadTableStr(OFDTable, 1, Field::ServerKM);
+            values.ServerKM = access.ReadTableStr(OFDTable, 1, OFDField::ServerKM);
         if (params.PortKM == 0)
-            values.PortKM = QString::number(access.ReadTableInt(OFDTable, 1, Field::PortKM));
+            values.PortKM = QString::number(access.ReadTableInt(OFDTable, 1, OFDField::PortKM));
     }
-    values.SenderEmail = params.SenderEmail.isEmpty() ? access.ReadTableStrOpt(FNTable, 1, Field::SenderEmail)
+    values.SenderEmail = params.SenderEmail.isEmpty() ? access.ReadTableStrOpt(FNTable, 1, OFDField::SenderEmail)
                                                       : params.SenderEmail;
     return values;
 }

@@ -9,8 +9,7 @@ namespace wizard {
 
 namespace {
 
-constexpr int32_t TCPSocketConnection = 6;
-constexpr int32_t ConnectionTimeout = 2000;
+constexpr int32_t TCPCheckTimeout = 2000;
 
 int32_t portOf(const QString &text)
 {
@@ -32,7 +31,7 @@ TTCPCheckResult CheckTCPConnection(TZelfa &driver, const QString &address, const
     driver.put_ComputerName(address);
     driver.put_UseIPAddress(false);
     driver.put_TCPPort(port);
-    driver.put_TCPConnectionTimeout(ConnectionTimeout);
+    driver.put_TCPConnectionTimeout(TCPCheckTimeout);
     if (driver.GetECRStatus() != 0) {
         controller.EnableNext(false);
         return {false, QStringLiteral("Нет связи с устройством")};

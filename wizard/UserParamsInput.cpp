@@ -9,17 +9,11 @@ namespace wizard {
 
 namespace {
 
-constexpr int32_t FNTable = 18;
-namespace Field {
+namespace UserField {
 constexpr int32_t User = 7;
 constexpr int32_t Cashier = 8;
 constexpr int32_t Address = 9;
 constexpr int32_t PayPlace = 14;
-}
-
-QString orTable(const QString &value, DriverAccess &access, int32_t field)
-{
-    return value.isEmpty() ? access.ReadTableStr(FNTable, 1, field) : value;
 }
 
 } // namespace
@@ -27,10 +21,10 @@ QString orTable(const QString &value, DriverAccess &access, int32_t field)
 TUserParamsInput LoadUserParams(DriverAccess &access, const TRegParams &params)
 {
     TUserParamsInput input;
-    input.User = orTable(params.User, access, Field::User);
-    input.Cashier = orTable(params.Cashier, access, Field::Cashier);
-    input.Address = orTable(params.Address, access, Field::Address);
-    input.PayPlace = params.PayPlace.isEmpty() ? access.ReadTableStrOpt(FNTable, 1, Field::PayPlace) : params.PayPlace;
+    input.User = ValueOrTableField(params.User, access, FNTable, UserField::User);
+    input.Cashier = ValueOrTableField(params.Cashier, access, FNTable, UserField::Cashier);
+    input.Address = ValueOrTableField(params.Address, access, FNTable, UserField::Address);
+    input.PayPlace = params.PayPlace.isEmpty() ? access.ReadTableStrOpt(FNTable, 1, UserField::PayPlace) : params.PayPlace;
     input.SenderEmail = params.SenderEmail;
     return input;
 }

@@ -14,11 +14,9 @@ namespace wizard {
 namespace {
 
 constexpr int32_t FirstListedReason = 2;
-constexpr uint8_t NotChosen = 255;
-constexpr int32_t FNTable = 18;
 constexpr int32_t AutomatTable = 24;
 constexpr int32_t RegionalTable = 17;
-namespace Field {
+namespace WorkModeField {
 constexpr int32_t Agent = 16;
 constexpr int32_t WorkModeEx = 21;
 constexpr int32_t AutomatNumber = 1;
@@ -40,7 +38,7 @@ uint32_t ReasonCodesFromText(const QString &text)
 uint8_t ReadRegisteredAgent(TZelfa &driver)
 {
     DisconnectOnExit disconnect(driver);
-    return static_cast<uint8_t>(DriverAccess(driver).ReadTableIntOpt(FNTable, 1, Field::Agent));
+    return static_cast<uint8_t>(DriverAccess(driver).ReadTableIntOpt(FNTable, 1, WorkModeField::Agent));
 }
 
 TRegisteredWorkMode ReadRegisteredWorkMode(TZelfa &driver, const TRegParams &params)
@@ -50,9 +48,9 @@ TRegisteredWorkMode ReadRegisteredWorkMode(TZelfa &driver, const TRegParams &par
     TRegisteredWorkMode read;
     const bool model19 = access.IsModel19();
     if (params.OFDEnabled && !model19)
-        read.AutomatNumber = access.ReadTableStr(AutomatTable, 1, Field::AutomatNumber);
+        read.AutomatNumber = access.ReadTableStr(AutomatTable, 1, WorkModeField::AutomatNumber);
     if (!model19) {
-        read.WorkModeEx = static_cast<uint8_t>(access.ReadTableIntOpt(FNTable, 1, Field::WorkModeEx));
+        read.WorkModeEx = static_cast<uint8_t>(access.ReadTableIntOpt(FNTable, 1, WorkModeField::WorkModeEx));
     }
     if (driver.FNGetFiscalizationResult() == 0) {
         if (params.WorkMode == NotChosen)
@@ -94,7 +92,7 @@ void WriteTimeZone(TZelfa &driver, const TWorkModeInput &input)
     if (input.TimeZoneIndex < 0)
         return;
     DisconnectOnExit disconnect(driver);
-    DriverAccess(driver).WriteTableField(RegionalTable, 1, Field::TimeZone, input.TimeZoneIndex + 1);
+    DriverAccess(driver).WriteTableField(RegionalTable, 1, WorkModeField::TimeZone, input.TimeZoneIndex + 1);
 }
 
 void StoreWorkMode(const TWorkModeInput &input, TRegParams &params)

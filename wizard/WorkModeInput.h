@@ -12,6 +12,9 @@ struct TRegParams;
 
 namespace wizard {
 
+// A registration parameter's mask that nobody has chosen yet (tax system, work mode, agent).
+constexpr uint8_t NotChosen = 255;
+
 // The work-mode page's choices as bit masks and texts.
 struct TWorkModeInput
 {

@@ -6,6 +6,7 @@
 #include "wizard/PageLook.h"
 #include "wizard/RegUtils.h"
 #include "wizard/untController.h"
+#include "wizard/WorkModeInput.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int CashierINNLength = 12;
 // Reasons 2 to 4 follow the list order; 1 is the FN replacement.
-constexpr int32_t FirstListedReason = 2;
 constexpr int32_t FNReplacementReason = 1;
 
 } // namespace
@@ -70,7 +70,7 @@ void TfmRegParamsX5::Next()
     params.TaxOfficeURL = FControls.text("edtFNSSite");
     params.SenderEmail = FControls.text("edtSenderEmail");
     params.FFD = FControls.index("cbbFFD");
-    params.ReasonCode = params.NewFN ? FNReplacementReason : FControls.index("cbbReasonCode") + FirstListedReason;
+    params.ReasonCode = params.NewFN ? FNReplacementReason : ReasonCodeOfIndex(FControls.index("cbbReasonCode"));
     controller.NextPageClass = PageClasses::FiscalizationBefore;
 }
 

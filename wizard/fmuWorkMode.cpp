@@ -20,7 +20,6 @@ namespace wizard {
 
 namespace {
 
-constexpr uint8_t NotChosen = 255;
 constexpr int AutomatNumberLength = 20;
 constexpr int ReasonCodesLength = 20;
 constexpr int LastFFD105Bit = 3;

@@ -216,4 +216,9 @@ void DriverAccess::SendTagByte(int32_t tag, uint8_t value)
     FNSendTag();
 }
 
+QString ValueOrTableField(const QString &value, DriverAccess &access, int32_t table, int32_t field)
+{
+    return value.isEmpty() ? access.ReadTableStr(table, 1, field) : value;
+}
+
 } // namespace wizard

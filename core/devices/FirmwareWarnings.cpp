@@ -12,7 +12,7 @@ namespace {
 constexpr int32_t PortTable = 14;
 
 // Texts of the page that shows them, marked for the translation tools under its context.
-QString translated(const char *text)
+QString firmwareText(const char *text)
 {
     return QCoreApplication::translate("TfmFirmwareUpdate", text);
 }
@@ -42,28 +42,28 @@ bool ShiftNeedsWarning(int32_t ecrMode)
 
 QString WarningText(TFirmwareWarning warning)
 {
-    const QString noDfu = translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Данный тип подключения не поддерживает прошивку по dfu."));
-    const QString goOn = translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Все равно продолжить?"));
+    const QString noDfu = firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Данный тип подключения не поддерживает прошивку по dfu."));
+    const QString goOn = firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Все равно продолжить?"));
     QStringList lines;
     switch (warning) {
     case TFirmwareWarning::NoDfuOnPort:
-        lines = {noDfu, translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Выберите xmodem или подключите аппарат по USB.")), goOn};
+        lines = {noDfu, firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Выберите xmodem или подключите аппарат по USB.")), goOn};
         break;
     case TFirmwareWarning::NoDfuUseUsbOrCard:
-        lines = {noDfu, translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Следует подключиться к УМ напрямую по MicroUSB")), translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "или установите карту памяти")),
-                 translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "и прошейте через меню \"10. Сервис - SD-Карта\".")), goOn};
+        lines = {noDfu, firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Следует подключиться к УМ напрямую по MicroUSB")), firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "или установите карту памяти")),
+                 firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "и прошейте через меню \"10. Сервис - SD-Карта\".")), goOn};
         break;
     case TFirmwareWarning::NoDfuUseCardMenu:
-        lines = {noDfu, translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Прошейте через меню \"10. Сервис - SD-Карта")), translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "или подключите напрямую к УМ кабель MicroUSB")),
+        lines = {noDfu, firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Прошейте через меню \"10. Сервис - SD-Карта")), firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "или подключите напрямую к УМ кабель MicroUSB")),
                  goOn};
         break;
     case TFirmwareWarning::FNVersion:
-        lines = {translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Установленная в ККТ версия ФН скорее всего")), translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "несовместима c прошивкой для ФФД 1.2.")),
-                 translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Если вы пытаетесь установить прошивку ")), translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "для ФФД 1.2, то это может привести к ")),
-                 translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "блокировке ККТ.")), translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Вы уверены, что хотите продолжить?"))};
+        lines = {firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Установленная в ККТ версия ФН скорее всего")), firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "несовместима c прошивкой для ФФД 1.2.")),
+                 firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Если вы пытаетесь установить прошивку ")), firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "для ФФД 1.2, то это может привести к ")),
+                 firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "блокировке ККТ.")), firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Вы уверены, что хотите продолжить?"))};
         break;
     case TFirmwareWarning::ShiftOpen:
-        lines = {translated(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Смена не закрыта. Продолжить?"))};
+        lines = {firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Смена не закрыта. Продолжить?"))};
         break;
     }
     return lines.join(QStringLiteral("\r\n"));

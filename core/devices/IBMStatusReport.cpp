@@ -11,7 +11,7 @@ namespace IBMStatus {
 namespace {
 
 // Texts of the page that shows them, marked for the translation tools under its context.
-QString translated(const char *text)
+QString printerStatusText(const char *text)
 {
     return QCoreApplication::translate("TfmIBMPrinter", text);
 }
@@ -49,7 +49,7 @@ public:
     void AddSeparator() { FLines << QString(37, QLatin1Char('-')); }
     void AddStatusByteLine(int byteNumber, int32_t value)
     {
-        FLines << QStringLiteral("%1 %2: %3 = 0x%4h").arg(translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Байт состояния"))).arg(byteNumber).arg(value).arg(value, 0, 16);
+        FLines << QStringLiteral("%1 %2: %3 = 0x%4h").arg(printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Байт состояния"))).arg(byteNumber).arg(value).arg(value, 0, 16);
     }
     void AddFlagLine(int32_t value, int bit, const QString &text)
     {
@@ -134,27 +134,27 @@ TIBMStatus ReadShort(TDriver &d)
 QStringList LongReport(const TIBMStatus &s)
 {
     TReport r;
-    r.AddLine(QString::number(s.operatorNumber), translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Номер оператора")));
-    r.AddLine(s.date, translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Текущая дата")));
-    r.AddLine(s.time, translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Текущее время")));
-    r.AddLine(QString::number(s.sessionNumber), translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Последняя закрытая смена")));
-    r.AddLine(QString::number(s.documentNumber), translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Номер документа")));
-    r.AddLine(QString::number(s.lastSaleReceipt), translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Количество чеков продаж")));
-    r.AddLine(QString::number(s.lastBuyReceipt), translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Количество чеков покупок")));
-    r.AddLine(QString::number(s.lastReturnSaleReceipt), translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Количество чеков возврата продаж")));
-    r.AddLine(QString::number(s.lastReturnBuyReceipt), translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Количество чеков возврата покупок")));
-    r.AddLine(twoDigits(s.sessionDate, QLatin1Char('.')), translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Дата начала открытой смены")));
-    r.AddLine(twoDigits(s.sessionTime, QLatin1Char(':')), translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Время начала открытой смены")));
-    r.AddLine(s.cash, translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Наличные в кассе")));
+    r.AddLine(QString::number(s.operatorNumber), printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Номер оператора")));
+    r.AddLine(s.date, printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Текущая дата")));
+    r.AddLine(s.time, printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Текущее время")));
+    r.AddLine(QString::number(s.sessionNumber), printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Последняя закрытая смена")));
+    r.AddLine(QString::number(s.documentNumber), printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Номер документа")));
+    r.AddLine(QString::number(s.lastSaleReceipt), printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Количество чеков продаж")));
+    r.AddLine(QString::number(s.lastBuyReceipt), printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Количество чеков покупок")));
+    r.AddLine(QString::number(s.lastReturnSaleReceipt), printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Количество чеков возврата продаж")));
+    r.AddLine(QString::number(s.lastReturnBuyReceipt), printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Количество чеков возврата покупок")));
+    r.AddLine(twoDigits(s.sessionDate, QLatin1Char('.')), printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Дата начала открытой смены")));
+    r.AddLine(twoDigits(s.sessionTime, QLatin1Char(':')), printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Время начала открытой смены")));
+    r.AddLine(s.cash, printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Наличные в кассе")));
     r.AddStatusBytes(s);
-    r.AddNumber(translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Флаги")), s.flags);
+    r.AddNumber(printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Флаги")), s.flags);
     const char *const flagTexts[] = {QT_TRANSLATE_NOOP("TfmIBMPrinter", "Сериализована"),
                                      QT_TRANSLATE_NOOP("TfmIBMPrinter", "Фискализирована"),
                                      QT_TRANSLATE_NOOP("TfmIBMPrinter", "Активизирована"),
                                      QT_TRANSLATE_NOOP("TfmIBMPrinter", "Смена открыта"),
                                      QT_TRANSLATE_NOOP("TfmIBMPrinter", "24 часа кончились")};
     for (int bit = 0; bit < 5; ++bit)
-        r.AddFlagLine(s.flags, bit, translated(flagTexts[bit]));
+        r.AddFlagLine(s.flags, bit, printerStatusText(flagTexts[bit]));
     r.AddStatusBits(s);
     return r.FLines;
 }
@@ -162,10 +162,10 @@ QStringList LongReport(const TIBMStatus &s)
 QStringList ShortReport(const TIBMStatus &s)
 {
     TReport r;
-    r.AddNumber(translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Номер оператора")), s.operatorNumber);
+    r.AddNumber(printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Номер оператора")), s.operatorNumber);
     r.AddStatusBytes(s);
-    r.AddNumber(translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Флаги")), s.flags);
-    r.AddFlagLine(s.flags, 0, translated(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Буфер печати пуст")));
+    r.AddNumber(printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Флаги")), s.flags);
+    r.AddFlagLine(s.flags, 0, printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Буфер печати пуст")));
     r.AddStatusBits(s);
     return r.FLines;
 }

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int32_t ResultNoMoreData = 8;
 
-QString translate(const char *text)
+QString archiveText(const char *text)
 {
     return QCoreApplication::translate("TfmFNArchive", text);
 }
@@ -50,7 +50,7 @@ QString TFNArchiveReader::ProposedFileName(int32_t first, int32_t last)
 bool TFNArchiveReader::Read(int32_t first, int32_t last, const std::function<void()> &started)
 {
     if (last < first)
-        throw Exception(translate("Номер последнего документа не может быть меньше номера первого документа"));
+        throw Exception(archiveText("Номер последнего документа не может быть меньше номера первого документа"));
     const int64_t total = int64_t(last) - first + 1;
     if (FEvents.setPosition)
         FEvents.setPosition(0, PercentText(0, 1));
@@ -117,7 +117,7 @@ void TNotificationExport::Step()
 void TNotificationExport::CheckStop() const
 {
     if (FEvents.stopRequested && FEvents.stopRequested())
-        throw Exception(translate("Прервано пользователем"));
+        throw Exception(archiveText("Прервано пользователем"));
 }
 
 bool ReadWholeNotification(TDriver &driver, int32_t &number, QByteArray &data)

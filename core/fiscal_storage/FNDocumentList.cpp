@@ -8,7 +8,7 @@
 
 namespace {
 
-QString res(const char *text)
+QString documentListText(const char *text)
 {
     return QCoreApplication::translate("FNDocumentList", text);
 }
@@ -24,30 +24,30 @@ QString FNDocumentTypeToStr(const TDocumentRec &rec)
 {
     QString text;
     switch (rec.DocType) {
-    case 1: text = res("регистрация ФН"); break;
-    case 2: text = res("откр. смены"); break;
-    case 3: text = res("чек"); break;
-    case 4: text = res("БСО"); break;
-    case 5: text = res("закр. смены"); break;
-    case 6: text = res("закр. фн"); break;
-    case 7: text = res("подтв. оператора"); break;
-    case 11: text = res("изм. парам. регистрации"); break;
-    case 21: text = res("отч. о тек. сост. расч."); break;
-    case 31: text = res("чек корр."); break;
-    case 41: text = res("БСО корр."); break;
-    default: text = res("неизв."); break;
+    case 1: text = documentListText("регистрация ФН"); break;
+    case 2: text = documentListText("откр. смены"); break;
+    case 3: text = documentListText("чек"); break;
+    case 4: text = documentListText("БСО"); break;
+    case 5: text = documentListText("закр. смены"); break;
+    case 6: text = documentListText("закр. фн"); break;
+    case 7: text = documentListText("подтв. оператора"); break;
+    case 11: text = documentListText("изм. парам. регистрации"); break;
+    case 21: text = documentListText("отч. о тек. сост. расч."); break;
+    case 31: text = documentListText("чек корр."); break;
+    case 41: text = documentListText("БСО корр."); break;
+    default: text = documentListText("неизв."); break;
     }
     if (DocumentHasSum(rec.DocType)) {
         switch (rec.CheckType) {
-        case 1: text += res(" прихода"); break;
-        case 2: text += res(" возвр. прихода"); break;
-        case 3: text += res(" расхода"); break;
-        case 4: text += res(" возвр. расхода"); break;
+        case 1: text += documentListText(" прихода"); break;
+        case 2: text += documentListText(" возвр. прихода"); break;
+        case 3: text += documentListText(" расхода"); break;
+        case 4: text += documentListText(" возвр. расхода"); break;
         default: break;
         }
     }
     if (rec.DocType == 2 || rec.DocType == 5)
-        text += res(" №") + QString::number(rec.SessionNumber);
+        text += documentListText(" №") + QString::number(rec.SessionNumber);
     return text;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 const char ArchiveTitle[] = "Отчет о реализации маркированного товара";
 
-QString translate(const char *text)
+QString notificationText(const char *text)
 {
     return QCoreApplication::translate("TFNNotificationArchive", text);
 }
@@ -31,7 +31,7 @@ QByteArray toOem(const QString &text, qsizetype size)
 {
     QStringEncoder encoder("IBM866");
     if (!encoder.isValid())
-        throw Exception(translate("Кодировка IBM866 недоступна: файл не может быть записан"));
+        throw Exception(notificationText("Кодировка IBM866 недоступна: файл не может быть записан"));
     QByteArray bytes = encoder.encode(text.leftJustified(size, QLatin1Char(' '), true));
     return fitBytes(std::move(bytes), size);
 }
@@ -75,7 +75,7 @@ QByteArray TFNNotificationArchive::Build() const
 {
     using namespace NotificationArchiveLayout;
     if (FNotifications.Count() == 0)
-        throw Exception(translate("Нет ни одного уведомления"));
+        throw Exception(notificationText("Нет ни одного уведомления"));
     QStringList errors;
     for (const TNotification &notification : FNotifications) {
         if (!notification.IsValid())
@@ -110,7 +110,7 @@ TNotificationArchiveResult TFNNotificationArchive::SaveToFile(const QString &fil
     const QByteArray bytes = Build();
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw Exception(translate("Не удалось записать файл \"%1\": %2").arg(fileName, file.errorString()));
+        throw Exception(notificationText("Не удалось записать файл \"%1\": %2").arg(fileName, file.errorString()));
     }
     TNotificationArchiveResult result;
     result.FileName = fileName;

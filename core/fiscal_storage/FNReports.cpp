@@ -13,14 +13,9 @@
 
 namespace {
 
-QString res(const char *text)
-{
-    return GetRes(text);
-}
-
 QString unknownValue()
 {
-    return res(QT_TRANSLATE_NOOP("TavrixRes", "Неизвестное значение"));
+    return GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Неизвестное значение"));
 }
 
 QString twoBlanks(const QString &text)
@@ -33,8 +28,8 @@ QString twoBlanks(const QString &text)
 QString FNDocumentDataToStr(int value)
 {
     switch (value) {
-    case 0: return res(QT_TRANSLATE_NOOP("TavrixRes", "Нет данных документа"));
-    case 1: return res(QT_TRANSLATE_NOOP("TavrixRes", "Получены данные документа"));
+    case 0: return GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Нет данных документа"));
+    case 1: return GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Получены данные документа"));
     default: return unknownValue();
     }
 }
@@ -42,8 +37,8 @@ QString FNDocumentDataToStr(int value)
 QString FNSessionStateToStr(int value)
 {
     switch (value) {
-    case 0: return res(QT_TRANSLATE_NOOP("TavrixRes", "Смена закрыта"));
-    case 1: return res(QT_TRANSLATE_NOOP("TavrixRes", "Смена открыта"));
+    case 0: return GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Смена закрыта"));
+    case 1: return GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Смена открыта"));
     default: return unknownValue();
     }
 }
@@ -51,8 +46,8 @@ QString FNSessionStateToStr(int value)
 QString FNVersionTypeToStr(int value)
 {
     switch (value) {
-    case 0: return res(QT_TRANSLATE_NOOP("TavrixRes", "Отладочная версия"));
-    case 1: return res(QT_TRANSLATE_NOOP("TavrixRes", "Серийная версия"));
+    case 0: return GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Отладочная версия"));
+    case 1: return GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Серийная версия"));
     default: return unknownValue();
     }
 }
@@ -79,17 +74,17 @@ QString UpdateKeysResultText(int resultCode, int updateKeysStatus)
     QString text;
     switch (resultCode) {
     case 0:
-        text = res(QT_TRANSLATE_NOOP("TavrixRes", "ОБНОВЛЕНО КЛЮЧЕЙ: %1, ОШИБОК НЕТ")).arg(GetKeysCount(updateKeysStatus));
+        text = GetRes(QT_TRANSLATE_NOOP("TavrixRes", "ОБНОВЛЕНО КЛЮЧЕЙ: %1, ОШИБОК НЕТ")).arg(GetKeysCount(updateKeysStatus));
         break;
-    case 254: text = res(QT_TRANSLATE_NOOP("TavrixRes", "Обновление не требуется")); break;
-    case 255: text = res(QT_TRANSLATE_NOOP("TavrixRes", "НЕТ СВЯЗИ")); break;
+    case 254: text = GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Обновление не требуется")); break;
+    case 255: text = GetRes(QT_TRANSLATE_NOOP("TavrixRes", "НЕТ СВЯЗИ")); break;
     default: text = GetFNErrorDescription(resultCode); break;
     }
     if (TestBit(static_cast<uint32_t>(updateKeysStatus), 1))
-        text += QStringLiteral("\r\n") + res(QT_TRANSLATE_NOOP("TavrixRes",
+        text += QStringLiteral("\r\n") + GetRes(QT_TRANSLATE_NOOP("TavrixRes",
             "Обновление ключей проверки не выполнено. Обратитесь в службу технической поддержки"));
     else if (TestBit(static_cast<uint32_t>(updateKeysStatus), 0))
-        text += QStringLiteral("\r\n") + res(QT_TRANSLATE_NOOP("TavrixRes", "Обновление ключей проверки не выполнено."));
+        text += QStringLiteral("\r\n") + GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Обновление ключей проверки не выполнено."));
     return text;
 }
 
@@ -106,18 +101,18 @@ QStringList OKPKeysAnswerLines(const QByteArray &answer)
         return {};
     QString text;
     switch (static_cast<uint8_t>(answer.at(ResultByte))) {
-    case 0: text = res(QT_TRANSLATE_NOOP("TavrixRes", "Успешно. 0 ключей обновлено")); break;
-    case 1: text = res(QT_TRANSLATE_NOOP("TavrixRes", "Успешно. 1 ключ обновлен")); break;
-    case 2: text = res(QT_TRANSLATE_NOOP("TavrixRes", "Успешно. 2 ключа обновлено")); break;
+    case 0: text = GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Успешно. 0 ключей обновлено")); break;
+    case 1: text = GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Успешно. 1 ключ обновлен")); break;
+    case 2: text = GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Успешно. 2 ключа обновлено")); break;
     case 254:
-        text = res(QT_TRANSLATE_NOOP("TavrixRes", "Ошибка. См. напечатанное.")) + QStringLiteral("\r\n")
-               + res(QT_TRANSLATE_NOOP("TavrixRes", " Либо не поддерживается данной прошивкой,")) + QStringLiteral("\r\n")
-               + res(QT_TRANSLATE_NOOP("TavrixRes", " либо ключи уже обновлены"));
+        text = GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Ошибка. См. напечатанное.")) + QStringLiteral("\r\n")
+               + GetRes(QT_TRANSLATE_NOOP("TavrixRes", " Либо не поддерживается данной прошивкой,")) + QStringLiteral("\r\n")
+               + GetRes(QT_TRANSLATE_NOOP("TavrixRes", " либо ключи уже обновлены"));
         break;
-    case 255: text = res(QT_TRANSLATE_NOOP("TavrixRes", "Нет связи с сервером ОКП")); break;
-    default: text = res(QT_TRANSLATE_NOOP("TavrixRes", "Неизвестный ответ")); break;
+    case 255: text = GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Нет связи с сервером ОКП")); break;
+    default: text = GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Неизвестный ответ")); break;
     }
-    return {res(QT_TRANSLATE_NOOP("TavrixRes", "Результат обновления ключей ОКП: ")), text};
+    return {GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Результат обновления ключей ОКП: ")), text};
 }
 
 QDateTime JoinDateTime(const QDateTime &date, const QDateTime &time)
@@ -142,7 +137,7 @@ TFNStatus ReadFNStatus(TDriver &driver)
 void AddFNStatusReport(TMemoReport &report, const TFNStatus &status)
 {
     report.AddSeparator();
-    report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Состояние фазы жизни")), HexAndDecimal(status.LifeState));
+    report.AddLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Состояние фазы жизни")), HexAndDecimal(status.LifeState));
     report.AddSeparator();
     const char *const lifeBits[] = {
         QT_TRANSLATE_NOOP("TavrixRes", "Проведена настройка ФН"),
@@ -151,21 +146,21 @@ void AddFNStatusReport(TMemoReport &report, const TFNStatus &status)
         QT_TRANSLATE_NOOP("TavrixRes", "Закончена передача фискальных данных в ОФД"),
     };
     for (int bit = 0; bit < 4; ++bit)
-        report.AddLine(twoBlanks(res(lifeBits[bit])), GetBitStr(static_cast<uint32_t>(status.LifeState), bit));
+        report.AddLine(twoBlanks(GetRes(lifeBits[bit])), GetBitStr(static_cast<uint32_t>(status.LifeState), bit));
     report.AddSeparator();
     const auto hexAndText = [](int value, const QString &text) {
         return HexByteText(static_cast<uint32_t>(value)) + QStringLiteral(", ") + text;
     };
-    report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Текущий документ")),
+    report.AddLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Текущий документ")),
                    hexAndText(status.CurrentDocument, FNStatusDocumentTypeToStr(status.CurrentDocument)));
-    report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Данные документа")),
+    report.AddLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Данные документа")),
                    hexAndText(status.DocumentData, FNDocumentDataToStr(status.DocumentData)));
-    report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Состояние смены")),
+    report.AddLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Состояние смены")),
                    hexAndText(status.SessionState, FNSessionStateToStr(status.SessionState)));
-    report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Флаги предупреждения")), HexAndDecimal(status.WarningFlags));
-    report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Дата и время ФН")), DateTimeText(status.DateTime));
-    report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Номер ФН")), status.SerialNumber);
-    report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Номер последнего ФД")), UnsignedText(status.DocumentNumber));
+    report.AddLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Флаги предупреждения")), HexAndDecimal(status.WarningFlags));
+    report.AddLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Дата и время ФН")), DateTimeText(status.DateTime));
+    report.AddLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Номер ФН")), status.SerialNumber);
+    report.AddLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Номер последнего ФД")), UnsignedText(status.DocumentNumber));
 }
 
 TRegistrationData ReadRegistrationData(TDriver &driver)
@@ -201,19 +196,19 @@ TFNDocument ReadFNDocument(TDriver &driver)
 
 void AddTaxSystem(TMemoReport &report, int32_t taxType)
 {
-    report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Код сист. налогообложения")), taxType);
+    report.AddLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Код сист. налогообложения")), taxType);
     const char *const bits[] = {
         QT_TRANSLATE_NOOP("TavrixRes", "ОСН"),  QT_TRANSLATE_NOOP("TavrixRes", "УСН доход"),
         QT_TRANSLATE_NOOP("TavrixRes", "УСН доход минус расход"), QT_TRANSLATE_NOOP("TavrixRes", "ЕНВД"),
         QT_TRANSLATE_NOOP("TavrixRes", "ЕСХН"), QT_TRANSLATE_NOOP("TavrixRes", "Патент"),
     };
     for (int bit = 0; bit < 6; ++bit)
-        report.AddBool(twoBlanks(res(bits[bit])), TestBit(static_cast<uint32_t>(taxType), bit));
+        report.AddBool(twoBlanks(GetRes(bits[bit])), TestBit(static_cast<uint32_t>(taxType), bit));
 }
 
 void AddWorkMode(TMemoReport &report, int32_t workMode, int bitCount)
 {
-    report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Режим работы")), workMode);
+    report.AddLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Режим работы")), workMode);
     const char *const bits[] = {
         QT_TRANSLATE_NOOP("TavrixRes", "Шифрование"),
         QT_TRANSLATE_NOOP("TavrixRes", "Автономный режим"),
@@ -225,7 +220,7 @@ void AddWorkMode(TMemoReport &report, int32_t workMode, int bitCount)
         QT_TRANSLATE_NOOP("TavrixRes", "Оптовая торговля с организациями и ИП"),
     };
     for (int bit = 0; bit < std::min(bitCount, 8); ++bit)
-        report.AddBool(twoBlanks(res(bits[bit])), TestBit(static_cast<uint32_t>(workMode), bit));
+        report.AddBool(twoBlanks(GetRes(bits[bit])), TestBit(static_cast<uint32_t>(workMode), bit));
 }
 
 void AddWorkModeEx(TMemoReport &report, int32_t workModeEx, int bitCount)
@@ -247,7 +242,7 @@ void AddWorkModeEx(TMemoReport &report, int32_t workModeEx, int bitCount)
 
 void AddRegistrationReasonCodeEx(TMemoReport &report, int32_t reasonCodeEx)
 {
-    report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Код причины изменения сведений о ККТ")), UnsignedText(reasonCodeEx));
+    report.AddLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Код причины изменения сведений о ККТ")), UnsignedText(reasonCodeEx));
     for (const QString &text : ReasonCodesExTexts(static_cast<uint32_t>(reasonCodeEx)))
         report.AddBool(twoBlanks(text), true);
 }
@@ -256,18 +251,18 @@ namespace {
 
 void addCommonLines(TMemoReport &report, const TFNDocument &document)
 {
-    report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Дата")), DateTimeText(document.DateTime));
-    report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Номер ФД")), UnsignedText(document.DocumentNumber));
-    report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Фискальный признак")), UnsignedText(document.FiscalSign));
+    report.AddLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Дата")), DateTimeText(document.DateTime));
+    report.AddLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Номер ФД")), UnsignedText(document.DocumentNumber));
+    report.AddLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Фискальный признак")), UnsignedText(document.FiscalSign));
 }
 
 void addRegistrationDocument(TMemoReport &report, const TFNDocument &document)
 {
     const TRegistrationData &r = document.Registration;
     addCommonLines(report, document);
-    report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "ИНН")), r.INN);
-    report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "ИНН ОФД")), r.INNOFD);
-    report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Рег. номер ККТ")), r.KKTRegistrationNumber);
+    report.AddLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "ИНН")), r.INN);
+    report.AddLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "ИНН ОФД")), r.INNOFD);
+    report.AddLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Рег. номер ККТ")), r.KKTRegistrationNumber);
     AddTaxSystem(report, r.TaxType);
     AddWorkMode(report, r.WorkMode, 6);
     AddWorkModeEx(report, r.WorkModeEx, 4);
@@ -277,10 +272,10 @@ void addRegistrationDocument(TMemoReport &report, const TFNDocument &document)
 
 void AddFNDocumentReport(TMemoReport &report, const TFNDocument &document)
 {
-    report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Тип фиск. документа")),
+    report.AddLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Тип фиск. документа")),
                    QString::number(document.DocumentType) + QStringLiteral(", ")
                        + FNFindDocumentTypeToStr(document.DocumentType));
-    report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Получена ли квитанция из ОФД")),
+    report.AddLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Получена ли квитанция из ОФД")),
                    BoolToYesNo(document.OFDTicketReceived));
     switch (document.DocumentType) {
     case 1:
@@ -288,33 +283,33 @@ void AddFNDocumentReport(TMemoReport &report, const TFNDocument &document)
         break;
     case 11:
         addRegistrationDocument(report, document);
-        report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Код причины перерегистрации")),
+        report.AddLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Код причины перерегистрации")),
                        document.Registration.RegistrationReasonCode);
         AddRegistrationReasonCodeEx(report, document.Registration.RegistrationReasonCodeEx);
         break;
     case 2:
     case 5:
         addCommonLines(report, document);
-        report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Номер смены")), document.SessionNumber);
+        report.AddLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Номер смены")), document.SessionNumber);
         break;
     case 3:
     case 4:
     case 31:
     case 41: // a correction BSO carries the same result properties as the other receipts
         addCommonLines(report, document);
-        report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Тип операции")), document.OperationType);
-        report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Сумма операции")),
+        report.AddLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Тип операции")), document.OperationType);
+        report.AddLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Сумма операции")),
                        document.Summ1.toString(2).replace(QLatin1Char('.'), QLocale().decimalPoint()));
         break;
     case 6:
         addCommonLines(report, document);
-        report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "ИНН")), document.Registration.INN);
-        report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Рег. номер ККТ")), document.Registration.KKTRegistrationNumber);
+        report.AddLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "ИНН")), document.Registration.INN);
+        report.AddLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Рег. номер ККТ")), document.Registration.KKTRegistrationNumber);
         break;
     case 21:
         addCommonLines(report, document);
-        report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Кол-во неподтвержд. документов")), document.DocumentCount);
-        report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Дата 1-го неподтвержд. документа")),
+        report.AddLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Кол-во неподтвержд. документов")), document.DocumentCount);
+        report.AddLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Дата 1-го неподтвержд. документа")),
                        DateTimeText(document.DateTime2));
         break;
     default:

@@ -12,7 +12,7 @@ bool isSeparator(QChar c)
     return c.unicode() <= 0x20;
 }
 
-QString tr(const char *text)
+QString nonClearableText(const char *text)
 {
     return QCoreApplication::translate("TfmNonClearableSumm", text);
 }
@@ -79,7 +79,7 @@ QStringList NonClearableSummLines(const std::array<Currency, 4> &summs)
                                  QT_TRANSLATE_NOOP("TfmNonClearableSumm", "Возврат расхода")};
     QStringList lines;
     for (std::size_t i = 0; i < summs.size(); ++i)
-        lines << tr(words[i]) + QStringLiteral(": ") + TwoDecimals(summs[i]);
+        lines << nonClearableText(words[i]) + QStringLiteral(": ") + TwoDecimals(summs[i]);
     return lines;
 }
 
@@ -90,8 +90,8 @@ QStringList NonClearableSummExLines(int checkType, const std::array<Currency, 16
                                      QT_TRANSLATE_NOOP("TfmNonClearableSumm", "расхода"),
                                      QT_TRANSLATE_NOOP("TfmNonClearableSumm", "возврата расхода"),
                                      QT_TRANSLATE_NOOP("TfmNonClearableSumm", "коррекции")};
-    const QString word = checkType >= 1 && checkType <= 5 ? tr(typeWords[checkType - 1]) : QString();
-    QStringList lines{tr("Необн. суммы") + QLatin1Char(' ') + word + QLatin1Char(':')};
+    const QString word = checkType >= 1 && checkType <= 5 ? nonClearableText(typeWords[checkType - 1]) : QString();
+    QStringList lines{nonClearableText("Необн. суммы") + QLatin1Char(' ') + word + QLatin1Char(':')};
     if (checkType == 5) {
         const char *const labels[] = {"Коррекция прихода         ", "Коррекция возврата прихода",
                                       "Коррекция расхода         ", "Коррекция возврата расхода"};

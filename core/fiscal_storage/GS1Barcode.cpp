@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr char GroupSeparator = '\x1D';
-
 // The application identifiers the decoder knows, by ascending id; "369" and "7023" appear twice, as shipped.
 constexpr std::array<TAIREc, 156> ApplicationIdentifiers = {{
     {"00", 18, 18}, {"01", 14, 14}, {"02", 14, 14}, {"03", 14, 14}, {"04", 16, 16},

@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+// GS (1Dh): ends a variable-length value in a GS1 element string.
+inline constexpr char GroupSeparator = '\x1D';
+
 // One GS1 application identifier of the bracket decoder; the value is fixed-length when min = max.
 struct TAIREc final
 {

@@ -1,5 +1,7 @@
 #include "core/fiscal_storage/MarkingCodeTexts.h"
 
+#include "core/fiscal_storage/GS1Barcode.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -7,12 +9,10 @@
 
 namespace {
 
-QString tr(const char *text)
+QString markingText(const char *text)
 {
     return QCoreApplication::translate("MarkingCodeTexts", text);
 }
-
-const QChar GroupSeparator(0x1D);
 
 // A value table: the text at the value's index, or the fallback.
 template <std::size_t N>
@@ -20,17 +20,17 @@ QString lookup(const char *const (&texts)[N], int32_t value, const QString &fall
 {
     if (value < 0 || static_cast<std::size_t>(value) >= N)
         return fallback;
-    return tr(texts[value]);
+    return markingText(texts[value]);
 }
 
-QString unknownValue()
+QString unknownMarkingValue()
 {
-    return tr("неизвестное значение");
+    return markingText("неизвестное значение");
 }
 
 QString bitLine(int32_t value, int bit, const char *set, const char *clear)
 {
-    return QStringLiteral("  \"%1\"").arg(tr(((value >> bit) & 1) ? set : clear));
+    return QStringLiteral("  \"%1\"").arg(markingText(((value >> bit) & 1) ? set : clear));
 }
 
 } // namespace
@@ -48,32 +48,32 @@ QString MarkingCodeFromText(const QString &text)
     QString code = TextWithoutLineBreaks(text);
     static const QRegularExpression notation(QRegularExpression::escape(QLatin1String(GroupSeparatorNotation)),
                                              QRegularExpression::CaseInsensitiveOption);
-    code.replace(notation, QString(GroupSeparator));
+    code.replace(notation, QString(QLatin1Char(GroupSeparator)));
     return code;
 }
 
 QString GroupSeparatorsToNotation(const QString &text)
 {
     QString result = text;
-    result.replace(GroupSeparator, QLatin1String(GroupSeparatorNotation));
+    result.replace(QLatin1Char(GroupSeparator), QLatin1String(GroupSeparatorNotation));
     return result;
 }
 
 QString ProductTypeText(int32_t markingType, int32_t markingTypeEx)
 {
     switch (markingType) {
-    case 0: return tr("Нераспознанный код");
-    case 17485: return tr("Код GS1 Data Matrix") + QStringLiteral(": ") + MarkingTypeExText(markingTypeEx);
-    case 17672: return tr("Код EAN-8, UPC-E");
-    case 17677: return tr("Код EAN-13, UPC-A");
-    case 18702: return tr("Код ITF-14");
-    case 20232: return tr("ОСУ EAN-8");
-    case 20237: return tr("ОСУ EAN-13");
-    case 20238: return tr("ОСУ GTIN ITF14");
-    case 21062: return tr("Код мехового изделия");
-    case 50452: return tr("Код EGAIS 2.0 PDF14");
-    case 50462: return tr("Код EGAIS 3.0 Data Matrix");
-    default: return tr("Неизвестный тип");
+    case 0: return markingText("Нераспознанный код");
+    case 17485: return markingText("Код GS1 Data Matrix") + QStringLiteral(": ") + MarkingTypeExText(markingTypeEx);
+    case 17672: return markingText("Код EAN-8, UPC-E");
+    case 17677: return markingText("Код EAN-13, UPC-A");
+    case 18702: return markingText("Код ITF-14");
+    case 20232: return markingText("ОСУ EAN-8");
+    case 20237: return markingText("ОСУ EAN-13");
+    case 20238: return markingText("ОСУ GTIN ITF14");
+    case 21062: return markingText("Код мехового изделия");
+    case 50452: return markingText("Код EGAIS 2.0 PDF14");
+    case 50462: return markingText("Код EGAIS 3.0 Data Matrix");
+    default: return markingText("Неизвестный тип");
     }
 }
 
@@ -86,7 +86,7 @@ QString CheckItemLocalErrorText(int32_t value)
         QT_TRANSLATE_NOOP("MarkingCodeTexts", "Проверка невозможна, так как отсутствуют теги 91 и / или 92 или их формат неверный"),
         QT_TRANSLATE_NOOP("MarkingCodeTexts", "Внутренняя ошибка в ФН при проверке этого КМ"),
     };
-    return lookup(texts, value, unknownValue());
+    return lookup(texts, value, unknownMarkingValue());
 }
 
 QString MarkingType2Text(int32_t value)
@@ -100,16 +100,16 @@ QString MarkingType2Text(int32_t value)
         QT_TRANSLATE_NOOP("MarkingCodeTexts", "КМ со значением кода проверки длиной 4 символа, не подлежащим проверке в ФН"),
     };
     if (value == 255)
-        return tr("КМ не подлежит проверке");
-    return lookup(texts, value, unknownValue());
+        return markingText("КМ не подлежит проверке");
+    return lookup(texts, value, unknownMarkingValue());
 }
 
 QString KMServerErrorCodeText(int32_t value)
 {
     if (value == 0)
-        return tr("Ошибок нет");
+        return markingText("Ошибок нет");
     if (value == 255)
-        return tr("Сервер не ответил в течение таймаута или онлайн-проверка не выполнялась");
+        return markingText("Сервер не ответил в течение таймаута или онлайн-проверка не выполнялась");
     return {};
 }
 
@@ -126,8 +126,8 @@ QString ErrorReasonText(int32_t value)
         QT_TRANSLATE_NOOP("MarkingCodeTexts", "Неверная длина ответа"),
     };
     if (value < 0 || value >= static_cast<int32_t>(std::size(texts)) || !texts[value])
-        return unknownValue();
-    return tr(texts[value]);
+        return unknownMarkingValue();
+    return markingText(texts[value]);
 }
 
 QString MarkingTypeExText(int32_t value)
@@ -139,7 +139,7 @@ QString MarkingTypeExText(int32_t value)
         QT_TRANSLATE_NOOP("MarkingCodeTexts", "КМ-44"),
     };
     if (value == 255)
-        return tr("GS-1 без маркировки");
+        return markingText("GS-1 без маркировки");
     return lookup(texts, value, QString());
 }
 
@@ -150,7 +150,7 @@ QString MessageStateText(int32_t value)
         QT_TRANSLATE_NOOP("MarkingCodeTexts", "начато чтение уведомления"),
         QT_TRANSLATE_NOOP("MarkingCodeTexts", "ожидание квитанции на уведомление"),
     };
-    return lookup(texts, value, unknownValue());
+    return lookup(texts, value, unknownMarkingValue());
 }
 
 QString MCCheckStatusText(int32_t value)
@@ -162,7 +162,7 @@ QString MCCheckStatusText(int32_t value)
         QT_TRANSLATE_NOOP("MarkingCodeTexts", "сформирован запрос о статусе КМ в команде B5h"),
         QT_TRANSLATE_NOOP("MarkingCodeTexts", "получен ответ на запрос о статусе КМ в команде B6h"),
     };
-    return lookup(texts, value, unknownValue());
+    return lookup(texts, value, unknownMarkingValue());
 }
 
 QString MCNotificationStatusText(int32_t value)
@@ -171,7 +171,7 @@ QString MCNotificationStatusText(int32_t value)
         QT_TRANSLATE_NOOP("MarkingCodeTexts", "уведомление о реализации не формируется"),
         QT_TRANSLATE_NOOP("MarkingCodeTexts", "начато формирование уведомления о реализации"),
     };
-    return lookup(texts, value, unknownValue());
+    return lookup(texts, value, unknownMarkingValue());
 }
 
 QString MCStorageSizeText(int32_t value)
@@ -182,7 +182,7 @@ QString MCStorageSizeText(int32_t value)
         QT_TRANSLATE_NOOP("MarkingCodeTexts", "от 80 до 90%"),
         QT_TRANSLATE_NOOP("MarkingCodeTexts", "более чем 90%"),
     };
-    return lookup(texts, value, unknownValue());
+    return lookup(texts, value, unknownMarkingValue());
 }
 
 QStringList LocalResultLines(int32_t value)
@@ -191,9 +191,9 @@ QStringList LocalResultLines(int32_t value)
         QT_TRANSLATE_NOOP("MarkingCodeTexts", "код маркировки проверен фискальным накопителем с использованием ключа проверки КП"),
         QT_TRANSLATE_NOOP("MarkingCodeTexts", "код маркировки не может быть проверен фискальным накопителем с использованием ключа проверки КП"))};
     if (value & 2)
-        lines << QStringLiteral("  \"%1\"").arg(tr("результат проверки КП КМ фискальным накопителем с использованием ключа проверки КП положительный"));
+        lines << QStringLiteral("  \"%1\"").arg(markingText("результат проверки КП КМ фискальным накопителем с использованием ключа проверки КП положительный"));
     else if (value & 1)
-        lines << QStringLiteral("  \"%1\"").arg(tr("результат проверки КП КМ фискальным накопителем с использованием ключа проверки КП отрицательный"));
+        lines << QStringLiteral("  \"%1\"").arg(markingText("результат проверки КП КМ фискальным накопителем с использованием ключа проверки КП отрицательный"));
     return lines;
 }
 
@@ -218,23 +218,23 @@ QStringList MarkingCheckReport(const TMarkingCheckAnswer &answer, TCheckReportSo
     QStringList lines;
     if (answer.CheckItemLocalResult == -1)
         return lines;
-    lines << tr("Статус локальной проверки    : ") + QString::number(answer.CheckItemLocalResult);
+    lines << markingText("Статус локальной проверки    : ") + QString::number(answer.CheckItemLocalResult);
     lines << LocalResultLines(answer.CheckItemLocalResult);
-    lines << tr("Результат локальной проверки : ") + QString::number(answer.CheckItemLocalError) + QStringLiteral(", ")
+    lines << markingText("Результат локальной проверки : ") + QString::number(answer.CheckItemLocalError) + QStringLiteral(", ")
                  + CheckItemLocalErrorText(answer.CheckItemLocalError);
-    lines << tr("Распознанный тип КМ          : ") + QString::number(answer.MarkingType2) + QStringLiteral(", ")
+    lines << markingText("Распознанный тип КМ          : ") + QString::number(answer.MarkingType2) + QStringLiteral(", ")
                  + MarkingType2Text(answer.MarkingType2);
     if (answer.KMServerErrorCode == -1)
         return lines;
-    lines << tr("Код ответа ФН на команду онлайн-проверки: ") + QString::number(answer.KMServerErrorCode)
+    lines << markingText("Код ответа ФН на команду онлайн-проверки: ") + QString::number(answer.KMServerErrorCode)
                  + QStringLiteral(", ") + KMServerErrorCodeText(answer.KMServerErrorCode);
     if (answer.KMServerErrorCode == 0) {
-        lines << tr("Результат проверки КМ        : ") + QString::number(answer.KMServerCheckingStatus);
+        lines << markingText("Результат проверки КМ        : ") + QString::number(answer.KMServerCheckingStatus);
         lines << ServerStatusLines(answer.KMServerCheckingStatus);
-        lines << tr("Реквизиты ответа сервера     : ") + answer.TLVDataHex;
+        lines << markingText("Реквизиты ответа сервера     : ") + answer.TLVDataHex;
     } else if (answer.KMServerErrorCode == 32) {
-        const QString label = source == TCheckReportSource::SendButton ? tr("Причина ошибки               : ")
-                                                                        : tr("Причина ошибки             : ");
+        const QString label = source == TCheckReportSource::SendButton ? markingText("Причина ошибки               : ")
+                                                                        : markingText("Причина ошибки             : ");
         lines << label + QString::number(answer.KMServerCheckingStatus) + QStringLiteral(", ")
                      + ErrorReasonText(answer.KMServerCheckingStatus);
     }

@@ -17,7 +17,7 @@ EOptionalEmpty::EOptionalEmpty()
 
 namespace {
 
-QString tr(const char *text)
+QString sbpText(const char *text)
 {
     return QCoreApplication::translate("SbpTypes", text);
 }
@@ -408,29 +408,29 @@ void TSbpGetProcessingInfos::FromJson(const QByteArray &body)
 QString TSbpProcessingSetting::SettingTypeAsString() const
 {
     switch (settingTypeEnum.GetValue()) {
-    case 1: return tr("строка");
-    case 2: return tr("целое число");
-    case 3: return tr("дробное число");
-    case 4: return tr("выбор");
-    case 5: return tr("булево");
+    case 1: return sbpText("строка");
+    case 2: return sbpText("целое число");
+    case 3: return sbpText("дробное число");
+    case 4: return sbpText("выбор");
+    case 5: return sbpText("булево");
     case 6: return QStringLiteral("Base64");
-    default: return tr("Неизвестный тип");
+    default: return sbpText("Неизвестный тип");
     }
 }
 
 QString SbpPayStatusText(int status)
 {
     switch (status) {
-    case 1: return tr("новый");
-    case 2: return tr("создан в процессинге");
-    case 3: return tr("в процессе выполнения в процессинге");
-    case 4: return tr("успешно выполнен");
-    case 5: return tr("ошибка");
-    case 6: return tr("отменен");
-    case 7: return tr("частично возвращен");
-    case 8: return tr("возвращен полностью");
-    case 9: return tr("в процессе возврата");
-    default: return tr("Неизвестный");
+    case 1: return sbpText("новый");
+    case 2: return sbpText("создан в процессинге");
+    case 3: return sbpText("в процессе выполнения в процессинге");
+    case 4: return sbpText("успешно выполнен");
+    case 5: return sbpText("ошибка");
+    case 6: return sbpText("отменен");
+    case 7: return sbpText("частично возвращен");
+    case 8: return sbpText("возвращен полностью");
+    case 9: return sbpText("в процессе возврата");
+    default: return sbpText("Неизвестный");
     }
 }
 
@@ -439,6 +439,6 @@ QString ExtractCashLinkCode(const QString &link)
     const QString path = link.section(QLatin1Char('?'), 0, 0);
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     if (slash < 0)
-        throw ECashLinkError(tr("Некорректный формат кассовой ссылки"));
+        throw ECashLinkError(sbpText("Некорректный формат кассовой ссылки"));
     return path.mid(slash + 1);
 }

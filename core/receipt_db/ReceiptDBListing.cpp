@@ -5,7 +5,7 @@
 
 namespace {
 
-QString tr(const char *text)
+QString listingText(const char *text)
 {
     return QCoreApplication::translate("ReceiptDBListing", text);
 }
@@ -15,10 +15,10 @@ QString tr(const char *text)
 QString DBDocTypeToStr(int32_t docType)
 {
     switch (docType) {
-    case 1: return tr("ПРИХОД");
-    case 2: return tr("РАСХОД");
-    case 3: return tr("ВОЗВРАТ ПРИХОДА");
-    case 4: return tr("ВОЗВРАТ РАСХОДА");
+    case 1: return listingText("ПРИХОД");
+    case 2: return listingText("РАСХОД");
+    case 3: return listingText("ВОЗВРАТ ПРИХОДА");
+    case 4: return listingText("ВОЗВРАТ РАСХОДА");
     default: return {};
     }
 }
@@ -45,8 +45,8 @@ QStringList DBDocumentListing(const TDBDocument &document)
         return {};
     // %.2f of the amount, from its scaled value with the system's decimal point.
     const QString total = document.Summ.toString(2).replace(QLatin1Char('.'), QLocale().decimalPoint());
-    return {tr("СМЕНА %1/ФД %2").arg(document.SessionNumber).arg(document.DocumentNumber),
-            DBDateTimeText(document.DateTime) + tr("  КАССОВЫЙ ЧЕК/") + type,
-            tr("ИТОГ =%1").arg(total),
+    return {listingText("СМЕНА %1/ФД %2").arg(document.SessionNumber).arg(document.DocumentNumber),
+            DBDateTimeText(document.DateTime) + listingText("  КАССОВЫЙ ЧЕК/") + type,
+            listingText("ИТОГ =%1").arg(total),
             QString()};
 }

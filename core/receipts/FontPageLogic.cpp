@@ -1,19 +1,14 @@
 #include "FontPageLogic.h"
 
+#include "core/LangUtils.h"
 #include "core/receipts/PrintTextLogic.h"
 #include "driver/untDriver.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 namespace {
 
 constexpr int SampleFeedLines = 15;
-
-QString res(const char *text)
-{
-    return QCoreApplication::translate("TavrixRes", text);
-}
 
 QString number(int32_t value)
 {
@@ -25,13 +20,13 @@ void addMetrics(QStringList &lines, TZelfa &driver, bool withFontCount)
 {
     const int32_t printWidth = driver.get_PrintWidth();
     const int32_t charWidth = driver.get_CharWidth();
-    lines.append(FontMemoLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Ширина печати в точках")), number(printWidth)));
-    lines.append(FontMemoLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Ширина символа в точках")), number(charWidth)));
-    lines.append(FontMemoLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Высота символа в точках")), number(driver.get_CharHeight())));
+    lines.append(FontMemoLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Ширина печати в точках")), number(printWidth)));
+    lines.append(FontMemoLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Ширина символа в точках")), number(charWidth)));
+    lines.append(FontMemoLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Высота символа в точках")), number(driver.get_CharHeight())));
     if (withFontCount)
-        lines.append(FontMemoLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Количество шрифтов")), number(driver.get_FontCount())));
+        lines.append(FontMemoLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Количество шрифтов")), number(driver.get_FontCount())));
     if (charWidth > 0)
-        lines.append(FontMemoLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Символов в строке")), number(printWidth / charWidth)));
+        lines.append(FontMemoLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Символов в строке")), number(printWidth / charWidth)));
 }
 
 } // namespace
@@ -57,13 +52,13 @@ QStringList AllFontsLines(TZelfa &driver)
     if (driver.GetFontMetrics() != 0)
         return {};
     const int32_t count = driver.get_FontCount();
-    QStringList lines{QString(), FontMemoLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Количество шрифтов")), number(count))};
+    QStringList lines{QString(), FontMemoLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Количество шрифтов")), number(count))};
     for (int font = 1; font <= count; ++font) {
         driver.put_FontType(font);
         if (driver.GetFontMetrics() != 0)
             break;
         lines.append(QStringLiteral(" ") + QStringLiteral("-").repeated(33));
-        lines.append(FontMemoLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Номер шрифта")), number(font)));
+        lines.append(FontMemoLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Номер шрифта")), number(font)));
         addMetrics(lines, driver, false);
     }
     return lines;
@@ -72,7 +67,7 @@ QStringList AllFontsLines(TZelfa &driver)
 void PrintFontSample(TZelfa &driver, int font)
 {
     driver.put_FontType(font);
-    driver.put_StringForPrinting(QStringLiteral("%1 %2").arg(res(QT_TRANSLATE_NOOP("TavrixRes", "Шрифт")), number(driver.get_FontType())));
+    driver.put_StringForPrinting(QStringLiteral("%1 %2").arg(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Шрифт")), number(driver.get_FontType())));
     TDriver::Check(driver.PrintStringWithFont());
     for (const QString &line : CodePageLines()) {
         driver.put_StringForPrinting(line);
@@ -93,40 +88,40 @@ QString GetSmallFontFileName(const QString &programFolder)
 QList<TFieldBit> PrintAttributeBits()
 {
     return {
-        {0, res(QT_TRANSLATE_NOOP("TavrixRes", "(1048) Наименование пользователя"))},
-        {1, res(QT_TRANSLATE_NOOP("TavrixRes", "(1009) Адрес расчетов"))},
-        {2, res(QT_TRANSLATE_NOOP("TavrixRes", "(1178) Место расчетов"))},
-        {3, res(QT_TRANSLATE_NOOP("TavrixRes", "(1117) Эл. почта отправителя"))},
-        {4, res(QT_TRANSLATE_NOOP("TavrixRes", "(1008) Тел. или адр. покупателя"))},
-        {5, res(QT_TRANSLATE_NOOP("TavrixRes", "(1212) Признак предмета расчета"))},
-        {6, res(QT_TRANSLATE_NOOP("TavrixRes", "(1060) Не печатать сайт ФНС"))},
-        {7, res(QT_TRANSLATE_NOOP("TavrixRes", " (1102, 1103, 1104, 1105, 1106, 1107) Не печатать налог на весь чек целиком"))},
-        {8, res(QT_TRANSLATE_NOOP("TavrixRes", " (1199, 1200) Не печатать ставку и сумму НДС за предмет расчета"))},
-        {9, res(QT_TRANSLATE_NOOP("TavrixRes", "(1227) Не печатать наименование покупателя"))},
-        {10, res(QT_TRANSLATE_NOOP("TavrixRes", " (1222, 1223, 1005, 1016, 1026, 1044, 1073, 1074, 1075) Не печатать признак и данные агента по предмету расчета"))},
-        {11, res(QT_TRANSLATE_NOOP("TavrixRes", " (1224, 1171, 1225, 1226) Не печатать данные и ИНН поставщика"))},
-        {12, res(QT_TRANSLATE_NOOP("TavrixRes", "(1229) Не печатать акциз"))},
-        {13, res(QT_TRANSLATE_NOOP("TavrixRes", "(1230) Не печатать код страны происхождения"))},
-        {14, res(QT_TRANSLATE_NOOP("TavrixRes", "(1038, 1042) Печатать номер смены и номер чека в смене"))},
-        {15, res(QT_TRANSLATE_NOOP("TavrixRes", " (2106) Не печатать результат проверки КТ"))},
-        {16, res(QT_TRANSLATE_NOOP("TavrixRes", "(1055) Печатать СНО на 6, 7 и 9 форматах чека"))},
-        {17, res(QT_TRANSLATE_NOOP("TavrixRes", "(1208) (ФФД 1.2) Не печатать меру количества предмета расчета"))},
-        {18, res(QT_TRANSLATE_NOOP("TavrixRes", "(1228) (ФФД 1.2) Печатать ИНН покупателя"))},
+        {0, GetRes(QT_TRANSLATE_NOOP("TavrixRes", "(1048) Наименование пользователя"))},
+        {1, GetRes(QT_TRANSLATE_NOOP("TavrixRes", "(1009) Адрес расчетов"))},
+        {2, GetRes(QT_TRANSLATE_NOOP("TavrixRes", "(1178) Место расчетов"))},
+        {3, GetRes(QT_TRANSLATE_NOOP("TavrixRes", "(1117) Эл. почта отправителя"))},
+        {4, GetRes(QT_TRANSLATE_NOOP("TavrixRes", "(1008) Тел. или адр. покупателя"))},
+        {5, GetRes(QT_TRANSLATE_NOOP("TavrixRes", "(1212) Признак предмета расчета"))},
+        {6, GetRes(QT_TRANSLATE_NOOP("TavrixRes", "(1060) Не печатать сайт ФНС"))},
+        {7, GetRes(QT_TRANSLATE_NOOP("TavrixRes", " (1102, 1103, 1104, 1105, 1106, 1107) Не печатать налог на весь чек целиком"))},
+        {8, GetRes(QT_TRANSLATE_NOOP("TavrixRes", " (1199, 1200) Не печатать ставку и сумму НДС за предмет расчета"))},
+        {9, GetRes(QT_TRANSLATE_NOOP("TavrixRes", "(1227) Не печатать наименование покупателя"))},
+        {10, GetRes(QT_TRANSLATE_NOOP("TavrixRes", " (1222, 1223, 1005, 1016, 1026, 1044, 1073, 1074, 1075) Не печатать признак и данные агента по предмету расчета"))},
+        {11, GetRes(QT_TRANSLATE_NOOP("TavrixRes", " (1224, 1171, 1225, 1226) Не печатать данные и ИНН поставщика"))},
+        {12, GetRes(QT_TRANSLATE_NOOP("TavrixRes", "(1229) Не печатать акциз"))},
+        {13, GetRes(QT_TRANSLATE_NOOP("TavrixRes", "(1230) Не печатать код страны происхождения"))},
+        {14, GetRes(QT_TRANSLATE_NOOP("TavrixRes", "(1038, 1042) Печатать номер смены и номер чека в смене"))},
+        {15, GetRes(QT_TRANSLATE_NOOP("TavrixRes", " (2106) Не печатать результат проверки КТ"))},
+        {16, GetRes(QT_TRANSLATE_NOOP("TavrixRes", "(1055) Печатать СНО на 6, 7 и 9 форматах чека"))},
+        {17, GetRes(QT_TRANSLATE_NOOP("TavrixRes", "(1208) (ФФД 1.2) Не печатать меру количества предмета расчета"))},
+        {18, GetRes(QT_TRANSLATE_NOOP("TavrixRes", "(1228) (ФФД 1.2) Печатать ИНН покупателя"))},
     };
 }
 
 QList<TFieldBit> MinimizeEFBits()
 {
     return {
-        {0, res(QT_TRANSLATE_NOOP("TavrixRes", "Не формировать тег 1048  \"Наименование пользователя\""))},
-        {1, res(QT_TRANSLATE_NOOP("TavrixRes", "Не формировать тег 1018 \"ИНН пользователя\""))},
-        {2, res(QT_TRANSLATE_NOOP("TavrixRes", "Не формировать тег 1009 \"Адрес расчетов\""))},
-        {3, res(QT_TRANSLATE_NOOP("TavrixRes", "Не формировать тег 1187 \"Место расчетов\""))},
-        {4, res(QT_TRANSLATE_NOOP("TavrixRes", "Не формировать тег 1200 \"Сумма НДС за предмет расчета\""))},
-        {5, res(QT_TRANSLATE_NOOP("TavrixRes", "Не формировать автоматически тег 1212 \"Признак предмета расчета\" (только для ФФД 1.05)"))},
-        {10, res(QT_TRANSLATE_NOOP("TavrixRes", "Не формировать тег 1199 \"Ставка НДС\""))},
-        {11, res(QT_TRANSLATE_NOOP("TavrixRes", "Не формировать тег 1060 \"Адрес сайта ФНС\""))},
-        {12, res(QT_TRANSLATE_NOOP("TavrixRes", "Формировать тег 1200 \"Сумма НДС за предмет расчета\""))},
+        {0, GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Не формировать тег 1048  \"Наименование пользователя\""))},
+        {1, GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Не формировать тег 1018 \"ИНН пользователя\""))},
+        {2, GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Не формировать тег 1009 \"Адрес расчетов\""))},
+        {3, GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Не формировать тег 1187 \"Место расчетов\""))},
+        {4, GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Не формировать тег 1200 \"Сумма НДС за предмет расчета\""))},
+        {5, GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Не формировать автоматически тег 1212 \"Признак предмета расчета\" (только для ФФД 1.05)"))},
+        {10, GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Не формировать тег 1199 \"Ставка НДС\""))},
+        {11, GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Не формировать тег 1060 \"Адрес сайта ФНС\""))},
+        {12, GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Формировать тег 1200 \"Сумма НДС за предмет расчета\""))},
     };
 }
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int32_t LastRegister = 255;
 constexpr int32_t RavelleModelParam = 28;
 constexpr int32_t TableListEnd = 93;
 constexpr int FullStatusRegisterNameWidth = 44;

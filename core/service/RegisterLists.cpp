@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int32_t LastRegister = 255;
 constexpr int32_t FirstExtendedRegister = 4096;
 constexpr int32_t LastExtendedRegister = 4490;
 constexpr int32_t RegisterListEnd = 51;

@@ -11,6 +11,9 @@
 class TDriver;
 class TMemoReport;
 
+// The plain cash and operation registers are numbered 0 to this.
+constexpr int32_t LastRegister = 255;
+
 // The register-list lines: " %3d.%-*s : value".
 QString RegisterLine(int32_t number, const QString &name, const QString &value, int nameWidth);
 // " " and 54 dashes: the rule under a register list's heading.

@@ -8,7 +8,7 @@ namespace wizard {
 namespace {
 
 // One separator character follows each key.
-constexpr int SeparatorLength = 1;
+constexpr int KeySeparatorLength = 1;
 
 // The text from one character after the key to its first ';' (or the end); nothing when the key is absent.
 std::optional<QString> valueAfter(const QString &text, QLatin1String key)
@@ -16,7 +16,7 @@ std::optional<QString> valueAfter(const QString &text, QLatin1String key)
     const int at = text.indexOf(key);
     if (at < 0)
         return std::nullopt;
-    const QString rest = text.mid(at + key.size() + SeparatorLength);
+    const QString rest = text.mid(at + key.size() + KeySeparatorLength);
     const int end = rest.indexOf(QLatin1Char(';'));
     return end < 0 ? rest : rest.left(end);
 }
@@ -55,7 +55,7 @@ std::optional<TTCPSearchItem> ParseTCPAnnouncement(const QByteArray &datagram)
     if (portAt < 0)
         return std::nullopt;
     bool valid = false;
-    item.Port = trimControls(text.mid(portAt + portKey.size() + SeparatorLength)).toInt(&valid);
+    item.Port = trimControls(text.mid(portAt + portKey.size() + KeySeparatorLength)).toInt(&valid);
     if (!valid)
         return std::nullopt;
     item.Serial = *serial;

@@ -2,6 +2,7 @@
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/Tlv.h"
+#include "driver/TagNumbers.h"
 
 #include <QSaveFile>
 
@@ -9,7 +10,6 @@ using namespace Emulator;
 
 namespace {
 
-constexpr uint16_t MarkingCodeTag = 1162;
 enum ArchiveType { CrptArchive = 0, TextArchive = 1 };
 
 int32_t beginReadNotifications(OperationContext &ctx)
@@ -92,7 +92,7 @@ bool hasMarking(const FiscalDocument &document)
 {
     const auto contains = [](const auto &self, const QByteArray &tlv) -> bool {
         for (const Tlv::Entry &entry : Tlv::parse(tlv))
-            if (entry.tag == MarkingCodeTag || (entry.tag == 1059 && self(self, entry.value)))
+            if (entry.tag == Tag::ProductCode || (entry.tag == Tag::Item && self(self, entry.value)))
                 return true;
         return false;
     };

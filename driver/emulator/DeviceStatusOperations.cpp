@@ -25,11 +25,6 @@ bool capability(OperationContext &ctx, int parameter)
     return ctx.device.profile().parameters.value(parameter).value.toBool();
 }
 
-uint32_t bit(bool value, int position)
-{
-    return value ? (1u << position) : 0u;
-}
-
 // The printer sensors; the legacy model carries a journal ribbon and an EKLZ.
 void answerDeviceFlags(OperationContext &ctx)
 {

@@ -31,7 +31,7 @@ void setField(std::vector<TableField> &fields, int fieldNumber, TableField field
     fields[static_cast<std::size_t>(fieldNumber - 1)] = std::move(field);
 }
 
-TableDefinition fnTable(int tableNumber)
+TableDefinition fnTableDefinition(int tableNumber)
 {
     TableDefinition t{tableNumber, QStringLiteral("ФН"), 1, {}};
     auto &f = t.fields;
@@ -171,7 +171,7 @@ std::vector<TableDefinition> makeTables(const ModelProfile &profile)
         tables.push_back(std::move(t));
     }
     tables.push_back({automatNumber, QStringLiteral("Встраиваемая техника"), 1, {text("Номер автомата", 20)}});
-    tables.push_back(fnTable(fnNumber));
+    tables.push_back(fnTableDefinition(fnNumber));
     tables.push_back(ofdTable(ofdNumber));
 
     // The profile's own numbers win over a generic table of the same number.

@@ -6,6 +6,7 @@
 #include "driver/emulator/StoredRecord.h"
 #include "driver/Exceptions.h"
 #include "driver/ZelfaFactory.h"
+#include "driver/HexConversion.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -75,11 +76,6 @@ QByteArray commandBytes(uint16_t command)
         bytes.append(char(command >> 8));
     bytes.append(char(command & 0xFF));
     return bytes;
-}
-
-QString hexText(const QByteArray &bytes)
-{
-    return QString::fromLatin1(bytes.toHex(' ').toUpper());
 }
 
 EmulatedRegister::PropertiesDialog &propertiesDialog()
@@ -521,8 +517,8 @@ int32_t EmulatedRegister::run(ZelfaOperation operation)
     FProps.set<ZelfaProperty::ResultCode>(result);
     FProps.set<ZelfaProperty::ResultCodeDescription>(ResultCodes::description(result));
     if (!context.framesKept()) {
-        FProps.set<ZelfaProperty::ECRInput>(hexText(context.requestFrame()));
-        FProps.set<ZelfaProperty::ECROutput>(hexText(context.answerFrame(result)));
+        FProps.set<ZelfaProperty::ECRInput>(BytesToHex(context.requestFrame()));
+        FProps.set<ZelfaProperty::ECROutput>(BytesToHex(context.answerFrame(result)));
     }
     return result;
 }

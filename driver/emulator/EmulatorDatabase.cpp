@@ -2,6 +2,7 @@
 
 #include "driver/Exceptions.h"
 #include "driver/ThreadResources.h"
+#include "driver/emulator/StoredRecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,13 +74,9 @@ struct ThreadConnections final
 
 thread_local ThreadConnections CurrentThreadConnections;
 
-void ensure(bool ok, const QSqlQuery &query)
-{
-    if (!ok)
-        throw Exception(QStringLiteral("База данных эмулятора ККТ: %1").arg(query.lastError().text()));
-}
-
 } // namespace
+
+using StoredRecord::ensure;
 
 QString EmulatorDatabase::defaultPath()
 {

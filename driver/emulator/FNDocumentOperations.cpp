@@ -11,7 +11,7 @@ namespace {
 constexpr int CompositeTagType = 8;
 
 // Prints a stored document from the FN archive and hands its text back as well.
-int32_t printDocument(OperationContext &ctx)
+int32_t fnPrintDocument(OperationContext &ctx)
 {
     if (const int32_t result = ctx.sendCommand(Command::PrintDocument))
         return result;
@@ -43,6 +43,6 @@ int32_t tagAsTlv(OperationContext &ctx)
 
 void registerFNDocumentOperations(OperationTable &table)
 {
-    table.add(ZelfaOperation::FNPrintDocument, printDocument);
+    table.add(ZelfaOperation::FNPrintDocument, fnPrintDocument);
     table.add(ZelfaOperation::GetTagAsTLV, tagAsTlv);
 }

@@ -14,12 +14,7 @@ using namespace Emulator;
 // FFD 1.05 correction receipts, the non-clearable totals and the receipt-level attributes of the fiscal storage.
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Emulator", text);
-}
-
-uint64_t kopecks(Currency amount)
+uint64_t absoluteKopecks(Currency amount)
 {
     return static_cast<uint64_t>(std::llabs(amount.scaled() / 100));
 }
@@ -90,7 +85,7 @@ int32_t buildCorrection(OperationContext &ctx, bool secondVersion)
     QByteArray tlv = Tlv::byte(Tag::OperationType, static_cast<uint8_t>(sign))
                      + Tlv::uint32(Tag::ShiftNumber, static_cast<uint32_t>(m.shift.number()))
                      + Tlv::byte(Tag::CorrectionType, static_cast<uint8_t>(correctionType))
-                     + Tlv::vln(Tag::Total, kopecks(total));
+                     + Tlv::vln(Tag::Total, absoluteKopecks(total));
     if (secondVersion) {
         const Currency amounts[] = {p.get<ZelfaProperty::Summ2>(),  p.get<ZelfaProperty::Summ3>(),
                                     p.get<ZelfaProperty::Summ4>(),  p.get<ZelfaProperty::Summ5>(),
@@ -99,16 +94,16 @@ int32_t buildCorrection(OperationContext &ctx, bool secondVersion)
                                     p.get<ZelfaProperty::Summ10>(), p.get<ZelfaProperty::Summ11>(),
                                     p.get<ZelfaProperty::Summ12>()};
         for (std::size_t i = 0; i < std::size(amounts); ++i)
-            tlv += Tlv::vln(Tag::CorrectionAmounts[i], kopecks(amounts[i]));
+            tlv += Tlv::vln(Tag::CorrectionAmounts[i], absoluteKopecks(amounts[i]));
         if (p.get<ZelfaProperty::AddTaxesEnabled>()) {
             const Currency added[] = {p.get<ZelfaProperty::Summ17>(), p.get<ZelfaProperty::Summ18>(),
                                       p.get<ZelfaProperty::Summ19>(), p.get<ZelfaProperty::Summ20>()};
             for (std::size_t i = 0; i < std::size(added); ++i)
-                tlv += Tlv::vln(Tag::AddedTaxAmounts[i], kopecks(added[i]));
+                tlv += Tlv::vln(Tag::AddedTaxAmounts[i], absoluteKopecks(added[i]));
         }
         tlv += Tlv::byte(Tag::TaxSystem, static_cast<uint8_t>(p.get<ZelfaProperty::TaxType>()));
     } else {
-        tlv += Tlv::vln(Tag::CorrectionAmounts[0], kopecks(total));
+        tlv += Tlv::vln(Tag::CorrectionAmounts[0], absoluteKopecks(total));
     }
 
     print(ctx, tr("КАССОВЫЙ ЧЕК КОРРЕКЦИИ"));

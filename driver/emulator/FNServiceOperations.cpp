@@ -27,12 +27,7 @@ constexpr int ResetRequestType = 0x16;
 
 constexpr int CalculationStateReportType = 21;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Emulator", text);
-}
-
-void setDate(OperationContext &ctx, const QDateTime &date, bool second = false)
+void setStorageDate(OperationContext &ctx, const QDateTime &date, bool second = false)
 {
     const TDateTime day = TDateTime::fromDate(date.date());
     const TDateTime time = TDateTime::fromTime(date.time());
@@ -59,7 +54,7 @@ int32_t expirationTime(OperationContext &ctx)
     const auto &registrations = model(ctx).fiscal.registrations();
     // The storage's term runs from its first registration; an unregistered one counts from today.
     const QDateTime start = registrations.empty() ? ctx.device.now() : registrations.front().date;
-    setDate(ctx, QDateTime(start.date().addMonths(Storage::ValidMonths), QTime(0, 0)));
+    setStorageDate(ctx, QDateTime(start.date().addMonths(Storage::ValidMonths), QTime(0, 0)));
     const int done = static_cast<int>(registrations.size());
     ctx.props.set<ZelfaProperty::RegistrationNumber>(done);
     ctx.props.set<ZelfaProperty::FreeRegistration>(std::max(0, Storage::RegistrationReports - done));
@@ -223,7 +218,7 @@ int32_t buildCalculationReport(OperationContext &ctx)
     document.tlv = Tlv::uint32(UnsentCountTag, static_cast<uint32_t>(unsent)) + Tlv::unixTime(FirstUnsentDateTag, firstDate);
     storeFiscalDocument(ctx, std::move(document));
     ctx.props.set<ZelfaProperty::DocumentCount>(unsent);
-    setDate(ctx, firstDate);
+    setStorageDate(ctx, firstDate);
     m.tape.cut(false);
     return ResultCodes::Ok;
 }

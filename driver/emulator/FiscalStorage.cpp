@@ -14,7 +14,7 @@
 
 namespace {
 
-void ensure(bool ok, const QSqlQuery &query)
+void ensureArchive(bool ok, const QSqlQuery &query)
 {
     if (!ok)
         throw Exception(QStringLiteral("Архив ФН эмулятора ККТ: %1").arg(query.lastError().text()));
@@ -138,7 +138,7 @@ std::optional<OfdTicket> FiscalStorage::ticket(const EmulatorDatabase &database,
     QSqlQuery query(database.connection());
     query.prepare(QStringLiteral("SELECT date, sign FROM ofd_tickets WHERE document = ?"));
     query.addBindValue(document);
-    ensure(query.exec(), query);
+    ensureArchive(query.exec(), query);
     if (!query.next())
         return std::nullopt;
     return OfdTicket{document, QDateTime::fromString(query.value(0).toString(), Qt::ISODate), query.value(1).toByteArray()};
@@ -159,31 +159,31 @@ const FiscalDocument &FiscalStorage::storeDocument(FiscalDocument document, uint
 void FiscalStorage::createSchema(QSqlDatabase &db)
 {
     QSqlQuery query(db);
-    ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS fn_documents (number INTEGER PRIMARY KEY, "
-                                     "type INTEGER NOT NULL, date TEXT NOT NULL, fiscal_sign INTEGER NOT NULL, "
-                                     "session INTEGER, operation INTEGER, amount INTEGER, tlv BLOB)")),
-           query);
-    ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ofd_tickets (document INTEGER PRIMARY KEY, "
-                                     "date TEXT NOT NULL, sign BLOB NOT NULL)")),
-           query);
-    ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS replaced_fn_documents (fn TEXT NOT NULL, "
-                                     "number INTEGER NOT NULL, type INTEGER NOT NULL, date TEXT NOT NULL, "
-                                     "fiscal_sign INTEGER NOT NULL, session INTEGER, operation INTEGER, amount INTEGER, "
-                                     "tlv BLOB, PRIMARY KEY (fn, number))")),
-           query);
-    ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS replaced_ofd_tickets (fn TEXT NOT NULL, "
-                                     "document INTEGER NOT NULL, date TEXT NOT NULL, sign BLOB NOT NULL, "
-                                     "PRIMARY KEY (fn, document))")),
-           query);
+    ensureArchive(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS fn_documents (number INTEGER PRIMARY KEY, "
+                                            "type INTEGER NOT NULL, date TEXT NOT NULL, fiscal_sign INTEGER NOT NULL, "
+                                            "session INTEGER, operation INTEGER, amount INTEGER, tlv BLOB)")),
+                  query);
+    ensureArchive(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ofd_tickets (document INTEGER PRIMARY KEY, "
+                                            "date TEXT NOT NULL, sign BLOB NOT NULL)")),
+                  query);
+    ensureArchive(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS replaced_fn_documents (fn TEXT NOT NULL, "
+                                            "number INTEGER NOT NULL, type INTEGER NOT NULL, date TEXT NOT NULL, "
+                                            "fiscal_sign INTEGER NOT NULL, session INTEGER, operation INTEGER, amount INTEGER, "
+                                            "tlv BLOB, PRIMARY KEY (fn, number))")),
+                  query);
+    ensureArchive(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS replaced_ofd_tickets (fn TEXT NOT NULL, "
+                                            "document INTEGER NOT NULL, date TEXT NOT NULL, sign BLOB NOT NULL, "
+                                            "PRIMARY KEY (fn, document))")),
+                  query);
 }
 
 void FiscalStorage::clear(QSqlDatabase &db)
 {
     QSqlQuery query(db);
-    ensure(query.exec(QStringLiteral("DELETE FROM fn_documents")), query);
-    ensure(query.exec(QStringLiteral("DELETE FROM ofd_tickets")), query);
-    ensure(query.exec(QStringLiteral("DELETE FROM replaced_fn_documents")), query);
-    ensure(query.exec(QStringLiteral("DELETE FROM replaced_ofd_tickets")), query);
+    ensureArchive(query.exec(QStringLiteral("DELETE FROM fn_documents")), query);
+    ensureArchive(query.exec(QStringLiteral("DELETE FROM ofd_tickets")), query);
+    ensureArchive(query.exec(QStringLiteral("DELETE FROM replaced_fn_documents")), query);
+    ensureArchive(query.exec(QStringLiteral("DELETE FROM replaced_ofd_tickets")), query);
 }
 
 void FiscalStorage::replace(QSqlDatabase &db, const QString &newSerial)
@@ -192,13 +192,13 @@ void FiscalStorage::replace(QSqlDatabase &db, const QString &newSerial)
     QSqlQuery query(db);
     query.prepare(QStringLiteral("INSERT INTO replaced_fn_documents (fn, %1) SELECT ?, %1 FROM fn_documents").arg(DocumentColumns));
     query.addBindValue(FSerial);
-    ensure(query.exec(), query);
+    ensureArchive(query.exec(), query);
     query.prepare(QStringLiteral("INSERT INTO replaced_ofd_tickets (fn, document, date, sign) "
                                  "SELECT ?, document, date, sign FROM ofd_tickets"));
     query.addBindValue(FSerial);
-    ensure(query.exec(), query);
-    ensure(query.exec(QStringLiteral("DELETE FROM fn_documents")), query);
-    ensure(query.exec(QStringLiteral("DELETE FROM ofd_tickets")), query);
+    ensureArchive(query.exec(), query);
+    ensureArchive(query.exec(QStringLiteral("DELETE FROM fn_documents")), query);
+    ensureArchive(query.exec(QStringLiteral("DELETE FROM ofd_tickets")), query);
 
     FReplaced.push_back({FSerial, FLastDocument, FRegistrations});
     std::vector<ReplacedStorage> replaced = std::move(FReplaced);
@@ -217,7 +217,7 @@ void FiscalStorage::saveRows(QSqlDatabase &db)
             query.addBindValue(t.document);
             query.addBindValue(t.date.toString(Qt::ISODate));
             query.addBindValue(t.fiscalSignOFD);
-            ensure(query.exec(), query);
+            ensureArchive(query.exec(), query);
         }
         FNewTickets.clear();
     }
@@ -233,7 +233,7 @@ void FiscalStorage::saveRows(QSqlDatabase &db)
         query.addBindValue(d.operationType);
         query.addBindValue(static_cast<qlonglong>(d.amount.scaled()));
         query.addBindValue(d.tlv);
-        ensure(query.exec(), query);
+        ensureArchive(query.exec(), query);
     }
     FPending.clear();
 }
@@ -247,7 +247,7 @@ std::optional<FiscalDocument> FiscalStorage::find(const EmulatorDatabase &databa
     query.prepare(QStringLiteral("SELECT type, date, fiscal_sign, session, operation, amount, tlv "
                                  "FROM fn_documents WHERE number = ?"));
     query.addBindValue(number);
-    ensure(query.exec(), query);
+    ensureArchive(query.exec(), query);
     if (!query.next())
         return std::nullopt;
     return documentFromRow(query, number);
@@ -260,7 +260,7 @@ std::optional<QDateTime> FiscalStorage::documentDate(const EmulatorDatabase &dat
             return d.date;
     QSqlQuery &query = database.statement(QStringLiteral("SELECT date FROM fn_documents WHERE number = ?"));
     query.bindValue(0, number);
-    ensure(query.exec(), query);
+    ensureArchive(query.exec(), query);
     std::optional<QDateTime> date;
     if (query.next())
         date = QDateTime::fromString(query.value(0).toString(), Qt::ISODate);
@@ -277,7 +277,7 @@ std::optional<FiscalDocument> FiscalStorage::find(const EmulatorDatabase &databa
                                  "FROM replaced_fn_documents WHERE fn = ? AND number = ?"));
     query.addBindValue(serial);
     query.addBindValue(number);
-    ensure(query.exec(), query);
+    ensureArchive(query.exec(), query);
     if (!query.next())
         return std::nullopt;
     return documentFromRow(query, number);

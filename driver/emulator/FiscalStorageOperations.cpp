@@ -13,11 +13,6 @@ using namespace Emulator;
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Emulator", text);
-}
-
 int fnTable(OperationContext &ctx)
 {
     return ctx.device.profile().parameters.value(72).value.toInt();
@@ -26,11 +21,6 @@ int fnTable(OperationContext &ctx)
 QVariant fnField(OperationContext &ctx, int field)
 {
     return model(ctx).tables.value(fnTable(ctx), 1, field);
-}
-
-void setDate(OperationContext &ctx, const QDateTime &date)
-{
-    setDateAndTime(ctx, date);
 }
 
 int32_t fnGetStatus(OperationContext &ctx)
@@ -43,7 +33,7 @@ int32_t fnGetStatus(OperationContext &ctx)
     ctx.props.set<ZelfaProperty::FNDocumentData>(0);
     ctx.props.set<ZelfaProperty::FNSessionState>(m.shift.isOpen() ? 1 : 0);
     ctx.props.set<ZelfaProperty::FNWarningFlags>(0);
-    setDate(ctx, ctx.device.now());
+    setDateAndTime(ctx, ctx.device.now());
     ctx.props.set<ZelfaProperty::SerialNumber>(m.fiscal.serial());
     ctx.props.set<ZelfaProperty::DocumentNumber>(m.fiscal.lastDocumentNumber());
     return ResultCodes::Ok;
@@ -57,7 +47,7 @@ int32_t fnGetSerial(OperationContext &ctx)
     return ResultCodes::Ok;
 }
 
-bool isDigits(const QString &text, int minimum, int maximum)
+bool digitsOfLength(const QString &text, int minimum, int maximum)
 {
     static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
     return text.size() >= minimum && text.size() <= maximum && digits.match(text).hasMatch();
@@ -73,7 +63,7 @@ std::optional<Registration> registrationFromProperties(OperationContext &ctx)
     r.workMode = ctx.props.get<ZelfaProperty::WorkMode>();
     r.workModeEx = static_cast<int>(fnField(ctx, 21).toLongLong());
     r.reasonCodeEx = static_cast<int>(static_cast<uint32_t>(fnField(ctx, 22).toLongLong()));
-    if (!(isDigits(r.inn, 10, 10) || isDigits(r.inn, 12, 12)) || !isDigits(r.rnm, 16, 16))
+    if (!(digitsOfLength(r.inn, 10, 10) || digitsOfLength(r.inn, 12, 12)) || !digitsOfLength(r.rnm, 16, 16))
         return std::nullopt;
     // The storage refuses a registration number whose check digits do not fit this INN and register.
     if (GenerateRNM(r.rnm.left(RNMWidth::Number), r.inn, fnField(ctx, 1).toString()) != r.rnm)
@@ -173,7 +163,7 @@ void setRegistrationProperties(OperationContext &ctx, const Registration &r)
     ctx.props.set<ZelfaProperty::WorkModeEx>(r.workModeEx);
     ctx.props.set<ZelfaProperty::RegistrationReasonCode>(r.reasonCode);
     ctx.props.set<ZelfaProperty::RegistrationReasonCodeEx>(r.reasonCodeEx);
-    setDate(ctx, r.date);
+    setDateAndTime(ctx, r.date);
     ctx.props.set<ZelfaProperty::DocumentNumber>(r.documentNumber);
     ctx.props.set<ZelfaProperty::FiscalSign>(static_cast<int32_t>(r.fiscalSign));
     ctx.props.set<ZelfaProperty::FiscalSignAsString>(QString::number(r.fiscalSign));
@@ -251,7 +241,7 @@ const Tlv::Entry *findTag(const std::vector<Tlv::Entry> &entries, uint16_t tag)
     return it == entries.end() ? nullptr : &*it;
 }
 
-int32_t findDocument(OperationContext &ctx)
+int32_t fnFindDocument(OperationContext &ctx)
 {
     const int32_t number = ctx.props.get<ZelfaProperty::DocumentNumber>();
     if (const int32_t result = ctx.sendCommand(Command::FindDocument, Tlv::littleEndian(static_cast<uint32_t>(number), 4)))
@@ -265,7 +255,7 @@ int32_t findDocument(OperationContext &ctx)
     for (const Registration &registration : model(ctx).fiscal.registrations())
         if (registration.documentNumber == document->number)
             setRegistrationProperties(ctx, registration);
-    setDate(ctx, document->date);
+    setDateAndTime(ctx, document->date);
     ctx.props.set<ZelfaProperty::FiscalSign>(static_cast<int32_t>(document->fiscalSign));
     ctx.props.set<ZelfaProperty::FiscalSignAsString>(QString::number(document->fiscalSign));
     ctx.props.set<ZelfaProperty::SessionNumber>(document->session);
@@ -302,7 +292,7 @@ int32_t infoExchangeStatus(OperationContext &ctx)
     ctx.props.set<ZelfaProperty::MessageCount>(fiscal.unsentCount());
     ctx.props.set<ZelfaProperty::DocumentNumber>(fiscal.firstUnsentDocument());
     if (const auto first = fiscal.find(model(ctx).database(), fiscal.firstUnsentDocument()))
-        setDate(ctx, first->date);
+        setDateAndTime(ctx, first->date);
     return ResultCodes::Ok;
 }
 
@@ -386,7 +376,7 @@ void registerFiscalStorageOperations(OperationTable &table)
     table.add(ZelfaOperation::FNBeginCloseFiscalMode, beginCloseFiscalMode);
     table.add(ZelfaOperation::FNCloseFiscalMode, closeFiscalMode);
     table.add(ZelfaOperation::FNCancelDocument, cancelDocument);
-    table.add(ZelfaOperation::FNFindDocument, findDocument);
+    table.add(ZelfaOperation::FNFindDocument, fnFindDocument);
     table.add(ZelfaOperation::FNGetInfoExchangeStatus, infoExchangeStatus);
     table.add(ZelfaOperation::FNGetUnconfirmedDocCount, unconfirmedCount);
     table.add(ZelfaOperation::FNRequestFiscalDocumentTLV, requestDocumentTlv);

@@ -17,12 +17,7 @@ constexpr int ExtendedRowBytes = 40;
 constexpr int Graphics512RowBytes = 64;
 constexpr int LineLoaderLines = 200;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Emulator", text);
-}
-
-GraphicsMemory &memory(OperationContext &ctx)
+GraphicsMemory &graphicsMemory(OperationContext &ctx)
 {
     return model(ctx).graphics;
 }
@@ -46,7 +41,7 @@ int32_t storeRows(OperationContext &ctx, int first, const QByteArray &data, int 
     if (!validLine(first) || !validLine(first + rows - 1))
         return ResultCodes::InvalidParameters;
     for (int i = 0; i < rows; ++i)
-        memory(ctx).lines.insert(first + i, data.mid(qsizetype(i) * rowBytes, rowBytes));
+        graphicsMemory(ctx).lines.insert(first + i, data.mid(qsizetype(i) * rowBytes, rowBytes));
     return ResultCodes::Ok;
 }
 
@@ -58,7 +53,7 @@ int32_t loadLineData(OperationContext &ctx)
         return result;
     if (line < 1 || line > LineLoaderLines || data.size() > ExtendedRowBytes)
         return ResultCodes::InvalidParameters;
-    memory(ctx).lines.insert(line, data.leftJustified(ExtendedRowBytes, '\0'));
+    graphicsMemory(ctx).lines.insert(line, data.leftJustified(ExtendedRowBytes, '\0'));
     return ResultCodes::Ok;
 }
 
@@ -97,7 +92,7 @@ int32_t drawLines(OperationContext &ctx, uint16_t command, bool scaled)
         return ResultCodes::InvalidParameters;
     if (scaled && (vert < 1 || vert > 255 || horiz < 1 || horiz > 255))
         return ResultCodes::InvalidParameters;
-    QString description = tr("линии %1-%2, загружено %3").arg(first).arg(last).arg(memory(ctx).loadedLines(first, last));
+    QString description = tr("линии %1-%2, загружено %3").arg(first).arg(last).arg(graphicsMemory(ctx).loadedLines(first, last));
     if (scaled)
         description += tr(", масштаб %1x%2").arg(vert).arg(horiz);
     model(ctx).tape.graphics(description);
@@ -165,7 +160,7 @@ int32_t loadBlockData(OperationContext &ctx)
         return result;
     if (number < 0 || number >= GraphicsMemory::BlockCount || data.isEmpty() || data.size() > GraphicsMemory::BlockSize)
         return ResultCodes::InvalidParameters;
-    memory(ctx).barcodeBlocks.insert(number, data);
+    graphicsMemory(ctx).barcodeBlocks.insert(number, data);
     return ResultCodes::Ok;
 }
 
@@ -199,9 +194,9 @@ int32_t print2DBarcode(OperationContext &ctx)
         return result;
     QByteArray data;
     for (int block = start; block < GraphicsMemory::BlockCount && data.size() < length; ++block) {
-        if (!memory(ctx).barcodeBlocks.contains(block))
+        if (!graphicsMemory(ctx).barcodeBlocks.contains(block))
             break;
-        data.append(memory(ctx).barcodeBlocks.value(block));
+        data.append(graphicsMemory(ctx).barcodeBlocks.value(block));
     }
     if (length < 1 || data.size() < length)
         return ResultCodes::InvalidParameters;
@@ -255,7 +250,7 @@ int32_t loadFont(OperationContext &ctx)
     const QByteArray font = file.readAll();
     if (font.isEmpty())
         return ResultCodes::InvalidParameters;
-    memory(ctx).userFont = font;
+    graphicsMemory(ctx).userFont = font;
     return ResultCodes::Ok;
 }
 
@@ -263,7 +258,7 @@ int32_t readFontHash(OperationContext &ctx)
 {
     if (const int32_t result = ctx.sendCommand(Command::Font, QByteArray(1, char(1)), PasswordKind::SysAdmin))
         return result;
-    const uint32_t crc = memory(ctx).userFont.isEmpty() ? 0 : CRC32(memory(ctx).userFont);
+    const uint32_t crc = graphicsMemory(ctx).userFont.isEmpty() ? 0 : CRC32(graphicsMemory(ctx).userFont);
     QByteArray hash;
     for (int shift = 24; shift >= 0; shift -= 8)
         hash.append(char((crc >> shift) & 0xFF));
@@ -275,7 +270,7 @@ int32_t resetFont(OperationContext &ctx)
 {
     if (const int32_t result = ctx.sendCommand(Command::Font, QByteArray(1, char(2)), PasswordKind::SysAdmin))
         return result;
-    memory(ctx).userFont.clear();
+    graphicsMemory(ctx).userFont.clear();
     return ResultCodes::Ok;
 }
 

@@ -12,11 +12,6 @@ using namespace Emulator;
 // The receipt operations of the older receipt format that only the legacy receipt page calls.
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Emulator", text);
-}
-
 // A sale whose line amount is given exactly in Summ1; without one it is price times quantity.
 int32_t saleEx(OperationContext &ctx)
 {

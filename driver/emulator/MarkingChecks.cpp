@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int GS1DataMatrix = MARKING_TYPE_GS1_DATAMATRIX;
 constexpr int CheckedPositive = 0x03; // bit 0 checked with the FN key, bit 1 positive
 
 } // namespace
@@ -19,7 +18,7 @@ MarkingRecognition MarkingChecks::recognise(const QByteArray &code)
     if (code.isEmpty() || parse_gs1(std::string_view(code.constData(), static_cast<size_t>(code.size())), desc) != GS1_PARSE_OK)
         return r;
     r.markingType = desc.data_type;
-    if (desc.data_type != GS1DataMatrix) {
+    if (desc.data_type != MARKING_TYPE_GS1_DATAMATRIX) {
         r.markingType2 = 255;
         return r;
     }

@@ -12,7 +12,6 @@ using namespace Emulator;
 
 namespace {
 
-constexpr int GS1DataMatrix = MARKING_TYPE_GS1_DATAMATRIX;
 constexpr int NotificationCapacity = 1000; // notifications the emulated FN can keep unconfirmed
 constexpr int MaxFreeFormCode = 30;
 
@@ -79,7 +78,7 @@ int32_t sendItemBarcode(OperationContext &ctx)
     if (m.receipt.isReceiptOpen()) {
         if (m.receipt.items().empty())
             return ResultCodes::WrongOperation;
-        if (recognition.markingType == GS1DataMatrix && !m.marking.takeAccepted(code))
+        if (recognition.markingType == MARKING_TYPE_GS1_DATAMATRIX && !m.marking.takeAccepted(code))
             return ResultCodes::WrongOperation;
         m.receipt.addItemTags(Tlv::encode(Tag::ProductCode, code));
     }
@@ -89,7 +88,7 @@ int32_t sendItemBarcode(OperationContext &ctx)
     return ResultCodes::Ok;
 }
 
-bool isDigits(const QByteArray &text)
+bool allDigits(const QByteArray &text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -99,15 +98,15 @@ std::optional<QByteArray> productCodeData(OperationContext &ctx)
 {
     const int type = ctx.props.get<ZelfaProperty::MarkingType>();
     const QByteArray typeBytes = QByteArray(1, static_cast<char>(type >> 8)) + static_cast<char>(type & 0xFF);
-    if (type == GS1DataMatrix) {
+    if (type == MARKING_TYPE_GS1_DATAMATRIX) {
         const QByteArray gtin = ctx.props.get<ZelfaProperty::GTIN>().toLatin1();
         const QByteArray serial = ctx.props.get<ZelfaProperty::SerialNumber>().toLatin1();
-        if (gtin.size() != 14 || !isDigits(gtin) || serial.isEmpty())
+        if (gtin.size() != 14 || !allDigits(gtin) || serial.isEmpty())
             return std::nullopt;
         return typeBytes + Tlv::littleEndian(gtin.toULongLong(), 6) + serial;
     }
     const QByteArray code = codeFromProperties(ctx);
-    const auto digits = [&](int length) { return code.size() == length && isDigits(code); };
+    const auto digits = [&](int length) { return code.size() == length && allDigits(code); };
     bool valid = false;
     switch (type) {
     case 0: valid = !code.isEmpty() && code.size() <= MaxFreeFormCode; break;
@@ -143,7 +142,7 @@ int32_t checkItemBarcode(OperationContext &ctx)
     const int itemStatus = ctx.props.get<ZelfaProperty::ItemStatus>();
     if (code.isEmpty() || itemStatus < 1 || itemStatus > 6)
         return ResultCodes::InvalidParameters;
-    if (MarkingChecks::recognise(code).markingType != GS1DataMatrix)
+    if (MarkingChecks::recognise(code).markingType != MARKING_TYPE_GS1_DATAMATRIX)
         return ResultCodes::InvalidParameters;
     // The measured-goods statuses carry their measure and quantity as tags.
     const QByteArray tags = HexToBytes(ctx.props.get<ZelfaProperty::TLVDataHex>());

@@ -1,9 +1,9 @@
 #include "NotificationStore.h"
 
 #include "driver/CRCUtils.h"
-
 #include "driver/emulator/FiscalStorage.h"
 #include "driver/emulator/Tlv.h"
+#include "driver/TagNumbers.h"
 
 #include <QJsonArray>
 #include <QSqlQuery>
@@ -13,15 +13,12 @@
 
 namespace {
 
-constexpr uint16_t MarkingCodeTag = 1162;
-constexpr uint16_t ItemTag = 1059;
-
 void collectMarkingTags(const QByteArray &tlv, QByteArray &found)
 {
     for (const Tlv::Entry &entry : Tlv::parse(tlv)) {
-        if (entry.tag == MarkingCodeTag)
+        if (entry.tag == Tag::ProductCode)
             found += Tlv::encode(entry.tag, entry.value);
-        else if (entry.tag == ItemTag)
+        else if (entry.tag == Tag::Item)
             collectMarkingTags(entry.value, found);
     }
 }

@@ -10,11 +10,6 @@ using namespace Emulator;
 // The exchange with the OFD and the marking server: notification queue state, tickets and their printing.
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Emulator", text);
-}
-
 int32_t ofdTicketByDocNumber(OperationContext &ctx)
 {
     const int32_t number = ctx.props.get<ZelfaProperty::DocumentNumber>();

@@ -6,6 +6,12 @@
 // Steps that several groups of operations share.
 namespace Emulator {
 
+// The operations' texts, translated in the "Emulator" context.
+QString tr(const char *text);
+
+// A status flag at its bit position.
+inline uint32_t bit(bool value, int position) { return value ? (1u << position) : 0u; }
+
 inline DeviceModel &model(OperationContext &ctx) { return ctx.device.model(); }
 inline bool hasFiscalStorage(OperationContext &ctx) { return ctx.device.profile().hasFiscalStorage(); }
 

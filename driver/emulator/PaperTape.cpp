@@ -9,7 +9,7 @@
 
 namespace {
 
-void ensure(bool ok, const QSqlQuery &query)
+void ensureTape(bool ok, const QSqlQuery &query)
 {
     if (!ok)
         throw Exception(QStringLiteral("Лента эмулятора ККТ: %1").arg(query.lastError().text()));
@@ -76,20 +76,20 @@ void PaperTape::barcode(const QString &data)
 void PaperTape::createSchema(QSqlDatabase &db)
 {
     QSqlQuery query(db);
-    ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tape (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                     "kind INTEGER NOT NULL, font INTEGER, count INTEGER, text TEXT, "
-                                     "station INTEGER NOT NULL DEFAULT 0)")),
-           query);
+    ensureTape(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tape (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                         "kind INTEGER NOT NULL, font INTEGER, count INTEGER, text TEXT, "
+                                         "station INTEGER NOT NULL DEFAULT 0)")),
+               query);
     // A tape written before lines knew their station holds receipt lines only.
-    ensure(query.exec(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('tape') WHERE name = 'station'")), query);
+    ensureTape(query.exec(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('tape') WHERE name = 'station'")), query);
     if (query.next() && query.value(0).toInt() == 0)
-        ensure(query.exec(QStringLiteral("ALTER TABLE tape ADD COLUMN station INTEGER NOT NULL DEFAULT 0")), query);
+        ensureTape(query.exec(QStringLiteral("ALTER TABLE tape ADD COLUMN station INTEGER NOT NULL DEFAULT 0")), query);
 }
 
 void PaperTape::clear(QSqlDatabase &db)
 {
     QSqlQuery query(db);
-    ensure(query.exec(QStringLiteral("DELETE FROM tape")), query);
+    ensureTape(query.exec(QStringLiteral("DELETE FROM tape")), query);
 }
 
 void PaperTape::appendPending(QSqlDatabase &db)
@@ -104,20 +104,20 @@ void PaperTape::appendPending(QSqlDatabase &db)
         query.addBindValue(entry.count);
         query.addBindValue(entry.text);
         query.addBindValue(static_cast<int>(entry.station));
-        ensure(query.exec(), query);
+        ensureTape(query.exec(), query);
     }
     FPending.clear();
     // Ids only grow (AUTOINCREMENT), so the newest entries are the highest ids.
     query.prepare(QStringLiteral("DELETE FROM tape WHERE id <= (SELECT MAX(id) FROM tape) - ?"));
     query.addBindValue(KeptEntries);
-    ensure(query.exec(), query);
+    ensureTape(query.exec(), query);
 }
 
 std::vector<TapeEntry> PaperTape::entries(const EmulatorDatabase &database) const
 {
     std::vector<TapeEntry> result;
     QSqlQuery query(database.connection());
-    ensure(query.exec(QStringLiteral("SELECT kind, font, count, text, station FROM tape ORDER BY id")), query);
+    ensureTape(query.exec(QStringLiteral("SELECT kind, font, count, text, station FROM tape ORDER BY id")), query);
     while (query.next())
         result.push_back({static_cast<TapeEntry::Kind>(query.value(0).toInt()), query.value(1).toInt(),
                           query.value(2).toInt(), query.value(3).toString(),

@@ -15,11 +15,6 @@ using namespace Emulator;
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Emulator", text);
-}
-
 PeripheralState &peripherals(OperationContext &ctx)
 {
     return model(ctx).peripherals;
@@ -67,11 +62,6 @@ int32_t openDrawer(OperationContext &ctx)
 
 // ---------------------------------------------------------------------------------------------------------
 // IBM printer status
-
-uint32_t bit(bool value, int position)
-{
-    return value ? (1u << position) : 0u;
-}
 
 void answerIBMStatusBytes(OperationContext &ctx)
 {

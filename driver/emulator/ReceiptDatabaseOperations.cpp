@@ -80,7 +80,7 @@ std::optional<FiscalDocument> requestedDocument(OperationContext &ctx)
     return model(ctx).fiscal.find(model(ctx).database(), ctx.props.get<ZelfaProperty::DocumentNumber>());
 }
 
-int32_t findDocument(OperationContext &ctx)
+int32_t dbFindDocument(OperationContext &ctx)
 {
     if (const int32_t result = openDatabase(ctx))
         return result;
@@ -91,7 +91,7 @@ int32_t findDocument(OperationContext &ctx)
     return ResultCodes::Ok;
 }
 
-int32_t printDocument(OperationContext &ctx)
+int32_t dbPrintDocument(OperationContext &ctx)
 {
     if (const int32_t result = openDatabase(ctx))
         return result;
@@ -170,8 +170,8 @@ int32_t clearResult(OperationContext &)
 
 void registerReceiptDatabaseOperations(OperationTable &table)
 {
-    table.add(ZelfaOperation::DBFindDocument, findDocument);
-    table.add(ZelfaOperation::DBPrintDocument, printDocument);
+    table.add(ZelfaOperation::DBFindDocument, dbFindDocument);
+    table.add(ZelfaOperation::DBPrintDocument, dbPrintDocument);
     table.add(ZelfaOperation::DBQueryDocumentsInSession, queryDocumentsInSession);
     table.add(ZelfaOperation::DBGetNextDocument, getNextDocument);
     table.add(ZelfaOperation::DBPrintNextDocument, printNextDocument);

@@ -13,11 +13,6 @@ using namespace Emulator;
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Emulator", text);
-}
-
 // The FFD operation type of a receipt: 1 sale, 2 sale return, 3 purchase, 4 purchase return.
 int operationType(ReceiptType type)
 {

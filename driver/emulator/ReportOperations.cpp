@@ -9,11 +9,6 @@ using namespace Emulator;
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Emulator", text);
-}
-
 const char *const ReceiptTypeNames[] = {QT_TRANSLATE_NOOP("Emulator", "ПРИХОД"), QT_TRANSLATE_NOOP("Emulator", "РАСХОД"),
                                         QT_TRANSLATE_NOOP("Emulator", "ВОЗВРАТ ПРИХОДА"),
                                         QT_TRANSLATE_NOOP("Emulator", "ВОЗВРАТ РАСХОДА")};

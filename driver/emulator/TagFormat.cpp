@@ -1,6 +1,7 @@
 #include "driver/emulator/TagFormat.h"
 
 #include "driver/emulator/Tlv.h"
+#include "driver/HexConversion.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -31,11 +32,6 @@ const QHash<uint16_t, TagFormat> &formats()
     return table;
 }
 
-QString hexText(const QByteArray &value)
-{
-    return QString::fromLatin1(value.toHex(' ').toUpper());
-}
-
 QString moneyText(uint64_t kopecks)
 {
     return QStringLiteral("%1.%2").arg(kopecks / 100).arg(kopecks % 100, 2, 10, QLatin1Char('0'));
@@ -64,17 +60,17 @@ QString tagValueText(uint16_t tag, const QByteArray &value)
     // A value whose length does not fit its format is shown as the bytes it holds, never misread.
     switch (tagFormat(tag)) {
     case TagFormat::Byte:
-        return value.size() == 1 ? QString::number(static_cast<uint8_t>(value.at(0))) : hexText(value);
+        return value.size() == 1 ? QString::number(static_cast<uint8_t>(value.at(0))) : BytesToHex(value);
     case TagFormat::Integer:
-        return !value.isEmpty() && value.size() <= 8 ? QString::number(Tlv::number(value)) : hexText(value);
+        return !value.isEmpty() && value.size() <= 8 ? QString::number(Tlv::number(value)) : BytesToHex(value);
     case TagFormat::Money:
-        return !value.isEmpty() && value.size() <= 8 ? moneyText(Tlv::number(value)) : hexText(value);
+        return !value.isEmpty() && value.size() <= 8 ? moneyText(Tlv::number(value)) : BytesToHex(value);
     case TagFormat::Fvln:
         return value.size() >= 2 && value.size() <= 9 && static_cast<uint8_t>(value.at(0)) <= 19 ? fvlnText(value)
-                                                                                                   : hexText(value);
+                                                                                                   : BytesToHex(value);
     case TagFormat::UnixTime:
         if (value.size() != 4)
-            return hexText(value);
+            return BytesToHex(value);
         return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(Tlv::number(value)), Qt::UTC)
             .toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
     case TagFormat::Text:
@@ -83,5 +79,5 @@ QString tagValueText(uint16_t tag, const QByteArray &value)
     case TagFormat::Bytes:
         break;
     }
-    return hexText(value);
+    return BytesToHex(value);
 }

@@ -17,12 +17,7 @@ using ShiftRecord = LegacyFiscalMemory::ShiftRecord;
 
 constexpr int32_t MaxTaxPassword = 99999999;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Emulator", text);
-}
-
-LegacyFiscalMemory &memory(OperationContext &ctx)
+LegacyFiscalMemory &fiscalMemory(OperationContext &ctx)
 {
     return model(ctx).legacyMemory;
 }
@@ -43,7 +38,7 @@ bool digitsOnly(const QString &text)
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; });
 }
 
-void setDate(OperationContext &ctx, const QDateTime &date)
+void setDateProperty(OperationContext &ctx, const QDateTime &date)
 {
     ctx.props.set<ZelfaProperty::Date>(TDateTime::fromDate(date.date()));
 }
@@ -57,7 +52,7 @@ QString dateText(const QDateTime &date)
 std::vector<ShiftRecord> shiftsWhere(OperationContext &ctx, const std::function<bool(const ShiftRecord &)> &inRange)
 {
     std::vector<ShiftRecord> shifts;
-    std::copy_if(memory(ctx).shifts().begin(), memory(ctx).shifts().end(), std::back_inserter(shifts), inRange);
+    std::copy_if(fiscalMemory(ctx).shifts().begin(), fiscalMemory(ctx).shifts().end(), std::back_inserter(shifts), inRange);
     return shifts;
 }
 
@@ -122,22 +117,22 @@ int32_t fiscalization(OperationContext &ctx)
     if (newPassword < 0 || newPassword > MaxTaxPassword || !digitsOnly(rnm) || rnm.size() > 16 || !digitsOnly(inn)
         || inn.size() > 12)
         return ResultCodes::InvalidParameters;
-    if (memory(ctx).freeFiscalizations() <= 0)
+    if (fiscalMemory(ctx).freeFiscalizations() <= 0)
         return ResultCodes::NotInMode;
     const QString eklzNumber = QStringLiteral("%1").arg(ctx.device.random().bounded(1000000000), 10, 10, QLatin1Char('0'));
     const LegacyFiscalMemory::Fiscalization &f =
-        memory(ctx).addFiscalization({0, ctx.device.now(), rnm, inn, newPassword, m.shift.number()}, eklzNumber);
+        fiscalMemory(ctx).addFiscalization({0, ctx.device.now(), rnm, inn, newPassword, m.shift.number()}, eklzNumber);
     print(ctx, tr("ФИСКАЛИЗАЦИЯ"));
     printPair(ctx, tr("РНМ"), f.rnm);
     printPair(ctx, tr("ИНН"), f.inn);
     printPair(ctx, tr("ФИСКАЛИЗАЦИЯ №"), QString::number(f.number));
-    printPair(ctx, tr("ОСТАЛОСЬ"), QString::number(memory(ctx).freeFiscalizations()));
-    printPair(ctx, tr("ЭКЛЗ"), memory(ctx).activations().front().eklzNumber);
+    printPair(ctx, tr("ОСТАЛОСЬ"), QString::number(fiscalMemory(ctx).freeFiscalizations()));
+    printPair(ctx, tr("ЭКЛЗ"), fiscalMemory(ctx).activations().front().eklzNumber);
     m.tape.cut(true);
     ctx.props.set<ZelfaProperty::RegistrationNumber>(f.number);
-    ctx.props.set<ZelfaProperty::FreeRegistration>(memory(ctx).freeFiscalizations());
+    ctx.props.set<ZelfaProperty::FreeRegistration>(fiscalMemory(ctx).freeFiscalizations());
     ctx.props.set<ZelfaProperty::SessionNumber>(f.sessionNumber);
-    setDate(ctx, f.date);
+    setDateProperty(ctx, f.date);
     return ResultCodes::Ok;
 }
 
@@ -146,7 +141,7 @@ int32_t fiscalizationParameters(OperationContext &ctx)
     const int number = ctx.props.get<ZelfaProperty::RegistrationNumber>();
     if (const int32_t result = taxCommand(ctx, Command::FiscalizationParameters, QByteArray(1, char(number & 0xFF))))
         return result;
-    const auto &all = memory(ctx).fiscalizations();
+    const auto &all = fiscalMemory(ctx).fiscalizations();
     if (number < 1 || number > static_cast<int>(all.size()))
         return ResultCodes::InvalidParameters;
     const LegacyFiscalMemory::Fiscalization &f = all[static_cast<std::size_t>(number - 1)];
@@ -154,7 +149,7 @@ int32_t fiscalizationParameters(OperationContext &ctx)
     ctx.props.set<ZelfaProperty::RNM>(f.rnm);
     ctx.props.set<ZelfaProperty::INN>(f.inn);
     ctx.props.set<ZelfaProperty::SessionNumber>(f.sessionNumber);
-    setDate(ctx, f.date);
+    setDateProperty(ctx, f.date);
     return ResultCodes::Ok;
 }
 
@@ -162,9 +157,9 @@ int32_t rangeDatesAndSessions(OperationContext &ctx)
 {
     if (const int32_t result = taxCommand(ctx, Command::RangeDatesAndSessions))
         return result;
-    if (memory(ctx).shifts().empty())
+    if (fiscalMemory(ctx).shifts().empty())
         return ResultCodes::FNNoData;
-    answerRange(ctx, memory(ctx).shifts());
+    answerRange(ctx, fiscalMemory(ctx).shifts());
     return ResultCodes::Ok;
 }
 
@@ -173,7 +168,7 @@ int32_t fiscalReport(OperationContext &ctx, uint16_t command, const std::vector<
 {
     if (const int32_t result = taxCommand(ctx, command))
         return result;
-    LegacyFiscalMemory &fm = memory(ctx);
+    LegacyFiscalMemory &fm = fiscalMemory(ctx);
     if (!fm.fiscalized())
         return ResultCodes::NotInMode;
     if (shifts.empty())
@@ -213,11 +208,11 @@ int32_t interruptFullReport(OperationContext &ctx)
 {
     if (const int32_t result = taxCommand(ctx, Command::InterruptFullReport))
         return result;
-    if (!memory(ctx).fullReportPrinting())
+    if (!fiscalMemory(ctx).fullReportPrinting())
         return ResultCodes::NotInMode;
     print(ctx, tr("ОТЧЕТ ПРЕРВАН"));
     model(ctx).tape.cut(true);
-    memory(ctx).setFullReportPrinting(false);
+    fiscalMemory(ctx).setFullReportPrinting(false);
     return ResultCodes::Ok;
 }
 
@@ -239,8 +234,8 @@ int32_t operationalTaxReport(OperationContext &ctx)
     printTotals(ctx, shiftTotals);
     print(ctx, tr("НАРАСТАЮЩИЙ ИТОГ"));
     printTotals(ctx, grandTotals);
-    printPair(ctx, tr("ФИСКАЛИЗАЦИЙ"), QString::number(memory(ctx).fiscalizations().size()));
-    printPair(ctx, tr("ОСТАЛОСЬ"), QString::number(memory(ctx).freeFiscalizations()));
+    printPair(ctx, tr("ФИСКАЛИЗАЦИЙ"), QString::number(fiscalMemory(ctx).fiscalizations().size()));
+    printPair(ctx, tr("ОСТАЛОСЬ"), QString::number(fiscalMemory(ctx).freeFiscalizations()));
     m.tape.cut(true);
     return ResultCodes::Ok;
 }
@@ -250,7 +245,7 @@ int32_t eklzShortReport(OperationContext &ctx, uint16_t command, const std::vect
 {
     if (const int32_t result = taxCommand(ctx, command))
         return result;
-    if (memory(ctx).activations().empty())
+    if (fiscalMemory(ctx).activations().empty())
         return ResultCodes::NotInMode;
     if (shifts.empty())
         return ResultCodes::FNNoData;
@@ -278,12 +273,12 @@ int32_t eklzActivationParams(OperationContext &ctx)
     const int number = ctx.props.get<ZelfaProperty::RegistrationNumber>();
     if (const int32_t result = taxCommand(ctx, Command::EklzActivationParams, QByteArray(1, char(number & 0xFF))))
         return result;
-    const auto &activations = memory(ctx).activations();
+    const auto &activations = fiscalMemory(ctx).activations();
     const auto found = std::find_if(activations.begin(), activations.end(),
                                     [&](const LegacyFiscalMemory::EklzActivation &a) { return a.number == number; });
     if (found == activations.end())
         return ResultCodes::InvalidParameters;
-    setDate(ctx, found->date);
+    setDateProperty(ctx, found->date);
     ctx.props.set<ZelfaProperty::SessionNumber>(found->sessionNumber);
     ctx.props.set<ZelfaProperty::EKLZNumber>(found->eklzNumber);
     return ResultCodes::Ok;

@@ -9,6 +9,11 @@ class TZelfa;
 
 // The steps and tables of the barcode pages; the driver or the device encodes every code.
 
+// The last graphics line a barcode page takes.
+constexpr int MaxBarcodeLine = 1199;
+// What a page waits for the printer around a cut.
+constexpr int PrinterPauseMs = 100;
+
 // Feed ten lines on the receipt ribbon and cut; sleeps (ms) around it where a page waits for the printer.
 void CutPaper(TZelfa &driver, int sleepBeforeMs = 0, int sleepAfterMs = 0);
 // Ten raster lines as wide as font 1 prints.

@@ -3,6 +3,11 @@
 #include "core/receipts/PrintModes.h"
 #include "shell/PageBuilder.h"
 
+// The longest text the text-printing pages take.
+constexpr int MaxTextLength = 4096;
+// The last graphics line the image pages take.
+constexpr int MaxImageLine = 65535;
+
 // A print-mode check box as a field row: the mode's own object name, the driver property as its hint.
 TFieldRow PrintModeField(PrintMode mode, const QString &caption, bool checked);
 // The graphics pages' modes in a column: "Чековая лента", "Контрольная лента", "ПД" ticked, "Слип-чек", "Отложенная печать".

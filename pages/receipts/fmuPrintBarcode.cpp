@@ -10,8 +10,6 @@
 namespace {
 
 constexpr int MaxDataLength = 4096;
-constexpr int PrinterPauseMs = 100;
-constexpr int MaxLine = 1199;
 
 } // namespace
 
@@ -37,9 +35,9 @@ TfmPrintBarcode::TfmPrintBarcode(QWidget *owner)
         {.name = "seBarWidth", .kind = TFieldKind::Spin, .caption = tr("Ширина штриха, точек:"), .hint = "BarWidth",
          .value = 2, .maximum = 255},
         {.name = "seLineNumber", .kind = TFieldKind::Spin, .caption = tr("Высота штрихкода, точек:"), .hint = "LineNumber",
-         .value = 100, .maximum = MaxLine},
+         .value = 100, .maximum = MaxBarcodeLine},
         {.name = "seFirstLineNumber", .kind = TFieldKind::Spin, .caption = tr("Номер первой линии:"),
-         .hint = "FirstLineNumber", .value = 1, .maximum = MaxLine},
+         .hint = "FirstLineNumber", .value = 1, .maximum = MaxBarcodeLine},
     });
     left.addLayout(TLayoutKind::Vertical).addRows({
         {.name = "chbCutPaper", .kind = TFieldKind::Check, .caption = tr("Выполнять отрезку"), .value = true},

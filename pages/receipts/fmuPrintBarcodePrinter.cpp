@@ -3,13 +3,6 @@
 #include "driver/untDriver.h"
 #include "pages/receipts/BarcodePrinting.h"
 
-namespace {
-
-constexpr int PrinterPauseMs = 100;
-constexpr int MaxLine = 1199;
-
-} // namespace
-
 TfmPrintBarcodePrinter::TfmPrintBarcodePrinter(QWidget *owner)
     : TPage(owner)
 {
@@ -32,7 +25,7 @@ TfmPrintBarcodePrinter::TfmPrintBarcodePrinter(QWidget *owner)
         {.name = "seBarWidth", .kind = TFieldKind::Spin, .caption = tr("Ширина штриха, точек:"), .hint = "BarWidth",
          .value = 2, .maximum = 255},
         {.name = "seLineNumber", .kind = TFieldKind::Spin, .caption = tr("Высота штрихкода, точек:"), .hint = "LineNumber",
-         .value = 100, .maximum = MaxLine},
+         .value = 100, .maximum = MaxBarcodeLine},
         {.name = "seHRIFont", .kind = TFieldKind::Spin, .caption = tr("Шрифт HRI"), .hint = "FontType", .value = 0, .maximum = 255},
         {.name = "seHRIPosition", .kind = TFieldKind::Spin, .caption = tr("Позиция HRI:"), .hint = "HRIPosition", .value = 0,
          .maximum = 255},

@@ -1,12 +1,12 @@
 #include "fmuPrintHeader.h"
 
 #include "driver/untDriver.h"
+#include "pages/receipts/PrintPageFields.h"
 
 #include <QBoxLayout>
 
 namespace {
 
-constexpr int MaxTextLength = 4096;
 constexpr int TitlePasses = 10;
 
 } // namespace

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int FirstDrawLineParameter = 27;
-constexpr int MaxLine = 65535;
 
 } // namespace
 
@@ -64,9 +63,9 @@ TfmPrintImage::TfmPrintImage(QWidget *owner)
     TPageBuilder printing = page.addGroup({{}, "gbPrint"}, TLayoutKind::Horizontal);
     printing.addLayout(TLayoutKind::Form).addRows({
         {.name = "seFirstLineNumber", .kind = TFieldKind::Spin, .caption = tr("№ первой строки:"), .hint = "FirstLineNumber",
-         .value = 1, .maximum = MaxLine},
+         .value = 1, .maximum = MaxImageLine},
         {.name = "seLastLineNumber", .kind = TFieldKind::Spin, .caption = tr("№ посл. строки:"), .hint = "LastLineNumber",
-         .value = 200, .maximum = MaxLine},
+         .value = 200, .maximum = MaxImageLine},
         {.name = "seVertScale", .kind = TFieldKind::Spin, .caption = tr("Коэф. верт. масшт.:"), .hint = "VertScale", .value = 1,
          .minimum = 1, .maximum = 255},
         {.name = "seHorizScale", .kind = TFieldKind::Spin, .caption = tr("Коэф. гориз. масшт.:"), .hint = "HorizScale",

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int MaxFileNameLength = 4096;
-constexpr int MaxLine = 65535;
 
 } // namespace
 
@@ -32,9 +31,9 @@ TfmPrintImage2::TfmPrintImage2(QWidget *owner)
         {.name = "chbCenterImage", .kind = TFieldKind::Check, .caption = tr("Центрировать"), .hint = "CenterImage", .value = true},
         {.name = "chbShowProgress", .kind = TFieldKind::Check, .caption = tr("Прогресс"), .hint = "ShowProgress", .value = false},
         {.name = "seFirstLineNumber", .kind = TFieldKind::Spin, .caption = tr("Номер первой строки:"), .hint = "FirstLineNumber",
-         .value = 1, .maximum = MaxLine},
+         .value = 1, .maximum = MaxImageLine},
         {.name = "seLastLineNumber", .kind = TFieldKind::Spin, .caption = tr("Номер последней строки:"),
-         .hint = "LastLineNumber", .value = 200, .maximum = MaxLine},
+         .hint = "LastLineNumber", .value = 200, .maximum = MaxImageLine},
     });
     TPageBuilder boxes = bottom.addLayout(TLayoutKind::Vertical);
     AddGraphicsModeFields(boxes);

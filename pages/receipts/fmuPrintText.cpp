@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int MaxTextLength = 4096;
-
 const QList<PrintMode> AllModes = {PrintMode::ReceiptRibbon, PrintMode::JournalRibbon, PrintMode::SlipDocument,
                                    PrintMode::CarryStrings,  PrintMode::DelayedPrint,  PrintMode::SlipCheck};
 

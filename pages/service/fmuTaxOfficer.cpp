@@ -9,11 +9,7 @@
 
 #include <QLocale>
 
-#include <limits>
-
 namespace {
-
-constexpr int NoLimit = std::numeric_limits<int>::max();
 
 QString dateText(TDateTime date)
 {

@@ -7,11 +7,7 @@
 
 #include <QLocale>
 
-#include <limits>
-
 namespace {
-
-constexpr int NoLimit = std::numeric_limits<int>::max();
 
 // The result fields that ClearPage empties.
 constexpr const char *ResultFields[] = {"edtSumm1", "edtSumm2", "edtSumm3", "edtSumm4",

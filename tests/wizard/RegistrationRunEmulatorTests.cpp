@@ -16,7 +16,7 @@ using namespace wizard;
 namespace {
 
 const QString KKTSerial = QStringLiteral("0000000000012345");
-const QString UserINN = QStringLiteral("7701234567");
+const QString RegisteredINN = QStringLiteral("7701234567");
 
 // The run on an emulated register whose FN is ready for fiscalization; busy waits never happen there.
 class RegistrationRunOnEmulator : public ::testing::Test
@@ -35,8 +35,8 @@ protected:
         p.FirstTime = true;
         p.OFDEnabled = true;
         p.FFD = 4;
-        p.INN = UserINN;
-        p.RNM = GenerateRNM(QStringLiteral("1"), UserINN, KKTSerial);
+        p.INN = RegisteredINN;
+        p.RNM = GenerateRNM(QStringLiteral("1"), RegisteredINN, KKTSerial);
         p.User = QStringLiteral("ООО Ромашка");
         p.Cashier = QStringLiteral("Старший кассир Иванов");
         p.CashierINN = QStringLiteral("500100732259");
@@ -104,7 +104,7 @@ TEST_F(RegistrationRunOnEmulator, RegistersShowsAndPrintsTheReport)
     EXPECT_EQ(result.DocNumber, registration.documentNumber);
     EXPECT_EQ(result.FiscalSign, QString::number(registration.fiscalSign));
     EXPECT_EQ(result.DateTime, registration.date);
-    EXPECT_EQ(result.INN, UserINN);
+    EXPECT_EQ(result.INN, RegisteredINN);
     EXPECT_EQ(result.RNM, entered.RNM);
     EXPECT_EQ(result.TaxSystem, entered.TaxSystem);
     EXPECT_EQ(result.KKTSerial, KKTSerial);

@@ -4,6 +4,7 @@
 #include "driver/RNMUtils.h"
 #include "driver/TavrixLib_TLB.h"
 #include "driver/emulator/DocumentText.h"
+#include "tests/support/RegisterAmounts.h"
 #include "tests/support/StoredDocuments.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -19,12 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The storage checks the registration number's check digits against the INN and the register's serial.
-Currency rub(int64_t units, int64_t kopecks = 0)
-{
-    return Currency::fromScaled(units * 10000 + kopecks * 100);
-}
 
 int32_t sell(TZelfa &driver, const QString &name, Currency price, double quantity)
 {
@@ -48,13 +43,6 @@ int32_t ecrMode(TZelfa &driver)
 {
     EXPECT_EQ(driver.GetECRStatus(), 0);
     return driver.get_ECRMode();
-}
-
-Currency cashRegister(TZelfa &driver, int32_t number)
-{
-    driver.put_RegisterNumber(number);
-    EXPECT_EQ(driver.GetCashReg(), 0);
-    return driver.get_ContentsOfCashRegister();
 }
 
 int32_t operationRegister(TZelfa &driver, int32_t number)

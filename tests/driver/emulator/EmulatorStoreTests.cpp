@@ -1,5 +1,6 @@
 #include "driver/TavrixLib_TLB.h"
 #include "driver/emulator/ResultCodes.h"
+#include "tests/support/RegisterAmounts.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -23,11 +24,6 @@ constexpr const char *ChildDatabaseVariable = "ZELFA_STORE_TEST_CHILD_DATABASE";
 constexpr const char *ChildOutputVariable = "ZELFA_STORE_TEST_CHILD_OUTPUT";
 constexpr int ReceiptsPerChild = 25;
 
-Currency rub(int64_t units)
-{
-    return Currency::fromUnits(units);
-}
-
 int32_t sellReceipt(TZelfa &driver, Currency price)
 {
     driver.put_StringForPrinting(QStringLiteral("Товар"));
@@ -39,13 +35,6 @@ int32_t sellReceipt(TZelfa &driver, Currency price)
         return result;
     driver.put_Summ1(price);
     return driver.CloseCheck();
-}
-
-Currency cashRegister(TZelfa &driver, int32_t number)
-{
-    driver.put_RegisterNumber(number);
-    EXPECT_EQ(driver.GetCashReg(), 0);
-    return driver.get_ContentsOfCashRegister();
 }
 
 // Runs SQL on the database file through a connection of its own, closed before returning.

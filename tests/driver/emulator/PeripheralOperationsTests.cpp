@@ -10,7 +10,7 @@
 
 namespace {
 
-int32_t exchange(TZelfa &driver, const QString &text)
+int32_t sendBytes(TZelfa &driver, const QString &text)
 {
     driver.put_BinaryConversion(1);
     driver.put_TransferBytes(text);
@@ -31,11 +31,11 @@ TEST(RawExchange, MalformedHexIsRefusedWithTheRegistersError)
     TZelfa driver(fixture.createRegister());
     const char *const malformed[] = {"", "   ", "1", "10 1", "10 1E 0", "1G", "10,1E", "-1 00", "+1", "10\t1E", "10 1E 00 00 0x", "١٠"};
     for (const char *text : malformed) {
-        EXPECT_EQ(exchange(driver, QString::fromUtf8(text)), ResultCodes::InvalidParameters) << text;
+        EXPECT_EQ(sendBytes(driver, QString::fromUtf8(text)), ResultCodes::InvalidParameters) << text;
         EXPECT_EQ(driver.get_ResultCodeDescription(), QStringLiteral("Некорректные параметры в команде")) << text;
     }
-    EXPECT_EQ(exchange(driver, QStringLiteral("101E000000")), 0) << "pairs without blanks";
-    EXPECT_EQ(exchange(driver, QStringLiteral(" 10 1e 00 00 00 ")), 0) << "blanks around and lower case";
+    EXPECT_EQ(sendBytes(driver, QStringLiteral("101E000000")), 0) << "pairs without blanks";
+    EXPECT_EQ(sendBytes(driver, QStringLiteral(" 10 1e 00 00 00 ")), 0) << "blanks around and lower case";
 }
 
 TEST(SDCardStore, BlocksGoInOrderAndSurviveARestart)
@@ -63,7 +63,7 @@ TEST(SDCardStore, FormatCommandThroughTheRawExchangeErasesTheCard)
     EmulatorFixture fixture;
     TZelfa driver(fixture.createRegister());
     ASSERT_EQ(sendBlock(driver, 1, 0, QByteArray(128, '1')), 0);
-    ASSERT_EQ(exchange(driver, QStringLiteral("FE 04 1E 00 00 00")), 0);
+    ASSERT_EQ(sendBytes(driver, QStringLiteral("FE 04 1E 00 00 00")), 0);
     EXPECT_EQ(driver.get_TransferBytes(), QStringLiteral("FE 04 00"));
     EXPECT_EQ(sendBlock(driver, 1, 1, QByteArray(128, '2')), ResultCodes::InvalidParameters) << "the file is gone";
     EXPECT_EQ(sendBlock(driver, 1, 0, {}), ResultCodes::WrongOperation);

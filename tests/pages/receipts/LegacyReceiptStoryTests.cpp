@@ -7,6 +7,7 @@
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/RegisterAmounts.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QComboBox>
@@ -19,11 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-Currency rub(int64_t units, int64_t kopecks = 0)
-{
-    return Currency::fromScaled(units * 10000 + kopecks * 100);
-}
 
 // "65,15" or "65.15": amounts as the page shows them on a register with a decimal point.
 QString shown(int64_t units, int kopecks)

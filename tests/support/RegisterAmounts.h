@@ -1,0 +1,14 @@
+// Amounts as the tests write them, and a cash register's contents as a test reads them back.
+#pragma once
+
+#include "driver/Currency.h"
+
+#include <cstdint>
+
+class TZelfa;
+
+// units roubles and kopecks kopecks.
+Currency rub(int64_t units, int64_t kopecks = 0);
+
+// The contents of cash register number, read through the driver; the read must succeed.
+Currency cashRegister(TZelfa &driver, int32_t number);
