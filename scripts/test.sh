@@ -71,7 +71,7 @@ run_fuzzers() {
 }
 
 stage "Install missing packages" scripts/install-deps.sh
-stage "Build and test" build_and_test default
+stage "Build and test" build_and_test check
 stage "Build and test with AddressSanitizer and UndefinedBehaviorSanitizer" build_and_test asan
 stage "Build and test the worker tests with ThreadSanitizer" build_and_test tsan
 stage "Fuzz targets, ${fuzz_seconds} s each" run_fuzzers
