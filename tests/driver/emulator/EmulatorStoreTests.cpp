@@ -24,6 +24,9 @@ constexpr const char *ChildDatabaseVariable = "ZELFA_STORE_TEST_CHILD_DATABASE";
 constexpr const char *ChildOutputVariable = "ZELFA_STORE_TEST_CHILD_OUTPUT";
 constexpr int ReceiptsPerChild = 25;
 
+// A receipt of one item, paid by card with exactly its price. A card payment may not exceed the total, so
+// the close succeeds only on a receipt that totals the price: never on another program's receipt of a
+// different price that took this one's place (cash would close it and give change).
 int32_t sellReceipt(TZelfa &driver, Currency price)
 {
     driver.put_StringForPrinting(QStringLiteral("Товар"));
@@ -33,7 +36,8 @@ int32_t sellReceipt(TZelfa &driver, Currency price)
     driver.put_Tax1(1);
     if (const int32_t result = driver.Sale(); result != 0)
         return result;
-    driver.put_Summ1(price);
+    driver.put_Summ1(Currency());
+    driver.put_Summ2(price);
     return driver.CloseCheck();
 }
 
@@ -104,9 +108,9 @@ TEST(EmulatorStoreChild, SellsIntoTheSharedDatabase)
     TZelfa driver(std::make_shared<EmulatedRegister>(options));
     QFile output(qEnvironmentVariable(ChildOutputVariable));
     ASSERT_TRUE(output.open(QIODevice::WriteOnly));
-    // One register has one open receipt: when the other program's item lands in it, the payment no longer
-    // covers the total and the close is refused. The receipt is then cancelled and sold again, as a
-    // cashier would; only a receipt that closed is written down.
+    // One register has one open receipt: when the other program's item lands in it, or the other program
+    // cancels it, the close is refused. The receipt is then cancelled and sold again, as a cashier would;
+    // only a receipt that closed is written down.
     constexpr int AttemptsPerReceipt = 500;
     for (int i = 0; i < ReceiptsPerChild; ++i) {
         int attempts = 0;
