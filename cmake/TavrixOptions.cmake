@@ -36,9 +36,9 @@ if(TAVRIX_WERROR)
 endif()
 target_include_directories(tavrix_options INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
 
-# A unity build (the sanitizer and fuzz presets, which are built once and never incrementally) compiles a
-# folder's sources a batch at a time; GCC then takes a test's fixture in its file's anonymous namespace for
-# one declared in a header.
+# A unity build (the check, sanitizer and fuzz presets, which are built whole and never incrementally)
+# compiles a target's sources a batch at a time; GCC then takes a test's fixture in its file's anonymous
+# namespace for one declared in a header.
 if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(tavrix_options INTERFACE -Wno-subobject-linkage)
 endif()

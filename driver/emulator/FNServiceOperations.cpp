@@ -4,8 +4,6 @@
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/Tlv.h"
 
-#include <QCoreApplication>
-
 using namespace Emulator;
 
 namespace {
@@ -27,19 +25,6 @@ constexpr int ResetRequestType = 0x16;
 
 constexpr int CalculationStateReportType = 21;
 
-void setStorageDate(OperationContext &ctx, const QDateTime &date, bool second = false)
-{
-    const TDateTime day = TDateTime::fromDate(date.date());
-    const TDateTime time = TDateTime::fromTime(date.time());
-    if (second) {
-        ctx.props.set<ZelfaProperty::Date2>(day);
-        ctx.props.set<ZelfaProperty::Time2>(time);
-    } else {
-        ctx.props.set<ZelfaProperty::Date>(day);
-        ctx.props.set<ZelfaProperty::Time>(time);
-    }
-}
-
 int32_t requireFiscalStorage(OperationContext &ctx, uint16_t command, PasswordKind password = PasswordKind::Operator)
 {
     if (const int32_t result = ctx.sendCommand(command, {}, password))
@@ -54,7 +39,7 @@ int32_t expirationTime(OperationContext &ctx)
     const auto &registrations = model(ctx).fiscal.registrations();
     // The storage's term runs from its first registration; an unregistered one counts from today.
     const QDateTime start = registrations.empty() ? ctx.device.now() : registrations.front().date;
-    setStorageDate(ctx, QDateTime(start.date().addMonths(Storage::ValidMonths), QTime(0, 0)));
+    setDateAndTime(ctx, QDateTime(start.date().addMonths(Storage::ValidMonths), QTime(0, 0)));
     const int done = static_cast<int>(registrations.size());
     ctx.props.set<ZelfaProperty::RegistrationNumber>(done);
     ctx.props.set<ZelfaProperty::FreeRegistration>(std::max(0, Storage::RegistrationReports - done));
@@ -218,7 +203,7 @@ int32_t buildCalculationReport(OperationContext &ctx)
     document.tlv = Tlv::uint32(UnsentCountTag, static_cast<uint32_t>(unsent)) + Tlv::unixTime(FirstUnsentDateTag, firstDate);
     storeFiscalDocument(ctx, std::move(document));
     ctx.props.set<ZelfaProperty::DocumentCount>(unsent);
-    setStorageDate(ctx, firstDate);
+    setDateAndTime(ctx, firstDate);
     m.tape.cut(false);
     return ResultCodes::Ok;
 }

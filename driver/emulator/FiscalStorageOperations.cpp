@@ -6,7 +6,6 @@
 #include "driver/RNMUtils.h"
 #include "driver/TagNumbers.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 
 using namespace Emulator;

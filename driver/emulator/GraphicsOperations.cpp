@@ -5,7 +5,6 @@
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/HexConversion.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 

@@ -3,8 +3,6 @@
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/Tlv.h"
 
-#include <QCoreApplication>
-
 using namespace Emulator;
 
 // The exchange with the OFD and the marking server: notification queue state, tickets and their printing.

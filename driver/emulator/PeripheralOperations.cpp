@@ -6,7 +6,6 @@
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/StoredRecord.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QUrl>

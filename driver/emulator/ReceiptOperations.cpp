@@ -5,8 +5,6 @@
 #include "driver/emulator/Tlv.h"
 #include "driver/TagNumbers.h"
 
-#include <QCoreApplication>
-
 #include <cmath>
 
 using namespace Emulator;

@@ -3,8 +3,6 @@
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/ReceiptSteps.h"
 
-#include <QCoreApplication>
-
 using namespace Emulator;
 
 namespace {

@@ -4,8 +4,6 @@
 #include "driver/CommandCodes.h"
 #include "driver/TDateTime.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <functional>
 
