@@ -7,7 +7,7 @@
 
 class TZelfa;
 
-// units roubles and kopecks kopecks.
+// An amount in roubles and kopecks: rub(65, 15) is 65.15.
 Currency rub(int64_t units, int64_t kopecks = 0);
 
 // The contents of cash register number, read through the driver; the read must succeed.
