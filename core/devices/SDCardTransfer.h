@@ -1,5 +1,7 @@
 #pragma once
 
+#include "driver/DeviceLimits.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -14,9 +16,9 @@ enum FileType : int32_t { Loader = 0, Firmware = 1 };
 
 inline constexpr qint64 BlockSize = 128;
 inline constexpr qint64 LoaderMinSize = 0x7000;
-inline constexpr qint64 FirmwareMinSize = 0x78000;
+inline constexpr qint64 FirmwareMinSize = DeviceLimits::FirmwareMinBytes;
 // Checked before the file is read, so a wrong choice never loads a huge file into memory.
-inline constexpr qint64 MaxFileSize = 64LL * 1024 * 1024;
+inline constexpr qint64 MaxFileSize = DeviceLimits::FirmwareMaxBytes;
 
 // False below the type's minimum (an unknown type has none) or above the upper bound.
 bool FileSizeAccepted(int32_t fileType, qint64 size);

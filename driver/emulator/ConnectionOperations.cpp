@@ -1,4 +1,5 @@
 #include "driver/CommandCodes.h"
+#include "driver/emulator/DeviceStatusOperations.h"
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/PeripheralOperations.h"
@@ -27,6 +28,7 @@ int32_t connect(OperationContext &context)
                                                                                                     : Command::ShortStatus;
     if (const int32_t result = context.sendCommand(status))
         return result;
+    Emulator::answerNumberFormat(context.props, context.device.profile());
     if (!context.props.get<ZelfaProperty::CheckFMConnection>())
         return ResultCodes::Ok;
     // The link to the fiscal storage is part of the connection only when asked for.

@@ -361,7 +361,7 @@ int32_t serverDisconnect(OperationContext &ctx)
 
 int32_t adminUnlockPort(OperationContext &ctx)
 {
-    PortLocks::release(PortLocks::currentPort(ctx));
+    PortLocks::release(ctx, PortLocks::currentPort(ctx));
     return ResultCodes::Ok;
 }
 
@@ -379,7 +379,7 @@ int32_t findDevice(OperationContext &ctx)
     const int32_t deviceCom = ctx.device.deviceComNumber();
     const int32_t deviceBaud = ctx.device.deviceBaudRate();
     for (int32_t com = 1; com <= MaxComNumber; ++com) {
-        if (PortLocks::heldByOther(ctx, PortLocks::serialPort(ctx, com)))
+        if (PortLocks::heldByOther(ctx, PortLocks::serialPort(com)))
             continue;
         for (int32_t baud : SearchedBaudRates) {
             if (com != deviceCom || baud != deviceBaud)

@@ -23,12 +23,13 @@ LegacyFiscalMemory newLegacyMemory(const ModelProfile &profile)
 } // namespace
 
 DeviceModel::DeviceModel(EmulatorDatabase &database, const ModelProfile &profile, QRandomGenerator &random)
-    : tables(profile), FDatabase(database), FRandom(random), FProfile(profile),
+    : tables(profile), printBuffer(database), FDatabase(database), FRandom(random), FProfile(profile),
       FFnTable(profile.parameters.value(72).value.toInt()),
       FParts{{{"shift", &shift},     {"receipt", &receipt},             {"registers", &registers},
               {"tables", &tables},   {"fiscal", &fiscal},               {"notifications", &notifications},
               {"service", &service}, {"wares", &wares},                 {"zReportBuffer", &zReportBuffer},
-              {"norbix", &norbix},   {"legacyMemory", &legacyMemory}}}
+              {"norbix", &norbix},   {"legacyMemory", &legacyMemory},   {"dumpStream", &dumpStream},
+              {"firmwareUpdate", &firmwareUpdate}}}
 {
     createSchema(FDatabase);
     // The first operation reads the stored device, or writes a new one into an empty file.
@@ -55,6 +56,9 @@ void DeviceModel::createSchema(EmulatorDatabase &database)
         FiscalStorage::createSchema(db);
         ReceiptModel::createSchema(db);
         NotificationStore::createSchema(db);
+        PortLocks::createSchema(db);
+        PrintBuffer::createSchema(db);
+        DumpStream::createSchema(db);
     });
 }
 
@@ -112,8 +116,8 @@ void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
             if (std::find(stored.begin(), stored.end(), &part) != stored.end())
                 continue;
             // Parts added since the file was written start new, and are written with this first operation.
-            if (part.part == &norbix) {
-                norbix.markChanged();
+            if (part.part == &norbix || part.part == &dumpStream || part.part == &firmwareUpdate) {
+                part.part->markChanged();
                 continue;
             }
             if (part.part == &legacyMemory) {
@@ -213,6 +217,8 @@ void DeviceModel::eraseRows(QSqlDatabase &db)
     FiscalStorage::clear(db);
     ReceiptModel::clear(db);
     NotificationStore::clear(db);
+    PrintBuffer::clear(db);
+    DumpStream::clear(db);
 }
 
 void DeviceModel::eraseState(EmulatorDatabase &database)
@@ -241,6 +247,7 @@ void DeviceModel::applyFactoryState()
     notifications = NotificationStore();
     marking = MarkingChecks();
     peripherals = PeripheralState();
+    firmwareUpdate = FirmwareUpdateProgress();
     service = ServiceState();
     wares = WareBase();
     zReportBuffer = ZReportBuffer();

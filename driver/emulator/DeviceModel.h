@@ -9,6 +9,7 @@
 #include "driver/emulator/NotificationStore.h"
 #include "driver/emulator/PaperTape.h"
 #include "driver/emulator/PeripheralState.h"
+#include "driver/emulator/PortLocks.h"
 #include "driver/emulator/PrintingState.h"
 #include "driver/emulator/ReadCursors.h"
 #include "driver/emulator/ReceiptModel.h"
@@ -54,11 +55,14 @@ public:
     ZReportBuffer zReportBuffer;
     NorbixPayments norbix;
     MarkingChecks marking;   // codes on check and accepted: memory only, like the FN's volatile buffer
-    PrintingState printing; // print buffer, test run and port lock: memory only, not kept across runs
+    PrintBuffer printBuffer; // rows of the store, read and written as each call goes
+    PrintingState printing;  // test run: memory only, not kept across runs
+    const PortLocks::Holder portHolder; // this register object, as the holder of the ports it locks
     GraphicsMemory graphics; // loaded raster lines, barcode blocks and user font: memory only
-    PeripheralState peripherals; // drawer, presenter and firmware update: memory only
+    PeripheralState peripherals; // drawer and presenter: memory only
+    FirmwareUpdateProgress firmwareUpdate;
     LegacyFiscalMemory legacyMemory; // fiscal memory and EKLZ of the legacy profile
-    DumpStream dumpStream;           // memory only
+    DumpStream dumpStream;
     DocumentCursor documentCursor;   // the receipt database's walk through a shift: memory only
     // The document whose tags the TLV reads walk through, one tag per read; not kept across runs.
     std::vector<Tlv::Entry> documentReading;
@@ -103,6 +107,6 @@ private:
     QRandomGenerator &FRandom;
     const ModelProfile &FProfile;
     int FFnTable; // the table that model parameter 72 names
-    std::array<NamedPart, 11> FParts;
+    std::array<NamedPart, 13> FParts;
     qint64 FKnownRevision = -1; // below 0: nothing read yet
 };

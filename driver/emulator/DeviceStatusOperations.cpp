@@ -35,7 +35,6 @@ void answerDeviceFlags(OperationContext &ctx)
     p.set<ZelfaProperty::ReceiptRibbonIsPresent>(true);
     p.set<ZelfaProperty::SlipDocumentIsMoving>(false);
     p.set<ZelfaProperty::SlipDocumentIsPresent>(false);
-    p.set<ZelfaProperty::PointPosition>(true);
     p.set<ZelfaProperty::EKLZIsPresent>(legacy);
     p.set<ZelfaProperty::JournalRibbonOpticalSensor>(journal);
     p.set<ZelfaProperty::ReceiptRibbonOpticalSensor>(true);
@@ -46,7 +45,7 @@ void answerDeviceFlags(OperationContext &ctx)
     p.set<ZelfaProperty::PresenterIn>(model(ctx).peripherals.presenterIn);
     p.set<ZelfaProperty::PresenterOut>(model(ctx).peripherals.presenterOut);
     p.set<ZelfaProperty::IsEKLZOverflow>(false);
-    p.set<ZelfaProperty::QuantityPointPosition>(false);
+    answerNumberFormat(p, ctx.device.profile());
     // The flag word in the register's bit order.
     const uint32_t flags = bit(journal, 0) | bit(true, 1) | bit(true, 4) | bit(legacy, 5) | bit(journal, 6) | bit(true, 7)
                            | bit(journal, 8) | bit(true, 9);
@@ -131,6 +130,12 @@ int32_t showTablesDlg(OperationContext &ctx)
 } // namespace
 
 namespace Emulator {
+
+void answerNumberFormat(PropertyStore &props, const ModelProfile &profile)
+{
+    props.set<ZelfaProperty::PointPosition>(true);
+    props.set<ZelfaProperty::QuantityPointPosition>(profile.increasedQuantityPrecision);
+}
 
 void answerStatusDetails(OperationContext &ctx)
 {

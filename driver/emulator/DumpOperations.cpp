@@ -170,7 +170,7 @@ int32_t dumpRequest(OperationContext &ctx)
         return ResultCodes::InvalidParameters;
     if (area->isEmpty())
         return ResultCodes::NotSupported;
-    m.dumpStream = {true, code, *area, 0};
+    m.dumpStream.start(code, *area);
     ctx.props.set<ZelfaProperty::DataBlockNumber>(m.dumpStream.blockCount());
     QByteArray answer;
     appendNumber(answer, static_cast<uint64_t>(m.dumpStream.blockCount()), 2);
@@ -183,14 +183,14 @@ int32_t getData(OperationContext &ctx)
     if (const int32_t result = ctx.sendCommand(Command::GetData, {}, PasswordKind::SysAdmin))
         return result;
     DumpStream &stream = model(ctx).dumpStream;
-    if (!stream.active || stream.blocksSent >= stream.blockCount())
+    if (!stream.active() || stream.blocksSent() >= stream.blockCount())
         return ResultCodes::NotInMode;
-    const QByteArray block = stream.bytes.mid(qsizetype(stream.blocksSent) * DumpStream::BlockSize, DumpStream::BlockSize);
-    ++stream.blocksSent;
-    ctx.props.set<ZelfaProperty::DataBlockNumber>(stream.blocksSent);
+    QSqlDatabase db = ctx.device.database().connection();
+    const QByteArray block = stream.takeNextBlock(db);
+    ctx.props.set<ZelfaProperty::DataBlockNumber>(stream.blocksSent());
     ctx.props.set<ZelfaProperty::DataBlock>(QString::fromLatin1(block));
-    QByteArray answer(1, char(stream.deviceCode & 0xFF));
-    appendNumber(answer, static_cast<uint64_t>(stream.blocksSent), 2);
+    QByteArray answer(1, char(stream.deviceCode() & 0xFF));
+    appendNumber(answer, static_cast<uint64_t>(stream.blocksSent()), 2);
     ctx.setAnswerData(answer + block);
     return ResultCodes::Ok;
 }
@@ -200,9 +200,9 @@ int32_t interruptDataStream(OperationContext &ctx)
     if (const int32_t result = ctx.sendCommand(Command::InterruptDataStream, {}, PasswordKind::SysAdmin))
         return result;
     DumpStream &stream = model(ctx).dumpStream;
-    if (!stream.active)
+    if (!stream.active())
         return ResultCodes::NotInMode;
-    stream = DumpStream();
+    stream.stop();
     return ResultCodes::Ok;
 }
 

@@ -1,5 +1,6 @@
 #include "EmulatedRegister.h"
 
+#include "driver/emulator/DeviceStatusOperations.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/PeripheralOperations.h"
 #include "driver/emulator/ResultCodes.h"
@@ -214,6 +215,9 @@ EmulatedRegister::EmulatedRegister(EmulatorOptions options)
     loadSettings();
     loadDeviceLine();
     FModel = std::make_unique<DeviceModel>(*FDatabase, *FProfile, FRandom);
+    // A driver asks a register it reaches for its status when it starts.
+    if (answersOnCurrentLine())
+        Emulator::answerNumberFormat(FProps, *FProfile);
 
     registerEmulatorOperations(FOperations);
 }

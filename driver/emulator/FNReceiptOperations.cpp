@@ -115,11 +115,11 @@ int32_t buildCorrection(OperationContext &ctx, bool secondVersion)
     document.tlv = tlv;
     storeFiscalDocument(ctx, std::move(document));
     m.tape.cut(true);
-    // Numbered after the shift's receipts.
+    // Numbered among the shift's receipts, itself counted.
     int32_t receipts = 0;
     for (int type = 0; type < 4; ++type)
         receipts += m.registers.operations(type).value_or(0);
-    ctx.props.set<ZelfaProperty::ReceiptNumber>(receipts + 1);
+    ctx.props.set<ZelfaProperty::ReceiptNumber>(receipts);
     return ResultCodes::Ok;
 }
 

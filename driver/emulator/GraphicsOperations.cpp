@@ -1,5 +1,6 @@
 #include "driver/CommandCodes.h"
 #include "driver/CRCUtils.h"
+#include "driver/DeviceLimits.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/GraphicsMemory.h"
 #include "driver/emulator/OperationHelpers.h"
@@ -175,10 +176,22 @@ QString twoDName(int type)
     }
 }
 
+// The data bytes the largest symbol of the type holds at the error-correction level it is asked for.
+qsizetype twoDCapacity(int type, int errorCorrectionLevel)
+{
+    switch (type) {
+    case 0: return DeviceLimits::pdf417MaxDataBytes(errorCorrectionLevel);
+    case 1: return DeviceLimits::DataMatrixMaxDataBytes;
+    case 2: return DeviceLimits::AztecMaxDataBytes;
+    default: return DeviceLimits::qrCodeMaxDataBytes(errorCorrectionLevel);
+    }
+}
+
 int32_t print2D(OperationContext &ctx, const QByteArray &data)
 {
-    const QString name = twoDName(ctx.props.get<ZelfaProperty::BarcodeType>());
-    if (name.isEmpty() || data.isEmpty())
+    const int type = ctx.props.get<ZelfaProperty::BarcodeType>();
+    const QString name = twoDName(type);
+    if (name.isEmpty() || data.isEmpty() || data.size() > twoDCapacity(type, ctx.props.get<ZelfaProperty::BarcodeParameter5>()))
         return ResultCodes::InvalidParameters;
     model(ctx).tape.barcode(tr("%1, %2 байт: %3").arg(name).arg(data.size()).arg(QString::fromUtf8(data.left(32))));
     return ResultCodes::Ok;
@@ -244,7 +257,8 @@ int32_t loadFont(OperationContext &ctx)
     QFile file(ctx.props.get<ZelfaProperty::FileName>());
     if (const int32_t result = ctx.sendCommand(Command::Font, QByteArray(1, char(9)), PasswordKind::SysAdmin))
         return result;
-    if (!file.open(QIODevice::ReadOnly))
+    // The size is checked before reading, so a wrong file never fills the memory.
+    if (file.size() <= 0 || file.size() > ctx.device.profile().fontMemoryBytes || !file.open(QIODevice::ReadOnly))
         return ResultCodes::InvalidParameters;
     const QByteArray font = file.readAll();
     if (font.isEmpty())

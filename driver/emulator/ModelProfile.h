@@ -1,5 +1,7 @@
 #pragma once
 
+#include "driver/DeviceLimits.h"
+
 #include <QMap>
 #include <QString>
 #include <QVariant>
@@ -29,6 +31,8 @@ struct ModelProfile
     QString uDescription; // UDescription
     QMap<int32_t, ModelParameter> parameters;
     QList<FontMetrics> fonts; // font 1 is fonts[0]
+    qsizetype fontMemoryBytes = DeviceLimits::FontMemoryBytes; // what a loaded user font may take
+    bool increasedQuantityPrecision = false;                   // quantities with 6 decimals instead of 3
 
     bool hasFiscalStorage() const { return parameters.value(71).value.toBool(); }
 

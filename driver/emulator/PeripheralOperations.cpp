@@ -1,6 +1,7 @@
 #include "driver/emulator/PeripheralOperations.h"
 
 #include "driver/CommandCodes.h"
+#include "driver/DeviceLimits.h"
 #include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
@@ -121,8 +122,8 @@ int32_t getShortIBMStatus(OperationContext &ctx)
     if (const int32_t result = ctx.sendCommand(Command::IBMShortStatus))
         return result;
     answerIBMStatusBytes(ctx);
-    const PrintingState &printing = model(ctx).printing;
-    const bool printBufferEmpty = printing.buffer.size() == printing.printedCount();
+    const PrintBuffer &buffer = model(ctx).printBuffer;
+    const bool printBufferEmpty = buffer.size() == buffer.printedCount();
     // Bit 0: nothing waits in the print buffer.
     ctx.props.set<ZelfaProperty::IBMFlags>(static_cast<int32_t>(bit(printBufferEmpty, 0)));
     return ResultCodes::Ok;
@@ -235,9 +236,6 @@ int32_t readLoaderVersion(OperationContext &ctx)
 }
 
 enum UpdateMethod { Dfu = 0, Xmodem = 1 };
-// Polls from start to end: finding the device, ten steps of writing, the restart.
-constexpr int UpdateWriteSteps = 10;
-constexpr int UpdateSteps = UpdateWriteSteps + 2;
 
 void setUpdateStatus(OperationContext &ctx);
 
@@ -246,57 +244,60 @@ int32_t updateFirmware(OperationContext &ctx)
     const int32_t method = ctx.props.get<ZelfaProperty::UpdateFirmwareMethod>();
     if (method != Dfu && method != Xmodem)
         return ResultCodes::InvalidParameters;
-    PeripheralState &p = peripherals(ctx);
-    if (p.updateStatus == PeripheralState::UpdateStatus::Running)
+    FirmwareUpdateProgress &update = model(ctx).firmwareUpdate;
+    if (update.status() == FirmwareUpdateProgress::Status::Running)
         return ResultCodes::WrongOperation;
+    // Judged by its size before anything reads it: a wrong choice never fills the memory.
     const QFileInfo file(ctx.props.get<ZelfaProperty::FileName>());
-    if (!file.isFile() || !file.isReadable() || file.size() == 0)
+    if (!file.isFile() || !file.isReadable() || file.size() < DeviceLimits::FirmwareMinBytes
+        || file.size() > DeviceLimits::FirmwareMaxBytes)
         return ResultCodes::InvalidParameters;
     if (const int32_t result = ctx.sendCommand(method == Dfu ? Command::EnterDFU : Command::RebootKKT))
         return result;
     // DFU needs the register's own USB; XMODEM runs on a serial line only.
     const int32_t port = linkPortNumber(ctx);
-    p.updateFails = method == Dfu ? (port == 0 || port == 3) : port == 2;
-    p.updateMethod = method;
-    p.updateStatus = PeripheralState::UpdateStatus::Running;
-    p.updateStep = 0;
+    update.start(method, method == Dfu ? (port == 0 || port == 3) : port == 2);
     setUpdateStatus(ctx);
     return ResultCodes::Ok;
 }
 
 int32_t cancelFirmwareUpdate(OperationContext &ctx)
 {
-    PeripheralState &p = peripherals(ctx);
-    if (p.updateStatus != PeripheralState::UpdateStatus::Running)
+    FirmwareUpdateProgress &update = model(ctx).firmwareUpdate;
+    if (update.status() != FirmwareUpdateProgress::Status::Running)
         return ResultCodes::WrongOperation;
-    p.updateStatus = PeripheralState::UpdateStatus::Cancelled;
+    update.cancel();
     setUpdateStatus(ctx);
     return ResultCodes::Ok;
 }
 
-QString updateMessage(const PeripheralState &p)
+QString updateMessage(const FirmwareUpdateProgress &update)
 {
-    using S = PeripheralState::UpdateStatus;
-    switch (p.updateStatus) {
+    using S = FirmwareUpdateProgress::Status;
+    switch (update.status()) {
     case S::Idle: return tr("Обновление не запускалось");
     case S::Completed: return tr("Прошивка обновлена");
     case S::Cancelled: return tr("Обновление прервано");
     case S::Failed:
-        return p.updateMethod == Dfu ? tr("Устройство DFU не найдено") : tr("Нет ответа по XMODEM");
+        return update.method() == Dfu ? tr("Устройство DFU не найдено") : tr("Нет ответа по XMODEM");
     case S::Running: break;
     }
-    if (p.updateStep == 0)
+    if (update.step() == 0)
         return tr("Поиск устройства");
-    if (p.updateStep <= UpdateWriteSteps)
-        return tr("Запись прошивки: %1%").arg(p.updateStep * 100 / UpdateWriteSteps);
+    if (update.step() <= FirmwareUpdateProgress::WriteSteps)
+        return tr("Запись прошивки: %1%").arg(update.step() * 100 / FirmwareUpdateProgress::WriteSteps);
     return tr("Перезагрузка ККТ");
+}
+
+void answerUpdateStatus(PropertyStore &props, const FirmwareUpdateProgress &update)
+{
+    props.set<ZelfaProperty::UpdateFirmwareStatus>(static_cast<int32_t>(update.status()));
+    props.set<ZelfaProperty::UpdateFirmwareStatusMessage>(updateMessage(update));
 }
 
 void setUpdateStatus(OperationContext &ctx)
 {
-    const PeripheralState &p = peripherals(ctx);
-    ctx.props.set<ZelfaProperty::UpdateFirmwareStatus>(static_cast<int32_t>(p.updateStatus));
-    ctx.props.set<ZelfaProperty::UpdateFirmwareStatusMessage>(updateMessage(p));
+    answerUpdateStatus(ctx.props, model(ctx).firmwareUpdate);
 }
 
 } // namespace
@@ -360,17 +361,12 @@ void formatSDCard(OperationContext &ctx)
 
 void pollFirmwareUpdate(EmulatedRegister &device)
 {
-    PeripheralState &p = device.model().peripherals;
-    if (p.updateStatus == PeripheralState::UpdateStatus::Running) {
-        ++p.updateStep;
-        if (p.updateFails && p.updateStep > 1)
-            p.updateStatus = PeripheralState::UpdateStatus::Failed;
-        else if (p.updateStep >= UpdateSteps)
-            p.updateStatus = PeripheralState::UpdateStatus::Completed;
-    }
-    auto &props = device.properties();
-    props.set<ZelfaProperty::UpdateFirmwareStatus>(static_cast<int32_t>(p.updateStatus));
-    props.set<ZelfaProperty::UpdateFirmwareStatusMessage>(updateMessage(p));
+    FirmwareUpdateProgress &update = device.model().firmwareUpdate;
+    device.model().operation([&update] {
+        update.advance();
+        return 0;
+    });
+    answerUpdateStatus(device.properties(), update);
 }
 
 } // namespace Emulator

@@ -5,15 +5,34 @@
 #include <cstdint>
 
 class OperationContext;
+class QSqlDatabase;
 
-// Which register object holds a port, across the register objects of this process: a lock lasts while its
-// holder lives. Ports are named per register database, so registers on other files never meet.
+// Which register object holds a port of the register, across every program on its database: the locks are
+// rows of the register's store. A lock lasts while its holder lives: the register object, in a process that
+// still runs (a process is known by its id and start time, so a reused id does not inherit a lock).
 namespace PortLocks {
+
+// The holder of one register object's locks; a lock of a destroyed holder counts as free.
+class Holder final
+{
+public:
+    Holder();
+    ~Holder();
+    Holder(const Holder &) = delete;
+    Holder &operator=(const Holder &) = delete;
+
+    qint64 id() const { return FId; }
+
+private:
+    qint64 FId;
+};
+
+void createSchema(QSqlDatabase &db);
 
 // The port the driver is set to: its serial port number, or the computer name of a network connection.
 QString currentPort(OperationContext &ctx);
 // The serial port of this register with the given number.
-QString serialPort(OperationContext &ctx, int32_t comNumber);
+QString serialPort(int32_t comNumber);
 // Takes the current port for this register object; PortBusy when another object holds it.
 int32_t lock(OperationContext &ctx);
 // Gives back what this register object holds.
@@ -21,7 +40,7 @@ void unlock(OperationContext &ctx);
 // True when another register object holds the port.
 bool heldByOther(OperationContext &ctx, const QString &port);
 // Takes the port away from whoever holds it; true when someone did.
-bool release(const QString &port);
+bool release(OperationContext &ctx, const QString &port);
 // Takes every port of this register away from whoever holds it; returns how many were held.
 int releaseAll(OperationContext &ctx);
 

@@ -100,9 +100,9 @@ int32_t readPrintBufferLineNumber(OperationContext &ctx)
 {
     if (const int32_t result = ctx.sendCommand(Command::PrintBuffer))
         return result;
-    const PrintingState &printing = model(ctx).printing;
-    ctx.props.set<ZelfaProperty::PrintBufferLineNumber>(static_cast<int32_t>(printing.buffer.size()));
-    ctx.props.set<ZelfaProperty::LineNumber>(static_cast<int32_t>(printing.printedCount()));
+    const PrintBuffer &buffer = model(ctx).printBuffer;
+    ctx.props.set<ZelfaProperty::PrintBufferLineNumber>(buffer.size());
+    ctx.props.set<ZelfaProperty::LineNumber>(buffer.printedCount());
     return ResultCodes::Ok;
 }
 
@@ -129,10 +129,10 @@ int32_t readPrintBufferLine(OperationContext &ctx)
     parameters.append(char(index & 0xFF)).append(char((index >> 8) & 0xFF)).append(char(format & 0xFF));
     if (const int32_t result = ctx.sendCommand(Command::PrintBufferLine, parameters))
         return result;
-    const std::vector<PrintBufferLine> &buffer = model(ctx).printing.buffer;
-    if (index < 0 || static_cast<std::size_t>(index) >= buffer.size() || format < 0 || format > 2)
+    const std::optional<PrintBufferLine> line = model(ctx).printBuffer.line(index);
+    if (!line || format < 0 || format > 2)
         return ResultCodes::InvalidParameters;
-    ctx.props.set<ZelfaProperty::StringForPrinting>(formatBufferLine(buffer[static_cast<std::size_t>(index)].text, format));
+    ctx.props.set<ZelfaProperty::StringForPrinting>(formatBufferLine(line->text, format));
     return ResultCodes::Ok;
 }
 
@@ -140,7 +140,7 @@ int32_t clearPrintBuffer(OperationContext &ctx)
 {
     if (const int32_t result = ctx.sendCommand(Command::ClearPrintBuffer))
         return result;
-    model(ctx).printing.buffer.clear();
+    model(ctx).printBuffer.clear();
     return ResultCodes::Ok;
 }
 

@@ -4,8 +4,11 @@
 
 #include <QString>
 
-#include <memory>
+#include <optional>
 #include <vector>
+
+class EmulatorDatabase;
+class QSqlDatabase;
 
 // One line of the register's print buffer: what it holds for the document being printed.
 struct PrintBufferLine
@@ -16,17 +19,36 @@ struct PrintBufferLine
     bool printed = false;
 };
 
-// The printer's working state, kept in the register's memory only (lost at power-off, as on the device).
+// The register's print buffer, kept in its store: every program on the register, and a restarted one, sees
+// the lines it holds. Each call reads and writes the rows inside the operation's transaction.
+class PrintBuffer final
+{
+public:
+    static constexpr int Capacity = 4096;
+
+    explicit PrintBuffer(EmulatorDatabase &database) : FDatabase(database) {}
+
+    // Adds a line; drops the oldest printed lines beyond the capacity, so a long run cannot grow it without end.
+    void append(const PrintBufferLine &line);
+    // The lines held back for delayed printing, oldest first, now marked printed.
+    std::vector<PrintBufferLine> takeUnprinted();
+    void dropUnprinted();
+    void clear();
+    int size() const;
+    int printedCount() const;
+    std::optional<PrintBufferLine> line(int index) const;
+
+    static void createSchema(QSqlDatabase &db);
+    static void clear(QSqlDatabase &db);
+
+private:
+    int count(const QString &sql) const;
+
+    EmulatorDatabase &FDatabase;
+};
+
+// The printer's test run, kept in the register object's memory only.
 struct PrintingState
 {
-    static constexpr std::size_t BufferCapacity = 4096;
-
-    std::vector<PrintBufferLine> buffer;
     bool testRunning = false;
-    // Held while this register object has the port locked; other objects see it expire with this one.
-    std::shared_ptr<int> portLock;
-
-    std::size_t printedCount() const;
-    // Drops the oldest printed lines beyond the capacity, so a long run cannot grow the memory without end.
-    void trim();
 };

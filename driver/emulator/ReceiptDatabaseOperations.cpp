@@ -32,8 +32,8 @@ int dbDocumentType(const FiscalDocument &document)
 }
 
 // The database of the serial number asked for, as the driver finds it: the serial is a folder name under
-// the database path, so only digits are accepted; empty means the connected register's storage. Returns 0
-// when it is this register's own database.
+// the database path, so only digits are accepted; empty means the connected register's storage. A path
+// that names no folder holds no database. Returns 0 when it is this register's own database.
 int32_t openDatabase(OperationContext &ctx)
 {
     if (!hasFiscalStorage(ctx))
@@ -43,6 +43,8 @@ int32_t openDatabase(OperationContext &ctx)
     if (!serial.isEmpty() && !std::all_of(serial.begin(), serial.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return ResultCodes::InvalidParameters;
     const QString folder = ctx.props.get<ZelfaProperty::DBFilePath>().trimmed();
+    if (!folder.isEmpty() && !QFileInfo(folder).isDir())
+        return ResultCodes::DatabaseNotFound;
     const QString base = folder.isEmpty() ? QFileInfo(ctx.device.database().path()).dir().filePath(QStringLiteral("receipt_db"))
                                           : folder;
     const QString path = QDir(base).filePath(serial.isEmpty() ? own : serial);

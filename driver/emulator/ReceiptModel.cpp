@@ -12,6 +12,19 @@ Currency itemAmount(Currency price, double quantity)
     return Currency::fromScaled(static_cast<int64_t>(kopecks) * 100);
 }
 
+int quantityDecimals(bool increasedPrecision)
+{
+    return increasedPrecision ? 6 : 3;
+}
+
+double roundQuantity(double quantity, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    // Nine more decimals first, so a decimal half such as 0.0005 stored just below it still rounds up.
+    const double units = std::round(quantity * scale * 1e9) / 1e9;
+    return std::round(units) / scale;
+}
+
 void ReceiptModel::open(ReceiptType type, bool correction)
 {
     close();

@@ -79,3 +79,7 @@ private:
 
 // An amount of price x quantity, rounded to kopecks half away from zero.
 Currency itemAmount(Currency price, double quantity);
+// The decimals a register keeps of an item quantity: 3, or 6 with increased quantity precision.
+int quantityDecimals(bool increasedPrecision);
+// A quantity as the register keeps it: rounded half away from zero to the decimals.
+double roundQuantity(double quantity, int decimals);

@@ -104,7 +104,9 @@ ReceiptItem itemFromProperties(OperationContext &ctx)
     ReceiptItem item;
     item.name = ctx.props.get<ZelfaProperty::StringForPrinting>();
     item.price = ctx.props.get<ZelfaProperty::Price>();
-    item.quantity = ctx.props.get<ZelfaProperty::Quantity>();
+    // A quantity that rounds to nothing is refused as a zero quantity would be.
+    item.quantity = roundQuantity(ctx.props.get<ZelfaProperty::Quantity>(),
+                                  quantityDecimals(ctx.device.profile().increasedQuantityPrecision));
     item.department = ctx.props.get<ZelfaProperty::Department>();
     item.tax = firstTax(ctx);
     item.amount = itemAmount(item.price, item.quantity);
@@ -125,16 +127,30 @@ uint64_t kopecksOf(Currency amount)
     return static_cast<uint64_t>(std::llabs(amount.scaled() / 100));
 }
 
-// The FFD 1.2 attributes of an item beyond its price and quantity: measure, tax amount, fraction, status.
-QByteArray itemAttributeTags(OperationContext &ctx)
+// A term of a fractional quantity: a whole number above zero, or none.
+std::optional<uint64_t> fractionTerm(const QString &text)
+{
+    bool ok = false;
+    const qulonglong value = text.trimmed().toULongLong(&ok);
+    return ok && value > 0 ? std::optional<uint64_t>(value) : std::nullopt;
+}
+
+// The FFD 1.2 attributes of an item beyond its price and quantity: measure, tax amount, fraction, status;
+// none when the fraction is not two whole numbers above zero.
+std::optional<QByteArray> itemAttributeTags(OperationContext &ctx)
 {
     const PropertyStore &p = ctx.props;
     QByteArray tags = Tlv::byte(Tag::MeasureUnit, static_cast<uint8_t>(p.get<ZelfaProperty::MeasureUnit>()));
     if (p.get<ZelfaProperty::TaxValueEnabled>())
         tags += Tlv::vln(Tag::ItemTaxAmount, kopecksOf(p.get<ZelfaProperty::TaxValue>()));
-    if (p.get<ZelfaProperty::DivisionalQuantity>())
-        tags += Tlv::encode(Tag::FractionalQuantity, Tlv::vln(Tag::Numerator, p.get<ZelfaProperty::Numerator>().toULongLong())
-                                                         + Tlv::vln(Tag::Denominator, p.get<ZelfaProperty::Denominator>().toULongLong()));
+    if (p.get<ZelfaProperty::DivisionalQuantity>()) {
+        const std::optional<uint64_t> numerator = fractionTerm(p.get<ZelfaProperty::Numerator>());
+        const std::optional<uint64_t> denominator = fractionTerm(p.get<ZelfaProperty::Denominator>());
+        if (!numerator || !denominator)
+            return std::nullopt;
+        tags += Tlv::encode(Tag::FractionalQuantity,
+                            Tlv::vln(Tag::Numerator, *numerator) + Tlv::vln(Tag::Denominator, *denominator));
+    }
     if (const int32_t status = p.get<ZelfaProperty::ProductAssignedStatus>(); status > 0 && status <= 255)
         tags += Tlv::byte(Tag::ProductAssignedStatus, static_cast<uint8_t>(status));
     return tags;
@@ -167,12 +183,13 @@ int32_t fnOperation(OperationContext &ctx)
     item.paymentItemSign = ctx.props.get<ZelfaProperty::PaymentItemSign>();
     if (ctx.props.get<ZelfaProperty::Summ1Enabled>())
         item.amount = ctx.props.get<ZelfaProperty::Summ1>();
-    item.tags = itemAttributeTags(ctx);
-    if (!type) {
+    const std::optional<QByteArray> attributes = itemAttributeTags(ctx);
+    if (!type || !attributes) {
         if (const int32_t result = ctx.sendCommand(Command::FNOperation))
             return result;
         return ResultCodes::InvalidParameters;
     }
+    item.tags = *attributes;
     return addItem(ctx, *type, Command::FNOperation, std::move(item));
 }
 

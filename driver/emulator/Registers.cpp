@@ -90,15 +90,18 @@ void Registers::addReceipt(const ClosedReceipt &receipt)
         FCash[static_cast<std::size_t>(type * 16 + department)] += receipt.byDepartment[static_cast<std::size_t>(department)];
     FCash[static_cast<std::size_t>(64 + type)] += receipt.discounts;
     FCash[static_cast<std::size_t>(68 + type)] += receipt.charges;
+    // The change goes back in cash: the payment registers count what stays paid.
+    std::array<Currency, 16> paid = receipt.payments;
+    paid[0] -= receipt.change;
     if (receipt.type == ReceiptType::Sale)
         for (int i = 0; i < 16; ++i)
-            FCash[static_cast<std::size_t>(72 + i)] += receipt.payments[static_cast<std::size_t>(i)];
+            FCash[static_cast<std::size_t>(72 + i)] += paid[static_cast<std::size_t>(i)];
     FCash[static_cast<std::size_t>(88 + type)] += receipt.total;
     FCash[static_cast<std::size_t>(92 + type)] += receipt.total;
-    for (std::size_t i = 0; i < receipt.payments.size(); ++i)
-        FNonClearablePayments[static_cast<std::size_t>(type)][i] += receipt.payments[i];
+    for (std::size_t i = 0; i < paid.size(); ++i)
+        FNonClearablePayments[static_cast<std::size_t>(type)][i] += paid[i];
     // Cash paid for sales and purchase returns stays in the drawer; the others take it out.
-    const Currency cashPart = receipt.payments[0] - receipt.change;
+    const Currency cashPart = paid[0];
     const bool cashComesIn = receipt.type == ReceiptType::Sale || receipt.type == ReceiptType::ReturnBuy;
     FCash[DrawerCash] += cashComesIn ? cashPart : -cashPart;
     ++FOperations[static_cast<std::size_t>(type)];
@@ -107,8 +110,13 @@ void Registers::addReceipt(const ClosedReceipt &receipt)
 
 void Registers::addCorrection(int calculationSign, Currency amount)
 {
-    if (calculationSign >= 1 && calculationSign <= 4)
+    // Calculation signs 1-4 are sale, sale return, purchase, purchase return; a correction is a receipt of its type.
+    static constexpr ReceiptType typeOfSign[] = {ReceiptType::Sale, ReceiptType::ReturnSale, ReceiptType::Buy,
+                                                 ReceiptType::ReturnBuy};
+    if (calculationSign >= 1 && calculationSign <= 4) {
         FCorrections[static_cast<std::size_t>(calculationSign - 1)] += amount;
+        ++FOperations[static_cast<std::size_t>(typeOfSign[calculationSign - 1])];
+    }
     touch();
 }
 

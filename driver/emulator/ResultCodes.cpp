@@ -15,6 +15,7 @@ struct Description
 
 // Sorted by code.
 constexpr Description Descriptions[] = {
+    {DatabaseNotFound, "База данных чеков не найдена"},
     {NoMoreDocuments, "Документ не найден"},
     {PortBusy, "Порт занят"},
     {NoConnection, "Нет связи"},

@@ -167,7 +167,7 @@ int32_t resetECR(OperationContext &ctx)
         return result;
     DeviceModel &m = model(ctx);
     m.printing.testRunning = false;
-    std::erase_if(m.printing.buffer, [](const PrintBufferLine &line) { return !line.printed; });
+    m.printBuffer.dropUnprinted();
     if (m.receipt.isReceiptOpen())
         m.registers.addCancelledReceipt();
     if (m.receipt.document() != ReceiptModel::Document::None) {

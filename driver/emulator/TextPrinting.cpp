@@ -60,28 +60,23 @@ void printInModes(OperationContext &ctx, const QString &text, int font, Wrapping
 {
     const bool wrap = wrapping == Wrapping::Always || ctx.props.get<ZelfaProperty::CarryStrings>();
     const bool delayed = ctx.props.get<ZelfaProperty::DelayedPrint>();
-    PrintingState &printing = model(ctx).printing;
+    PrintBuffer &buffer = model(ctx).printBuffer;
     if (!delayed)
         printDelayedLines(ctx);
     const QStringList lines = wrappedLines(text, fontLineWidth(ctx, font), wrap);
     for (const TapeEntry::Station station : chosenStations(ctx)) {
         for (const QString &line : lines) {
-            printing.buffer.push_back({line, font, station, !delayed});
+            buffer.append({line, font, station, !delayed});
             if (!delayed)
                 model(ctx).tape.printLine(line, font, station);
         }
     }
-    printing.trim();
 }
 
 void printDelayedLines(OperationContext &ctx)
 {
-    for (PrintBufferLine &line : model(ctx).printing.buffer) {
-        if (line.printed)
-            continue;
+    for (const PrintBufferLine &line : model(ctx).printBuffer.takeUnprinted())
         model(ctx).tape.printLine(line.text, line.font, line.station);
-        line.printed = true;
-    }
 }
 
 } // namespace Emulator

@@ -111,7 +111,7 @@ TEST(EmulatorModel, WholeStoryAgreesAtEveryStepAndSurvivesARestart)
         EXPECT_EQ(ecrMode(driver), 2);
 
         EXPECT_EQ(cashRegister(driver, 0), rub(234, 85));   // sales, department 1
-        EXPECT_EQ(cashRegister(driver, 72), rub(200));      // cash payments
+        EXPECT_EQ(cashRegister(driver, 72), rub(134, 85));  // cash payments net of the change
         EXPECT_EQ(cashRegister(driver, 73), rub(100));      // second payment type
         EXPECT_EQ(cashRegister(driver, 98), rub(134, 85));  // cash kept in the drawer
         EXPECT_EQ(operationRegister(driver, 0), 1);

@@ -1,10 +1,12 @@
 #include "driver/TavrixLib_TLB.h"
+#include "driver/untDriver.h"
 #include "driver/emulator/ModelProfile.h"
 #include "driver/emulator/ResultCodes.h"
 #include "driver/emulator/ui/fmuEmulatorProperties.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QComboBox>
+#include <QLocale>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -265,4 +267,39 @@ TEST(EmulatorOperations, OfdLinkSendsQueuedDocumentsOverTime)
 
     driver.put_OFDExchangeSuspended(false);
     EXPECT_EQ(unsent(), 0);
+}
+
+// A path that names no folder holds no receipt database; the register's own folder and an existing one do.
+TEST(EmulatorOperations, ReceiptDatabaseAtAMissingFolderIsNotFound)
+{
+    EmulatorFixture fixture;
+    TZelfa driver(fixture.createRegister());
+    ASSERT_EQ(registerFiscalStorage(driver), 0);
+    QTemporaryDir folder;
+    driver.put_DocumentNumber(1);
+    driver.put_SerialNumber(QString());
+    driver.put_DBFilePath(folder.filePath(QStringLiteral("missing")));
+    EXPECT_EQ(driver.DBFindDocument(), ResultCodes::DatabaseNotFound);
+    EXPECT_EQ(driver.get_ResultCodeDescription(), QStringLiteral("База данных чеков не найдена"));
+    driver.put_SessionNumber(1);
+    EXPECT_EQ(driver.DBQueryDocumentsInSession(), ResultCodes::DatabaseNotFound);
+    for (const QString &path : {QString(), folder.path()}) {
+        driver.put_DBFilePath(path);
+        EXPECT_EQ(driver.DBFindDocument(), 0) << path.toStdString();
+    }
+}
+
+// Amounts show kopecks from the start when the register answers: a driver created on its line, or connected.
+TEST(EmulatorOperations, PointPositionComesFromTheRegisterBeforeAnyStatusQuery)
+{
+    EmulatorFixture fixture;
+    EXPECT_TRUE(TZelfa(fixture.createRegister()).get_PointPosition());
+    const auto device = fixture.createRegister();
+    device->setDeviceLine(device->deviceComNumber() + 1, device->deviceBaudRate());
+    TDriver driver(fixture.createRegister());
+    EXPECT_FALSE(driver.get_PointPosition()) << "nothing answered on the driver's line";
+    driver.put_ComNumber(device->deviceComNumber());
+    ASSERT_EQ(driver.Connect(), 0);
+    EXPECT_TRUE(driver.get_PointPosition());
+    EXPECT_EQ(driver.AmountToStr(Currency::fromScaled(105000)), QStringLiteral("10") + QLocale().decimalPoint() + QStringLiteral("50"));
 }

@@ -1,3 +1,4 @@
+#include "driver/DeviceLimits.h"
 #include "driver/TavrixLib_TLB.h"
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/emulator/ResultCodes.h"
@@ -158,11 +159,12 @@ TEST(Peripherals, PingAnswersFromTheRegistersNetwork)
 class FirmwareUpdateRun : public ::testing::Test
 {
 protected:
-    FirmwareUpdateRun()
+    FirmwareUpdateRun() { EXPECT_TRUE(writeFile(fileName, DeviceLimits::FirmwareMinBytes)); }
+    // A file of the size, sparse: the register must judge it by its size before reading it.
+    static bool writeFile(const QString &name, qint64 size)
     {
-        QFile file(fileName);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(4096, '\x5A'));
+        QFile file(name);
+        return file.open(QIODevice::WriteOnly) && file.resize(size);
     }
     // Every status the driver shows until the update leaves 1, with a bound on the polls.
     QStringList pollToEnd()
@@ -210,11 +212,17 @@ TEST_F(FirmwareUpdateRun, DfuFailsOnTheSerialLineAndCancelStopsARunningUpdate)
     EXPECT_EQ(pollToEnd(), QStringList{QStringLiteral("3, Обновление прервано")});
 }
 
-TEST_F(FirmwareUpdateRun, MissingFileOrUnknownMethodIsRefused)
+TEST_F(FirmwareUpdateRun, MissingFileFileOfAWrongSizeOrUnknownMethodIsRefused)
 {
     driver.put_UpdateFirmwareMethod(1);
     driver.put_FileName(folder.filePath(QStringLiteral("missing.bin")));
     EXPECT_EQ(driver.UpdateFirmware(), ResultCodes::InvalidParameters);
+    for (const qint64 size : {qint64(0), DeviceLimits::FirmwareMinBytes - 1, DeviceLimits::FirmwareMaxBytes + 1}) {
+        const QString wrongSize = folder.filePath(QStringLiteral("size%1.bin").arg(size));
+        ASSERT_TRUE(writeFile(wrongSize, size));
+        driver.put_FileName(wrongSize);
+        EXPECT_EQ(driver.UpdateFirmware(), ResultCodes::InvalidParameters) << size;
+    }
     driver.put_FileName(fileName);
     driver.put_UpdateFirmwareMethod(2);
     EXPECT_EQ(driver.UpdateFirmware(), ResultCodes::InvalidParameters);

@@ -1,5 +1,6 @@
 #include "core/devices/FirmwareWarnings.h"
 #include "core/devices/SDCardTransfer.h"
+#include "driver/DeviceLimits.h"
 #include "driver/TavrixLib_TLB.h"
 #include "driver/emulator/ResultCodes.h"
 #include "pages/devices/fmuFirmwareUpdate.h"
@@ -108,7 +109,7 @@ class FirmwareUpdatePage : public FirmwarePages
 protected:
     FirmwareUpdatePage()
     {
-        Named<QLineEdit>(page, "edtFileName").setText(file(4096));
+        Named<QLineEdit>(page, "edtFileName").setText(file(DeviceLimits::FirmwareMinBytes));
     }
     QStringList warnings() const
     {
