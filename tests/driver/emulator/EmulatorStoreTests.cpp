@@ -1,3 +1,4 @@
+#include "driver/DeviceLimits.h"
 #include "driver/TavrixLib_TLB.h"
 #include "driver/emulator/ResultCodes.h"
 #include "tests/support/RegisterAmounts.h"
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
@@ -417,4 +419,49 @@ TEST(EmulatorStoreFile, AFileWithOneFiscalStorageOpensAndReplacesIt)
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->fiscalSign, 77u);
     EXPECT_FALSE(fiscal.find(device->database(), *fitted, 1));
+}
+
+// What the register holds in its memory outlasts the driver object that put it there, as a deleted and
+// created driver, or a restarted program, finds it.
+TEST_F(EmulatorStore, DumpStreamPrintBufferAndFirmwareUpdateOutlastTheDriverObject)
+{
+    constexpr int32_t ProgramArea = 6;
+    driver->put_DeviceCode(ProgramArea);
+    ASSERT_EQ(driver->DampRequest(), 0);
+    const int32_t blocks = driver->get_DataBlockNumber();
+    ASSERT_GT(blocks, 2);
+    ASSERT_EQ(driver->GetData(), 0);
+    const QString firstBlock = driver->get_DataBlock();
+
+    driver->put_DelayedPrint(true);
+    driver->put_StringForPrinting(QStringLiteral("отложенная строка"));
+    ASSERT_EQ(driver->PrintString(), 0);
+
+    QTemporaryDir folder;
+    QFile firmware(folder.filePath(QStringLiteral("upd_app.bin")));
+    ASSERT_TRUE(firmware.open(QIODevice::WriteOnly) && firmware.resize(DeviceLimits::FirmwareMinBytes));
+    firmware.close();
+    driver->put_UpdateFirmwareMethod(1);
+    driver->put_FileName(firmware.fileName());
+    ASSERT_EQ(driver->UpdateFirmware(), 0);
+    ASSERT_EQ(driver->get_UpdateFirmwareStatusMessage(), QStringLiteral("Поиск устройства"));
+
+    driver.reset();
+    device.reset();
+    TZelfa restarted(fixture.createRegister());
+    ASSERT_EQ(restarted.GetData(), 0) << "the download goes on";
+    EXPECT_EQ(restarted.get_DataBlockNumber(), 2);
+    EXPECT_NE(restarted.get_DataBlock(), firstBlock);
+
+    ASSERT_EQ(restarted.ReadPrintBufferLineNumber(), 0);
+    const int32_t lines = restarted.get_PrintBufferLineNumber();
+    ASSERT_GT(lines, 0);
+    EXPECT_EQ(restarted.get_LineNumber(), lines - 1) << "all printed but the delayed line";
+    restarted.put_LineNumber(lines - 1);
+    restarted.put_PrintBufferFormat(0);
+    ASSERT_EQ(restarted.ReadPrintBufferLine(), 0);
+    EXPECT_EQ(restarted.get_StringForPrinting(), QStringLiteral("отложенная строка"));
+
+    EXPECT_EQ(restarted.get_UpdateFirmwareStatus(), 1);
+    EXPECT_EQ(restarted.get_UpdateFirmwareStatusMessage(), QStringLiteral("Запись прошивки: 10%")) << "one step further";
 }
