@@ -1,3 +1,5 @@
+#include "driver/ZelfaFactory.h"
+#include "driver/emulator/ResultCodes.h"
 #include "driver/untDriver.h"
 #include "pages/connection/fmuConnection.h"
 #include "pages/connection/fmuFindDevice.h"
@@ -129,6 +131,37 @@ TEST_F(EmulatedPages, LogicDevicePageAddsAndReadsBackADevice)
     EXPECT_EQ(Named<QLineEdit>(page, "edtLDName").text(), QStringLiteral("Касса"));
     EXPECT_EQ(Named<QComboBox>(page, "cbComNumber").currentIndex(), 4);
     EXPECT_EQ(Named<QComboBox>(page, "cbBaudRate").currentIndex(), 2);
+}
+
+// Another program's lock on the print server page: refused, taken away by the administrator's button, and
+// the page's lock then holds against that program. "Удалить драйвер" leaves a dump download where it was.
+TEST_F(EmulatedPages, PrintServerAdministratorTakesAnotherProgramsPortAway)
+{
+    // Each driver the page creates is a new object on the register, as after a program's restart.
+    ZelfaFactory::setBuiltInControlMaker([this] { return emulator.createRegister(); });
+    TZelfa otherProgram(emulator.createRegister());
+    otherProgram.put_ComNumber(device->deviceComNumber());
+    ASSERT_EQ(otherProgram.LockPort(), 0);
+    TfmPrintServer page;
+    page.show();
+    Named<QComboBox>(page, "cbCOMNumber").setCurrentIndex(device->deviceComNumber() - 1);
+    Click(page, "btnLockPort");
+    EXPECT_EQ(Driver().get_ResultCode(), ResultCodes::PortBusy);
+    Click(page, "btnAdminUnlockPort");
+    EXPECT_EQ(Driver().get_ResultCode(), 0);
+    Click(page, "btnLockPort");
+    EXPECT_EQ(Driver().get_ResultCode(), 0);
+    EXPECT_EQ(otherProgram.LockPort(), ResultCodes::PortBusy);
+
+    constexpr int32_t ProgramArea = 6;
+    Driver().put_DeviceCode(ProgramArea);
+    ASSERT_EQ(Driver().DampRequest(), 0);
+    ASSERT_EQ(Driver().GetData(), 0);
+    Click(page, "btnFreeDriver");
+    ASSERT_FALSE(DriverExists());
+    ASSERT_EQ(Driver().GetData(), 0);
+    EXPECT_EQ(Driver().get_DataBlockNumber(), 2);
+    EXPECT_EQ(otherProgram.LockPort(), 0) << "the freed driver held the port no more";
 }
 
 } // namespace
