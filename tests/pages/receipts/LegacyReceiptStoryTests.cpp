@@ -111,7 +111,7 @@ TEST_F(LegacyReceiptStory, TwoItemsTwoPaymentsAndChange)
     EXPECT_EQ(text(&page, "edtChange"), shown(65, 15));
 
     EXPECT_EQ(cashRegister(0), rub(234, 85));  // sales, department 1
-    EXPECT_EQ(cashRegister(72), rub(200));     // cash payments
+    EXPECT_EQ(cashRegister(72), rub(134, 85)); // cash payments net of the change
     EXPECT_EQ(cashRegister(73), rub(100));     // second payment type
     EXPECT_EQ(cashRegister(98), rub(134, 85)); // the drawer keeps the cash less the change
     EXPECT_EQ(operationRegister(0), 1);
