@@ -141,4 +141,15 @@ TEST_F(ReceiptDatabase, ASerialThatIsNotAllDigitsIsRefusedBeforeItNamesAFolder)
     EXPECT_EQ(Driver().get_ResultCode(), ResultCodes::FNNoData);
 }
 
+TEST_F(ReceiptDatabase, APathThatNamesNoFolderFindsNoDatabase)
+{
+    TfmDB page;
+    Named<QLineEdit>(page, "edtDocumentNumber").setText(QString::number(lastReceipt));
+    Named<QLineEdit>(page, "edtDBFilePath").setText(emulator.databasePath() + QStringLiteral(".missing"));
+    Click(page, "btnDBFindDocument");
+    EXPECT_EQ(Driver().get_ResultCode(), ResultCodes::DatabaseNotFound);
+    EXPECT_TRUE(Named<QLineEdit>(page, "edtSumm").text().isEmpty());
+    EXPECT_TRUE(memo(page).isEmpty());
+}
+
 } // namespace

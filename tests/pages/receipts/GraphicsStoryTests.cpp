@@ -188,6 +188,21 @@ TEST_F(GraphicsStory, TwoDimensionalCodesFromFileAndString)
                                    QStringLiteral("<неполная отрезка>")}));
 }
 
+// 497 bytes fit the largest PDF417 symbol at error-correction level 7, not at level 8.
+TEST_F(GraphicsStory, PDF417DataBeyondTheLargestSymbolAtItsLevelIsRefused)
+{
+    TfmPDF417 pdf;
+    pdf.OpenDataFile(writeFile(QStringLiteral("pdf.bin"), QByteArray(497, 'Q')));
+    Named<QSpinBox>(pdf, "seErrorCorrectionLevel").setValue(8);
+    Click(pdf, "btnPrint");
+    EXPECT_EQ(Driver().get_ResultCode(), ResultCodes::InvalidParameters);
+    EXPECT_TRUE(tape().isEmpty());
+    Named<QSpinBox>(pdf, "seErrorCorrectionLevel").setValue(7);
+    Click(pdf, "btnPrint");
+    EXPECT_EQ(Driver().get_ResultCode(), 0);
+    EXPECT_EQ(tape().value(0), QStringLiteral("<штрих-код: PDF417, 497 байт: ") + QStringLiteral("Q").repeated(32) + QStringLiteral(">"));
+}
+
 TEST_F(GraphicsStory, BitPagesReadModifyAndWriteTheirField)
 {
     TfmPrintCheckAttributeParams attributes;
