@@ -93,6 +93,23 @@ QString conversionError(Convert convert, const QString &text)
     return QStringLiteral("<accepted>");
 }
 
+TEST(CurrToStr, ShortestFormWithTheSystemSeparatorAndNoGrouping)
+{
+    QLocale::setDefault(QLocale(QLocale::Russian));
+    const std::pair<Currency, const char *> cases[] = {
+        {Currency::fromUnits(100), "100"},
+        {Currency::fromScaled(12345675000), "1234567,5"},
+        {Currency::fromScaled(1234567), "123,4567"},
+        {Currency::fromScaled(-5000), "-0,5"},
+        {Currency(), "0"},
+    };
+    for (const auto &[amount, text] : cases)
+        EXPECT_EQ(CurrToStr(amount), QString::fromUtf8(text)) << text;
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(CurrToStr(Currency::fromScaled(12345675000)), QStringLiteral("1234567.5"));
+    QLocale::setDefault(QLocale::system());
+}
+
 TEST(StrToFloat, TakesTheSystemSeparatorAndNothingElse)
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
