@@ -53,6 +53,7 @@ private:
     void LoadParams();
     void SaveParams();
     void PagesChanged(TChangeType changeType);
+    void showFrame(const char *boxName, const QString &frame);
     void UpdateListBox();
     TfmTabbedPage *SelectedGroup() const;
     void PasswordChanged(const QString &text);
@@ -66,6 +67,7 @@ private:
     TPage *FPage = nullptr;
     QElapsedTimer FTickCount;
     std::optional<QPoint> FRestoredTopLeft;
+    bool FRestoredMaximized = false;
     bool FPlaced = false;
     bool FEnglishTicked = false;
 

@@ -329,13 +329,13 @@ TEST(FNTexts, TablesAndTheirDefaults)
     EXPECT_EQ(GetFNErrorDescription(-1), QStringLiteral("Неизвестный код ошибки"));
 }
 
-TEST(MemoFiles, LinesRoundTripWithCrLfAndAMissingFileIsNamed)
+TEST(MemoFiles, LinesRoundTripInUtf8WithLfAndAMissingFileIsNamed)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("memo.txt"));
     const QStringList lines{QStringLiteral(" Номер ФН: 1"), QString(), QStringLiteral("x")};
     SaveMemoLines(path, lines);
-    EXPECT_EQ(ReadFileData(path), QStringLiteral(" Номер ФН: 1\r\n\r\nx\r\n").toUtf8());
+    EXPECT_EQ(ReadFileData(path), QStringLiteral(" Номер ФН: 1\n\nx\n").toUtf8()) << "no byte-order mark, LF ends";
     EXPECT_EQ(LoadMemoLines(path), lines);
     SaveMemoLines(path, {});
     EXPECT_TRUE(LoadMemoLines(path).isEmpty());
