@@ -231,6 +231,8 @@ void TfmMain::FormCreate(const TPageGroups &groups)
             CreatePages(groups);
             InitializePages();
             LoadParams();
+            // The list starts wide enough for its longest group name (the shown page has set its maximum).
+            FSplitter->setSizes({std::max(165, ListContentWidth()), 580});
             edtPassword->setPasteCheck([this](const QString &text) {
                 return runGuarded([&text] { CheckPastedPassword(text); }, this);
             });
@@ -421,10 +423,15 @@ void TfmMain::ShowPage(TPage *page)
         std::rethrow_exception(error);
 }
 
+int TfmMain::ListContentWidth() const
+{
+    return FListBox->sizeHintForColumn(0) + 2 * FListBox->frameWidth();
+}
+
 void TfmMain::UpdateListBox()
 {
     if (FPage)
-        FListBox->setMaximumWidth(ListBoxMaxWidth(width(), ListMinWidth, GroupPageMinWidth));
+        FListBox->setMaximumWidth(ListBoxMaxWidth(width(), ListMinWidth, GroupPageMinWidth, ListContentWidth()));
 }
 
 TfmTabbedPage *TfmMain::SelectedGroup() const

@@ -55,6 +55,8 @@ private:
     void PagesChanged(TChangeType changeType);
     void showFrame(const char *boxName, const QString &frame);
     void UpdateListBox();
+    // The width that shows every group name whole.
+    int ListContentWidth() const;
     TfmTabbedPage *SelectedGroup() const;
     void PasswordChanged(const QString &text);
     void ShowDriverPassword();

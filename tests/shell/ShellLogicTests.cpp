@@ -99,6 +99,8 @@ TEST(GroupList, TextAndComponentNames)
     EXPECT_EQ(ListBoxMaxWidth(745, 14, 0), 200);
     EXPECT_EQ(ListBoxMaxWidth(100, 14, 0), 80);
     EXPECT_EQ(ListBoxMaxWidth(20, 14, 0), 14);
+    EXPECT_EQ(ListBoxMaxWidth(745, 14, 0, 230), 230) << "a longer group name widens the list";
+    EXPECT_EQ(ListBoxMaxWidth(200, 14, 0, 230), 180);
 }
 
 TEST(Version, TextFromCompiledVersion)
