@@ -30,7 +30,7 @@ void SaveMemoLines(const QString &fileName, const QStringList &lines)
 {
     QByteArray data;
     for (const QString &line : lines)
-        data.append(line.toUtf8()).append("\r\n");
+        data.append(line.toUtf8()).append('\n');
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
         throw Exception(QCoreApplication::translate("FileUtils", "Не удается записать файл \"%1\": %2").arg(fileName, file.errorString()));

@@ -56,6 +56,14 @@ void SetLanguage(const QString &lang)
                             .arg(file.fileName()));
 }
 
+QString InterfaceLocaleName()
+{
+    if (QFileInfo::exists(GetLanguageParamsFileName()))
+        return GetLanguage() == QLatin1String("EN") ? QStringLiteral("en") : QStringLiteral("ru");
+    const QString language = qEnvironmentVariable("LANG").section(QLatin1Char('.'), 0, 0);
+    return language.isEmpty() ? QLocale::system().name() : language;
+}
+
 QString GetRes(const char *sourceText)
 {
     return QCoreApplication::translate("TavrixRes", sourceText);

@@ -2,14 +2,17 @@
 
 #include <QString>
 
-// The language chosen in the language menu, kept in locale.ini of the user folder. It only ticks the menu:
-// the texts follow the translation chosen by the environment at start.
+// The language chosen in the language menu, kept in locale.ini of the user folder; the texts follow it from
+// the next start.
 QString GetLanguageParamsFileName();
 // "RU" or "EN"; read once per run, later calls return the first answer.
 QString GetLanguage();
 // Writes the language file; the cached answer of GetLanguage is not changed. Throws Exception when the
 // file cannot be written.
 void SetLanguage(const QString &lang);
+// The locale name whose translation the interface loads at start: "en" or "ru" from the language file once
+// there is one, else the environment's (LANG without its encoding, else the system locale, as "en_US").
+QString InterfaceLocaleName();
 
 class QTranslator;
 

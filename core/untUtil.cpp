@@ -212,3 +212,13 @@ uint8_t EncodeTCPPort(int port)
 {
     return static_cast<uint8_t>(((((port & 0xF000) >> 12) << 4) | (port & 0x0F)) & 0xFF);
 }
+
+QString CurrToStr(Currency amount)
+{
+    QString text = amount.toString(4);
+    while (text.endsWith(QLatin1Char('0')) && text.contains(QLatin1Char('.')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
+}

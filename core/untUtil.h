@@ -12,6 +12,8 @@
 // at most 10995116277, rounded to kopecks. Anything else raises Exception with
 // "Некорректное значение в поле", CR LF and the field name in double quotes.
 Currency GetSumm(const QString &text, const QString &fieldName);
+// An amount in its shortest decimal form: the system's decimal separator, no grouping, no trailing zeros.
+QString CurrToStr(Currency amount);
 // Whole integer text (blanks around allowed, no group separators); anything else raises EConvertError.
 int32_t StrToInt(const QString &text);
 int64_t StrToInt64(const QString &text);

@@ -28,7 +28,7 @@ public:
         layout->addWidget(FName);
         auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
         if (withHelp)
-            buttons->addButton(QCoreApplication::translate("CompName", "&Help"), QDialogButtonBox::HelpRole);
+            buttons->addButton(QCoreApplication::translate("CompName", "&Справка"), QDialogButtonBox::HelpRole);
         layout->addWidget(buttons);
         QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
         ok->setEnabled(!ComputerNameFromInput(initialName).isEmpty());

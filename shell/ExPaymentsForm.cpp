@@ -11,6 +11,15 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
+namespace {
+
+// Room the title bar takes besides the title: the window's icon and its buttons.
+constexpr int TitleBarButtonsWidth = 120;
+
+} // namespace
+
 TExPaymentsForm::TExPaymentsForm(const QString &formName, int firstIndex, const QList<AmountEdit> &edits, QWidget *parent)
     : QDialog(parent, Qt::Tool)
     , FFirstIndex(firstIndex)
@@ -41,6 +50,8 @@ TExPaymentsForm::TExPaymentsForm(const QString &formName, int firstIndex, const 
         },
         this);
     adjustSize();
+    // Wide enough for the title bar to show the whole title.
+    resize(std::max(width(), fontMetrics().horizontalAdvance(windowTitle()) + TitleBarButtonsWidth), height());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }

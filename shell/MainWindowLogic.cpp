@@ -123,9 +123,9 @@ QString GroupListText(int number, const QString &name)
     return QStringLiteral("  %1. %2").arg(number, 2, 10, QLatin1Char('0')).arg(name);
 }
 
-int ListBoxMaxWidth(int windowWidth, int listMinWidth, int pageMinWidth)
+int ListBoxMaxWidth(int windowWidth, int listMinWidth, int pageMinWidth, int contentWidth)
 {
-    return std::min(SplitterMaxListWidth, std::max(listMinWidth, windowWidth - pageMinWidth - 20));
+    return std::min(std::max(SplitterMaxListWidth, contentWidth), std::max(listMinWidth, windowWidth - pageMinWidth - 20));
 }
 
 QString UniqueComponentName(const QString &designName, const QStringList &usedNames)

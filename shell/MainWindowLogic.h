@@ -51,7 +51,8 @@ void CheckPastedPassword(const QString &text);
 
 // "  %.2d. %s" from the group's number (counting from 1) and its name.
 QString GroupListText(int number, const QString &name);
-// The widest the group list may grow to: up to the window less the page's minimum less 20, at most 200.
-int ListBoxMaxWidth(int windowWidth, int listMinWidth, int pageMinWidth);
+// The widest the group list may grow to: up to the window less the page's minimum less 20, at most 200 or,
+// when its longest item needs more, that item's width.
+int ListBoxMaxWidth(int windowWidth, int listMinWidth, int pageMinWidth, int contentWidth = 0);
 // A second instance of a design takes the design name with "_" and the next free number.
 QString UniqueComponentName(const QString &designName, const QStringList &usedNames);

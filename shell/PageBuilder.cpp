@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QFormLayout>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -57,6 +59,33 @@ void connectHandler(TSender *sender, TSignal signal, const std::function<void()>
         QObject::connect(sender, signal, sender, [sender, handler] { runGuarded(handler, sender); });
 }
 
+// Pages scroll: a wheel turned over a field the user has not focused scrolls the page instead of changing
+// the field's value.
+class TFocusedWheelFilter final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Wheel || static_cast<QWidget *>(watched)->hasFocus())
+            return false;
+        // Ignored, the event goes on to the parents, up to the scroll area.
+        event->ignore();
+        return true;
+    }
+};
+
+void takeWheelOnlyWhenFocused(QWidget *field)
+{
+    static QPointer<TFocusedWheelFilter> filter;
+    if (!filter)
+        filter = new TFocusedWheelFilter(QCoreApplication::instance());
+    field->setFocusPolicy(Qt::StrongFocus);
+    field->installEventFilter(filter);
+}
+
 QWidget *newEdit(QWidget *parent, const TFieldRow &field)
 {
     auto *edit = new QLineEdit(parent);
@@ -78,6 +107,7 @@ QWidget *newSpin(QWidget *parent, const TFieldRow &field)
     if (field.minimum != 0 || field.maximum != 0)
         spin->setRange(field.minimum, field.maximum);
     spin->setValue(field.value.toInt());
+    takeWheelOnlyWhenFocused(spin);
     connectHandler(spin, &QSpinBox::valueChanged, field.onChange);
     return spin;
 }
@@ -105,6 +135,7 @@ QWidget *newCombo(QWidget *parent, const TFieldRow &field)
         combo->addItem(field.items.at(i), field.itemData.value(i));
     if (field.value.isValid())
         combo->setCurrentIndex(field.value.toInt());
+    takeWheelOnlyWhenFocused(combo);
     connectHandler(combo, &QComboBox::currentIndexChanged, field.onChange);
     return combo;
 }
@@ -128,6 +159,7 @@ QWidget *newDateTime(QWidget *parent, const TFieldRow &field)
     else
         edit = new QDateTimeEdit(field.value.toDateTime(), parent);
     edit->setCalendarPopup(has(field, FieldOption::CalendarPopup));
+    takeWheelOnlyWhenFocused(edit);
     connectHandler(edit, &QDateTimeEdit::dateTimeChanged, field.onChange);
     return edit;
 }

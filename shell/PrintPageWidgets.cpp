@@ -35,8 +35,12 @@ TPageLoop::TPageLoop(QWidget *page, bool &stopFlag, QPushButton *stopButton)
 
 TPageLoop::~TPageLoop()
 {
-    if (FWindow)
-        FWindow->removeEventFilter(this);
+    if (!FWindow)
+        return;
+    FWindow->removeEventFilter(this);
+    // The handler that ran the loop finishes first; then the close the user asked for goes ahead.
+    if (FClosing)
+        QMetaObject::invokeMethod(FWindow, &QWidget::close, Qt::QueuedConnection);
 }
 
 bool TPageLoop::keepGoing()
@@ -49,6 +53,7 @@ bool TPageLoop::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == FWindow && event->type() == QEvent::Close) {
         FStop = true;
+        FClosing = true;
         event->ignore();
         return true;
     }

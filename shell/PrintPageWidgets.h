@@ -15,8 +15,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
-// A page loop on the user-interface thread: clears the stop flag, enables the stop button, and keeps the
-// window from closing while it runs (a close request asks the loop to stop instead).
+// A page loop on the user-interface thread: clears the stop flag and enables the stop button. Closing the
+// window while it runs asks the loop to stop; the window then closes once the loop has ended.
 class TPageLoop final : public QObject
 {
 public:
@@ -25,6 +25,8 @@ public:
 
     // Lets the window process pending events; false once a stop was asked for.
     bool keepGoing();
+    // True once the window was asked to close while the loop ran.
+    bool closing() const { return FClosing; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -32,6 +34,7 @@ protected:
 private:
     QPointer<QWidget> FWindow;
     bool &FStop;
+    bool FClosing = false;
 };
 
 // The memo's lines from and to a text file chosen in a file dialog (CR LF, UTF-8, no byte-order mark).

@@ -19,6 +19,9 @@ TPromptAnswer showDialog(QWidget *parent, const TPrompt &prompt)
     case TPromptKind::Error:
         QMessageBox::critical(parent, prompt.title, prompt.text);
         return {};
+    case TPromptKind::Warning:
+        QMessageBox::warning(parent, prompt.title, prompt.text);
+        return {};
     case TPromptKind::Information:
         QMessageBox::information(parent, prompt.title, prompt.text);
         return {};
@@ -65,6 +68,11 @@ void SetPromptPresenter(TPromptPresenter presenter)
 void PromptError(QWidget *parent, const QString &title, const QString &message)
 {
     present(parent, {.kind = TPromptKind::Error, .title = title, .text = message});
+}
+
+void PromptWarning(QWidget *parent, const QString &title, const QString &message)
+{
+    present(parent, {.kind = TPromptKind::Warning, .title = title, .text = message});
 }
 
 void PromptInformation(QWidget *parent, const QString &title, const QString &message)

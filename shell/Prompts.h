@@ -7,7 +7,7 @@
 class QWidget;
 
 // Every message box and file dialog of the programs goes through here, so that tests answer them in one place.
-enum class TPromptKind { Error, Information, Question, OpenFile, SaveFile };
+enum class TPromptKind { Error, Warning, Information, Question, OpenFile, SaveFile };
 
 struct TPrompt
 {
@@ -41,6 +41,7 @@ using TPromptPresenter = std::function<TPromptAnswer(QWidget *parent, const TPro
 void SetPromptPresenter(TPromptPresenter presenter);
 
 void PromptError(QWidget *parent, const QString &title, const QString &message);
+void PromptWarning(QWidget *parent, const QString &title, const QString &message);
 void PromptInformation(QWidget *parent, const QString &title, const QString &message);
 // True when the user answered Yes (or OK). The prompt's kind is set here.
 bool PromptQuestion(QWidget *parent, TPrompt question);

@@ -231,6 +231,8 @@ void TfmMain::FormCreate(const TPageGroups &groups)
             CreatePages(groups);
             InitializePages();
             LoadParams();
+            // The list starts wide enough for its longest group name (the shown page has set its maximum).
+            FSplitter->setSizes({std::max(165, ListContentWidth()), 580});
             edtPassword->setPasteCheck([this](const QString &text) {
                 return runGuarded([&text] { CheckPastedPassword(text); }, this);
             });
@@ -321,6 +323,7 @@ void TfmMain::LoadParams()
         const auto left = readInt("MPLeft");
         if (top && left)
             FRestoredTopLeft = QPoint(*left, *top);
+        FRestoredMaximized = readInt("MPMaximized").value_or(0) != 0;
     }
     if (FListBox->count() > 0) {
         const QSignalBlocker blocker(FListBox);
@@ -341,10 +344,13 @@ void TfmMain::SaveParams()
     SaveControlParams(FormPrefix, this, *settings);
     settings->setValue(QStringLiteral("PageIndex"), FListBox->currentRow());
     settings->setValue(QStringLiteral("TabIndex"), GetTabIndex());
-    settings->setValue(QStringLiteral("MPWidth"), width());
-    settings->setValue(QStringLiteral("MPHeigth"), height());
-    settings->setValue(QStringLiteral("MPTop"), y());
-    settings->setValue(QStringLiteral("MPLeft"), x());
+    // A maximized window keeps the place it returns to, so that the next start can open it there.
+    const QRect normal = isMaximized() ? normalGeometry() : QRect(pos(), size());
+    settings->setValue(QStringLiteral("MPWidth"), normal.width());
+    settings->setValue(QStringLiteral("MPHeigth"), normal.height());
+    settings->setValue(QStringLiteral("MPTop"), normal.y());
+    settings->setValue(QStringLiteral("MPLeft"), normal.x());
+    settings->setValue(QStringLiteral("MPMaximized"), isMaximized() ? 1 : 0);
     settings->endGroup();
     if (!SettingsStore::save(*settings))
         qWarning("The settings file %s could not be written", qPrintable(settings->fileName()));
@@ -365,8 +371,8 @@ void TfmMain::PagesChanged(TChangeType changeType)
                 DriverTransaction transaction;
                 values = ReadStatusValues(transaction.driver());
             }
-            statusLine().setText("edtInput", values.ECRInput);
-            statusLine().setText("edtOutput", values.ECROutput);
+            showFrame("edtInput", values.ECRInput);
+            showFrame("edtOutput", values.ECROutput);
             statusLine().setText("edtResult", ResultText(values.ResultCode, values.ResultCodeDescription));
             statusLine().setText("edtTime", ElapsedText(uint32_t(FTickCount.isValid() ? FTickCount.elapsed() : 0)));
             statusLine().setText("edtOperator", QString::number(values.OperatorNumber));
@@ -374,6 +380,14 @@ void TfmMain::PagesChanged(TChangeType changeType)
         }
     } catch (...) {
     }
+}
+
+void TfmMain::showFrame(const char *boxName, const QString &frame)
+{
+    // A long frame is shown from its start, where its command code is.
+    auto *box = statusLine().get<QLineEdit>(boxName);
+    box->setText(frame);
+    box->setCursorPosition(0);
 }
 
 void TfmMain::UpdateCaption()
@@ -409,10 +423,15 @@ void TfmMain::ShowPage(TPage *page)
         std::rethrow_exception(error);
 }
 
+int TfmMain::ListContentWidth() const
+{
+    return FListBox->sizeHintForColumn(0) + 2 * FListBox->frameWidth();
+}
+
 void TfmMain::UpdateListBox()
 {
     if (FPage)
-        FListBox->setMaximumWidth(ListBoxMaxWidth(width(), ListMinWidth, GroupPageMinWidth));
+        FListBox->setMaximumWidth(ListBoxMaxWidth(width(), ListMinWidth, GroupPageMinWidth, ListContentWidth()));
 }
 
 TfmTabbedPage *TfmMain::SelectedGroup() const
@@ -489,8 +508,14 @@ void TfmMain::showEvent(QShowEvent *event)
     if (!target)
         target = screen();
     if (target) {
+        // A stored size larger than the work area would put the title bar off the screen.
+        const QRect available = target->availableGeometry();
+        const QSize frameMargins = frameGeometry().size() - size();
+        resize(size().boundedTo(available.size() - frameMargins));
         QRect frame = frameGeometry();
-        frame.moveCenter(target->availableGeometry().center());
+        frame.moveCenter(available.center());
         move(frame.topLeft());
     }
+    if (FRestoredMaximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
 }

@@ -53,7 +53,10 @@ private:
     void LoadParams();
     void SaveParams();
     void PagesChanged(TChangeType changeType);
+    void showFrame(const char *boxName, const QString &frame);
     void UpdateListBox();
+    // The width that shows every group name whole.
+    int ListContentWidth() const;
     TfmTabbedPage *SelectedGroup() const;
     void PasswordChanged(const QString &text);
     void ShowDriverPassword();
@@ -66,6 +69,7 @@ private:
     TPage *FPage = nullptr;
     QElapsedTimer FTickCount;
     std::optional<QPoint> FRestoredTopLeft;
+    bool FRestoredMaximized = false;
     bool FPlaced = false;
     bool FEnglishTicked = false;
 

@@ -17,14 +17,10 @@
 
 namespace {
 
-// The translation follows the environment's LANG (the part before the first "."), not the language menu.
 void installTranslation(QApplication &app, QTranslator &translator)
 {
-    QString language = qEnvironmentVariable("LANG").section(QLatin1Char('.'), 0, 0);
-    if (language.isEmpty())
-        language = QLocale::system().name();
     // QTranslator tries "TavrixTst_en_US" and then "TavrixTst_en"; Russian has no catalogue.
-    if (translator.load(QStringLiteral("TavrixTst_") + language, QStringLiteral(":/i18n")))
+    if (translator.load(QStringLiteral("TavrixTst_") + InterfaceLocaleName(), QStringLiteral(":/i18n")))
         app.installTranslator(&translator);
 }
 

@@ -2,6 +2,7 @@
 
 #include "driver/Exceptions.h"
 #include "driver/TavrixLib_TLB.h"
+#include "wizard/WizardInfo.h"
 #include "wizard/ZelfaSearchDevice.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
@@ -102,7 +103,7 @@ void ConnectToFoundDevice(TZelfa &driver, const ISearchDevice &found, TControlle
     const QDateTime softDate = driver.get_ECRSoftDate().toDateTime();
     if (softDate.date() < OldestFirmware)
         throw Exception(QStringLiteral("Прошивка ККТ устарела (%1).\r\n Требуется обновить прошивку")
-                            .arg(QLocale().toString(softDate, QLocale::ShortFormat)));
+                            .arg(WizardLocale().toString(softDate, QLocale::ShortFormat)));
 }
 
 } // namespace wizard

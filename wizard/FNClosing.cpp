@@ -1,5 +1,6 @@
 #include "wizard/FNClosing.h"
 
+#include "driver/Exceptions.h"
 #include "driver/TavrixLib_TLB.h"
 #include "wizard/untDriver.h"
 
@@ -15,7 +16,12 @@ constexpr int32_t CashierNameField = 2;
 
 void WriteCloseFNCashier(TZelfa &driver, const QString &cashier)
 {
-    DriverAccess(driver).WriteTableStr(CashiersTable, AdministratorRow, CashierNameField, cashier);
+    DriverAccess access(driver);
+    // The register refuses a longer name with a bare error code; the user gets told why.
+    const int32_t size = access.ReadFieldSize(CashiersTable, CashierNameField);
+    if (cashier.size() > size)
+        throw Exception(QStringLiteral("Имя кассира длиннее %1 символов").arg(size));
+    access.WriteTableStr(CashiersTable, AdministratorRow, CashierNameField, cashier);
 }
 
 TCloseFNOutcome CloseFNFiscalMode(TZelfa &driver)

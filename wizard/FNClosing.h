@@ -15,8 +15,8 @@ struct TCloseFNOutcome
     QString Text;
 };
 
-// Writes the cashier who closes the archive (the administrator's name in the cashiers' table); throws the
-// wizard's driver error.
+// Writes the cashier who closes the archive (the administrator's name in the cashiers' table); a name longer
+// than the register's field raises Exception naming the size; throws the wizard's driver error.
 void WriteCloseFNCashier(TZelfa &driver, const QString &cashier);
 // Closes the fiscal storage's fiscal mode; a refusal is reported in the outcome, not thrown.
 TCloseFNOutcome CloseFNFiscalMode(TZelfa &driver);

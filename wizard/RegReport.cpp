@@ -3,6 +3,7 @@
 #include "core/fiscal_storage/RegistrationReasonCodes.h"
 #include "core/wizard/untRegParams.h"
 #include "wizard/RegUtils.h"
+#include "wizard/WizardInfo.h"
 #include "wizard/slip.h"
 
 #include <QRegularExpression>
@@ -44,7 +45,7 @@ void BuildRegReport(TSlip &slip, const TRegParams &params, bool withResult)
 {
     if (withResult) {
         slip.AddStr(QStringLiteral("ОТЧЕТ О РЕГИСТРАЦИИ"), true);
-        slip.AddPair(QStringLiteral("Дата, Время:"), RegDateTimeText(params.DateTime));
+        slip.AddPair(QStringLiteral("Дата, Время:"), RegDateTimeText(params.DateTime, wizard::WizardLocale()));
         slip.AddPair(QStringLiteral("Номер ФД:"), QString::number(params.DocNumber));
         slip.AddPair(QStringLiteral("ФПД:"), params.FiscalSign);
     }

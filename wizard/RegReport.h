@@ -15,4 +15,4 @@ void BuildRegReport(TSlip &slip, const TRegParams &params, bool withResult);
 void AddReasonCodesEx(TSlip &slip, uint32_t reasonCodes);
 
 // The document's date and time as the report shows them: short date, time with seconds.
-QString RegDateTimeText(const QDateTime &dateTime, const QLocale &locale = QLocale::system());
+QString RegDateTimeText(const QDateTime &dateTime, const QLocale &locale);

@@ -22,6 +22,11 @@ bool IsX5Mode(const QString &moduleDir)
     return QFileInfo(QDir(moduleDir).filePath(QStringLiteral("X5.ini"))).isFile();
 }
 
+QLocale WizardLocale()
+{
+    return QLocale(QLocale::Russian, QLocale::Russia);
+}
+
 QString MainCaption(bool x5Mode)
 {
     QString caption = QStringLiteral("Мастер фискализации %1.%2.%3.%4 (64-bit)")

@@ -2,6 +2,7 @@
 
 #include "driver/TavrixLib_TLB.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <array>
@@ -15,6 +16,9 @@ QString GetModuleDir();
 bool IsX5Mode(const QString &moduleDir);
 // "Мастер фискализации <version> (64-bit)", with " [X5]" in the retail-chain mode.
 QString MainCaption(bool x5Mode);
+
+// The wizard speaks Russian only: its dates and times take Russian formats whatever the system's locale.
+QLocale WizardLocale();
 
 // The oldest driver the wizard works with.
 inline constexpr std::array<uint32_t, 4> MinDriverVersion = {4, 13, 0, 594};

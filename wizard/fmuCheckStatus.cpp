@@ -4,6 +4,7 @@
 #include "wizard/PageClasses.h"
 #include "wizard/PageLook.h"
 #include "wizard/WizardErrors.h"
+#include "wizard/WizardInfo.h"
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 QString dateTimeText(const QDateTime &dateTime)
 {
-    return QLocale().toString(dateTime, QLocale::ShortFormat);
+    return WizardLocale().toString(dateTime, QLocale::ShortFormat);
 }
 
 void moveOn(const TParamPageClass &next)

@@ -1,5 +1,6 @@
 #include "wizard/fmuFiscalizationInfo.h"
 
+#include "core/FileUtils.h"
 #include "core/wizard/X5File.h"
 #include "wizard/PageClasses.h"
 #include "wizard/PageLook.h"
@@ -73,7 +74,7 @@ void TfmFiscalizationInfo::btnSaveClick()
 {
     const QString fileName = ChooseTextFileToSave(this, QStringLiteral("Fiscalization"));
     if (!fileName.isEmpty())
-        WriteX5File(fileName, FControls.text("Memo").split(QLatin1Char('\n')));
+        SaveMemoLines(fileName, FControls.text("Memo").split(QLatin1Char('\n')));
 }
 
 void TfmFiscalizationInfo::btnSaveX5Click()

@@ -35,9 +35,12 @@ TfmTCPParams::TfmTCPParams(QWidget *parent) : TParamPage(parent)
     });
     grid.addButtons({{"btnCheckConnection", QStringLiteral("Проверить связь c ККТ"), nullptr,
                       [this] { RunGuarded(this, [this] { btnCheckConnectionClick(); }); }}});
-    FControls.get<QWidget>("lbl1")->setFont(BoldArial(16));
+    // The address and the port read as one pair: the same large bold captions and fields.
+    for (const char *caption : {"lbl1", "lblPort"})
+        FControls.get<QWidget>(caption)->setFont(BoldArial(16));
+    for (const char *field : {"edtIP", "edtTCPPort"})
+        FControls.get<QWidget>(field)->setFont(BoldArial(15));
     auto *edtIP = FControls.get<QLineEdit>("edtIP");
-    edtIP->setFont(BoldArial(15));
     acceptIPAddress(*edtIP);
     page.addRow({.name = "lblInfo", .kind = TFieldKind::Label, .options = FieldOption::WordWrap})->setFont(BoldArial(16));
     TPageBuilder searchRow = page.addLayout(TLayoutKind::Horizontal);

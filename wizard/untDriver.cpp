@@ -141,6 +141,13 @@ void DriverAccess::WriteTableStr(int32_t table, int32_t row, int32_t field, cons
     Check(FDriver.WriteTable());
 }
 
+int32_t DriverAccess::ReadFieldSize(int32_t table, int32_t field)
+{
+    selectField(table, 1, field);
+    Check(FDriver.GetFieldStruct());
+    return FDriver.get_FieldSize();
+}
+
 void DriverAccess::WriteTableField(int32_t table, int32_t row, int32_t field, int32_t value)
 {
     selectField(table, row, field);

@@ -62,6 +62,8 @@ public:
     QString ReadTableStrOpt(int32_t table, int32_t row, int32_t field);
     int32_t ReadTableIntOpt(int32_t table, int32_t row, int32_t field);
     void WriteTableStr(int32_t table, int32_t row, int32_t field, const QString &text);
+    // The field's size from the register's table description: the characters a text field holds.
+    int32_t ReadFieldSize(int32_t table, int32_t field);
     // Writes the number as text into a string field, else as a number.
     void WriteTableField(int32_t table, int32_t row, int32_t field, int32_t value);
     void WriteTableInt(int32_t table, int32_t field, int32_t value);

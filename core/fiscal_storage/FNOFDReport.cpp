@@ -76,7 +76,9 @@ TInfoExchangeStatus ReadInfoExchangeStatus(TDriver &driver)
     status.MessageState = driver.get_MessageState();
     status.MessageCount = driver.get_MessageCount();
     status.DocumentNumber = driver.get_DocumentNumber();
-    status.FirstDocumentDate = DriverDateTime(driver);
+    // With an empty queue the driver's date is what an earlier call left there.
+    if (status.MessageCount > 0)
+        status.FirstDocumentDate = DriverDateTime(driver);
     return status;
 }
 
@@ -92,7 +94,7 @@ void AddInfoExchangeStatus(TMemoReport &report, const TInfoExchangeStatus &statu
     report.AddBool(ofdReportText("Состояние чтения сообщения"), status.MessageState == 1);
     report.AddLine(ofdReportText("Количество сообщений для ОФД"), QString::number(status.MessageCount));
     report.AddLine(ofdReportText("Номер документа для ОФД первого в очереди"), QString::number(status.DocumentNumber));
-    report.AddLine(ofdReportText("Дата и время документа для ОФД первого в очереди"), DateTimeText(status.FirstDocumentDate));
+    report.AddLine(ofdReportText("Дата и время документа для ОФД первого в очереди"), status.FirstDocumentDate.isValid() ? DateTimeText(status.FirstDocumentDate) : QString());
 }
 
 TKMServerExchangeStatus ReadKMServerExchangeStatus(TDriver &driver)

@@ -23,6 +23,7 @@ struct TInfoExchangeStatus
     int32_t MessageState = 0;
     int32_t MessageCount = 0;
     int32_t DocumentNumber = 0;
+    // Invalid while the queue is empty.
     QDateTime FirstDocumentDate;
 };
 TInfoExchangeStatus ReadInfoExchangeStatus(TDriver &driver);

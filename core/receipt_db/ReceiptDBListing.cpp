@@ -28,16 +28,6 @@ QString DBDateTimeText(const QDateTime &dateTime)
     return dateTime.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
 }
 
-QString DBAmountText(Currency amount)
-{
-    QString text = amount.toString(4);
-    while (text.endsWith(QLatin1Char('0')) && text.contains(QLatin1Char('.')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
-}
-
 QStringList DBDocumentListing(const TDBDocument &document)
 {
     const QString type = DBDocTypeToStr(document.DocType);

@@ -22,7 +22,5 @@ struct TDBDocument
 QString DBDocTypeToStr(int32_t docType);
 // The date-and-time text the pages show for a document's Date and Time.
 QString DBDateTimeText(const QDateTime &dateTime);
-// An amount in the general number format: the system's decimal point, no trailing zeros.
-QString DBAmountText(Currency amount);
 // The shift listing's four lines of a receipt (the last one empty); none for a document of another type.
 QStringList DBDocumentListing(const TDBDocument &document);

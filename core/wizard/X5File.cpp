@@ -10,6 +10,7 @@
 #include <QStringEncoder>
 
 #include <optional>
+#include <utility>
 
 namespace wizard {
 
@@ -208,6 +209,16 @@ void ParseX5RegParams(TRegParams &params, const QStringList &lines)
     params.GameSign = values.flag(QStringLiteral("признак проведения игр"));
     params.PayTerminalSign = values.flag(QStringLiteral("признак платежный терминал"));
     params.PrinterInAutomat = values.flag(QStringLiteral("признак установки принтера в автомате"));
+    // The run writes this mask into the register: only what the file asks for, as the saved report says.
+    params.WorkModeEx = 0;
+    const std::pair<bool, WorkModeExBit> workModeExFlags[] = {{params.ExciseSign, wmxExcise},
+                                                              {params.GameSign, wmxGambling},
+                                                              {params.LotterySign, wmxLottery},
+                                                              {params.PrinterInAutomat, wmxPrinterInAutomat}};
+    for (const auto &[flag, bit] : workModeExFlags) {
+        if (flag)
+            params.AddWorkModeEx(bit);
+    }
     params.PayPlace = values.text(QStringLiteral("место расчетов"));
     params.OFDName = values.text(QStringLiteral("наименование ОФД"));
     params.OFDINN = values.text(QStringLiteral("ИНН ОФД"));

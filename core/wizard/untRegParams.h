@@ -85,6 +85,7 @@ struct TRegParams
     bool HasWorkMode(WorkModeBit bit) const { return TestBit(WorkMode, bit); }
     void AddWorkMode(WorkModeBit bit) { SetBit(WorkMode, bit); }
     bool HasWorkModeEx(WorkModeExBit bit) const { return TestBit(WorkModeEx, bit); }
+    void AddWorkModeEx(WorkModeExBit bit) { SetBit(WorkModeEx, bit); }
     bool HasAgent(AgentBit bit) const { return TestBit(Agent, bit); }
     void AddAgent(AgentBit bit) { SetBit(Agent, bit); }
 };

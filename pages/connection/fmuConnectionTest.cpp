@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QLocale>
 #include <QTimer>
 
 namespace {
@@ -117,7 +118,7 @@ void TfmConnectionTest::TimerTimer()
     FControls.setText("lblRepCount", QString::number(counts.repCount));
     FControls.setText("lblErrCount", QString::number(counts.errCount));
     FControls.setText("lblTxSpeed", QString::number(figures.commandsPerSecond));
-    FControls.setText("lblErrRate", QString::number(figures.errorPercent, 'f', 2));
+    FControls.setText("lblErrRate", QLocale().toString(figures.errorPercent, 'f', 2));
     FControls.setText("lblTimeLeft", QString::number(figures.seconds));
     FControls.setText("lblCommandTime", QString::number(figures.msPerCommand));
 }

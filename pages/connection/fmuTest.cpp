@@ -16,7 +16,7 @@ TfmTest::TfmTest(QWidget *owner)
 
     TPageBuilder test = page.addGroup({tr("Открытие/отмена чека")}, TLayoutKind::Form);
     test.addRows({
-        {.name = "edtCount", .value = QStringLiteral("10")},
+        {.name = "edtCount", .caption = tr("Количество циклов:"), .value = QStringLiteral("10")},
         {.name = "chkStopOnError", .kind = TFieldKind::Check, .caption = tr("Останавливать при ошибке"), .value = false},
         {.name = "lblRepCount", .kind = TFieldKind::Label, .caption = tr("Количество повторов:"), .value = QStringLiteral("0")},
         {.name = "lblErrorCount", .kind = TFieldKind::Label, .caption = tr("Кол-во ошибок:"), .value = QStringLiteral("0")},

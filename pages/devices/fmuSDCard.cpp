@@ -1,11 +1,12 @@
 #include "pages/devices/fmuSDCard.h"
 
 #include "core/devices/SDCardTransfer.h"
+#include "driver/Exceptions.h"
 #include "driver/untDriver.h"
+#include "shell/PrintPageWidgets.h"
 #include "shell/Prompts.h"
 
 #include <QBoxLayout>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -76,23 +77,27 @@ void TfmSDCard::WriteFile(const QString &fileName, int32_t fileType)
                 success->show();
             }
         };
+        // Closing the window stops the transfer after the block being sent.
+        TPageLoop loop(this, FStopFlag, nullptr);
         TSDCardEvents events;
         events.setProgress = [this, success](int percent) {
             if (percent == 0)
                 success->hide();
             ShowProgress(percent);
         };
-        events.processEvents = [] { QCoreApplication::processEvents(); };
+        events.processEvents = [&loop] { loop.keepGoing(); };
         events.stopRequested = [this] { return FStopFlag; };
         events.started = [this] {
             Progress->setValue(1);
             FControls.setEnabled("btnStop", true);
-            FStopFlag = false;
         };
         try {
             WriteSDCardFile(d, fileName, fileType, events);
         } catch (...) {
             showResult();
+            // The window is closing: no message holds it open.
+            if (loop.closing())
+                throw EAbort();
             throw;
         }
         success->setText(tr("Запись прошла успешно"));

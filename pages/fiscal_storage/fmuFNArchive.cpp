@@ -52,6 +52,8 @@ TfmFNArchive::TfmFNArchive(QWidget *owner)
     Progress = new QProgressBar(this);
     Progress->setObjectName(QStringLiteral("Progress"));
     Progress->setValue(0);
+    // The percentage is shown once, in the label beside the bar.
+    Progress->setTextVisible(false);
     static_cast<QBoxLayout *>(progress.layout())->addWidget(Progress, 1);
     progress.addRow({.name = "lblPercent", .kind = TFieldKind::Label, .value = QStringLiteral("0%")});
     progress.addButtons({{"btnStop", tr("Прервать"), nullptr, [this] { FStopFlag = true; }}});

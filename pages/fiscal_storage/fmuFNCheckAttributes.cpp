@@ -299,9 +299,12 @@ void TfmFNCheckAttributes::btnSendCustomerDataClick()
 void TfmFNCheckAttributes::btnSendOperationRequisiteClick()
 {
     runHandler([&](TDriver &d) {
+        // Checked before the structured tag is opened, so that a bad value leaves none open.
+        const bool sendOperationID = FControls.isChecked("chkOperationID");
+        const uint8_t operationID = sendOperationID ? ByteField("edtOperationID") : 0;
         d.BeginSTLVTag(OperationRequisite);
-        if (FControls.isChecked("chkOperationID"))
-            d.AddTagByte(1271, ByteField("edtOperationID"));
+        if (sendOperationID)
+            d.AddTagByte(1271, operationID);
         if (FControls.isChecked("chkOperationData"))
             d.AddTagStr(1272, FControls.text("edtOperationData"));
         if (FControls.isChecked("chkOperationDateTime")) {

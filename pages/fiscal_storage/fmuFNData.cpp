@@ -1,18 +1,19 @@
 #include "pages/fiscal_storage/fmuFNData.h"
 
+#include "core/FileUtils.h"
 #include "core/fiscal_storage/FNDocumentList.h"
 #include "driver/Exceptions.h"
 #include "driver/untDriver.h"
 #include "pages/fiscal_storage/fmuSelectFNDocumentRange.h"
 #include "shell/ControlParams.h"
 #include "shell/Guarded.h"
+#include "shell/PrintPageWidgets.h"
 #include "shell/Prompts.h"
 
 #include <QBoxLayout>
 #include <QFont>
 #include <QHeaderView>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QTreeWidget>
 
@@ -294,9 +295,5 @@ void TfmFNData::btnSaveClick()
         tr("Hex files (*.hex)") + QStringLiteral(";;") + tr("Все файлы (*.*)"));
     if (fileName.isEmpty())
         return;
-    QSaveFile file(fileName);
-    QByteArray bytes = FControls.text("Memo").toUtf8();
-    bytes.replace("\n", "\r\n");
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw Exception(tr("Не удалось записать файл %1").arg(fileName));
+    SaveMemoLines(fileName, MemoLines(FControls.get<QPlainTextEdit>("Memo")));
 }

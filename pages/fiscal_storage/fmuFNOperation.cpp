@@ -8,7 +8,7 @@
 #include "pages/fiscal_storage/fmuFNAgent.h"
 #include "shell/Guarded.h"
 
-#include <QLocale>
+#include <QFont>
 #include <QPlainTextEdit>
 
 namespace {
@@ -85,8 +85,8 @@ TfmFNOperation::TfmFNOperation(QWidget *owner)
         {.name = "edtQuantity", .caption = tr("Кол-во:"), .value = QStringLiteral("1")},
         {.name = "chkDivisionalQuantity", .kind = TFieldKind::Check, .caption = tr("Дробное кол-во (ФФД 1.2):"),
          .options = FieldOption::FullWidth, .onChange = [this] { UpdateForm(); }},
-        {.name = "edtNumerator", .caption = tr("Числитель:"), .value = QStringLiteral("1")},
-        {.name = "edtDenominator", .caption = tr("Знаменатель:"), .value = QStringLiteral("1")},
+        {.name = "edtNumerator", .caption = tr("Числитель:"), .value = QStringLiteral("1"), .options = FieldOption::DigitsOnly},
+        {.name = "edtDenominator", .caption = tr("Знаменатель:"), .value = QStringLiteral("1"), .options = FieldOption::DigitsOnly},
     });
     fields.addPairedRows({
         {check("chbTaxValue", tr("Налог:")), amount("edtTaxValue", {})},
@@ -157,6 +157,7 @@ TfmFNOperation::TfmFNOperation(QWidget *owner)
     });
 
     QWidget *result = page.addRow({.name = "memResult", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly});
+    result->setFont(FixedPitchFont());
     page.setStretch(result, 1);
     UpdateForm();
 }
@@ -310,7 +311,7 @@ void TfmFNOperation::btnFNGetClearableSummClick()
         d.FNGetNonClearableSumm();
         const Currency summs[] = {d.get_Summ1(), d.get_Summ2(), d.get_Summ3(), d.get_Summ4()};
         for (std::size_t i = 0; i < std::size(summs); ++i)
-            Result()->appendPlainText(tr("Сумма %1: ").arg(i + 1) + QLocale().toString(summs[i].toDouble(), 'f', 2));
+            Result()->appendPlainText(tr("Сумма %1: ").arg(i + 1) + CurrToStr(summs[i]));
     });
 }
 

@@ -8,6 +8,7 @@
 #include "driver/TagNumbers.h"
 #include "driver/untDriver.h"
 
+#include <QFont>
 #include <QPlainTextEdit>
 
 namespace {
@@ -106,6 +107,7 @@ TfmFNOperation2::TfmFNOperation2(QWidget *owner)
          [this] { btnFNBuildCorrectionReceiptClick(); }},
     });
     QWidget *memo = page.addRow({.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly});
+    memo->setFont(FixedPitchFont());
     page.setStretch(memo, 1);
 }
 

@@ -202,7 +202,8 @@ void TfmNorbix::btnCreateCashRegisterCodeClick()
 
 void TfmNorbix::btnShowLinkClick()
 {
-    DrawQr(FControls.text("edtCashRegisterCode"));
+    // No driver call, but the status line is refreshed like after any other button.
+    runHandler([&](TDriver &) { DrawQr(FControls.text("edtCashRegisterCode")); });
 }
 
 void TfmNorbix::btnPrintQRClick()

@@ -45,5 +45,5 @@ void StyleReceiptDBMemo(const TPageControls &controls)
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->setFont(QFont(QStringLiteral("Monospace")));
+    memo->setFont(FixedPitchFont());
 }

@@ -67,7 +67,7 @@ void TfmDB::btnDBFindDocumentClick()
         FControls.setText("edtFiscalSign", d.get_FiscalSignAsString());
         FControls.setText("edtDateTime", DBDateTimeText(documentDateTime(d)));
         FControls.setText("edtSessionNumber", QString::number(d.get_SessionNumber()));
-        FControls.setText("edtSumm", DBAmountText(d.get_Summ1()));
+        FControls.setText("edtSumm", CurrToStr(d.get_Summ1()));
         FControls.setText("Memo", d.get_StringForPrinting());
     });
 }

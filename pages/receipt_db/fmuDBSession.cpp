@@ -6,9 +6,10 @@
 #include "driver/untDriver.h"
 #include "pages/receipt_db/ReceiptDBFields.h"
 #include "shell/Guarded.h"
+#include "shell/PrintPageWidgets.h"
 #include "shell/Prompts.h"
 
-#include <QCoreApplication>
+#include <QPushButton>
 #include <QPlainTextEdit>
 
 namespace {
@@ -47,8 +48,8 @@ void TfmDBSession::WalkSession(const std::function<int32_t(TDriver &d)> &next, c
     int documents = 0;
     bool queried = false;
     runHandler([&](TDriver &d) {
-        FControls.setEnabled("btnStopPrintKL", true);
-        FStopFlag = false;
+        // Closing the window stops the walk after the document being printed.
+        TPageLoop loop(this, FStopFlag, FControls.get<QPushButton>("btnStopPrintKL"));
         d.put_SessionNumber(StrToInt(FControls.text("edtSessionNumber")));
         PutReceiptDBQuery(d, FControls);
         if (d.DBQueryDocumentsInSession() != 0)
@@ -61,8 +62,7 @@ void TfmDBSession::WalkSession(const std::function<int32_t(TDriver &d)> &next, c
                 ++documents;
                 onDocument(d);
             }
-            QCoreApplication::processEvents();
-        } while (result == 0 && !FStopFlag && documents < MaxDocumentsInShift);
+        } while (result == 0 && loop.keepGoing() && documents < MaxDocumentsInShift);
         if (result == NoMoreDocuments)
             d.ClearResult();
         onEnd(d, documents);

@@ -8,6 +8,7 @@
 #include "shell/Prompts.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
 #include <QLayout>
 #include <QPlainTextEdit>
@@ -37,7 +38,7 @@ TfmReadDump::TfmReadDump(QWidget *owner)
     auto *memo = FControls.get<QPlainTextEdit>("Memo");
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->setFont(QFont(QStringLiteral("Monospace")));
+    memo->setFont(FixedPitchFont());
     TPageBuilder blockButtons = blocks.addLayout(TLayoutKind::Horizontal);
     blockButtons.addButtons({
         {"btnGetData", tr("Получить данные"), "GetData", [this] { btnGetDataClick(); }},
@@ -193,8 +194,8 @@ void TfmReadDump::DownloadFinished()
     FControls.setEnabled("btnStop", false);
     ShowProgress(false);
     if (FReader->ResultCode() != 0)
-        PromptError(this, ApplicationTitle(),
-                    tr("Ошибка %1: %2").arg(FReader->ResultCode()).arg(FReader->ResultCodeDescription()) + QStringLiteral("\n\r"));
+        PromptWarning(this, ApplicationTitle(),
+                      tr("Ошибка %1: %2").arg(FReader->ResultCode()).arg(FReader->ResultCodeDescription()) + QStringLiteral("\n\r"));
 }
 
 void TfmReadDump::btnViewDataClick()

@@ -93,6 +93,23 @@ QString conversionError(Convert convert, const QString &text)
     return QStringLiteral("<accepted>");
 }
 
+TEST(CurrToStr, ShortestFormWithTheSystemSeparatorAndNoGrouping)
+{
+    QLocale::setDefault(QLocale(QLocale::Russian));
+    const std::pair<Currency, const char *> cases[] = {
+        {Currency::fromUnits(100), "100"},
+        {Currency::fromScaled(12345675000), "1234567,5"},
+        {Currency::fromScaled(1234567), "123,4567"},
+        {Currency::fromScaled(-5000), "-0,5"},
+        {Currency(), "0"},
+    };
+    for (const auto &[amount, text] : cases)
+        EXPECT_EQ(CurrToStr(amount), QString::fromUtf8(text)) << text;
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(CurrToStr(Currency::fromScaled(12345675000)), QStringLiteral("1234567.5"));
+    QLocale::setDefault(QLocale::system());
+}
+
 TEST(StrToFloat, TakesTheSystemSeparatorAndNothingElse)
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
@@ -312,13 +329,13 @@ TEST(FNTexts, TablesAndTheirDefaults)
     EXPECT_EQ(GetFNErrorDescription(-1), QStringLiteral("Неизвестный код ошибки"));
 }
 
-TEST(MemoFiles, LinesRoundTripWithCrLfAndAMissingFileIsNamed)
+TEST(MemoFiles, LinesRoundTripInUtf8WithLfAndAMissingFileIsNamed)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("memo.txt"));
     const QStringList lines{QStringLiteral(" Номер ФН: 1"), QString(), QStringLiteral("x")};
     SaveMemoLines(path, lines);
-    EXPECT_EQ(ReadFileData(path), QStringLiteral(" Номер ФН: 1\r\n\r\nx\r\n").toUtf8());
+    EXPECT_EQ(ReadFileData(path), QStringLiteral(" Номер ФН: 1\n\nx\n").toUtf8()) << "no byte-order mark, LF ends";
     EXPECT_EQ(LoadMemoLines(path), lines);
     SaveMemoLines(path, {});
     EXPECT_TRUE(LoadMemoLines(path).isEmpty());

@@ -68,11 +68,13 @@ TEST(BrowseComputer, HelpButtonIsShownForAHelpContextAndDoesNothing)
     bool stillOpenAfterHelp = false;
     onDialog([&](QDialog &dialog) {
         QPushButton *help = nullptr;
-        for (QAbstractButton *button : dialog.findChild<QDialogButtonBox *>()->buttons()) {
-            if (button->text() == QStringLiteral("&Help"))
+        auto *box = dialog.findChild<QDialogButtonBox *>();
+        for (QAbstractButton *button : box->buttons()) {
+            if (box->buttonRole(button) == QDialogButtonBox::HelpRole)
                 help = qobject_cast<QPushButton *>(button);
         }
         ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->text(), QStringLiteral("&Справка")) << "in the interface's language, as OK and Cancel";
         help->click();
         stillOpenAfterHelp = dialog.isVisible();
         dialog.reject();

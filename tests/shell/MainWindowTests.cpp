@@ -8,14 +8,18 @@
 #include "shell/PasswordEdit.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -139,6 +143,27 @@ TEST_F(MainWindow, StatusLineAfterSuccessAndFailure)
     EXPECT_TRUE(prompts.errors().isEmpty());
 }
 
+TEST_F(MainWindow, LongFramesAreShownFromTheirStart)
+{
+    TfmMain window(testGroups());
+    window.show();
+    TPage *page = window.Pages().GetItem(1);
+    // A printed line's frame is far longer than the box.
+    page->runHandler([](TDriver &driver) {
+        driver.put_StringForPrinting(QString(40, QLatin1Char('x')));
+        driver.put_UseReceiptRibbon(true);
+        driver.PrintString();
+    });
+    for (const char *name : {"edtInput", "edtOutput"}) {
+        QLineEdit *frame = box(window, name);
+        ASSERT_FALSE(frame->text().isEmpty()) << name;
+        EXPECT_EQ(frame->cursorPosition(), 0) << name << ": the command code stays in view";
+    }
+    EXPECT_GT(QFontMetrics(box(window, "edtInput")->font()).horizontalAdvance(box(window, "edtInput")->text()),
+              box(window, "edtInput")->width())
+        << "the frame does not fit, so the scroll position matters";
+}
+
 TEST_F(MainWindow, PasswordBoxTypingAndLeaving)
 {
     TfmMain window(testGroups());
@@ -195,7 +220,7 @@ TEST_F(MainWindow, SettingsRoundTrip)
     }
     QSettings stored(SettingsStore::fileName(), QSettings::IniFormat);
     stored.beginGroup(QLatin1String(SettingsStore::ParamGroup));
-    for (const char *name : {"PageIndex", "TabIndex", "MPWidth", "MPHeigth", "MPTop", "MPLeft"})
+    for (const char *name : {"PageIndex", "TabIndex", "MPWidth", "MPHeigth", "MPTop", "MPLeft", "MPMaximized"})
         EXPECT_TRUE(stored.contains(QLatin1String(name))) << name;
     EXPECT_EQ(stored.value(QStringLiteral("TabIndex")).toInt(), 1);
     EXPECT_EQ(stored.value(QStringLiteral("MPWidth")).toInt(), 800);
@@ -210,6 +235,40 @@ TEST_F(MainWindow, SettingsRoundTrip)
     EXPECT_EQ(restored.height(), 600);
     EXPECT_EQ(static_cast<TStatusPage *>(restored.Pages().GetItem(2))->seValue->value(), 42);
     EXPECT_EQ(Driver().get_Password(), 29) << "the stored password reaches the driver";
+}
+
+// A maximized session stores the normal geometry beside the flag, and the next start opens maximized on
+// the screen; a stored size beyond the screen is cut to its work area.
+TEST_F(MainWindow, AMaximizedSessionComesBackMaximizedAndTheNormalSizeFitsTheScreen)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        TfmMain window(testGroups());
+        window.resize(500, 400);
+        window.show();
+        window.showMaximized();
+        ASSERT_TRUE(WaitUntil([&] { return window.isMaximized(); }));
+    }
+    QSettings stored(SettingsStore::fileName(), QSettings::IniFormat);
+    stored.beginGroup(QLatin1String(SettingsStore::ParamGroup));
+    EXPECT_EQ(stored.value(QStringLiteral("MPMaximized")).toInt(), 1);
+    EXPECT_EQ(stored.value(QStringLiteral("MPWidth")).toInt(), 500) << "the normal size, not the screen's";
+    EXPECT_EQ(stored.value(QStringLiteral("MPHeigth")).toInt(), 400);
+    {
+        TfmMain restored(testGroups());
+        restored.show();
+        EXPECT_TRUE(WaitUntil([&] { return restored.isMaximized(); }));
+    }
+
+    stored.setValue(QStringLiteral("MPMaximized"), 0);
+    stored.setValue(QStringLiteral("MPWidth"), available.width() + 500);
+    stored.setValue(QStringLiteral("MPHeigth"), available.height() + 500);
+    stored.sync();
+    TfmMain tooLarge(testGroups());
+    tooLarge.show();
+    EXPECT_FALSE(tooLarge.isMaximized());
+    EXPECT_TRUE(available.contains(tooLarge.frameGeometry()))
+        << "the title bar stays on the screen: " << tooLarge.frameGeometry().y();
 }
 
 TEST_F(MainWindow, StoredPageIndexOutsideTheListShowsTheFirstGroup)

@@ -3,6 +3,7 @@
 #include "shell/ControlParams.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/ScriptedPrompts.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -18,13 +19,22 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+// Delivers an event as the window system does, the hook Qt declares for its tests: only such a wheel event
+// goes on to the parents when a widget ignores it.
+bool qt_sendSpontaneousEvent(QObject *receiver, QEvent *event)
+{
+    return QCoreApplication::sendSpontaneousEvent(receiver, event);
+}
 
 namespace {
 
@@ -91,6 +101,59 @@ TEST(PageBuilder, ADigitsOnlyEditDropsOtherKeys)
         QApplication::sendEvent(&edit, &press);
     }
     EXPECT_EQ(edit.text(), "7701");
+}
+
+TEST(PageBuilder, AWheelOverAFieldScrollsThePageUntilTheFieldIsFocused)
+{
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    area.resize(300, 150);
+    auto *page = newPage().release();
+    page->setMinimumHeight(1000);
+    TPageBuilder builder(page, TLayoutKind::Vertical);
+    builder.addRows({
+        {.name = "cbTax", .kind = TFieldKind::Combo, .items = {"1. НДС 20%", "2. НДС 10%", "3. НДС 0%", "4. БЕЗ НДС"}},
+        {.name = "seCount", .kind = TFieldKind::Spin, .value = 5, .minimum = 0, .maximum = 10},
+        {.name = "dtpDate", .kind = TFieldKind::Date, .value = QDate(2026, 3, 10)},
+    });
+    builder.addStretch();
+    area.setWidget(page);
+    area.show();
+    area.activateWindow();
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == &area; }));
+
+    const TPageControls controls(page);
+    const auto value = [&](QWidget *field) -> QVariant {
+        if (auto *combo = qobject_cast<QComboBox *>(field))
+            return combo->currentIndex();
+        if (auto *date = qobject_cast<QDateEdit *>(field))
+            return date->date();
+        return static_cast<QSpinBox *>(field)->value();
+    };
+    QScrollBar *bar = area.verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    for (const char *name : {"cbTax", "seCount", "dtpDate"}) {
+        auto *field = controls.get<QWidget>(name);
+        EXPECT_EQ(field->focusPolicy(), Qt::StrongFocus) << name << ": the wheel does not focus it";
+        const auto turnDown = [&] {
+            const QPointF inside(5, 5);
+            QWheelEvent wheel(inside, field->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            qt_sendSpontaneousEvent(field, &wheel);
+        };
+        if (QWidget *focused = QApplication::focusWidget())
+            focused->clearFocus();
+        bar->setValue(0);
+        const QVariant before = value(field);
+        turnDown();
+        EXPECT_EQ(value(field), before) << name;
+        EXPECT_GT(bar->value(), 0) << name << ": the page scrolls instead";
+
+        field->setFocus();
+        ASSERT_TRUE(field->hasFocus()) << name;
+        turnDown();
+        EXPECT_NE(value(field), before) << name << ": a focused field takes the wheel";
+    }
 }
 
 // The settings keep builder-made controls under the paths the pages used before: an unnamed group adds

@@ -99,6 +99,8 @@ TEST(GroupList, TextAndComponentNames)
     EXPECT_EQ(ListBoxMaxWidth(745, 14, 0), 200);
     EXPECT_EQ(ListBoxMaxWidth(100, 14, 0), 80);
     EXPECT_EQ(ListBoxMaxWidth(20, 14, 0), 14);
+    EXPECT_EQ(ListBoxMaxWidth(745, 14, 0, 230), 230) << "a longer group name widens the list";
+    EXPECT_EQ(ListBoxMaxWidth(200, 14, 0, 230), 180);
 }
 
 TEST(Version, TextFromCompiledVersion)
@@ -177,6 +179,30 @@ TEST_F(LanguageFile, SetLanguageWritesButTheFirstAnswerIsKept)
     const QByteArray content = file.readAll();
     EXPECT_TRUE(content.contains("[Locale]"));
     EXPECT_TRUE(content.contains("Lang=EN"));
+}
+
+// The menu's choice takes effect at the next start; the environment decides only while nothing was chosen.
+TEST_F(LanguageFile, TheStoredChoiceDecidesTheInterfaceOverTheEnvironment)
+{
+    const QByteArray oldLang = qgetenv("LANG");
+    const struct {
+        const char *file;
+        const char *lang;
+        const char *expected;
+    } cases[] = {{nullptr, "en_US.UTF-8", "en_US"}, {nullptr, "ru_RU.UTF-8", "ru_RU"},
+                 {"[Locale]\nLang=EN\n", "ru_RU.UTF-8", "en"}, {"[Locale]\nLang=RU\n", "en_US.UTF-8", "ru"},
+                 {"[Locale]\nLang=DE\n", "en_US.UTF-8", "ru"}};
+    int run = 0;
+    for (const auto &c : cases) {
+        qputenv("XDG_CONFIG_HOME", FFolder.filePath(QString::number(++run)).toLocal8Bit());
+        GetUserVelmarPath();
+        if (c.file)
+            writeFile(c.file);
+        qputenv("LANG", c.lang);
+        LangUtils::resetLanguageCache();
+        EXPECT_EQ(InterfaceLocaleName(), QString::fromLatin1(c.expected)) << (c.file ? c.file : "no file") << c.lang;
+    }
+    qputenv("LANG", oldLang);
 }
 
 TEST_F(LanguageFile, UnwritableFileRaises)

@@ -152,7 +152,7 @@ TEST_F(Workbench, ScrollingSheetsAddNoSegmentToTheSettingsKeys)
 {
     std::set<QString> expected{QStringLiteral("fmMain.pnlMain.pnlInfo.edtPassword"), QStringLiteral("PageIndex"),
                                QStringLiteral("TabIndex"), QStringLiteral("MPWidth"), QStringLiteral("MPHeigth"),
-                               QStringLiteral("MPTop"), QStringLiteral("MPLeft")};
+                               QStringLiteral("MPTop"), QStringLiteral("MPLeft"), QStringLiteral("MPMaximized")};
     {
         TfmMain window(TavrixPageGroups());
         window.show();

@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QStringEncoder>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -199,6 +200,20 @@ TEST_F(DataPages, StateCheckFollowsTheShiftAndTheOFDQueue)
     child<QPushButton>(PageClasses::CheckStatusBeforeRegistration, "btnSkip")->click();
     EXPECT_TRUE(isShown(PageClasses::EnterSerial)) << "skipping moves on as if the check had passed";
     EXPECT_TRUE(errors().isEmpty()) << qPrintable(errors().join(u'\n'));
+}
+
+// The wizard is Russian only: an English locale changes none of its date and time formats.
+TEST_F(DataPages, DatesAndTimesKeepTheRussianFormatsUnderAnEnglishLocale)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    showPage(PageClasses::CheckStatusBeforeRegistration);
+    const QRegularExpression russian(QStringLiteral("^\\d{2}\\.\\d{2}\\.\\d{4} \\d{1,2}:\\d{2}$"));
+    for (const char *name : {"lblTimePC", "lblTimeKKT"}) {
+        const QString shown = child<QLabel>(PageClasses::CheckStatusBeforeRegistration, name)->text();
+        EXPECT_TRUE(russian.match(shown).hasMatch()) << name << ": " << shown.toStdString();
+    }
+    QLocale::setDefault(saved);
 }
 
 TEST_F(DataPages, SerialIsWrittenOnlyIntoARegisterWithout)

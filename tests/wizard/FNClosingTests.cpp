@@ -79,6 +79,27 @@ TEST_F(FNClosing, TheCashierIsWrittenAndTheClosingCarriesIt)
     EXPECT_EQ(Controller().NextPageClass, PageClasses::SelectWorkType);
 }
 
+// The edit takes 64 characters; the register's cashier field takes what its table description says.
+TEST_F(FNClosing, ACashierLongerThanTheRegistersFieldIsRefusedBeforeTheWrite)
+{
+    TfmBeforeCloseFN before;
+    const QString stored = DriverAccess(Driver()).ReadTableStr(2, 30, 2);
+    Named<QLineEdit>(before, "edtCashier").setText(QString(26, QChar(u'К')));
+    Controller().NextPageClass = TParamPageClass();
+    try {
+        before.Next();
+        ADD_FAILURE() << "a 26-character cashier is refused";
+    } catch (const Exception &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Имя кассира длиннее 21 символов"));
+    }
+    EXPECT_EQ(Controller().NextPageClass, TParamPageClass()) << "the wizard stays on the page";
+    EXPECT_EQ(DriverAccess(Driver()).ReadTableStr(2, 30, 2), stored);
+
+    Named<QLineEdit>(before, "edtCashier").setText(QString(21, QChar(u'К')));
+    before.Next();
+    EXPECT_EQ(DriverAccess(Driver()).ReadTableStr(2, 30, 2).trimmed(), QString(21, QChar(u'К')));
+}
+
 TEST_F(FNClosing, BlanksCountAsACashier)
 {
     TfmBeforeCloseFN before;

@@ -1,11 +1,13 @@
 #include "wizard/RegistrationRun.h"
 
+#include "core/wizard/X5File.h"
 #include "core/wizard/untRegParams.h"
 #include "driver/Exceptions.h"
 #include "driver/RNMUtils.h"
 #include "driver/TagNumbers.h"
 #include "driver/emulator/Tlv.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/wizard/X5ChainFile.h"
 #include "wizard/RegReport.h"
 #include "wizard/slip.h"
 
@@ -158,6 +160,23 @@ TEST_F(RegistrationRunOnEmulator, RefusedNumberLeavesTheStorageUnregisteredAndTh
     EXPECT_EQ(device->model().fiscal.openDocument(), 0);
     EXPECT_NO_THROW(run.RegisterKKT(firstRegistration())) << "Next again repeats the whole run";
     EXPECT_EQ(device->model().fiscal.registrations().size(), 1u);
+}
+
+// A chain's file read over a cleared record registers only the extended modes whose flags it sets.
+TEST_F(RegistrationRunOnEmulator, X5RegistrationWritesTheExtendedModesOfTheFileOnly)
+{
+    TRegParams params = firstRegistration();
+    ClearRegParams(params);
+    ParseX5RegParams(params, X5ChainFile());
+    params.FFD = 2;
+    params.RNM = GenerateRNM(QStringLiteral("1"), params.INN, KKTSerial);
+    params.Cashier = QStringLiteral("Кассир Иванов");
+    params.ReasonCode = 0;
+    run.RegisterKKT(params);
+
+    const int fileFlags = (1 << wmxExcise) | (1 << wmxLottery) | (1 << wmxPrinterInAutomat);
+    EXPECT_EQ(table(18, 21).toInt(), fileFlags) << "excise, lottery and printer in automat; gambling is 0 in the file";
+    EXPECT_EQ(device->model().fiscal.registrations().back().workModeEx, fileFlags);
 }
 
 // The profile with a fiscal storage on the new table layout takes the run's new-layout branch to a real registration.

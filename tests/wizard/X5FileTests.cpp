@@ -2,6 +2,7 @@
 
 #include "core/wizard/untRegParams.h"
 #include "driver/Exceptions.h"
+#include "tests/wizard/X5ChainFile.h"
 
 #include <QFile>
 #include <QStringEncoder>
@@ -13,42 +14,10 @@ using namespace wizard;
 
 namespace {
 
-// A complete registration parameters file as the chain writes it, key order of the reader.
-QStringList chainFile()
-{
-    return {QStringLiteral("Параметры регистрации"),
-            QStringLiteral("наименование пользователя: ООО \"Ромашка\""),
-            QStringLiteral("Адрес: г. Москва, ул. Ленина, 1"),
-            QStringLiteral("ИНН пользователя: 7701234567"),
-            QStringLiteral("рег. номер ККТ: 0000000001012345"),
-            QStringLiteral("системы налогообложения: 1"),
-            QStringLiteral("Признак банковского агента: 0"),
-            QStringLiteral("Признак банковского субагента: 1"),
-            QStringLiteral("признак платежного агента: 0"),
-            QStringLiteral("Признак платежного субагента: 1"),
-            QStringLiteral("автономный режим: 0"),
-            QStringLiteral("признак АС БСО: 1"),
-            QStringLiteral("признак шифрования: 1"),
-            QStringLiteral("автоматический режим: 0"),
-            QStringLiteral("признак услуги: 0"),
-            QStringLiteral("признак расчетов в интернете: 1"),
-            QStringLiteral("признак лотереи: 1"),
-            QStringLiteral("признак развозной торговли: 0"),
-            QStringLiteral("признак продажи подакцизных товаров: 1"),
-            QStringLiteral("признак проведения игр: 0"),
-            QStringLiteral("признак платежный терминал: 0"),
-            QStringLiteral("признак установки принтера в автомате: 1"),
-            QStringLiteral("место расчетов: Магазин 5"),
-            QStringLiteral("наименование ОФД: ОФД-Тест"),
-            QStringLiteral("ИНН ОФД: 7704211201"),
-            QStringLiteral("Сервер ОФД: ofd.example"),
-            QStringLiteral("Порт: 21101")};
-}
-
 // The file with the line of `key` replaced (or removed when `line` is empty).
 QStringList withLine(const QString &key, const QString &line)
 {
-    QStringList lines = chainFile();
+    QStringList lines = X5ChainFile();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (lines[i].startsWith(key + QLatin1Char(':'))) {
             if (line.isEmpty())
@@ -91,7 +60,8 @@ TEST(X5RegParamsFile, ReadsEveryKeyInto)
     TRegParams params;
     params.Agent = 0xFF;
     params.WorkMode = 0xFF;
-    ParseX5RegParams(params, chainFile());
+    params.WorkModeEx = 0xFF;
+    ParseX5RegParams(params, X5ChainFile());
     EXPECT_EQ(params.User, QStringLiteral("ООО \"Ромашка\""));
     EXPECT_EQ(params.Address, QStringLiteral("г. Москва, ул. Ленина, 1"));
     EXPECT_EQ(params.INN, QStringLiteral("7701234567"));
@@ -105,6 +75,8 @@ TEST(X5RegParamsFile, ReadsEveryKeyInto)
     EXPECT_FALSE(params.GameSign);
     EXPECT_FALSE(params.PayTerminalSign);
     EXPECT_TRUE(params.PrinterInAutomat);
+    EXPECT_EQ(params.WorkModeEx, (1 << wmxExcise) | (1 << wmxLottery) | (1 << wmxPrinterInAutomat))
+        << "built from the file's flags alone";
     EXPECT_EQ(params.PayPlace, QStringLiteral("Магазин 5"));
     EXPECT_EQ(params.OFDName, QStringLiteral("ОФД-Тест"));
     EXPECT_EQ(params.OFDINN, QStringLiteral("7704211201"));
@@ -178,7 +150,7 @@ TEST(X5RegParamsFile, ErrorsNameTheKeyAndKeepWhatWasRead)
 
 TEST(X5RegParamsFile, ByteOrderMarkSelectsTheEncoding)
 {
-    const QString text = chainFile().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    const QString text = X5ChainFile().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     QByteArray utf16le("\xFF\xFE", 2);
     utf16le.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
     QByteArray utf16be("\xFE\xFF", 2);
@@ -194,12 +166,12 @@ TEST(X5RegParamsFile, ByteOrderMarkSelectsTheEncoding)
         {"UTF-8 with mark", QByteArray("\xEF\xBB\xBF") + text.toUtf8()},
         {"UTF-16 LE with mark", utf16le},
         {"UTF-16 BE with mark", utf16be},
-        {"LF line ends", cp1251(chainFile().join(QLatin1Char('\n')))},
-        {"CR line ends", cp1251(chainFile().join(QLatin1Char('\r')))},
+        {"LF line ends", cp1251(X5ChainFile().join(QLatin1Char('\n')))},
+        {"CR line ends", cp1251(X5ChainFile().join(QLatin1Char('\r')))},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(DecodeX5Text(c.bytes), chainFile()) << c.name;
-    EXPECT_NE(DecodeX5Text(text.toUtf8()), chainFile()) << "UTF-8 without a mark is read as Windows-1251";
+        EXPECT_EQ(DecodeX5Text(c.bytes), X5ChainFile()) << c.name;
+    EXPECT_NE(DecodeX5Text(text.toUtf8()), X5ChainFile()) << "UTF-8 without a mark is read as Windows-1251";
     EXPECT_TRUE(DecodeX5Text({}).isEmpty());
 }
 
@@ -210,7 +182,7 @@ TEST(X5Files, LoadsFromDiskAndRefusesWhatIsNoParametersFile)
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(cp1251(chainFile().join(QStringLiteral("\r\n"))));
+        file.write(cp1251(X5ChainFile().join(QStringLiteral("\r\n"))));
     }
     TRegParams params;
     LoadX5RegParams(params, path);

@@ -11,10 +11,12 @@
 #include "wizard/untDriver.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +127,15 @@ TEST_F(RegistrationPages, SummaryRegistersAndResultShowsAndPrints)
         if (entry.kind == TapeEntry::Kind::Text)
             printed << entry.text;
     EXPECT_EQ(printed.mid(printed.size() - report.count(QLatin1Char('\n')) - 1), report.split(QLatin1Char('\n')));
+
+    // The saved report is the system's text: UTF-8 without a byte-order mark, LF line ends.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Fiscalization.txt"));
+    prompts.answerFile(path);
+    child<QPushButton>(info, "btnSave")->click();
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), (report + QLatin1Char('\n')).toUtf8());
     info.Next();
     EXPECT_TRUE(Controller().NextPageClass == PageClasses::FinalMessage);
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -39,6 +40,9 @@ TfmEmulatorTables::TfmEmulatorTables(EmulatedRegister &device, QWidget *parent)
     for (int number = 1; number <= HighestTableNumber; ++number)
         if (const TableDefinition *table = tables.table(number))
             tree->addTopLevelItem(tableItem(*table, tables));
+    // The number and name columns follow what is shown, rows and fields included once expanded.
+    for (int column : {0, 1})
+        tree->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);

@@ -27,18 +27,3 @@ TEST(ReceiptDBListing, DocumentsOfOtherTypesAreNotListed)
 {
     EXPECT_TRUE(DBDocumentListing({1, 1, QDateTime(QDate(2026, 1, 1), QTime(0, 0)), 5, Currency::fromUnits(10)}).isEmpty());
 }
-
-TEST(ReceiptDBListing, AmountsDropTrailingZeros)
-{
-    QLocale::setDefault(QLocale(QLocale::Russian));
-    const std::pair<Currency, const char *> cases[] = {
-        {Currency::fromUnits(100), "100"},
-        {Currency::fromScaled(1235000), "123,5"},
-        {Currency::fromScaled(1234567), "123,4567"},
-        {Currency::fromScaled(-5000), "-0,5"},
-        {Currency(), "0"},
-    };
-    for (const auto &[amount, text] : cases)
-        EXPECT_EQ(DBAmountText(amount), QString::fromUtf8(text)) << text;
-    QLocale::setDefault(QLocale::system());
-}

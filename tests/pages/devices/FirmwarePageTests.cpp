@@ -101,6 +101,22 @@ TEST_F(FirmwarePages, StopEndsAfterTheCurrentBlockAndAFailedBlockShowsTheError)
     EXPECT_FALSE(Named<QLabel>(second, "lblSuccess").isHidden());
 }
 
+TEST_F(FirmwarePages, ClosingTheWindowEndsTheTransferAfterTheBlockAndThenCloses)
+{
+    TfmSDCard page;
+    page.show();
+    QObject::connect(&Named<QProgressBar>(page, "Progress"), &QProgressBar::valueChanged, &page, [&](int value) {
+        if (value >= 10)
+            page.close();
+    });
+    prompts.answerFile(file(SDCard::FirmwareMinSize));
+    Click(page, "btnWriteFirmware");
+    EXPECT_LT(Named<QProgressBar>(page, "Progress").value(), 20) << "no further block after the close";
+    EXPECT_TRUE(prompts.errors().isEmpty()) << "no message holds the closing window open";
+    EXPECT_TRUE(WaitUntil([&] { return !page.isVisible(); })) << "the window closes once the transfer has stopped";
+    EXPECT_EQ(closeFile(SDCard::Firmware), 0) << "the blocks before the close are on the card";
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Firmware update
 

@@ -208,7 +208,7 @@ TEST_F(FNDocumentsOnEmulator, TLVReadAndSaveWriteTheHexText)
     EXPECT_EQ(prompts.shown().constLast().text, QStringLiteral("Doc1.hex"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), hex.toUtf8());
+    EXPECT_EQ(file.readAll(), hex.toUtf8() + '\n');
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/fiscal_storage/FNOFDReport.h"
 #include "core/fiscal_storage/FNTagLogic.h"
 #include "core/fiscal_storage/ServiceManager.h"
+#include "driver/TDateTime.h"
 #include "driver/emulator/Tlv.h"
 #include "driver/untDriver.h"
 #include "pages/fiscal_storage/fmuFNAgent.h"
@@ -15,9 +16,11 @@
 #include "tests/support/RecordingControl.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -101,6 +104,54 @@ TEST_F(FNReceiptPage, ItemQuantityRefusesWhatIsNoFiniteNumberOfTheLocale)
     page.btnFNOperationClick();
     EXPECT_TRUE(control->putsAndCalls().contains(QStringLiteral("put Quantity=1.5")));
     QLocale::setDefault(saved);
+}
+
+TEST_F(FNReceiptPage, NonClearableTotalsShowTheShortestAmountsWithTheSystemSeparator)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    TfmFNOperation page;
+    const Currency summs[] = {Currency::fromScaled(12345675000), Currency::fromUnits(100), Currency::fromScaled(1234),
+                              Currency()};
+    for (int i = 0; i < 4; ++i)
+        control->setValue(QStringLiteral("Summ%1").arg(i + 1), QVariant::fromValue(summs[i]));
+    Click(page, "btnFNGetClearableSumm");
+    EXPECT_EQ(Named<QPlainTextEdit>(page, "memResult").toPlainText(),
+              QStringLiteral("Сумма 1: 1234567,5\nСумма 2: 100\nСумма 3: 0,1234\nСумма 4: 0"));
+    QLocale::setDefault(saved);
+}
+
+TEST_F(FNReceiptPage, FractionFieldsLetOnlyDigitsThrough)
+{
+    TfmFNOperation page;
+    Named<QCheckBox>(page, "chkDivisionalQuantity").setChecked(true);
+    page.UpdateForm();
+    for (const char *name : {"edtNumerator", "edtDenominator"}) {
+        auto &edit = Named<QLineEdit>(page, name);
+        edit.clear();
+        for (const QChar typed : QStringLiteral("1a2,3.4 -5")) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(typed));
+            QApplication::sendEvent(&edit, &key);
+        }
+        EXPECT_EQ(edit.text(), QStringLiteral("12345")) << name;
+    }
+}
+
+TEST_F(FNReceiptPage, ExchangeStatusShowsTheFirstDocumentDateOnlyWhileTheQueueHoldsOne)
+{
+    TfmFNOFD page;
+    control->setValue(QStringLiteral("Date"), QVariant::fromValue(TDateTime::fromDate(QDate(2026, 12, 1))));
+    const auto dateLine = [&] {
+        Click(page, "btnFNGetInfoExchangeStatus");
+        for (const QString &line : Named<QPlainTextEdit>(page, "Memo").toPlainText().split(QLatin1Char('\n')))
+            if (line.contains(QStringLiteral("Дата и время документа для ОФД первого в очереди")))
+                return line.section(QLatin1Char(':'), 1).trimmed();
+        return QStringLiteral("no such line");
+    };
+    control->setValue(QStringLiteral("MessageCount"), 1);
+    EXPECT_EQ(dateLine(), QLocale().toString(QDate(2026, 12, 1), QLocale::ShortFormat));
+    control->setValue(QStringLiteral("MessageCount"), 0);
+    EXPECT_EQ(dateLine(), QString()) << "the date an earlier call left in the driver";
 }
 
 TEST_F(FNReceiptPage, AgentDataSplitsPhonesAndSkipsUntickedFields)
@@ -333,7 +384,7 @@ TEST_F(FNReceiptPage, OFDReportIsSavedToTheFileChosenInTheSaveDialog)
     Click(ofd, "btnSaveAs");
     QFile saved(fileName);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(saved.readAll()), QStringLiteral("Квитанция\r\nНомер ФД\r\n"));
+    EXPECT_EQ(QString::fromUtf8(saved.readAll()), QStringLiteral("Квитанция\nНомер ФД\n"));
     ASSERT_EQ(prompts.shown().size(), 2);
     EXPECT_EQ(prompts.shown().last().kind, TPromptKind::SaveFile);
     EXPECT_TRUE(prompts.shown().last().filter.contains(QStringLiteral("*.txt")));

@@ -395,7 +395,7 @@ TEST_F(FNTagPage, AttributeButtonsSendTheirTagsInThePartsOrder)
     Named<QLineEdit>(page, "edtOperationID").setText(QStringLiteral("300"));
     control->clearLog();
     page.btnSendOperationRequisiteClick();
-    EXPECT_FALSE(control->putsAndCalls().contains(QStringLiteral("call FNSendSTLVTag")));
+    EXPECT_EQ(control->putsAndCalls(), QStringList()) << "refused before tag 1270 is opened";
     EXPECT_EQ(prompts.errors().size(), 1);
 }
 

@@ -124,6 +124,17 @@ TEST_F(NorbixPage, NothingIsPrintedOrDrawnWithoutAText)
     EXPECT_TRUE(control->putsAndCalls().isEmpty()) << "showing the link calls nothing";
 }
 
+TEST_F(NorbixPage, ShowingTheLinkRefreshesTheStatusLineLikeEveryButton)
+{
+    QList<TChangeType> changes;
+    PageNotifier().setOnChange([&changes](TPageNotifier *, TChangeType change) { changes << change; });
+    setText("edtCashRegisterCode", CashLink);
+    click("btnShowLink");
+    PageNotifier().setOnChange(nullptr);
+    EXPECT_EQ(changes, (QList<TChangeType>{TChangeType::ctStart, TChangeType::ctStop}));
+    EXPECT_EQ(page->QRCode(), CashLink);
+}
+
 TEST_F(NorbixPage, StatusLinesNameTheStatus)
 {
     const QList<std::pair<int, QString>> cases = {

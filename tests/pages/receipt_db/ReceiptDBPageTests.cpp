@@ -5,10 +5,12 @@
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +106,19 @@ TEST_F(ReceiptDatabase, TheControlTapePrintsEveryDocumentOfTheShiftAndFinishesTh
     EXPECT_TRUE(printed.contains(QStringLiteral("<неполная отрезка>")) || printed.contains(QStringLiteral("<отрезка>")));
     EXPECT_EQ(Driver().get_ResultCode(), 0);
     EXPECT_TRUE(prompts.informations().isEmpty());
+}
+
+TEST_F(ReceiptDatabase, ClosingTheWindowEndsTheControlTapeAfterTheDocumentAndThenCloses)
+{
+    TfmDBSession page;
+    page.show();
+    Named<QLineEdit>(page, "edtSessionNumber").setText(QStringLiteral("2"));
+    // Runs at the first chance the print loop gives the window, after the first document.
+    QTimer::singleShot(0, &page, [&page] { page.close(); });
+    Click(page, "btnDBPrintKL");
+    EXPECT_EQ(newTape().count(QStringLiteral("<подача 2>")), 1) << "the second document is not printed";
+    EXPECT_TRUE(page.isVisible()) << "the print loop holds the close until it has stopped";
+    EXPECT_TRUE(WaitUntil([&] { return !page.isVisible(); }));
 }
 
 TEST_F(ReceiptDatabase, FindDocumentShowsItsFieldsAndText)

@@ -252,7 +252,7 @@ void checkMemoFiles(ScriptedPrompts &prompts, const char *openButton, const char
     Click(page, saveButton);
     QFile saved(target);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll(), QByteArray("один\r\nдва\r\n"));
+    EXPECT_EQ(saved.readAll(), QByteArray("один\nдва\n"));
     const QList<TPrompt> &shown = prompts.shown();
     ASSERT_EQ(shown.size(), 3);
     EXPECT_EQ(shown.at(0).kind, TPromptKind::OpenFile);

@@ -167,7 +167,7 @@ TEST_F(DumpPageOnGatedControl, StopAfterFiveOfTenBlocksKeepsFiveAndEndsTheStream
     const QStringList calls = gate->inner().putsAndCalls().filter(QStringLiteral("call "));
     EXPECT_EQ(calls.count(QStringLiteral("call GetData")), 5);
     EXPECT_EQ(calls.last(), QStringLiteral("call InterruptDataStream"));
-    EXPECT_TRUE(prompts.errors().isEmpty());
+    EXPECT_TRUE(prompts.shown().isEmpty());
     EXPECT_TRUE(Named<QPushButton>(page, "btnStart").isEnabled());
 }
 
@@ -180,8 +180,9 @@ TEST_F(DumpPageOnGatedControl, AFailedBlockEndsTheDownloadWithTheErrorAndKeepsTh
     ASSERT_TRUE(WaitUntil([&] { return !page.Downloading(); }));
 
     EXPECT_EQ(page.Dump().size(), 2 * 32);
-    EXPECT_EQ(prompts.errors(),
+    EXPECT_EQ(prompts.texts(TPromptKind::Warning),
               QStringList{QStringLiteral("Ошибка 114: Команда не поддерживается в данном подрежиме\n\r")});
+    EXPECT_TRUE(prompts.errors().isEmpty()) << "a warning, not an error box";
     EXPECT_FALSE(gate->inner().putsAndCalls().contains(QStringLiteral("call InterruptDataStream")))
         << "a refused stream is not interrupted";
 }
