@@ -13,4 +13,7 @@ inline constexpr qsizetype QrCodeMaxDataBytes = 2953;
 // The register's memory for a loaded user font.
 inline constexpr qsizetype FontMemoryBytes = 64 * 1024;
 
+// A file of the register's tables, as it exports them: far below this even with every text field full.
+inline constexpr qsizetype TablesFileBytes = 4 * 1024 * 1024;
+
 } // namespace DeviceLimits

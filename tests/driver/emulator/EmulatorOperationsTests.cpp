@@ -1,3 +1,4 @@
+#include "driver/DeviceLimits.h"
 #include "driver/TavrixLib_TLB.h"
 #include "driver/emulator/ModelProfile.h"
 #include "driver/emulator/ResultCodes.h"
@@ -5,10 +6,14 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -135,6 +140,51 @@ TEST(EmulatorOperations, TablesFileRoundTripsAndABadValueRefusesItWhole)
 
     ASSERT_EQ(driver.InitEEPROM(), 0);
     EXPECT_EQ(readField(driver, 2, 1, 2), cashier);
+}
+
+// Whatever file the import is given, it takes all of it or nothing, and reads text as UTF-8 or else Windows Cyrillic.
+TEST(EmulatorOperations, TablesImportTakesAGoodFileWholeAndRefusesAnyOther)
+{
+    EmulatorFixture fixture;
+    TZelfa driver(fixture.createRegister());
+    driver.put_Password(30);
+    QTemporaryDir folder;
+    ASSERT_EQ(writeField(driver, 2, 1, 2, QStringLiteral("Кассир")), 0);
+    QStringEncoder to1251("windows-1251");
+    QByteArray garbage;
+    for (int i = 0; i < 256; ++i)
+        garbage.append(static_cast<char>(255 - i));
+    const struct {
+        const char *name;
+        std::function<void(const QString &)> make;
+        int32_t result;
+        QString cashier;
+    } cases[] = {
+        {"garbage", [&](const QString &path) { writeFile(path, garbage); }, ResultCodes::InvalidParameters, QStringLiteral("Кассир")},
+        {"empty", [](const QString &path) { writeFile(path, {}); }, ResultCodes::Ok, QStringLiteral("Кассир")},
+        {"huge",
+         [](const QString &path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(file.resize(DeviceLimits::TablesFileBytes + 1));
+         },
+         ResultCodes::InvalidParameters, QStringLiteral("Кассир")},
+        {"folder", [](const QString &path) { ASSERT_TRUE(QDir().mkpath(path)); }, ResultCodes::InvalidParameters,
+         QStringLiteral("Кассир")},
+        {"NUL after a number", [](const QString &path) { writeFile(path, QByteArrayLiteral("2,1,2,Новый\r\n1,1,1,1\0xyz\r\n")); },
+         ResultCodes::InvalidParameters, QStringLiteral("Кассир")},
+        {"NUL after a table number", [](const QString &path) { writeFile(path, QByteArrayLiteral("2\0,1,2,Новый\r\n")); },
+         ResultCodes::InvalidParameters, QStringLiteral("Кассир")},
+        {"code page 1251", [&](const QString &path) { writeFile(path, to1251.encode(QStringLiteral("2,1,2,Новый\r\n"))); },
+         ResultCodes::Ok, QStringLiteral("Новый")},
+    };
+    for (const auto &c : cases) {
+        const QString path = folder.filePath(QString::fromUtf8(c.name));
+        c.make(path);
+        driver.put_FileName(path);
+        EXPECT_EQ(driver.ImportTables(), c.result) << c.name;
+        EXPECT_EQ(readField(driver, 2, 1, 2), c.cashier) << c.name;
+    }
 }
 
 // A register without a journal ribbon keeps it electronically: its copy holds the receipt lines, not earlier copies.
