@@ -229,9 +229,11 @@ TEST_F(EmulatorStore, CallThatChangesNothingWritesNothing)
     QSqlDatabase::removeDatabase(name);
 }
 
-TEST(EmulatorStoreFile, NewDatabaseAndItsWalAndShmArePrivate)
+namespace {
+
+// A register started under a permissive umask writes its state: the file and its -wal and -shm are all private.
+void expectPrivateStoreFiles(const EmulatorFixture &fixture)
 {
-    EmulatorFixture fixture;
     const mode_t previous = umask(022);
     auto device = fixture.createRegister();
     TZelfa driver(device);
@@ -243,6 +245,14 @@ TEST(EmulatorStoreFile, NewDatabaseAndItsWalAndShmArePrivate)
             << suffix.toStdString();
         EXPECT_EQ(info.st_mode & 0777, 0600u) << suffix.toStdString();
     }
+}
+
+} // namespace
+
+TEST(EmulatorStoreFile, NewDatabaseAndItsWalAndShmArePrivate)
+{
+    EmulatorFixture fixture;
+    expectPrivateStoreFiles(fixture);
 }
 
 struct Damage
@@ -357,17 +367,7 @@ TEST(EmulatorStoreFile, AnExistingDatabaseAndItsCompanionsBecomePrivate)
     fixture.createRegister();
     ASSERT_TRUE(QFile::setPermissions(fixture.databasePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                                   | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-    const mode_t previous = umask(022);
-    auto device = fixture.createRegister();
-    TZelfa driver(device);
-    umask(previous);
-    ASSERT_EQ(registerFiscalStorage(driver), 0);
-    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
-        struct stat info{};
-        ASSERT_EQ(stat(QFile::encodeName(fixture.databasePath() + suffix).constData(), &info), 0)
-            << suffix.toStdString();
-        EXPECT_EQ(info.st_mode & 0777, 0600u) << suffix.toStdString();
-    }
+    expectPrivateStoreFiles(fixture);
 }
 
 TEST(EmulatorStoreFile, AFileThatCannotBeOpenedIsNamedAndLeavesNoConnection)
