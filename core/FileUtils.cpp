@@ -1,29 +1,74 @@
 #include "FileUtils.h"
 
 #include "driver/Exceptions.h"
+#include "driver/InputText.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
-QByteArray ReadFileData(const QString &fileName)
+#include <utility>
+
+namespace {
+
+[[noreturn]] void throwFileError(const QString &fileName, qint64 maxBytes, const TBoundedFile &file)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Exception(QCoreApplication::translate("FileUtils", "Не удается открыть файл \"%1\". %2").arg(fileName, file.errorString()));
-    return file.readAll();
+    switch (file.error) {
+    case TBoundedFile::Error::IsFolder:
+        throw Exception(QCoreApplication::translate("FileUtils", "\"%1\" является папкой, а не файлом").arg(fileName));
+    case TBoundedFile::Error::TooLarge:
+        throw Exception(QCoreApplication::translate("FileUtils", "Файл \"%1\" больше допустимого размера: %2 байт")
+                            .arg(fileName)
+                            .arg(maxBytes));
+    case TBoundedFile::Error::CannotOpen:
+        throw Exception(
+            QCoreApplication::translate("FileUtils", "Не удается открыть файл \"%1\". %2").arg(fileName, file.errorString));
+    case TBoundedFile::Error::None:
+    case TBoundedFile::Error::ReadFailed:
+        break;
+    }
+    throw Exception(
+        QCoreApplication::translate("FileUtils", "Не удается прочитать файл \"%1\". %2").arg(fileName, file.errorString));
+}
+
+} // namespace
+
+QByteArray ReadFileData(const QString &fileName, qint64 maxBytes)
+{
+    TBoundedFile file = ReadBoundedFile(fileName, maxBytes);
+    if (file.error != TBoundedFile::Error::None)
+        throwFileError(fileName, maxBytes, file);
+    return std::move(file.bytes);
+}
+
+void CheckFileSize(const QString &fileName, qint64 maxBytes)
+{
+    const QFileInfo info(fileName);
+    if (info.isDir())
+        throwFileError(fileName, maxBytes, {TBoundedFile::Error::IsFolder, {}, {}});
+    if (info.size() > maxBytes)
+        throwFileError(fileName, maxBytes, {TBoundedFile::Error::TooLarge, {}, {}});
 }
 
 QStringList LoadMemoLines(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Exception(QCoreApplication::translate("FileUtils", "Не удается открыть файл \"%1\": %2").arg(fileName, file.errorString()));
-    QString text = QString::fromUtf8(file.readAll());
+    QString text = DecodeText(ReadFileData(fileName, MemoFileMaxBytes), UnmarkedText::Utf8Else1251);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+bool CutMemoText(QString &text)
+{
+    if (text.size() <= MemoMaxCharacters)
+        return false;
+    qsizetype length = MemoMaxCharacters;
+    // A character outside the basic plane takes two; keep it whole or not at all.
+    if (text.at(length - 1).isHighSurrogate())
+        --length;
+    text.truncate(length);
+    return true;
 }
 
 void SaveMemoLines(const QString &fileName, const QStringList &lines)

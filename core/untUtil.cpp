@@ -2,6 +2,7 @@
 
 #include "core/untTypes.h"
 #include "driver/Exceptions.h"
+#include "driver/InputText.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -124,20 +125,18 @@ Currency GetSumm(const QString &text, const QString &fieldName)
 
 int32_t StrToInt(const QString &text)
 {
-    bool ok = false;
-    const int32_t value = text.trimmed().toInt(&ok, 10);
-    if (!ok)
+    const std::optional<qint64> value = ReadInteger(text, INT32_MIN, INT32_MAX);
+    if (!value)
         throw notAnInteger(text);
-    return value;
+    return static_cast<int32_t>(*value);
 }
 
 int64_t StrToInt64(const QString &text)
 {
-    bool ok = false;
-    const int64_t value = text.trimmed().toLongLong(&ok, 10);
-    if (!ok)
+    const std::optional<qint64> value = ReadInteger(text);
+    if (!value)
         throw notAnInteger(text);
-    return value;
+    return *value;
 }
 
 double StrToFloat(const QString &text)

@@ -36,4 +36,7 @@ constexpr qsizetype qrCodeMaxDataBytes(int level)
 inline constexpr qsizetype DataMatrixMaxDataBytes = 1556;
 inline constexpr qsizetype AztecMaxDataBytes = 1914;
 
+// A file of the register's tables, as it exports them: far below this even with every text field full.
+inline constexpr qsizetype TablesFileBytes = 4 * 1024 * 1024;
+
 } // namespace DeviceLimits

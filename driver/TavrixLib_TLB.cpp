@@ -120,3 +120,11 @@ int32_t TZelfa::call(ZelfaOperation operation)
             FIntf->InvokeWithArgument(argumentOperationId(ZelfaArgumentOperation::name), {}), #name);        \
     }
 #include "driver/ZelfaCatalogue.def"
+// The expansions end here: another source of the same unity batch expands the catalogue its own way.
+#undef ZELFA_DEFINE_GET
+#undef ZELFA_DEFINE_ReadWrite
+#undef ZELFA_DEFINE_ReadOnly
+#undef ZELFA_PROPERTY
+#undef ZELFA_OPERATION
+#undef ZELFA_ARGUMENT_OPERATION
+#undef ZELFA_TEXT_OPERATION

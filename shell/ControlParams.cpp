@@ -1,5 +1,6 @@
 #include "ControlParams.h"
 
+#include "driver/InputText.h"
 #include "driver/TDateTime.h"
 #include "shell/BaseForm.h"
 #include "shell/Guarded.h"
@@ -40,9 +41,8 @@ bool holdsValue(const QWidget *widget)
 
 std::optional<int> storedInt(const QVariant &value)
 {
-    bool ok = false;
-    const int result = value.toString().trimmed().toInt(&ok);
-    return ok ? std::optional<int>(result) : std::nullopt;
+    const std::optional<qint64> result = ReadInteger(value.toString(), INT_MIN, INT_MAX);
+    return result ? std::optional<int>(static_cast<int>(*result)) : std::nullopt;
 }
 
 std::optional<bool> storedBool(const QVariant &value)

@@ -2,6 +2,7 @@
 
 #include "core/FileUtils.h"
 #include "driver/Exceptions.h"
+#include "shell/Guarded.h"
 #include "shell/Prompts.h"
 
 #include <QBoxLayout>
@@ -69,8 +70,16 @@ QStringList MemoLines(const QPlainTextEdit *memo)
 void LoadMemoFromFile(QPlainTextEdit *memo, QWidget *parent)
 {
     const QString fileName = PromptOpenFile(parent, {}, fileFilter());
-    if (!fileName.isEmpty())
-        memo->setPlainText(LoadMemoLines(fileName).join(QLatin1Char('\n')));
+    if (fileName.isEmpty())
+        return;
+    QString text = LoadMemoLines(fileName).join(QLatin1Char('\n'));
+    const bool cut = CutMemoText(text);
+    memo->setPlainText(text);
+    if (cut)
+        PromptInformation(parent, ApplicationTitle(),
+                          QCoreApplication::translate("PrintPageWidgets", "Текст файла \"%1\" длиннее %2 символов: загружены первые %2.")
+                              .arg(fileName)
+                              .arg(MemoMaxCharacters));
 }
 
 void SaveMemoToFile(QPlainTextEdit *memo, QWidget *parent)

@@ -1,6 +1,7 @@
 #include "wizard/NetworkSettings.h"
 
 #include "driver/Exceptions.h"
+#include "driver/InputText.h"
 
 #include <QStringList>
 
@@ -52,9 +53,9 @@ TIPOctets ParseIPAddress(const QString &text)
     TIPOctets octets{};
     bool valid = parts.size() == 4;
     for (int i = 0; valid && i < 4; ++i) {
-        const int32_t octet = parts[i].toInt(&valid);
-        valid = valid && octet >= 0 && octet <= 255;
-        octets[static_cast<std::size_t>(i)] = octet;
+        const std::optional<qint64> octet = ReadInteger(parts[i], 0, 255);
+        valid = octet.has_value();
+        octets[static_cast<std::size_t>(i)] = static_cast<int32_t>(octet.value_or(0));
     }
     if (!valid)
         throw EConvertError(QStringLiteral("\"%1\" не является IP адресом").arg(text));

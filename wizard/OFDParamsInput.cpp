@@ -4,6 +4,7 @@
 #include "core/untUtil.h"
 #include "core/wizard/untRegParams.h"
 #include "driver/Exceptions.h"
+#include "driver/InputText.h"
 #include "wizard/FFDChoice.h"
 #include "wizard/RegUtils.h"
 #include "wizard/untDriver.h"
@@ -88,8 +89,7 @@ void ValidateOFDValues(const TOFDValues &values, const TRegParams &params, const
 void StoreOFDValues(const TOFDValues &values, TRegParams &params)
 {
     const int32_t ofdPort = values.OFDPort.isEmpty() ? 0 : StrToInt(values.OFDPort);
-    bool portKMIsNumber = false;
-    const int32_t portKM = values.PortKM.toInt(&portKMIsNumber);
+    const std::optional<qint64> portKM = ReadInteger(values.PortKM, INT32_MIN, INT32_MAX);
     params.OFDServer = values.OFDServer;
     params.OFDPort = ofdPort;
     params.OFDName = values.OFDName;
@@ -97,7 +97,7 @@ void StoreOFDValues(const TOFDValues &values, TRegParams &params)
     params.OFDINN = values.INNOFD;
     params.TaxOfficeURL = values.TaxOfficeURL;
     params.ServerKM = values.ServerKM;
-    params.PortKM = portKMIsNumber ? portKM : 0;
+    params.PortKM = static_cast<int32_t>(portKM.value_or(0));
     params.SenderEmail = values.SenderEmail;
 }
 

@@ -53,7 +53,7 @@ int64_t TimePrinting(TDriver &driver, const QString &line, int lineCount)
 QString RandomTestLine(QRandomGenerator &random)
 {
     constexpr int MaxLength = 40;
-    constexpr char16_t FirstCharacter = 0x00C0;
+    constexpr char16_t FirstCharacter = u'А';
     constexpr int CharacterCount = 20;
     const int length = static_cast<int>(random.bounded(MaxLength));
     QString line;

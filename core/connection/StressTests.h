@@ -45,7 +45,8 @@ int32_t RunStatusQuery(TDriver &driver, TStatusQuery query);
 // returns the milliseconds it all took.
 int64_t TimePrinting(TDriver &driver, const QString &line, int lineCount);
 
-// A line of 0 to 39 characters, each drawn from U+00C0 to U+00D3.
+// A line of 0 to 39 characters, each drawn from the twenty Cyrillic capitals А to У (bytes C0h to D3h of the
+// Windows Cyrillic code page), which the register can print.
 QString RandomTestLine(QRandomGenerator &random);
 
 // Runs one loop of driver calls on a worker thread. The loop takes the driver's transaction for one step

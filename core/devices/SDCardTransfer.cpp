@@ -59,7 +59,7 @@ void WriteSDCardFile(TDriver &driver, const QString &fileName, int32_t fileType,
     const qint64 announcedSize = QFileInfo(fileName).size();
     if (announcedSize > SDCard::MaxFileSize)
         invalidFileSize();
-    const QByteArray data = ReadFileData(fileName);
+    const QByteArray data = ReadFileData(fileName, SDCard::MaxFileSize);
     const qint64 size = data.size();
     if (!SDCard::FileSizeAccepted(driver.get_FileType(), size))
         invalidFileSize();

@@ -1,5 +1,6 @@
 #include "core/service/DumpData.h"
 
+#include "core/FileUtils.h"
 #include "core/untUtil.h"
 #include "driver/Exceptions.h"
 
@@ -39,15 +40,9 @@ bool DumpMatchesReference(const QByteArray &dump, const QByteArray &reference)
     return dump == reference;
 }
 
-QByteArray ReadDumpReference(const QString &fileName)
+QByteArray ReadDumpReference(const QString &fileName, qint64 dumpSize)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("%1: %2").arg(fileName, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw Exception(QStringLiteral("%1: %2").arg(fileName, file.errorString()));
-    return bytes;
+    return ReadFileData(fileName, dumpSize);
 }
 
 void SaveDump(const QString &fileName, const QByteArray &dump)

@@ -23,8 +23,9 @@ QStringList DumpBlockLines(const QByteArray &block);
 
 // Same length and same bytes.
 bool DumpMatchesReference(const QByteArray &dump, const QByteArray &reference);
-// The reference file read whole; an unreadable file raises Exception.
-QByteArray ReadDumpReference(const QString &fileName);
+// The reference file read whole; a file larger than the dump it is compared with, or one that cannot be
+// read, raises Exception.
+QByteArray ReadDumpReference(const QString &fileName, qint64 dumpSize);
 // A new file holding exactly the dump's bytes (an existing one is replaced); a failure raises Exception.
 void SaveDump(const QString &fileName, const QByteArray &dump);
 

@@ -2,11 +2,11 @@
 
 #include "core/wizard/untRegParams.h"
 #include "driver/Exceptions.h"
+#include "driver/InputText.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <optional>
@@ -47,11 +47,10 @@ public:
     int32_t integer(const QString &key) const
     {
         const QString value = text(key).trimmed();
-        bool ok = false;
-        const int32_t number = value.toInt(&ok);
-        if (!ok)
+        const std::optional<qint64> number = ReadInteger(value, INT32_MIN, INT32_MAX);
+        if (!number)
             throw Exception(QStringLiteral("Некорректное значение атрибута файла\"%1\": %2").arg(key, value));
-        return number;
+        return static_cast<int32_t>(*number);
     }
 
     bool flag(const QString &key) const { return text(key).trimmed() == QLatin1String("1"); }
@@ -80,32 +79,11 @@ QString lowestTaxSystemIndex(uint8_t taxSystem)
     return {};
 }
 
-std::optional<QStringConverter::Encoding> byteOrderMarkEncoding(const QByteArray &bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QStringConverter::Utf8;
-    if (bytes.startsWith("\xFF\xFE"))
-        return QStringConverter::Utf16LE;
-    if (bytes.startsWith("\xFE\xFF"))
-        return QStringConverter::Utf16BE;
-    return std::nullopt;
-}
-
 } // namespace
 
 QStringList DecodeX5Text(const QByteArray &bytes)
 {
-    QString text;
-    if (const std::optional<QStringConverter::Encoding> marked = byteOrderMarkEncoding(bytes)) {
-        // The decoder drops the mark itself.
-        QStringDecoder decoder(*marked);
-        text = decoder(bytes);
-    } else {
-        QStringDecoder decoder("windows-1251");
-        if (!decoder.isValid())
-            throw Exception(QStringLiteral("Кодировка Windows-1251 недоступна"));
-        text = decoder(bytes);
-    }
+    const QString text = DecodeText(bytes, UnmarkedText::Windows1251);
     if (text.isEmpty())
         return {};
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));

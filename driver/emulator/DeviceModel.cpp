@@ -1,6 +1,7 @@
 #include "DeviceModel.h"
 
 #include "driver/Exceptions.h"
+#include "driver/InputText.h"
 #include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/ModelProfile.h"
 
@@ -78,10 +79,7 @@ void DeviceModel::loadPart(const NamedPart &part, const QString &json, QSqlDatab
         part.part->fromJson(StoredRecord::parse(json.toUtf8()));
         part.part->loadRows(db);
     } catch (const EStoredRecordError &e) {
-        throw EStoredRecordError(
-            QStringLiteral("Эмулятор ККТ не запущен: в базе данных «%1» не читается запись «%2» (%3). "
-                           "Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.")
-                .arg(FDatabase.path(), QString::fromLatin1(part.name), e.message()));
+        throw StoredRecord::unreadable(FDatabase.path(), QString::fromLatin1(part.name), e.message());
     }
 }
 
@@ -93,9 +91,9 @@ void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
     const bool first = FKnownRevision < 0;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    // Only the parts to be read bring their text along.
+    // Only the parts to be read bring their text along; the first load reads every part, whatever its version.
     query.prepare(QStringLiteral("SELECT part, version, CASE WHEN ? OR version > ? THEN json END FROM device_state"));
-    query.addBindValue(reloadChanged);
+    query.addBindValue(first || reloadChanged);
     query.addBindValue(FKnownRevision);
     ensure(query.exec(), query);
     std::vector<const NamedPart *> stored;
@@ -106,7 +104,14 @@ void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
         if (it == FParts.end())
             continue;
         stored.push_back(&*it);
-        if (query.value(1).toLongLong() > FKnownRevision || (reloadChanged && it->part->changed()))
+        // A part is written with the revision it makes: any other version is a damaged record, not an old one.
+        const std::optional<qint64> version = ReadInteger(query.value(1).toString(), 0, revision);
+        if (!version)
+            throw StoredRecord::unreadable(FDatabase.path(), name,
+                                           QStringLiteral("версия %1 вне диапазона 0..%2")
+                                               .arg(query.value(1).toString())
+                                               .arg(revision));
+        if (first || *version > FKnownRevision || (reloadChanged && it->part->changed()))
             loadPart(*it, query.value(2).toString(), db);
     }
     if (first && stored.empty()) {

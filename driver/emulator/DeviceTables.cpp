@@ -1,10 +1,13 @@
 #include "DeviceTables.h"
 
+#include "driver/InputText.h"
 #include "driver/emulator/ModelProfile.h"
 
 #include <QJsonValue>
+#include <QStringList>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -241,12 +244,32 @@ bool DeviceTables::setValue(int table, int row, int fieldNumber, const QVariant 
         touch();
         return true;
     }
-    bool ok = false;
-    const qlonglong number = value.toLongLong(&ok);
-    if (!ok || number < f->minimum || number > f->maximum)
+    const std::optional<qint64> number = ReadInteger(value.toString(), f->minimum, f->maximum);
+    if (!number)
         return false;
-    FValues.insert(key(table, row, fieldNumber), QVariant::fromValue(number));
+    FValues.insert(key(table, row, fieldNumber), QVariant::fromValue<qlonglong>(*number));
     touch();
+    return true;
+}
+
+bool DeviceTables::importText(const QString &text)
+{
+    DeviceTables loaded = *this;
+    for (const QString &line : text.split(QStringLiteral("\r\n"))) {
+        if (line.isEmpty())
+            continue;
+        const QStringList parts = line.split(QLatin1Char(','));
+        if (parts.size() < 4)
+            return false;
+        const std::optional<qint64> table = ReadInteger(parts[0], INT_MIN, INT_MAX);
+        const std::optional<qint64> row = ReadInteger(parts[1], INT_MIN, INT_MAX);
+        const std::optional<qint64> field = ReadInteger(parts[2], INT_MIN, INT_MAX);
+        if (!table || !row || !field
+            || !loaded.setValue(static_cast<int>(*table), static_cast<int>(*row), static_cast<int>(*field),
+                                line.section(QLatin1Char(','), 3)))
+            return false;
+    }
+    *this = loaded;
     return true;
 }
 

@@ -48,6 +48,9 @@ public:
     bool setValue(int table, int row, int field, const QVariant &value);
     // For the model's own writes (registration data); does nothing when the field is absent.
     void store(int table, int row, int field, const QVariant &value);
+    // The tables file, one line per field, "table,row,field,value" with the value running to the end of the
+    // line. Every line is checked before any value is kept: false, with nothing changed, at the first bad one.
+    bool importText(const QString &text);
     void resetToDefaults() { FValues.clear(); touch(); }
 
     QJsonObject toJson() const override;

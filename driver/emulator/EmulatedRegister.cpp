@@ -3,6 +3,7 @@
 #include "driver/emulator/DeviceStatusOperations.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/PeripheralOperations.h"
+#include "driver/emulator/PrintableText.h"
 #include "driver/emulator/ResultCodes.h"
 #include "driver/emulator/StoredRecord.h"
 #include "driver/Exceptions.h"
@@ -488,6 +489,7 @@ int32_t EmulatedRegister::run(ZelfaOperation operation)
 {
     OperationContext context(*this, FProps);
     int32_t result = ResultCodes::NotSupported;
+    QString description;
     FRunningOperation = true;
     FOperationHostTime.reset();
     const auto operationEnded = qScopeGuard([this] { FRunningOperation = false; });
@@ -512,6 +514,10 @@ int32_t EmulatedRegister::run(ZelfaOperation operation)
                 });
             } catch (const EDispatchError &) {
                 throw;
+            } catch (const EUnprintableText &e) {
+                // Nothing of the call was kept: the register refuses the text as a wrong parameter.
+                result = ResultCodes::InvalidParameters;
+                description = e.message();
             } catch (const std::exception &e) {
                 throw EDispatchError(DispatchResult::Fail, QString::fromUtf8(e.what()));
             }
@@ -519,7 +525,7 @@ int32_t EmulatedRegister::run(ZelfaOperation operation)
     }
 
     FProps.set<ZelfaProperty::ResultCode>(result);
-    FProps.set<ZelfaProperty::ResultCodeDescription>(ResultCodes::description(result));
+    FProps.set<ZelfaProperty::ResultCodeDescription>(description.isEmpty() ? ResultCodes::description(result) : description);
     if (!context.framesKept()) {
         FProps.set<ZelfaProperty::ECRInput>(BytesToHex(context.requestFrame()));
         FProps.set<ZelfaProperty::ECROutput>(BytesToHex(context.answerFrame(result)));

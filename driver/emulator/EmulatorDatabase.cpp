@@ -99,10 +99,26 @@ EmulatorDatabase::EmulatorDatabase(QString path)
     if (!file.exists())
         file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.close();
-    createSchema();
+    // A file made before it was kept private, and the companions SQLite made from it, become private too. A
+    // file of another user or on a read-only file system keeps its mode: that is the owner's to decide.
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        if (QFile::exists(FPath + suffix))
+            QFile::setPermissions(FPath + suffix, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    try {
+        createSchema();
+    } catch (...) {
+        // No destructor runs for an object that was not made: its connection goes now.
+        closeOwnConnection();
+        throw;
+    }
 }
 
 EmulatorDatabase::~EmulatorDatabase()
+{
+    closeOwnConnection();
+}
+
+void EmulatorDatabase::closeOwnConnection() noexcept
 {
     // Other threads' connections are theirs to close (releaseThreadConnections at the end of their run).
     auto &open = CurrentThreadConnections.open;
@@ -135,12 +151,14 @@ OpenConnection &EmulatorDatabase::openConnection() const
     open->instance = FInstance;
     open->name = QStringLiteral("emulator-%1-%2").arg(FInstance).arg(CurrentThreadConnections.serial);
     open->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), open->name);
+    open->db.setDatabaseName(FPath);
+    open->db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!open->db.open()) {
+        const QString reason = open->db.lastError().text();
+        open->close();
+        throw Exception(QStringLiteral("Не удалось открыть базу данных эмулятора ККТ «%1»: %2").arg(FPath, reason));
+    }
     OpenConnection &added = *CurrentThreadConnections.open.emplace_back(std::move(open));
-    added.db.setDatabaseName(FPath);
-    added.db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    if (!added.db.open())
-        throw Exception(QStringLiteral("Не удалось открыть базу данных эмулятора ККТ «%1»: %2")
-                            .arg(FPath, added.db.lastError().text()));
     QSqlQuery pragma(added.db);
     pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
@@ -163,7 +181,10 @@ void EmulatorDatabase::createSchema()
 {
     QSqlDatabase db = connection();
     QSqlQuery query(db);
-    ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value)")), query);
+    // The first write: a file or folder the program may not write fails here, and the message names it.
+    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value)")))
+        throw Exception(QStringLiteral("Нельзя записать базу данных эмулятора ККТ «%1»: %2")
+                            .arg(FPath, query.lastError().text()));
 }
 
 QVariant EmulatorDatabase::setting(const QString &name, const QVariant &fallback) const

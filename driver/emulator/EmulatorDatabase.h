@@ -50,6 +50,7 @@ public:
 private:
     void createSchema();
     OpenConnection &openConnection() const;
+    void closeOwnConnection() noexcept;
 
     QString FPath;
     int FInstance;

@@ -3,6 +3,7 @@
 #include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/Tlv.h"
 #include "driver/Exceptions.h"
+#include "driver/InputText.h"
 #include "driver/TagNumbers.h"
 
 #include <QJsonArray>
@@ -25,16 +26,27 @@ constexpr int OfdSignLength = 18;
 
 const QString DocumentColumns = QStringLiteral("number, type, date, fiscal_sign, session, operation, amount, tlv");
 
-FiscalDocument documentFromRow(const QSqlQuery &query, int number)
+FiscalDocument documentFromRow(const EmulatorDatabase &database, const QSqlQuery &query, int number)
 {
+    // Columns left empty by older files read as 0; text where a number belongs is a damaged row.
+    const auto integer = [&](int column, const char *name) -> qint64 {
+        const QVariant value = query.value(column);
+        if (value.isNull())
+            return 0;
+        const std::optional<qint64> read = ReadInteger(value.toString());
+        if (!read)
+            throw StoredRecord::unreadable(database.path(), QStringLiteral("архив ФН, документ %1").arg(number),
+                                           QStringLiteral("«%1» не является числом").arg(QLatin1String(name)));
+        return *read;
+    };
     FiscalDocument d;
     d.number = number;
-    d.type = query.value(0).toInt();
+    d.type = static_cast<int>(integer(0, "type"));
     d.date = QDateTime::fromString(query.value(1).toString(), Qt::ISODate);
-    d.fiscalSign = static_cast<uint32_t>(query.value(2).toLongLong());
-    d.session = query.value(3).toInt();
-    d.operationType = query.value(4).toInt();
-    d.amount = Currency::fromScaled(query.value(5).toLongLong());
+    d.fiscalSign = static_cast<uint32_t>(integer(2, "fiscal_sign"));
+    d.session = static_cast<int>(integer(3, "session"));
+    d.operationType = static_cast<int>(integer(4, "operation"));
+    d.amount = Currency::fromScaled(integer(5, "amount"));
     d.tlv = query.value(6).toByteArray();
     return d;
 }
@@ -250,7 +262,7 @@ std::optional<FiscalDocument> FiscalStorage::find(const EmulatorDatabase &databa
     ensureArchive(query.exec(), query);
     if (!query.next())
         return std::nullopt;
-    return documentFromRow(query, number);
+    return documentFromRow(database, query, number);
 }
 
 std::optional<QDateTime> FiscalStorage::documentDate(const EmulatorDatabase &database, int number) const
@@ -280,7 +292,7 @@ std::optional<FiscalDocument> FiscalStorage::find(const EmulatorDatabase &databa
     ensureArchive(query.exec(), query);
     if (!query.next())
         return std::nullopt;
-    return documentFromRow(query, number);
+    return documentFromRow(database, query, number);
 }
 
 QJsonObject FiscalStorage::toJson() const

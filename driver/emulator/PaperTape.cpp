@@ -2,6 +2,7 @@
 
 #include "driver/Exceptions.h"
 #include "driver/emulator/EmulatorDatabase.h"
+#include "driver/emulator/PrintableText.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -40,6 +41,7 @@ QString TapeEntry::display() const
 
 void PaperTape::printLine(const QString &text, int font, TapeEntry::Station station)
 {
+    checkPrintable(text);
     FPending.push_back({TapeEntry::Kind::Text, font, 1, text, station});
 }
 

@@ -1,5 +1,7 @@
 #include "ReceiptModel.h"
 
+#include "driver/emulator/PrintableText.h"
+
 #include <QJsonArray>
 #include <QSqlQuery>
 
@@ -43,6 +45,8 @@ void ReceiptModel::openNonFiscal()
 
 void ReceiptModel::addItem(ReceiptItem item)
 {
+    // The name goes into the fiscal document whole, line breaks included.
+    checkPrintable(item.name);
     FItems.push_back(std::move(item));
     touch();
 }

@@ -1,5 +1,7 @@
 #include "ShiftModel.h"
 
+#include <climits>
+
 void ShiftModel::open(const QDateTime &now)
 {
     FOpen = true;
@@ -18,6 +20,6 @@ QJsonObject ShiftModel::toJson() const
 void ShiftModel::fromJson(const QJsonObject &json)
 {
     FOpen = StoredRecord::boolean(json, "open");
-    FNumber = StoredRecord::integer(json, "number");
+    FNumber = static_cast<int>(StoredRecord::integer(json, "number", 0, INT_MAX));
     FOpenedAt = StoredRecord::dateTime(json, "openedAt");
 }

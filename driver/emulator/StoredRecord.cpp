@@ -169,6 +169,13 @@ QString moneyText(Currency amount)
     return QString::number(static_cast<qlonglong>(amount.scaled()));
 }
 
+EStoredRecordError unreadable(const QString &fileName, const QString &record, const QString &detail)
+{
+    return EStoredRecordError(QStringLiteral("Эмулятор ККТ не запущен: в базе данных «%1» не читается запись «%2» (%3). "
+                                             "Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.")
+                                  .arg(fileName, record, detail));
+}
+
 void ensure(bool ok, const QSqlQuery &query)
 {
     if (!ok)

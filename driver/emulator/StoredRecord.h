@@ -44,6 +44,8 @@ QDateTime dateTime(const QJsonObject &json, const char *key);
 QDate date(const QJsonObject &json, const char *key);
 
 QString moneyText(Currency amount);
+// The error that stops the register: the record `record` of the database file cannot be read, for `detail`.
+EStoredRecordError unreadable(const QString &fileName, const QString &record, const QString &detail);
 // Throws the database error of a failed statement.
 void ensure(bool ok, const QSqlQuery &query);
 QString compact(const QJsonObject &json);

@@ -1,8 +1,9 @@
 #include "driver/CommandCodes.h"
+#include "driver/DeviceLimits.h"
+#include "driver/InputText.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -34,9 +35,8 @@ void setFieldStructure(OperationContext &ctx, const TableField &field)
 void setFieldValue(OperationContext &ctx, const TableField &field, const QVariant &value)
 {
     if (field.isText) {
-        bool numeric = false;
-        const int32_t asNumber = value.toString().trimmed().toInt(&numeric);
-        ctx.props.set<ZelfaProperty::ValueOfFieldInteger>(numeric ? asNumber : 0);
+        const std::optional<qint64> asNumber = ReadInteger(value.toString(), INT32_MIN, INT32_MAX);
+        ctx.props.set<ZelfaProperty::ValueOfFieldInteger>(static_cast<int32_t>(asNumber.value_or(0)));
         ctx.props.set<ZelfaProperty::ValueOfFieldString>(value.toString());
     } else {
         const qlonglong number = value.toLongLong();
@@ -149,32 +149,15 @@ int32_t exportTables(OperationContext &ctx)
     return ResultCodes::Ok;
 }
 
-// Every value is checked before any is written: a file with one bad line changes nothing.
 int32_t importTables(OperationContext &ctx)
 {
     if (const int32_t result = ctx.sendCommand(Command::WriteTable, {}, PasswordKind::SysAdmin))
         return result;
-    QFile file(ctx.props.get<ZelfaProperty::FileName>());
-    if (!file.open(QIODevice::ReadOnly))
+    const TBoundedFile file = ReadBoundedFile(ctx.props.get<ZelfaProperty::FileName>(), DeviceLimits::TablesFileBytes);
+    if (file.error != TBoundedFile::Error::None)
         return ResultCodes::InvalidParameters;
-    DeviceTables loaded = model(ctx).tables;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
-    for (const QString &line : lines) {
-        if (line.isEmpty())
-            continue;
-        const QStringList parts = line.split(QLatin1Char(','));
-        if (parts.size() < 4)
-            return ResultCodes::InvalidParameters;
-        bool tableOk = false, rowOk = false, fieldOk = false;
-        const int table = parts[0].toInt(&tableOk);
-        const int row = parts[1].toInt(&rowOk);
-        const int field = parts[2].toInt(&fieldOk);
-        const QString value = line.section(QLatin1Char(','), 3);
-        if (!tableOk || !rowOk || !fieldOk || !loaded.setValue(table, row, field, value))
-            return ResultCodes::InvalidParameters;
-    }
-    model(ctx).tables = loaded;
-    return ResultCodes::Ok;
+    return model(ctx).tables.importText(DecodeText(file.bytes, UnmarkedText::Utf8Else1251)) ? ResultCodes::Ok
+                                                                                              : ResultCodes::InvalidParameters;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Tlv.h"
 
 #include "driver/Exceptions.h"
+#include "driver/emulator/PrintableText.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -46,6 +47,7 @@ QByteArray fvln(uint16_t tag, uint64_t mantissa, int decimals)
 
 QByteArray text(uint16_t tag, const QString &value)
 {
+    checkPrintable(value);
     QStringEncoder encoder("IBM866");
     if (!encoder.isValid())
         throw Exception(QStringLiteral("Нет кодировки IBM866"));

@@ -1,6 +1,7 @@
 #include "pages/fiscal_storage/fmuFNArchive.h"
 
 #include "driver/Exceptions.h"
+#include "driver/InputText.h"
 #include "driver/untDriver.h"
 #include "shell/Prompts.h"
 
@@ -77,11 +78,10 @@ void TfmFNArchive::UpdateNotificationFields()
 int32_t TfmFNArchive::NotificationNumber(const char *editName) const
 {
     const QString text = FControls.text(editName);
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (!ok)
+    const std::optional<qint64> value = ReadInteger(text, INT32_MIN, INT32_MAX);
+    if (!value)
         throw EConvertError(tr("'%1' is not a valid integer value").arg(text));
-    return value;
+    return static_cast<int32_t>(*value);
 }
 
 void TfmFNArchive::btnReadLastDocClick()

@@ -3,6 +3,7 @@
 #include "core/FileUtils.h"
 #include "core/fiscal_storage/FNDocumentList.h"
 #include "driver/Exceptions.h"
+#include "driver/InputText.h"
 #include "driver/untDriver.h"
 #include "pages/fiscal_storage/fmuSelectFNDocumentRange.h"
 #include "shell/ControlParams.h"
@@ -115,11 +116,10 @@ bool TfmFNData::InReadingState() const
 int32_t TfmFNData::DocumentNumber() const
 {
     const QString text = FControls.text("edtDocumentNumber");
-    bool ok = false;
-    const int32_t value = text.toInt(&ok);
-    if (!ok)
+    const std::optional<qint64> value = ReadInteger(text, INT32_MIN, INT32_MAX);
+    if (!value)
         throw EConvertError(tr("'%1' is not a valid integer value").arg(text));
-    return value;
+    return static_cast<int32_t>(*value);
 }
 
 void TfmFNData::btnUpdateDocumentsClick()

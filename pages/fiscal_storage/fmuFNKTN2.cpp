@@ -6,6 +6,7 @@
 #include "core/untUtil.h"
 #include "driver/CRCUtils.h"
 #include "driver/Exceptions.h"
+#include "driver/InputText.h"
 #include "driver/gs1_parser.h"
 #include "driver/untDriver.h"
 #include "shell/Guarded.h"
@@ -26,11 +27,10 @@ const char SampleMarkingCode[] =
 
 int32_t ParseInt(const QString &text)
 {
-    bool ok = false;
-    const int32_t value = text.trimmed().toInt(&ok);
-    if (!ok)
+    const std::optional<qint64> value = ReadInteger(text, INT32_MIN, INT32_MAX);
+    if (!value)
         throw EConvertError(QCoreApplication::translate("TfmFNKTN2", "'%1' is not a valid integer value").arg(text));
-    return value;
+    return static_cast<int32_t>(*value);
 }
 
 double ParseFloat(const QString &text)

@@ -1,13 +1,22 @@
 #include "GraphicsPageWidgets.h"
 
+#include "core/FileUtils.h"
 #include "driver/Exceptions.h"
 #include "shell/Guarded.h"
 
 #include <QBoxLayout>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
+
+namespace {
+
+// Far above any picture a register prints, far below what would exhaust memory once decoded.
+constexpr qint64 PictureFileMaxBytes = 16 * 1024 * 1024;
+
+} // namespace
 
 const QList<PrintMode> &GraphicsPrintModes()
 {
@@ -18,7 +27,9 @@ const QList<PrintMode> &GraphicsPrintModes()
 
 QImage LoadPictureFile(const QString &fileName)
 {
-    QImageReader reader(fileName);
+    QByteArray bytes = ReadFileData(fileName, PictureFileMaxBytes);
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
     QImage image = reader.read();
     if (image.isNull())
         throw Exception(QCoreApplication::translate("TavrixRes", "Не удалось открыть изображение \"%1\": %2")

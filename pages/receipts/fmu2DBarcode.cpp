@@ -1,6 +1,7 @@
 #include "fmu2DBarcode.h"
 
 #include "core/FileUtils.h"
+#include "driver/DeviceLimits.h"
 #include "driver/untDriver.h"
 #include "pages/receipts/GraphicsPageWidgets.h"
 #include "shell/Prompts.h"
@@ -99,7 +100,7 @@ void Tfm2DBarcode::SetParams(int typeIndex)
 
 void Tfm2DBarcode::OpenDataFile(const QString &fileName)
 {
-    FData = ReadFileData(fileName);
+    FData = ReadFileData(fileName, DeviceLimits::QrCodeMaxDataBytes);
     FControls.setText("edtFileStatus", FileOpenedStatus(FData.size()));
 }
 

@@ -1,6 +1,8 @@
 #include "fmuFont.h"
 
+#include "core/FileUtils.h"
 #include "core/receipts/FontPageLogic.h"
+#include "driver/DeviceLimits.h"
 #include "driver/untDriver.h"
 #include "pages/receipts/GraphicsPageWidgets.h"
 #include "shell/Prompts.h"
@@ -96,6 +98,7 @@ void TfmFont::showLines(const QStringList &lines)
 
 void TfmFont::LoadFontFile(const QString &fileName)
 {
+    CheckFileSize(fileName, DeviceLimits::FontMemoryBytes);
     auto *memo = FControls.get<QPlainTextEdit>("Memo");
     runHandler([&](TDriver &d) {
         memo->setPlainText(tr("Загрузка шрифта..."));

@@ -1,6 +1,7 @@
 #include "fmuPDF417.h"
 
 #include "core/FileUtils.h"
+#include "driver/DeviceLimits.h"
 #include "driver/untDriver.h"
 #include "pages/receipts/BarcodePrinting.h"
 #include "pages/receipts/GraphicsPageWidgets.h"
@@ -62,7 +63,7 @@ TfmPDF417::TfmPDF417(QWidget *owner)
 
 void TfmPDF417::OpenDataFile(const QString &fileName)
 {
-    FData = ReadFileData(fileName);
+    FData = ReadFileData(fileName, DeviceLimits::Pdf417MaxDataBytes);
     FControls.setText("edtFileStatus", FileOpenedStatus(FData.size()));
 }
 

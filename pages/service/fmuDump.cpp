@@ -62,7 +62,7 @@ void TfmDump::btnCompareClick()
     const QString fileName = PromptOpenFile(this, {}, allFilesFilter(), tr("Выбрать эталонный файл"));
     if (fileName.isEmpty())
         return;
-    const bool same = DumpMatchesReference(FModel->dump(), ReadDumpReference(fileName));
+    const bool same = DumpMatchesReference(FModel->dump(), ReadDumpReference(fileName, FModel->dump().size()));
     PromptInformation(this, ApplicationTitle(),
                       same ? tr("Прошивка совпадает с эталонной.") : tr("Прошивка не совпадает с эталонной."));
 }

@@ -1,6 +1,8 @@
 #include "pages/service/fmuTable.h"
 
+#include "core/FileUtils.h"
 #include "core/service/TableService.h"
+#include "driver/DeviceLimits.h"
 #include "driver/untDriver.h"
 #include "pages/service/ServiceMemo.h"
 #include "shell/Prompts.h"
@@ -161,6 +163,8 @@ void TfmTable::btnOpenFileClick()
 void TfmTable::transferTables(int32_t (TDriver::*transfer)())
 {
     const QString fileName = FControls.text("edtFileName");
+    if (transfer == &TDriver::ImportTables)
+        CheckFileSize(fileName, DeviceLimits::TablesFileBytes);
     runHandler([&](TDriver &d) {
         d.put_FileName(fileName);
         (d.*transfer)();

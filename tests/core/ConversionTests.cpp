@@ -149,6 +149,11 @@ TEST(StrToInt, WholeNumbersOnlyWithTheirMessage)
     }
     EXPECT_EQ(conversionError(StrToInt64, QStringLiteral("9223372036854775808")),
               QStringLiteral("'9223372036854775808' не является целым числом"));
+    // Qt's own conversions stop at a NUL and report success.
+    const QString withNul = QStringLiteral("1") + QChar(0) + QStringLiteral("xyz");
+    EXPECT_EQ(conversionError(StrToInt, withNul), QStringLiteral("'%1' не является целым числом").arg(withNul));
+    EXPECT_EQ(conversionError(StrToInt64, QStringLiteral("7") + QChar(0)),
+              QStringLiteral("'%1' не является целым числом").arg(QStringLiteral("7") + QChar(0)));
 }
 
 TEST(ExRound, RoundsHalvesAwayFromZeroDespiteBinaryFractions)
@@ -335,7 +340,11 @@ TEST(MemoFiles, LinesRoundTripInUtf8WithLfAndAMissingFileIsNamed)
     const QString path = folder.filePath(QStringLiteral("memo.txt"));
     const QStringList lines{QStringLiteral(" Номер ФН: 1"), QString(), QStringLiteral("x")};
     SaveMemoLines(path, lines);
-    EXPECT_EQ(ReadFileData(path), QStringLiteral(" Номер ФН: 1\n\nx\n").toUtf8()) << "no byte-order mark, LF ends";
+    EXPECT_EQ(ReadFileData(path, MemoFileMaxBytes), QStringLiteral(" Номер ФН: 1
+
+x
+").toUtf8())
+        << "no byte-order mark, LF ends";
     EXPECT_EQ(LoadMemoLines(path), lines);
     SaveMemoLines(path, {});
     EXPECT_TRUE(LoadMemoLines(path).isEmpty());
@@ -359,9 +368,9 @@ TEST(ReadFileData, ReadsWholeFilesAndNamesAMissingOne)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes({0x00, 0x98, 0xFF}));
     file.close();
-    EXPECT_EQ(ReadFileData(path), bytes({0x00, 0x98, 0xFF}));
+    EXPECT_EQ(ReadFileData(path, 3), bytes({0x00, 0x98, 0xFF}));
     try {
-        ReadFileData(folder.filePath(QStringLiteral("missing.bin")));
+        ReadFileData(folder.filePath(QStringLiteral("missing.bin")), 3);
         FAIL() << "read a missing file";
     } catch (const Exception &e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("missing.bin"))) << e.what();

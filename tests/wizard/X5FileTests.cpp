@@ -146,6 +146,10 @@ TEST(X5RegParamsFile, ErrorsNameTheKeyAndKeepWhatWasRead)
     }
     TRegParams params;
     EXPECT_EQ(errorOf([&] { ParseX5RegParams(params, {}); }), QStringLiteral("Не найден атрибут файла: наименование пользователя"));
+    // A number ends where its digits end: a NUL and what follows it make the value wrong, not shorter.
+    const QString withNul = QStringLiteral("Порт: 1") + QChar(0) + QStringLiteral("xyz");
+    EXPECT_EQ(errorOf([&] { ParseX5RegParams(params, withLine(QStringLiteral("Порт"), withNul)); }),
+              QStringLiteral("Некорректное значение атрибута файла\"Порт\": 1") + QChar(0) + QStringLiteral("xyz"));
 }
 
 TEST(X5RegParamsFile, ByteOrderMarkSelectsTheEncoding)

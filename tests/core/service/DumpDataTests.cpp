@@ -78,7 +78,7 @@ TEST(DumpFiles, SavedBytesCompareEqualAndAnyDifferenceCompareDifferent)
     const QByteArray dump = bytes(40) + QByteArray("\x98\x00\xFF", 3);
     const QString saved = folder.filePath(QStringLiteral("dump.bin"));
     SaveDump(saved, dump);
-    EXPECT_TRUE(DumpMatchesReference(dump, ReadDumpReference(saved)));
+    EXPECT_TRUE(DumpMatchesReference(dump, ReadDumpReference(saved, dump.size())));
 
     struct Case
     {
@@ -86,21 +86,24 @@ TEST(DumpFiles, SavedBytesCompareEqualAndAnyDifferenceCompareDifferent)
         QByteArray reference;
     };
     const Case cases[] = {
-        {"one byte longer", dump + QByteArray(1, '\0')},
         {"one byte shorter", dump.left(dump.size() - 1)},
         {"one byte changed", QByteArray(dump).replace(5, 1, "\x06")},
     };
     for (const Case &c : cases) {
         const QString name = folder.filePath(QString::fromLatin1(c.name));
         SaveDump(name, c.reference);
-        EXPECT_FALSE(DumpMatchesReference(dump, ReadDumpReference(name))) << c.name;
+        EXPECT_FALSE(DumpMatchesReference(dump, ReadDumpReference(name, dump.size()))) << c.name;
     }
+    // A longer file cannot be the dump's reference: it is refused before it is read.
+    const QString longer = folder.filePath(QStringLiteral("longer.bin"));
+    SaveDump(longer, dump + QByteArray(1, '\0'));
+    EXPECT_THROW(ReadDumpReference(longer, dump.size()), Exception);
 }
 
 TEST(DumpFiles, FileErrorsRaiseInsteadOfComparingOrSavingNothing)
 {
     QTemporaryDir folder;
-    EXPECT_THROW(ReadDumpReference(folder.filePath(QStringLiteral("missing.bin"))), Exception);
+    EXPECT_THROW(ReadDumpReference(folder.filePath(QStringLiteral("missing.bin")), 1), Exception);
     EXPECT_THROW(SaveDump(folder.filePath(QStringLiteral("no/such/folder/dump.bin")), "x"), Exception);
 }
 

@@ -1,16 +1,22 @@
+#include "driver/DeviceLimits.h"
 #include "driver/TavrixLib_TLB.h"
 #include "driver/untDriver.h"
 #include "driver/emulator/ModelProfile.h"
 #include "driver/emulator/ResultCodes.h"
 #include "driver/emulator/ui/fmuEmulatorProperties.h"
+#include "tests/support/RegisterAmounts.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLocale>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -137,6 +143,111 @@ TEST(EmulatorOperations, TablesFileRoundTripsAndABadValueRefusesItWhole)
 
     ASSERT_EQ(driver.InitEEPROM(), 0);
     EXPECT_EQ(readField(driver, 2, 1, 2), cashier);
+}
+
+// Whatever file the import is given, it takes all of it or nothing, and reads text as UTF-8 or else Windows Cyrillic.
+TEST(EmulatorOperations, TablesImportTakesAGoodFileWholeAndRefusesAnyOther)
+{
+    EmulatorFixture fixture;
+    TZelfa driver(fixture.createRegister());
+    driver.put_Password(30);
+    QTemporaryDir folder;
+    ASSERT_EQ(writeField(driver, 2, 1, 2, QStringLiteral("Кассир")), 0);
+    QStringEncoder to1251("windows-1251");
+    QByteArray garbage;
+    for (int i = 0; i < 256; ++i)
+        garbage.append(static_cast<char>(255 - i));
+    const struct {
+        const char *name;
+        std::function<void(const QString &)> make;
+        int32_t result;
+        QString cashier;
+    } cases[] = {
+        {"garbage", [&](const QString &path) { writeFile(path, garbage); }, ResultCodes::InvalidParameters, QStringLiteral("Кассир")},
+        {"empty", [](const QString &path) { writeFile(path, {}); }, ResultCodes::Ok, QStringLiteral("Кассир")},
+        {"huge",
+         [](const QString &path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(file.resize(DeviceLimits::TablesFileBytes + 1));
+         },
+         ResultCodes::InvalidParameters, QStringLiteral("Кассир")},
+        {"folder", [](const QString &path) { ASSERT_TRUE(QDir().mkpath(path)); }, ResultCodes::InvalidParameters,
+         QStringLiteral("Кассир")},
+        {"NUL after a number", [](const QString &path) { writeFile(path, QByteArrayLiteral("2,1,2,Новый\r\n1,1,1,1\0xyz\r\n")); },
+         ResultCodes::InvalidParameters, QStringLiteral("Кассир")},
+        {"NUL after a table number", [](const QString &path) { writeFile(path, QByteArrayLiteral("2\0,1,2,Новый\r\n")); },
+         ResultCodes::InvalidParameters, QStringLiteral("Кассир")},
+        {"code page 1251", [&](const QString &path) { writeFile(path, to1251.encode(QStringLiteral("2,1,2,Новый\r\n"))); },
+         ResultCodes::Ok, QStringLiteral("Новый")},
+    };
+    for (const auto &c : cases) {
+        const QString path = folder.filePath(QString::fromUtf8(c.name));
+        c.make(path);
+        driver.put_FileName(path);
+        EXPECT_EQ(driver.ImportTables(), c.result) << c.name;
+        EXPECT_EQ(readField(driver, 2, 1, 2), c.cashier) << c.name;
+    }
+}
+
+// Text the register cannot print, in a printed line, an item name or a tag of a fiscal document, is refused with
+// the parameter error naming the character and its position, and nothing of the call is kept.
+TEST(EmulatorOperations, TextOutsideTheCodePageOrWithControlCharactersIsRefused)
+{
+    EmulatorFixture fixture;
+    const std::shared_ptr<EmulatedRegister> device = fixture.createRegister();
+    TZelfa driver(device);
+    ASSERT_EQ(registerFiscalStorage(driver), 0);
+    ASSERT_EQ(driver.OpenSession(), 0);
+    const struct {
+        const char *name;
+        QString text;
+        QString named; // what the description says of the first bad character
+        int position;
+    } cases[] = {
+        {"euro sign", QStringLiteral("Цена 5 €"), QStringLiteral("U+20AC «€»"), 8},
+        {"CJK", QStringLiteral("漢字"), QStringLiteral("U+6F22 «漢»"), 1},
+        {"character beyond the basic plane", QStringLiteral("a😀b€"), QStringLiteral("U+1F600 «😀»"), 2},
+        {"lone surrogate", QStringLiteral("ab") + QChar(0xD800), QStringLiteral("U+D800"), 3},
+        {"NUL", QStringLiteral("Товар") + QChar(0) + QStringLiteral("x"), QStringLiteral("U+0000"), 6},
+        {"escape sequence", QStringLiteral("\x1B[1mЖирный"), QStringLiteral("U+001B"), 1},
+        {"line feed", QStringLiteral("две\nстроки"), QStringLiteral("U+000A"), 4},
+    };
+    // A printed string breaks into lines at its line breaks; a name or a tag keeps them and is refused.
+    const QString lineFeed = cases[std::size(cases) - 1].text;
+    const auto expectRefused = [&](const char *what, const auto &c, int32_t result) {
+        EXPECT_EQ(result, ResultCodes::InvalidParameters) << what << ": " << c.name;
+        const QString description = driver.get_ResultCodeDescription();
+        EXPECT_TRUE(description.contains(c.named)) << what << ": " << c.name << ": " << description.toStdString();
+        EXPECT_TRUE(description.contains(QStringLiteral("позиции %1").arg(c.position)))
+            << what << ": " << c.name << ": " << description.toStdString();
+    };
+    const std::size_t tapeBefore = device->tapeEntries().size();
+    for (const auto &c : cases) {
+        driver.put_UseReceiptRibbon(true);
+        driver.put_StringForPrinting(c.text);
+        if (c.text != lineFeed)
+            expectRefused("PrintString", c, driver.PrintString());
+
+        driver.put_Price(rub(1));
+        driver.put_Quantity(1);
+        driver.put_Department(1);
+        expectRefused("Sale", c, driver.Sale());
+        EXPECT_FALSE(device->model().receipt.isReceiptOpen()) << c.name;
+
+        driver.put_TagNumber(1008);
+        driver.put_TagType(7);
+        driver.put_TagValueStr(c.text);
+        expectRefused("FNSendTag", c, driver.FNSendTag());
+    }
+    EXPECT_EQ(device->tapeEntries().size(), tapeBefore);
+
+    // Everything of the code page prints: letters, box drawing, the number sign, a no-break space.
+    driver.put_StringForPrinting(QStringLiteral("Ёж №5 ░▒▓ °√¤■") + QChar(0xA0));
+    EXPECT_EQ(driver.PrintString(), 0) << driver.get_ResultCodeDescription().toStdString();
+    driver.put_StringForPrinting(lineFeed);
+    EXPECT_EQ(driver.PrintString(), 0) << driver.get_ResultCodeDescription().toStdString();
+    EXPECT_EQ(tapeTexts(*device).mid(tapeTexts(*device).size() - 2), QStringList({QStringLiteral("две"), QStringLiteral("строки")}));
 }
 
 // A register without a journal ribbon keeps it electronically: its copy holds the receipt lines, not earlier copies.

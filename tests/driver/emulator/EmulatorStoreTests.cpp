@@ -231,9 +231,11 @@ TEST_F(EmulatorStore, CallThatChangesNothingWritesNothing)
     QSqlDatabase::removeDatabase(name);
 }
 
-TEST(EmulatorStoreFile, NewDatabaseAndItsWalAndShmArePrivate)
+namespace {
+
+// A register started under a permissive umask writes its state: the file and its -wal and -shm are all private.
+void expectPrivateStoreFiles(const EmulatorFixture &fixture)
 {
-    EmulatorFixture fixture;
     const mode_t previous = umask(022);
     auto device = fixture.createRegister();
     TZelfa driver(device);
@@ -245,6 +247,14 @@ TEST(EmulatorStoreFile, NewDatabaseAndItsWalAndShmArePrivate)
             << suffix.toStdString();
         EXPECT_EQ(info.st_mode & 0777, 0600u) << suffix.toStdString();
     }
+}
+
+} // namespace
+
+TEST(EmulatorStoreFile, NewDatabaseAndItsWalAndShmArePrivate)
+{
+    EmulatorFixture fixture;
+    expectPrivateStoreFiles(fixture);
 }
 
 struct Damage
@@ -315,8 +325,72 @@ INSTANTIATE_TEST_SUITE_P(
                "UPDATE device_state SET json = json_remove(json, '$.corrections[0]') WHERE part = 'registers'"},
         Damage{"BadItemRow", "receipt", "UPDATE receipt_items SET json = '{\"name\": 1}'"},
         Damage{"LostItemRow", "receipt", "DELETE FROM receipt_items"},
-        Damage{"MissingRecord", "wares", "DELETE FROM device_state WHERE part = 'wares'"}),
+        Damage{"MissingRecord", "wares", "DELETE FROM device_state WHERE part = 'wares'"},
+        // A part is written with the revision it makes: a version outside 0..revision is damage, not age.
+        Damage{"VersionBelowZero", "registers", "UPDATE device_state SET version = -1 WHERE part = 'registers'"},
+        Damage{"VersionAheadOfTheStore", "fiscal",
+               "UPDATE device_state SET version = (SELECT revision + 1 FROM state_revision) WHERE part = 'fiscal'"},
+        Damage{"VersionNotANumber", "shift", "UPDATE device_state SET version = '1x' WHERE part = 'shift'"},
+        Damage{"ShiftNumberBelowZero", "shift",
+               "UPDATE device_state SET json = json_set(json, '$.number', -5) WHERE part = 'shift'"}),
     [](const ::testing::TestParamInfo<Damage> &info) { return std::string(info.param.what); });
+
+// An archive row is read when a document is asked for: a damaged one stops the call, naming the file and the row.
+TEST(EmulatorStoreFile, AnArchiveAmountThatIsNoNumberIsRefusedWithTheFileUnchanged)
+{
+    EmulatorFixture fixture;
+    TZelfa driver(fixture.createRegister());
+    ASSERT_EQ(registerFiscalStorage(driver), 0);
+    ASSERT_EQ(driver.OpenSession(), 0);
+    ASSERT_EQ(sellReceipt(driver, rub(3)), 0);
+    ASSERT_EQ(driver.FNGetStatus(), 0);
+    const int32_t receipt = driver.get_DocumentNumber();
+    execOnFile(fixture.databasePath(),
+               {QStringLiteral("UPDATE fn_documents SET amount = 'много' WHERE number = %1").arg(receipt)});
+    const QByteArray before = fileBytes(fixture.databasePath());
+
+    driver.put_DocumentNumber(receipt);
+    try {
+        driver.FNFindDocument();
+        FAIL() << "a damaged archive row was read";
+    } catch (const EDispatchError &e) {
+        EXPECT_TRUE(e.message().contains(fixture.databasePath())) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("документ %1").arg(receipt))) << e.message().toStdString();
+    }
+    EXPECT_EQ(fileBytes(fixture.databasePath()), before);
+    driver.put_DocumentNumber(receipt - 1);
+    EXPECT_EQ(driver.FNFindDocument(), 0);
+}
+
+// A file made before the store was kept private, and the companions SQLite then makes from it, become private.
+TEST(EmulatorStoreFile, AnExistingDatabaseAndItsCompanionsBecomePrivate)
+{
+    EmulatorFixture fixture;
+    fixture.createRegister();
+    ASSERT_TRUE(QFile::setPermissions(fixture.databasePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                  | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    expectPrivateStoreFiles(fixture);
+}
+
+TEST(EmulatorStoreFile, AFileThatCannotBeOpenedIsNamedAndLeavesNoConnection)
+{
+    EmulatorFixture fixture;
+    // A regular file where the folder should be: neither the folder nor the database can be made.
+    const QString blocker = fixture.databasePath() + QStringLiteral(".blocker");
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EmulatorOptions options = fixture.options();
+    options.databasePath = blocker + QStringLiteral("/EmulatedRegister.sqlite");
+    const QStringList connections = QSqlDatabase::connectionNames();
+    try {
+        EmulatedRegister::create(options);
+        FAIL() << "a database was opened where none can be";
+    } catch (const Exception &e) {
+        EXPECT_TRUE(e.message().contains(options.databasePath)) << e.message().toStdString();
+    }
+    EXPECT_EQ(QSqlDatabase::connectionNames(), connections);
+}
 
 // A file written before the legacy profile kept a fiscal memory starts with a new one instead of being refused.
 TEST(EmulatorStoreFile, AFileWithoutTheFiscalMemoryRecordStartsWithANewOne)

@@ -62,7 +62,7 @@ TEST(RandomTestLine, IsShortAndDrawnFromTwentyCharacters)
         const QString line = RandomTestLine(random);
         longest = std::max(longest, line.size());
         for (QChar c : line)
-            ASSERT_TRUE(c.unicode() >= 0x00C0 && c.unicode() <= 0x00D3) << int(c.unicode());
+            ASSERT_TRUE(c >= QChar(u'А') && c <= QChar(u'У')) << int(c.unicode());
     }
     EXPECT_EQ(longest, 39);
 }

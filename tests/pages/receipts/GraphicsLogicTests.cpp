@@ -1,5 +1,6 @@
 #include "core/receipts/FontPageLogic.h"
 #include "pages/receipts/BarcodePrinting.h"
+#include "pages/receipts/GraphicsPageWidgets.h"
 #include "pages/receipts/RasterImage.h"
 #include "pages/receipts/RasterLoaders.h"
 
@@ -7,9 +8,25 @@
 #include "driver/untDriver.h"
 #include "tests/support/RecordingControl.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
+
+void writeFileBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
 
 // A white picture with the given pixels black.
 QImage picture(int width, int height, const QList<QPoint> &black = {})
@@ -314,3 +331,52 @@ TEST_F(BarcodeSteps, FontMemoLinesPadTheNameAndStopAtARefusedFont)
 }
 
 } // namespace
+
+// The picture loader reads a picture file of up to 16 MiB; anything else is refused with one message naming the
+// file (and the limit, for a larger file).
+TEST(PictureFiles, OnlyAPictureWithinTheLimitIsRead)
+{
+    constexpr qint64 Limit = 16 * 1024 * 1024;
+    QTemporaryDir folder;
+    const QImage image = picture(8, 4);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(image.save(&buffer, "PNG"));
+    }
+    QStringEncoder to1251("windows-1251");
+    const struct {
+        const char *name;
+        std::function<void(const QString &)> make;
+        bool read;
+    } cases[] = {
+        {"picture", [&](const QString &path) { writeFileBytes(path, png); }, true},
+        {"garbage", [](const QString &path) { writeFileBytes(path, QByteArray(300, '\xC7')); }, false},
+        {"empty", [](const QString &path) { writeFileBytes(path, {}); }, false},
+        {"huge",
+         [&](const QString &path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(file.resize(Limit + 1));
+         },
+         false},
+        {"folder", [](const QString &path) { ASSERT_TRUE(QDir().mkpath(path)); }, false},
+        {"NUL", [](const QString &path) { writeFileBytes(path, QByteArray(64, '\0')); }, false},
+        {"code page 1251", [&](const QString &path) { writeFileBytes(path, to1251.encode(QStringLiteral("Картинка"))); }, false},
+    };
+    for (const auto &c : cases) {
+        const QString path = folder.filePath(QString::fromUtf8(c.name));
+        c.make(path);
+        try {
+            EXPECT_EQ(LoadPictureFile(path).size(), image.size()) << c.name;
+            EXPECT_TRUE(c.read) << c.name;
+        } catch (const Exception &e) {
+            EXPECT_FALSE(c.read) << c.name << ": " << e.what();
+            EXPECT_TRUE(e.message().contains(path)) << c.name << ": " << e.what();
+            if (QLatin1String(c.name) == QLatin1String("huge")) {
+                EXPECT_TRUE(e.message().contains(QString::number(Limit))) << e.what();
+            }
+        }
+    }
+}

@@ -249,14 +249,12 @@ TEST_F(GraphicsStory, FontPageShowsMetricsAndLoadsTheUserFont)
     const qsizetype before = tape().size();
     Named<QSpinBox>(page, "seFontType").setValue(1);
     Click(page, "btnPrintFont");
-    const QStringList printed = tape().mid(before);
-    // The heading, 16 table lines (the emulated printer breaks the first ones at the line feed and carriage
-    // return codes), then the feed.
-    ASSERT_FALSE(printed.isEmpty());
-    EXPECT_EQ(printed.first(), QStringLiteral("[1] Шрифт 1"));
-    EXPECT_TRUE(printed[1].startsWith(QStringLiteral("[1] 0x00 "))) << printed[1].toStdString();
-    EXPECT_EQ(printed.filter(QRegularExpression(QStringLiteral("^\\[1\\] 0x[0-9A-F]0 "))).size(), 16);
-    EXPECT_EQ(printed.last(), QStringLiteral("<подача 15>"));
+    // The heading prints; the first table line holds the control codes, which the register refuses naming the
+    // first of them, and the sample ends there.
+    EXPECT_EQ(tape().mid(before), QStringList{QStringLiteral("[1] Шрифт 1")});
+    EXPECT_EQ(Driver().get_ResultCode(), ResultCodes::InvalidParameters);
+    EXPECT_TRUE(Driver().get_ResultCodeDescription().contains(QStringLiteral("U+0000")))
+        << Driver().get_ResultCodeDescription().toStdString();
 }
 
 TEST_F(RecordedGraphics, ExtendedPrintWritesTheTickedModesInTheDriversOrderBeforeTheLines)

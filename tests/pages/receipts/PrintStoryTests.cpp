@@ -1,3 +1,4 @@
+#include "core/FileUtils.h"
 #include "core/receipts/PrintTextLogic.h"
 #include "pages/receipts/fmuPrintAttribute.h"
 #include "pages/receipts/fmuPrintBuffer.h"
@@ -270,4 +271,35 @@ TEST_F(PrintStory, TextPageLoadsAndSavesItsMemoThroughTheFilePrompts)
 TEST_F(PrintStory, EncodingPageLoadsAndSavesItsMemoThroughTheFilePrompts)
 {
     checkMemoFiles<TfmTestEncoding>(prompts, "btnLoad", "btnSave");
+}
+
+// A memo holds 4096 characters: a longer file is cut and the page says so; a file above the memo file limit is
+// refused with one message naming it and its limit, and the memo keeps its text.
+TEST_F(PrintStory, TextPageCutsALongFileAndRefusesAHugeOne)
+{
+    QTemporaryDir folder;
+    const QString longFile = folder.filePath(QStringLiteral("long.txt"));
+    const QString hugeFile = folder.filePath(QStringLiteral("huge.txt"));
+    {
+        QFile file(longFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(5000, 'a'));
+        QFile huge(hugeFile);
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(MemoFileMaxBytes + 1));
+    }
+    TfmPrintText page;
+    auto &memo = Named<QPlainTextEdit>(page, "memText");
+    prompts.answerFile(longFile);
+    Click(page, "btnOpenFile");
+    EXPECT_EQ(memo.toPlainText(), QString(MemoMaxCharacters, QLatin1Char('a')));
+    ASSERT_EQ(prompts.informations().size(), 1);
+    EXPECT_TRUE(prompts.informations().first().contains(longFile)) << prompts.informations().first().toStdString();
+
+    prompts.answerFile(hugeFile);
+    Click(page, "btnOpenFile");
+    EXPECT_EQ(memo.toPlainText(), QString(MemoMaxCharacters, QLatin1Char('a')));
+    ASSERT_EQ(prompts.errors().size(), 1);
+    EXPECT_TRUE(prompts.errors().first().contains(hugeFile)) << prompts.errors().first().toStdString();
+    EXPECT_TRUE(prompts.errors().first().contains(QString::number(MemoFileMaxBytes))) << prompts.errors().first().toStdString();
 }
