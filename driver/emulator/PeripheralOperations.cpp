@@ -49,7 +49,7 @@ int32_t setScreen(OperationContext &ctx, bool open)
 int32_t openDrawer(OperationContext &ctx)
 {
     const int32_t number = ctx.props.get<ZelfaProperty::DrawerNumber>();
-    if (const int32_t result = ctx.sendCommand(Command::OpenDrawer, QByteArray(1, char(number & 0xFF))))
+    if (const int32_t result = ctx.sendCommand(Command::OpenDrawer))
         return result;
     // The register drives two drawer outputs.
     if (number < 0 || number > 1)

@@ -17,18 +17,6 @@ namespace {
 
 constexpr int AuthKeySize = 16;
 
-QByteArray threeBytes(int first, int second, int third)
-{
-    QByteArray bytes;
-    bytes.append(char(first)).append(char(second)).append(char(third));
-    return bytes;
-}
-
-QByteArray dateBytes(const QDate &date)
-{
-    return threeBytes(date.day(), date.month(), date.year() % 100);
-}
-
 // The register's clock moves; documents and the shift keep the times they were made at.
 void moveClock(OperationContext &ctx, const QDateTime &target)
 {
@@ -47,7 +35,7 @@ int32_t checkNoDocument(OperationContext &ctx)
 int32_t setDate(OperationContext &ctx)
 {
     const QDate date = ctx.props.get<ZelfaProperty::Date>().toDateTime().date();
-    if (const int32_t result = ctx.sendCommand(Command::SetDate, dateBytes(date), PasswordKind::SysAdmin))
+    if (const int32_t result = ctx.sendCommand(Command::SetDate))
         return result;
     if (!date.isValid())
         return ResultCodes::InvalidParameters;
@@ -63,7 +51,7 @@ int32_t setDate(OperationContext &ctx)
 int32_t confirmDate(OperationContext &ctx)
 {
     const QDate date = ctx.props.get<ZelfaProperty::Date>().toDateTime().date();
-    if (const int32_t result = ctx.sendCommand(Command::ConfirmDate, dateBytes(date), PasswordKind::SysAdmin))
+    if (const int32_t result = ctx.sendCommand(Command::ConfirmDate))
         return result;
     ServiceState &service = model(ctx).service;
     if (!service.pendingDate().isValid())
@@ -78,9 +66,7 @@ int32_t confirmDate(OperationContext &ctx)
 int32_t setTime(OperationContext &ctx)
 {
     const QTime time = ctx.props.get<ZelfaProperty::Time>().toDateTime().time();
-    if (const int32_t result = ctx.sendCommand(Command::SetTime,
-                                               threeBytes(time.hour(), time.minute(), time.second()),
-                                               PasswordKind::SysAdmin))
+    if (const int32_t result = ctx.sendCommand(Command::SetTime))
         return result;
     if (!time.isValid())
         return ResultCodes::InvalidParameters;

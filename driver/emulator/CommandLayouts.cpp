@@ -1,0 +1,300 @@
+#include "driver/emulator/CommandLayouts.h"
+
+#include "driver/CommandCodes.h"
+#include "driver/emulator/ResultCodes.h"
+
+#include <QDate>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTime>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+using P = ZelfaProperty;
+using E = FieldEncoding;
+
+constexpr int PasswordSize = 4;
+constexpr int ServiceDataSize = 4;
+constexpr int KopecksPerUnit = 100;
+constexpr int FirstYearOfCentury = 2000;
+
+constexpr CommandField RegisterNumberField[] = {{P::RegisterNumber, E::Unsigned, 1}};
+constexpr CommandField ExtendedRegisterNumberField[] = {{P::RegisterNumber, E::Unsigned, 2}};
+constexpr CommandField CashRegisterAnswer[] = {{P::OperatorNumber, E::Unsigned, 1}, {P::ContentsOfCashRegister, E::Amount, 6}};
+constexpr CommandField OperationRegisterAnswer[] = {{P::OperatorNumber, E::Unsigned, 1},
+                                                    {P::ContentsOfOperationRegister, E::Unsigned, 2}};
+constexpr CommandField TimeField[] = {{P::Time, E::Time, 3}};
+constexpr CommandField DateField[] = {{P::Date, E::Date, 3}};
+constexpr CommandField CutField[] = {{P::CutType, E::Unsigned, 1}};
+constexpr CommandField FontField[] = {{P::FontType, E::Unsigned, 1}};
+constexpr CommandField FontMetricsAnswer[] = {{P::PrintWidth, E::Unsigned, 2}, {P::CharWidth, E::Unsigned, 1}};
+constexpr CommandField DrawerField[] = {{P::DrawerNumber, E::Unsigned, 1}};
+constexpr CommandField FeedField[] = {{P::StringQuantity, E::Unsigned, 1}};
+constexpr CommandField TableField[] = {{P::TableNumber, E::Unsigned, 1}};
+constexpr CommandField TableFieldAddress[] = {{P::TableNumber, E::Unsigned, 1}, {P::FieldNumber, E::Unsigned, 1}};
+constexpr CommandField TableCellAddress[] = {{P::TableNumber, E::Unsigned, 1}, {P::RowNumber, E::Unsigned, 2},
+                                             {P::FieldNumber, E::Unsigned, 1}};
+constexpr CommandField CashAmountField[] = {{P::Summ1, E::Amount, 5}};
+constexpr CommandField ModelParameterField[] = {{P::ModelParamIndex, E::Unsigned, 1}};
+constexpr CommandField DocumentNumberField[] = {{P::DocumentNumber, E::Unsigned, 4}};
+
+constexpr PasswordKind Operator = PasswordKind::Operator;
+constexpr PasswordKind SysAdmin = PasswordKind::SysAdmin;
+constexpr PasswordKind NoPassword = PasswordKind::None;
+constexpr std::nullopt_t Service = std::nullopt;
+
+// Sorted by code.
+constexpr CommandLayout Layouts[] = {
+    {Command::ReadSerialNumber, ZelfaOperation::ReadSerialNumber, Operator, {}, {}},
+    {Command::ShortStatus, ZelfaOperation::GetShortECRStatus, Operator, {}, {}},
+    {Command::Status, ZelfaOperation::GetECRStatus, Operator, {}, {}},
+    {Command::Beep, ZelfaOperation::Beep, Operator, {}, {}},
+    {Command::CashRegister, ZelfaOperation::GetCashReg, Operator, RegisterNumberField, CashRegisterAnswer},
+    {Command::OperationRegister, ZelfaOperation::GetOperationReg, Operator, RegisterNumberField, OperationRegisterAnswer},
+    {Command::ReadTable, ZelfaOperation::ReadTable, SysAdmin, TableCellAddress, {}},
+    {Command::SetTime, ZelfaOperation::SetTime, SysAdmin, TimeField, {}},
+    {Command::SetDate, ZelfaOperation::SetDate, SysAdmin, DateField, {}},
+    {Command::ConfirmDate, ZelfaOperation::ConfirmDate, SysAdmin, DateField, {}},
+    {Command::Cut, ZelfaOperation::CutCheck, Operator, CutField, {}},
+    {Command::FontMetrics, ZelfaOperation::GetFontMetrics, SysAdmin, FontField, FontMetricsAnswer},
+    {Command::OpenDrawer, ZelfaOperation::OpenDrawer, Operator, DrawerField, {}},
+    {Command::Feed, ZelfaOperation::FeedDocument, Operator, FeedField, {}},
+    {Command::TableStructure, ZelfaOperation::GetTableStruct, SysAdmin, TableField, {}},
+    {Command::FieldStructure, ZelfaOperation::GetFieldStruct, SysAdmin, TableFieldAddress, {}},
+    {Command::XReport, ZelfaOperation::PrintReportWithoutCleaning, SysAdmin, {}, {}},
+    {Command::ZReport, ZelfaOperation::PrintReportWithCleaning, SysAdmin, {}, {}},
+    {Command::CashIncome, ZelfaOperation::CashIncome, Operator, CashAmountField, {}},
+    {Command::CashOutcome, ZelfaOperation::CashOutcome, Operator, CashAmountField, {}},
+    {Command::ModelParameter, ZelfaOperation::ReadModelParam, Operator, ModelParameterField, {}},
+    {Command::DeviceType, ZelfaOperation::GetDeviceMetrics, Operator, {}, {}},
+    {Command::FormatSDCard, Service, NoPassword, {}, {}},
+    {Command::EthernetSpeed, Service, NoPassword, {}, {}},
+    {Command::OkpKeysUpdate, Service, NoPassword, {}, {}},
+    {Command::LastDocumentDate, Service, NoPassword, {}, {}},
+    {Command::BoardFirmwareVersion, Service, NoPassword, {}, {}},
+    {Command::EnterDFU, Service, NoPassword, {}, {}},
+    {Command::FNStatus, ZelfaOperation::FNGetStatus, Operator, {}, {}},
+    {Command::Serial, ZelfaOperation::FNGetSerial, Operator, {}, {}},
+    {Command::FindDocument, ZelfaOperation::FNFindDocument, Operator, DocumentNumberField, {}},
+    {Command::CashRegisterEx, ZelfaOperation::GetCashRegEx, Operator, ExtendedRegisterNumberField, CashRegisterAnswer},
+};
+
+constexpr bool sortedByCode()
+{
+    for (std::size_t i = 1; i < std::size(Layouts); ++i)
+        if (Layouts[i - 1].code >= Layouts[i].code)
+            return false;
+    return true;
+}
+static_assert(sortedByCode(), "command layouts are looked up by code");
+
+int requestSize(const CommandLayout &layout)
+{
+    if (!layout.operation)
+        return ServiceDataSize;
+    int size = layout.password == PasswordKind::None ? 0 : PasswordSize;
+    for (const CommandField &field : layout.request)
+        size += field.size;
+    return size;
+}
+
+void appendUnsigned(QByteArray &bytes, uint64_t value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.append(char((value >> (8 * i)) & 0xFF));
+}
+
+uint64_t readUnsigned(const QByteArray &bytes, int offset, int size)
+{
+    uint64_t value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<uint8_t>(bytes[offset + i]);
+    return value;
+}
+
+bool fitsUnsigned(int64_t value, int size)
+{
+    return value >= 0 && (size >= 8 || static_cast<uint64_t>(value) < (uint64_t(1) << (8 * size)));
+}
+
+QStringEncoder cp866Encoder()
+{
+    QStringEncoder encoder("IBM866", QStringConverter::Flag::Stateless);
+    if (!encoder.isValid())
+        throw std::runtime_error("IBM866 is not available");
+    return encoder;
+}
+
+// One field's bytes from its property; none when the value has no place in the field.
+std::optional<QByteArray> encodeField(const CommandField &field, const PropertyStore &props)
+{
+    const QVariant &value = props.value(field.property);
+    QByteArray bytes;
+    switch (field.encoding) {
+    case E::Unsigned: {
+        const int64_t number = value.typeId() == QMetaType::Bool ? value.toBool() : value.toLongLong();
+        if (!fitsUnsigned(number, field.size))
+            return std::nullopt;
+        appendUnsigned(bytes, static_cast<uint64_t>(number), field.size);
+        return bytes;
+    }
+    case E::Amount: {
+        const Currency amount = value.value<Currency>();
+        if (amount.scaled() % (Currency::Scale / KopecksPerUnit) != 0)
+            return std::nullopt;
+        const int64_t kopecks = amount.scaled() / (Currency::Scale / KopecksPerUnit);
+        if (!fitsUnsigned(kopecks, field.size))
+            return std::nullopt;
+        appendUnsigned(bytes, static_cast<uint64_t>(kopecks), field.size);
+        return bytes;
+    }
+    case E::Text: {
+        QStringEncoder encoder = cp866Encoder();
+        bytes = encoder.encode(value.toString());
+        // The driver sends the first line's worth; the rest of the text is not part of this command.
+        bytes = bytes.left(field.size);
+        bytes.append(QByteArray(field.size - bytes.size(), '\0'));
+        return bytes;
+    }
+    case E::Date: {
+        const QDate date = value.value<TDateTime>().date();
+        if (!date.isValid() || date.year() < FirstYearOfCentury || date.year() >= FirstYearOfCentury + 100)
+            return std::nullopt;
+        bytes.append(char(date.day())).append(char(date.month())).append(char(date.year() % 100));
+        return bytes;
+    }
+    case E::Time: {
+        const QTime time = value.value<TDateTime>().time();
+        if (!time.isValid())
+            return std::nullopt;
+        bytes.append(char(time.hour())).append(char(time.minute())).append(char(time.second()));
+        return bytes;
+    }
+    }
+    return std::nullopt;
+}
+
+// One field's value from its bytes into its property; false for bytes that hold no valid value.
+bool decodeField(const CommandField &field, const QByteArray &bytes, int offset, PropertyStore &props)
+{
+    const ZelfaType type = ZelfaCatalogue::info(field.property).type;
+    switch (field.encoding) {
+    case E::Unsigned: {
+        const uint64_t number = readUnsigned(bytes, offset, field.size);
+        if (type == ZelfaType::WordBool) {
+            if (number > 1)
+                return false;
+            props.setValue(field.property, QVariant::fromValue(number == 1));
+        } else {
+            props.setValue(field.property, QVariant::fromValue(static_cast<int32_t>(number)));
+        }
+        return true;
+    }
+    case E::Amount: {
+        const auto kopecks = static_cast<int64_t>(readUnsigned(bytes, offset, field.size));
+        props.setValue(field.property, QVariant::fromValue(Currency::fromScaled(kopecks * (Currency::Scale / KopecksPerUnit))));
+        return true;
+    }
+    case E::Text: {
+        QByteArray text = bytes.mid(offset, field.size);
+        if (const qsizetype end = text.indexOf('\0'); end >= 0)
+            text.truncate(end);
+        QStringDecoder decoder("IBM866");
+        props.setValue(field.property, QVariant::fromValue(decoder.decode(text)));
+        return true;
+    }
+    case E::Date: {
+        const QDate date(FirstYearOfCentury + static_cast<uint8_t>(bytes[offset + 2]), static_cast<uint8_t>(bytes[offset + 1]),
+                         static_cast<uint8_t>(bytes[offset]));
+        if (!date.isValid())
+            return false;
+        props.setValue(field.property, QVariant::fromValue(TDateTime::fromDate(date)));
+        return true;
+    }
+    case E::Time: {
+        const QTime time(static_cast<uint8_t>(bytes[offset]), static_cast<uint8_t>(bytes[offset + 1]),
+                         static_cast<uint8_t>(bytes[offset + 2]));
+        if (!time.isValid())
+            return false;
+        props.setValue(field.property, QVariant::fromValue(TDateTime::fromTime(time)));
+        return true;
+    }
+    }
+    return false;
+}
+
+} // namespace
+
+namespace CommandLayouts {
+
+const CommandLayout *find(uint16_t code)
+{
+    const auto *found = std::lower_bound(std::begin(Layouts), std::end(Layouts), code,
+                                         [](const CommandLayout &layout, uint16_t c) { return layout.code < c; });
+    return found != std::end(Layouts) && found->code == code ? found : nullptr;
+}
+
+std::span<const CommandLayout> all()
+{
+    return Layouts;
+}
+
+bool isCodePrefix(uint8_t byte)
+{
+    return std::any_of(std::begin(Layouts), std::end(Layouts),
+                       [byte](const CommandLayout &layout) { return layout.code > 0xFF && (layout.code >> 8) == byte; });
+}
+
+ZelfaProperty passwordProperty(PasswordKind kind)
+{
+    return kind == PasswordKind::SysAdmin ? ZelfaProperty::SysAdminPassword : ZelfaProperty::Password;
+}
+
+std::optional<QByteArray> encodeRequest(const CommandLayout &layout, int32_t password, const PropertyStore &props)
+{
+    // A typed call sends a service command with its service data cleared.
+    if (!layout.operation)
+        return QByteArray(ServiceDataSize, '\0');
+    QByteArray body;
+    if (layout.password != PasswordKind::None)
+        appendUnsigned(body, static_cast<uint32_t>(password), PasswordSize);
+    for (const CommandField &field : layout.request) {
+        const std::optional<QByteArray> bytes = encodeField(field, props);
+        if (!bytes)
+            return std::nullopt;
+        body.append(*bytes);
+    }
+    return body;
+}
+
+QByteArray encodeAnswer(const CommandLayout &layout, const PropertyStore &props)
+{
+    QByteArray data;
+    for (const CommandField &field : layout.answer)
+        // A value the field cannot hold is answered as zeros, as the register's counter would have wrapped.
+        data.append(encodeField(field, props).value_or(QByteArray(field.size, '\0')));
+    return data;
+}
+
+int32_t decodeRequest(const CommandLayout &layout, const QByteArray &body, PropertyStore &props)
+{
+    if (body.size() != requestSize(layout))
+        return ResultCodes::WrongCommandLength;
+    int offset = 0;
+    if (layout.password != PasswordKind::None) {
+        props.setValue(passwordProperty(layout.password),
+                       QVariant::fromValue(static_cast<int32_t>(readUnsigned(body, 0, PasswordSize))));
+        offset = PasswordSize;
+    }
+    for (const CommandField &field : layout.request) {
+        if (!decodeField(field, body, offset, props))
+            return ResultCodes::InvalidParameters;
+        offset += field.size;
+    }
+    return ResultCodes::Ok;
+}
+
+} // namespace CommandLayouts
