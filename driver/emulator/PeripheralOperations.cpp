@@ -25,7 +25,7 @@ PeripheralState &peripherals(OperationContext &ctx)
 int32_t outputReceipt(OperationContext &ctx)
 {
     const int32_t type = ctx.props.get<ZelfaProperty::ReceiptOutputType>();
-    if (const int32_t result = ctx.sendCommand(Command::PresenterOutput, QByteArray(1, char(type & 0xFF))))
+    if (const int32_t result = ctx.sendCommand(Command::PresenterOutput))
         return result;
     if (type < 0 || type > 2)
         return ResultCodes::InvalidParameters;
