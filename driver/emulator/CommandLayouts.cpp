@@ -21,6 +21,7 @@ constexpr int ServiceDataSize = 4;
 constexpr int KopecksPerUnit = 100;
 constexpr int FirstYearOfCentury = 2000;
 
+constexpr CommandField DeviceCodeField[] = {{P::DeviceCode, E::Unsigned, 1}};
 constexpr CommandField RegisterNumberField[] = {{P::RegisterNumber, E::Unsigned, 1}};
 constexpr CommandField ExtendedRegisterNumberField[] = {{P::RegisterNumber, E::Unsigned, 2}};
 constexpr CommandField CashRegisterAnswer[] = {{P::OperatorNumber, E::Unsigned, 1}, {P::ContentsOfCashRegister, E::Amount, 6}};
@@ -54,10 +55,14 @@ constexpr std::nullopt_t Service = std::nullopt;
 
 // Sorted by code.
 constexpr CommandLayout Layouts[] = {
+    {Command::DumpRequest, ZelfaOperation::DampRequest, SysAdmin, DeviceCodeField, {}},
+    {Command::GetData, ZelfaOperation::GetData, SysAdmin, {}, {}},
+    {Command::InterruptDataStream, ZelfaOperation::InterruptDataStream, SysAdmin, {}, {}},
     {Command::ReadSerialNumber, ZelfaOperation::ReadSerialNumber, Operator, {}, {}},
     {Command::ShortStatus, ZelfaOperation::GetShortECRStatus, Operator, {}, {}},
     {Command::Status, ZelfaOperation::GetECRStatus, Operator, {}, {}},
     {Command::Beep, ZelfaOperation::Beep, Operator, {}, {}},
+    {Command::ResetSettings, ZelfaOperation::ResetSettings, SysAdmin, {}, {}},
     {Command::Test, ZelfaOperation::Test, Operator, RunningPeriodField, {}},
     {Command::CashRegister, ZelfaOperation::GetCashReg, Operator, RegisterNumberField, CashRegisterAnswer},
     {Command::OperationRegister, ZelfaOperation::GetOperationReg, Operator, RegisterNumberField, OperationRegisterAnswer},
@@ -106,11 +111,13 @@ constexpr CommandLayout Layouts[] = {
     {Command::DeviceType, ZelfaOperation::GetDeviceMetrics, Operator, {}, {}},
     {Command::FormatSDCard, Service, NoPassword, {}, {}},
     {Command::EthernetSpeed, Service, NoPassword, {}, {}},
+    {Command::ResetAuthKey, ZelfaOperation::ResetAuthKey, SysAdmin, {}, {}},
     {Command::OkpKeysUpdate, Service, NoPassword, {}, {}},
     {Command::LastDocumentDate, Service, NoPassword, {}, {}},
     {Command::BoardFirmwareVersion, Service, NoPassword, {}, {}},
     {Command::LoaderVersion, ZelfaOperation::ReadLoaderVersion, Operator, {}, {}},
     {Command::EnterDFU, Service, NoPassword, {}, {}},
+    {Command::RebootKKT, ZelfaOperation::RebootKKT, SysAdmin, {}, {}},
     {Command::FNStatus, ZelfaOperation::FNGetStatus, Operator, {}, {}},
     {Command::Serial, ZelfaOperation::FNGetSerial, Operator, {}, {}},
     {Command::ExpirationTime, ZelfaOperation::FNGetExpirationTime, Operator, {}, {}},

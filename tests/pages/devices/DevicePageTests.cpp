@@ -85,7 +85,7 @@ TEST_F(DevicePagesOnTheRegister, RawCommandGoesAsTypedAndTheAnswerComesBack)
     TfmCommand page;
     Named<QLineEdit>(page, "edtTxData").setText(QStringLiteral("10 1E 00 00 00"));
     Click(page, "btnSend");
-    EXPECT_EQ(Named<QLineEdit>(page, "edtRxData").text(), QStringLiteral("10 00 00 00"));
+    EXPECT_EQ(Named<QLineEdit>(page, "edtRxData").text(), QStringLiteral("10 00 04 00")) << "the short status: mode 4, the shift closed";
 
     Named<QLineEdit>(page, "edtTxData").setText(QStringLiteral("10 1E 0"));
     Click(page, "btnSend");
