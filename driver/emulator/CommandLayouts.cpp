@@ -22,6 +22,9 @@ constexpr int KopecksPerUnit = 100;
 constexpr int FirstYearOfCentury = 2000;
 
 constexpr CommandField DeviceCodeField[] = {{P::DeviceCode, E::Unsigned, 1}};
+constexpr CommandField SerialNumberField[] = {{P::SerialNumber, E::Text, 20}};
+constexpr CommandField PortNumberField[] = {{P::PortNumber, E::Unsigned, 1}};
+constexpr CommandField RequestTypeField[] = {{P::RequestType, E::Unsigned, 1}};
 constexpr CommandField RegisterNumberField[] = {{P::RegisterNumber, E::Unsigned, 1}};
 constexpr CommandField ExtendedRegisterNumberField[] = {{P::RegisterNumber, E::Unsigned, 2}};
 constexpr CommandField CashRegisterAnswer[] = {{P::OperatorNumber, E::Unsigned, 1}, {P::ContentsOfCashRegister, E::Amount, 6}};
@@ -58,10 +61,12 @@ constexpr CommandLayout Layouts[] = {
     {Command::DumpRequest, ZelfaOperation::DampRequest, SysAdmin, DeviceCodeField, {}},
     {Command::GetData, ZelfaOperation::GetData, SysAdmin, {}, {}},
     {Command::InterruptDataStream, ZelfaOperation::InterruptDataStream, SysAdmin, {}, {}},
+    {Command::SetSerialNumber, ZelfaOperation::SetSerialNumber, SysAdmin, SerialNumberField, {}},
     {Command::ReadSerialNumber, ZelfaOperation::ReadSerialNumber, Operator, {}, {}},
     {Command::ShortStatus, ZelfaOperation::GetShortECRStatus, Operator, {}, {}},
     {Command::Status, ZelfaOperation::GetECRStatus, Operator, {}, {}},
     {Command::Beep, ZelfaOperation::Beep, Operator, {}, {}},
+    {Command::ReadExchangeParams, ZelfaOperation::GetExchangeParam, SysAdmin, PortNumberField, {}},
     {Command::ResetSettings, ZelfaOperation::ResetSettings, SysAdmin, {}, {}},
     {Command::Test, ZelfaOperation::Test, Operator, RunningPeriodField, {}},
     {Command::CashRegister, ZelfaOperation::GetCashReg, Operator, RegisterNumberField, CashRegisterAnswer},
@@ -122,9 +127,16 @@ constexpr CommandLayout Layouts[] = {
     {Command::Serial, ZelfaOperation::FNGetSerial, Operator, {}, {}},
     {Command::ExpirationTime, ZelfaOperation::FNGetExpirationTime, Operator, {}, {}},
     {Command::Version, ZelfaOperation::FNGetVersion, Operator, {}, {}},
+    {Command::BeginRegistration, ZelfaOperation::FNBeginRegistrationReport, SysAdmin, {}, {}},
+    {Command::ResetState, ZelfaOperation::FNResetState, SysAdmin, RequestTypeField, {}},
     {Command::CancelDocument, ZelfaOperation::FNCancelDocument, SysAdmin, {}, {}},
     {Command::FindDocument, ZelfaOperation::FNFindDocument, Operator, DocumentNumberField, {}},
+    {Command::BuildCalculationReport, ZelfaOperation::FNBuildCalculationStateReport, SysAdmin, {}, {}},
+    {Command::BeginCalculationReport, ZelfaOperation::FNBeginCalculationStateReport, SysAdmin, {}, {}},
     {Command::ExchangeStatus, ZelfaOperation::FNGetInfoExchangeStatus, Operator, {}, {}},
+    {Command::ReadDocumentTlv, ZelfaOperation::FNReadFiscalDocumentTLV, Operator, {}, {}},
+    {Command::BeginCloseFiscalMode, ZelfaOperation::FNBeginCloseFiscalMode, SysAdmin, {}, {}},
+    {Command::CloseFiscalMode, ZelfaOperation::FNCloseFiscalMode, SysAdmin, {}, {}},
     {Command::OfdTicket, ZelfaOperation::FNGetOFDTicketByDocNumber, Operator, DocumentNumberField, {}},
     {Command::UnconfirmedCount, ZelfaOperation::FNGetUnconfirmedDocCount, Operator, {}, {}},
     {Command::CurrentSession, ZelfaOperation::FNGetCurrentSessionParams, Operator, {}, {}},
@@ -267,7 +279,8 @@ bool decodeField(const CommandField &field, const QByteArray &bytes, int offset,
         if (const qsizetype end = text.indexOf('\0'); end >= 0)
             text.truncate(end);
         QStringDecoder decoder("IBM866");
-        props.setValue(field.property, QVariant::fromValue(decoder.decode(text)));
+        const QString decoded = decoder.decode(text);
+        props.setValue(field.property, QVariant::fromValue(decoded));
         return true;
     }
     case E::Date: {

@@ -132,11 +132,11 @@ bool isZeroSerial(const QString &serial)
 int32_t setSerialNumber(OperationContext &ctx)
 {
     const QString serial = ctx.props.get<ZelfaProperty::SerialNumber>();
-    constexpr int MaxSerialLength = 20;
+    constexpr int MaxSerialLength = 20; // the width of the command's serial field
     const bool digitsOnly = std::all_of(serial.cbegin(), serial.cend(), [](QChar c) { return c.isDigit(); });
     if (serial.isEmpty() || serial.size() > MaxSerialLength || !digitsOnly)
         return ResultCodes::InvalidParameters;
-    if (const int32_t result = ctx.sendCommand(Command::SetSerialNumber, serial.toLatin1(), PasswordKind::SysAdmin))
+    if (const int32_t result = ctx.sendCommand(Command::SetSerialNumber))
         return result;
     const int fnTable = ctx.device.profile().parameters.value(72).value.toInt();
     if (!isZeroSerial(model(ctx).tables.value(fnTable, 1, 1).toString()))

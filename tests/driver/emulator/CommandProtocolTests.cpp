@@ -88,6 +88,15 @@ TEST_F(CommandProtocol, TypedRequestBytesSentRawGiveTheTypedAnswer)
         {"XReport", [](TZelfa &) {}, [](TZelfa &d) { return d.PrintReportWithoutCleaning(); }},
         {"FNGetStatus", [](TZelfa &) {}, [](TZelfa &d) { return d.FNGetStatus(); }},
         {"FNFindDocument, none yet", [](TZelfa &d) { d.put_DocumentNumber(1); }, [](TZelfa &d) { return d.FNFindDocument(); }},
+        {"FNGetNonClearableSummEx", [](TZelfa &d) { d.put_CheckType(1); }, [](TZelfa &d) { return d.FNGetNonClearableSummEx(); }},
+        {"FNConfirmNotificationRead",
+         [](TZelfa &d) {
+             d.put_NotificationNumber(3);
+             d.put_CheckSum(0x1234);
+         },
+         [](TZelfa &d) { return d.FNConfirmNotificationRead(); }},
+        {"SetSerialNumber", [](TZelfa &d) { d.put_SerialNumber(QStringLiteral("0012345678")); }, [](TZelfa &d) { return d.SetSerialNumber(); }},
+        {"GetExchangeParam", [](TZelfa &d) { d.put_PortNumber(0); }, [](TZelfa &d) { return d.GetExchangeParam(); }},
     };
     for (const TypedCall &call : calls) {
         typed.put_Password(30);
@@ -97,16 +106,21 @@ TEST_F(CommandProtocol, TypedRequestBytesSentRawGiveTheTypedAnswer)
         const QString answer = frameBody(typed.get_ECROutput());
         ASSERT_FALSE(request.isEmpty()) << call.name;
 
-        // The raw side's own inputs hold other values, which the bytes must not change.
+        // The raw side's own inputs hold values the register refuses: only the bytes may decide, and they
+        // must leave these as they were.
         raw.put_Password(30);
-        raw.put_RegisterNumber(77);
-        raw.put_StringQuantity(9);
+        raw.put_RegisterNumber(9999);
+        raw.put_StringQuantity(0);
+        raw.put_DrawerNumber(7);
+        raw.put_FontType(99);
         EXPECT_EQ(sendRaw(raw, request), typedResult) << call.name << ": " << request.toStdString();
         EXPECT_EQ(raw.get_TransferBytes(), answer) << call.name;
         EXPECT_EQ(frameBody(raw.get_ECRInput()), request) << call.name;
         EXPECT_EQ(frameBody(raw.get_ECROutput()), answer) << call.name;
-        EXPECT_EQ(raw.get_RegisterNumber(), 77) << call.name;
-        EXPECT_EQ(raw.get_StringQuantity(), 9) << call.name;
+        EXPECT_EQ(raw.get_RegisterNumber(), 9999) << call.name;
+        EXPECT_EQ(raw.get_StringQuantity(), 0) << call.name;
+        EXPECT_EQ(raw.get_DrawerNumber(), 7) << call.name;
+        EXPECT_EQ(raw.get_FontType(), 99) << call.name;
     }
 }
 
@@ -194,3 +208,4 @@ TEST_F(CommandProtocol, ScanListAndServedCodesAreDisjointAndCoverEveryCode)
     EXPECT_TRUE(served.count(0xFE) && served.count(0xFF));
     EXPECT_TRUE(served.count(Command::Beep));
 }
+
