@@ -9,6 +9,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -265,6 +266,9 @@ bool decodeField(const CommandField &field, const QByteArray &bytes, int offset,
                 return false;
             props.setValue(field.property, QVariant::fromValue(number == 1));
         } else {
+            // The driver's integer properties are signed 32-bit: a larger number is not a value of the field.
+            if (number > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+                return false;
             props.setValue(field.property, QVariant::fromValue(static_cast<int32_t>(number)));
         }
         return true;

@@ -148,6 +148,7 @@ TEST_F(CommandProtocol, BadFramesGetTheRegistersErrors)
         {"FE", ResultCodes::WrongCommandLength, "FE 36"},
         {"FF", ResultCodes::WrongCommandLength, "FF 36"},
         {"FF 01 1E 00 00", ResultCodes::WrongCommandLength, "FF 01 36"},
+        {"FF 0A 1E 00 00 00 FF FF FF FF", ResultCodes::InvalidParameters, "FF 0A 33"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(sendRaw(raw, QString::fromLatin1(c.bytes)), c.result) << c.bytes;
