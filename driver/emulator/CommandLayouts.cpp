@@ -12,6 +12,9 @@
 #include <limits>
 #include <stdexcept>
 
+// Kept inside the unit's namespace: the field tables' short names would meet others in a unity batch.
+namespace CommandLayouts {
+
 namespace {
 
 using P = ZelfaProperty;
@@ -288,9 +291,10 @@ bool decodeField(const CommandField &field, const QByteArray &bytes, int offset,
         return true;
     }
     case E::Date: {
-        const QDate date(FirstYearOfCentury + static_cast<uint8_t>(bytes[offset + 2]), static_cast<uint8_t>(bytes[offset + 1]),
+        const int yearOfCentury = static_cast<uint8_t>(bytes[offset + 2]);
+        const QDate date(FirstYearOfCentury + yearOfCentury, static_cast<uint8_t>(bytes[offset + 1]),
                          static_cast<uint8_t>(bytes[offset]));
-        if (!date.isValid())
+        if (yearOfCentury > 99 || !date.isValid())
             return false;
         props.setValue(field.property, QVariant::fromValue(TDateTime::fromDate(date)));
         return true;
@@ -308,8 +312,6 @@ bool decodeField(const CommandField &field, const QByteArray &bytes, int offset,
 }
 
 } // namespace
-
-namespace CommandLayouts {
 
 const CommandLayout *find(uint16_t code)
 {

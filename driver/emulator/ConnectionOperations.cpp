@@ -51,7 +51,7 @@ int32_t readModelParamValue(OperationContext &context)
 // A served command from raw bytes: its body is decoded into a copy of the properties, so the driver's own
 // inputs stay as they were, and run by the handler a typed call runs. Returns the result and the answer
 // data after the error byte.
-int32_t runListedCommand(OperationContext &context, const CommandLayout &layout, const QByteArray &body, QByteArray &answerData)
+int32_t runServedCommand(OperationContext &context, const CommandLayout &layout, const QByteArray &body, QByteArray &answerData)
 {
     if (!layout.operation) {
         if (const int32_t result = CommandLayouts::decodeRequest(layout, body, context.props))
@@ -91,7 +91,7 @@ int32_t exchangeBytes(OperationContext &context)
         // The second byte of a two-byte code is missing.
         result = CommandLayouts::isCodePrefix(lead) ? ResultCodes::WrongCommandLength : ResultCodes::NotSupported;
     } else if (const CommandLayout *layout = CommandLayouts::find(code)) {
-        result = runListedCommand(context, *layout, request.mid(codeLength), answerData);
+        result = runServedCommand(context, *layout, request.mid(codeLength), answerData);
     }
 
     QByteArray answer;

@@ -50,7 +50,8 @@ public:
     // layout says, and its answer data from the properties the handler leaves; it takes no parameters.
     int32_t sendCommand(uint16_t command, const QByteArray &parameters = {},
                         PasswordKind password = PasswordKind::Operator);
-    // Data that follows the error code in the answer frame of the last command.
+    // Data that follows the error code in the answer frame of the last command: the fields of its layout
+    // when the layout names any, else what the handler set.
     void setAnswerData(const QByteArray &data) { FAnswerData = data; }
     QByteArray answerData() const;
     // False, with Connected cleared, when nothing answers on the driver's line.

@@ -140,6 +140,7 @@ TEST_F(CommandProtocol, BadFramesGetTheRegistersErrors)
         {"1A 1E 00 00 00", ResultCodes::WrongCommandLength, "1A 36"},
         {"29 1E 00 00 00 02 00", ResultCodes::WrongCommandLength, "29 36"},
         {"22 1E 00 00 00 20 0D 1A", ResultCodes::InvalidParameters, "22 33"},
+        {"22 1E 00 00 00 01 01 64", ResultCodes::InvalidParameters, "22 33"},
         {"21 1E 00 00 00 18 00 00", ResultCodes::InvalidParameters, "21 33"},
         {"25 1E 00 00 00 02", ResultCodes::InvalidParameters, "25 33"},
         {"26 00 00 00 00 01", ResultCodes::WrongPassword, "26 4F"},
