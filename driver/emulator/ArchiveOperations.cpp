@@ -48,9 +48,7 @@ int32_t confirmNotification(OperationContext &ctx)
 {
     const int32_t number = ctx.props.get<ZelfaProperty::NotificationNumber>();
     const int32_t checksum = ctx.props.get<ZelfaProperty::CheckSum>();
-    if (const int32_t result = ctx.sendCommand(Command::ConfirmNotification,
-                                               Tlv::littleEndian(static_cast<uint32_t>(number), 4)
-                                                   + Tlv::littleEndian(static_cast<uint16_t>(checksum), 2)))
+    if (const int32_t result = ctx.sendCommand(Command::ConfirmNotification))
         return result;
     if (!hasFiscalStorage(ctx))
         return ResultCodes::NotSupported;
@@ -77,7 +75,7 @@ int32_t beginReadArchive(OperationContext &ctx)
 int32_t readArchiveItem(OperationContext &ctx)
 {
     const int32_t number = ctx.props.get<ZelfaProperty::DocumentNumber>();
-    if (const int32_t result = ctx.sendCommand(Command::ReadArchiveItem, Tlv::littleEndian(static_cast<uint32_t>(number), 4)))
+    if (const int32_t result = ctx.sendCommand(Command::ReadArchiveItem))
         return result;
     DeviceModel &m = model(ctx);
     if (!m.notifications.archiveOpen())

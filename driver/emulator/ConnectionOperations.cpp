@@ -1,4 +1,5 @@
 #include "driver/CommandCodes.h"
+#include "driver/emulator/CommandLayouts.h"
 #include "driver/emulator/DeviceStatusOperations.h"
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/emulator/EmulatorOperations.h"
@@ -6,20 +7,7 @@
 #include "driver/emulator/ResultCodes.h"
 #include "driver/emulator/ServiceCommands.h"
 
-#include <optional>
-
 namespace {
-
-// The service commands the raw exchange answers: what follows the error byte in the answer.
-std::optional<QByteArray> serviceAnswer(uint16_t code)
-{
-    switch (code) {
-    case Command::ShortStatus: return QByteArray(2, 0);
-    case Command::FormatSDCard: return QByteArray();
-    case Command::BoardFirmwareVersion: return QByteArrayLiteral(" 1.0.0 ");
-    default: return std::nullopt;
-    }
-}
 
 int32_t connect(OperationContext &context)
 {
@@ -62,6 +50,28 @@ int32_t readModelParamValue(OperationContext &context)
     return ResultCodes::Ok;
 }
 
+// A served command from raw bytes: its body is decoded into a copy of the properties, so the driver's own
+// inputs stay as they were, and run by the handler a typed call runs. Returns the result and the answer
+// data after the error byte.
+int32_t runServedCommand(OperationContext &context, const CommandLayout &layout, const QByteArray &body, QByteArray &answerData)
+{
+    if (!layout.operation) {
+        if (const int32_t result = CommandLayouts::decodeRequest(layout, body, context.props))
+            return result;
+        return runServiceCommand(context, layout.code, body, answerData).value_or(ResultCodes::NotSupported);
+    }
+    PropertyStore scratch = context.props;
+    if (const int32_t result = CommandLayouts::decodeRequest(layout, body, scratch))
+        return result;
+    OperationContext command(context.device, scratch);
+    const OperationHandler *handler = context.device.handler(*layout.operation);
+    const int32_t result = handler ? (*handler)(command) : ResultCodes::NotSupported;
+    answerData = command.answerData();
+    // The status line shows who the register took the command from.
+    context.props.set<ZelfaProperty::OperatorNumber>(scratch.get<ZelfaProperty::OperatorNumber>());
+    return result;
+}
+
 // The raw exchange: TransferBytes holds the command (code first) as hex text and, after the call, the
 // answer frame the same way: the echoed command code, the error byte, then the command's data.
 int32_t exchangeBytes(OperationContext &context)
@@ -69,27 +79,32 @@ int32_t exchangeBytes(OperationContext &context)
     const std::optional<QByteArray> parsed = Emulator::parseTransferBytes(context.props.get<ZelfaProperty::TransferBytes>());
     if (!parsed)
         return ResultCodes::InvalidParameters;
+    if (!context.lineAnswers())
+        return ResultCodes::NoConnection;
     const QByteArray &request = *parsed;
-    const bool twoByteCode = static_cast<uint8_t>(request[0]) == 0xFF || static_cast<uint8_t>(request[0]) == 0xFE;
+    const auto lead = static_cast<uint8_t>(request[0]);
+    const bool twoByteCode = lead == 0xFE || lead == 0xFF;
     const int codeLength = twoByteCode && request.size() > 1 ? 2 : 1;
-    const uint16_t code = codeLength == 2 ? static_cast<uint16_t>((uint8_t(request[0]) << 8) | uint8_t(request[1]))
-                                          : static_cast<uint8_t>(request[0]);
-    int32_t result = context.sendCommand(code, request.mid(codeLength + 4));
-    std::optional<QByteArray> data = serviceAnswer(code);
-    if (result == ResultCodes::Ok && !data) {
-        QByteArray effectData;
-        const std::optional<int32_t> effect = runServiceCommand(context, code, request.mid(codeLength), effectData);
-        result = effect.value_or(ResultCodes::NotSupported);
-        data = effectData;
+    const uint16_t code = codeLength == 2 ? static_cast<uint16_t>((lead << 8) | uint8_t(request[1])) : lead;
+
+    int32_t result = ResultCodes::NotSupported;
+    QByteArray answerData;
+    if (twoByteCode && codeLength == 1) {
+        // The second byte of a two-byte code is missing.
+        result = CommandLayouts::isCodePrefix(lead) ? ResultCodes::WrongCommandLength : ResultCodes::NotSupported;
+    } else if (const CommandLayout *layout = CommandLayouts::find(code)) {
+        result = runServedCommand(context, *layout, request.mid(codeLength), answerData);
     }
-    QByteArray answer = request.left(codeLength);
-    answer.append(char(result & 0xFF));
-    if (result == ResultCodes::Ok && code == Command::FormatSDCard)
-        Emulator::formatSDCard(context);
-    if (result == ResultCodes::Ok) {
-        context.setAnswerData(*data);
-        answer.append(*data);
+
+    QByteArray answer;
+    // A negative result is the driver's own: no answer came from the register.
+    if (result >= 0) {
+        answer = request.left(codeLength);
+        answer.append(char(result & 0xFF));
+        if (result == ResultCodes::Ok)
+            answer.append(answerData);
     }
+    context.recordRawExchange(request, answer);
     context.props.set<ZelfaProperty::TransferBytes>(QString::fromLatin1(answer.toHex(' ').toUpper()));
     return result;
 }

@@ -78,8 +78,7 @@ int32_t getExchangeParam(OperationContext &ctx)
     const std::optional<int32_t> interfaceCode = selectedInterface(ctx);
     if (!interfaceCode)
         return ResultCodes::InvalidParameters;
-    if (const int32_t result = ctx.sendCommand(Command::ReadExchangeParams, QByteArray(1, char(*interfaceCode)),
-                                               PasswordKind::SysAdmin))
+    if (const int32_t result = ctx.sendCommand(Command::ReadExchangeParams))
         return result;
     const ExchangeParams params = storedExchangeParams(ctx, *interfaceCode);
     ctx.props.set<ZelfaProperty::BaudRate>(params.baudRate);

@@ -97,7 +97,7 @@ void answerSkno(OperationContext &ctx)
 int32_t readModelParam(OperationContext &ctx)
 {
     const int32_t index = ctx.props.get<ZelfaProperty::ModelParamIndex>();
-    if (const int32_t result = ctx.sendCommand(Command::ModelParameter, QByteArray(1, char(index & 0xFF))))
+    if (const int32_t result = ctx.sendCommand(Command::ModelParameter))
         return result;
     const QMap<int32_t, ModelParameter> &parameters = ctx.device.profile().parameters;
     if (index < 0 || index >= parameters.size())

@@ -160,7 +160,7 @@ std::optional<QByteArray> memoryArea(OperationContext &ctx, int code)
 int32_t dumpRequest(OperationContext &ctx)
 {
     const int code = ctx.props.get<ZelfaProperty::DeviceCode>();
-    if (const int32_t result = ctx.sendCommand(Command::DumpRequest, QByteArray(1, char(code & 0xFF)), PasswordKind::SysAdmin))
+    if (const int32_t result = ctx.sendCommand(Command::DumpRequest))
         return result;
     DeviceModel &m = model(ctx);
     if (m.receipt.document() != ReceiptModel::Document::None)

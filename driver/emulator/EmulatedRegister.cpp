@@ -1,5 +1,6 @@
 #include "EmulatedRegister.h"
 
+#include "driver/emulator/CommandLayouts.h"
 #include "driver/emulator/DeviceStatusOperations.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/PeripheralOperations.h"
@@ -116,25 +117,40 @@ OperationContext::OperationContext(EmulatedRegister &device, PropertyStore &prop
 
 int32_t OperationContext::sendCommand(uint16_t command, const QByteArray &parameters, PasswordKind password)
 {
-    const int32_t passwordValue = password == PasswordKind::SysAdmin
-                                      ? props.get<ZelfaProperty::SysAdminPassword>()
-                                      : props.get<ZelfaProperty::Password>();
-    FExchanged = true;
+    const CommandLayout *layout = CommandLayouts::find(command);
+    if (layout) {
+        // A listed command is built from its layout alone, so the raw exchange decodes what a typed call sends.
+        if (!parameters.isEmpty() || (password != PasswordKind::Operator && password != layout->password))
+            throw std::logic_error("Command " + std::to_string(command) + " is sent unlike its layout");
+        password = layout->password;
+    }
+    const int32_t passwordValue = props.value(CommandLayouts::passwordProperty(password)).toInt();
     FCommand = command;
+    FLayout = layout;
     FAnswerData.clear();
+    FRawAnswerBody.reset();
     FRequestBody = commandBytes(command);
-    if (password != PasswordKind::None)
-        for (int shift = 0; shift < 32; shift += 8)
-            FRequestBody.append(char((static_cast<uint32_t>(passwordValue) >> shift) & 0xFF));
-    FRequestBody.append(parameters);
+    if (layout) {
+        const std::optional<QByteArray> body = CommandLayouts::encodeRequest(*layout, passwordValue, props);
+        if (!body) {
+            // A value the command has no room for: the driver refuses it before anything is sent.
+            FExchanged = false;
+            return ResultCodes::InvalidParameters;
+        }
+        FRequestBody.append(*body);
+    } else {
+        if (password != PasswordKind::None)
+            for (int shift = 0; shift < 32; shift += 8)
+                FRequestBody.append(char((static_cast<uint32_t>(passwordValue) >> shift) & 0xFF));
+        FRequestBody.append(parameters);
+    }
+    FExchanged = true;
 
-    if (!device.answersOnCurrentLine()) {
+    if (!lineAnswers()) {
         // Nothing answers on that port or rate: no frame comes back.
         FExchanged = false;
-        props.set<ZelfaProperty::Connected>(false);
         return ResultCodes::NoConnection;
     }
-    props.set<ZelfaProperty::Connected>(true);
     if (password == PasswordKind::None)
         return ResultCodes::Ok;
     if (password == PasswordKind::TaxInspector) {
@@ -152,6 +168,26 @@ int32_t OperationContext::sendCommand(uint16_t command, const QByteArray &parame
     return ResultCodes::Ok;
 }
 
+bool OperationContext::lineAnswers()
+{
+    const bool answers = device.answersOnCurrentLine();
+    props.set<ZelfaProperty::Connected>(answers);
+    return answers;
+}
+
+QByteArray OperationContext::answerData() const
+{
+    return FLayout && !FLayout->answer.empty() ? CommandLayouts::encodeAnswer(*FLayout, props) : FAnswerData;
+}
+
+void OperationContext::recordRawExchange(const QByteArray &requestBody, const QByteArray &answerBody)
+{
+    FExchanged = true;
+    FLayout = nullptr;
+    FRequestBody = requestBody;
+    FRawAnswerBody = answerBody;
+}
+
 QByteArray OperationContext::requestFrame() const
 {
     return FExchanged ? frame(FRequestBody) : QByteArray();
@@ -161,10 +197,12 @@ QByteArray OperationContext::answerFrame(int32_t resultCode) const
 {
     if (!FExchanged)
         return {};
+    if (FRawAnswerBody)
+        return FRawAnswerBody->isEmpty() ? QByteArray() : frame(*FRawAnswerBody);
     QByteArray body = commandBytes(FCommand);
     body.append(char(resultCode & 0xFF));
     if (resultCode == ResultCodes::Ok)
-        body.append(FAnswerData);
+        body.append(answerData());
     return frame(body);
 }
 

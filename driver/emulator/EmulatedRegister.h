@@ -22,6 +22,7 @@
 #include <vector>
 
 class EmulatedRegister;
+struct CommandLayout;
 
 struct EmulatorOptions
 {
@@ -44,11 +45,19 @@ public:
     PropertyStore &props;
 
     // One command exchanged with the register: checks the password that the command carries and records
-    // the frames for ECRInput and ECROutput. Returns the register's answer code (0 when accepted).
+    // the frames for ECRInput and ECROutput. Returns the register's answer code (0 when accepted). A command
+    // with a layout (CommandLayouts) takes its password and request fields from the properties as the
+    // layout says, and its answer data from the properties the handler leaves; it takes no parameters.
     int32_t sendCommand(uint16_t command, const QByteArray &parameters = {},
                         PasswordKind password = PasswordKind::Operator);
-    // Data that follows the error code in the answer frame of the last command.
+    // Data that follows the error code in the answer frame of the last command: the fields of its layout
+    // when the layout names any, else what the handler set.
     void setAnswerData(const QByteArray &data) { FAnswerData = data; }
+    QByteArray answerData() const;
+    // False, with Connected cleared, when nothing answers on the driver's line.
+    bool lineAnswers();
+    // The raw exchange's frames: the request as it was sent and the answer as the register gave it.
+    void recordRawExchange(const QByteArray &requestBody, const QByteArray &answerBody);
 
     bool exchanged() const { return FExchanged; }
     // The driver answers from its own tables: ECRInput and ECROutput keep the last exchange's frames.
@@ -62,8 +71,10 @@ private:
     bool FExchanged = false;
     bool FFramesKept = false;
     uint16_t FCommand = 0;
+    const CommandLayout *FLayout = nullptr;
     QByteArray FRequestBody;
     QByteArray FAnswerData;
+    std::optional<QByteArray> FRawAnswerBody;
 };
 
 using OperationHandler = std::function<int32_t(OperationContext &)>;
@@ -167,6 +178,8 @@ public:
     static std::shared_ptr<EmulatedRegister> create(EmulatorOptions options = {});
 
     PropertyStore &properties() { return FProps; }
+    // The handler of an operation, for the raw exchange that runs a command's own handler.
+    const OperationHandler *handler(ZelfaOperation operation) const { return FOperations.find(operation); }
 
     static constexpr int OfdSendDelaySeconds = 60;
 

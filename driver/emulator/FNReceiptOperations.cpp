@@ -152,7 +152,7 @@ void setSumms(OperationContext &ctx, const std::array<Currency, N> &values)
 int32_t nonClearableSummEx(OperationContext &ctx)
 {
     const int32_t checkType = ctx.props.get<ZelfaProperty::CheckType>();
-    if (const int32_t result = ctx.sendCommand(Command::NonClearableEx, QByteArray(1, static_cast<char>(checkType))))
+    if (const int32_t result = ctx.sendCommand(Command::NonClearableEx))
         return result;
     const Registers &r = model(ctx).registers;
     static constexpr ReceiptType byFfdType[] = {ReceiptType::Sale, ReceiptType::ReturnSale, ReceiptType::Buy,

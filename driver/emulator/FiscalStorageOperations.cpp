@@ -243,7 +243,7 @@ const Tlv::Entry *findTag(const std::vector<Tlv::Entry> &entries, uint16_t tag)
 int32_t fnFindDocument(OperationContext &ctx)
 {
     const int32_t number = ctx.props.get<ZelfaProperty::DocumentNumber>();
-    if (const int32_t result = ctx.sendCommand(Command::FindDocument, Tlv::littleEndian(static_cast<uint32_t>(number), 4)))
+    if (const int32_t result = ctx.sendCommand(Command::FindDocument))
         return result;
     const std::optional<FiscalDocument> document = model(ctx).fiscal.find(model(ctx).database(), number);
     if (!document)

@@ -11,7 +11,7 @@ namespace {
 int32_t ofdTicketByDocNumber(OperationContext &ctx)
 {
     const int32_t number = ctx.props.get<ZelfaProperty::DocumentNumber>();
-    if (const int32_t result = ctx.sendCommand(Command::OfdTicket, Tlv::littleEndian(static_cast<uint32_t>(number), 4)))
+    if (const int32_t result = ctx.sendCommand(Command::OfdTicket))
         return result;
     const std::optional<OfdTicket> ticket = model(ctx).fiscal.ticket(ctx.device.database(), number);
     if (!ticket)
@@ -25,7 +25,7 @@ int32_t ofdTicketByDocNumber(OperationContext &ctx)
 int32_t printOperatorConfirm(OperationContext &ctx)
 {
     const int32_t number = ctx.props.get<ZelfaProperty::DocumentNumber>();
-    if (const int32_t result = ctx.sendCommand(Command::PrintOperatorConfirm, Tlv::littleEndian(static_cast<uint32_t>(number), 4)))
+    if (const int32_t result = ctx.sendCommand(Command::PrintOperatorConfirm))
         return result;
     const std::optional<OfdTicket> ticket = model(ctx).fiscal.ticket(ctx.device.database(), number);
     if (!ticket)

@@ -26,7 +26,7 @@ PeripheralState &peripherals(OperationContext &ctx)
 int32_t outputReceipt(OperationContext &ctx)
 {
     const int32_t type = ctx.props.get<ZelfaProperty::ReceiptOutputType>();
-    if (const int32_t result = ctx.sendCommand(Command::PresenterOutput, QByteArray(1, char(type & 0xFF))))
+    if (const int32_t result = ctx.sendCommand(Command::PresenterOutput))
         return result;
     if (type < 0 || type > 2)
         return ResultCodes::InvalidParameters;
@@ -50,7 +50,7 @@ int32_t setScreen(OperationContext &ctx, bool open)
 int32_t openDrawer(OperationContext &ctx)
 {
     const int32_t number = ctx.props.get<ZelfaProperty::DrawerNumber>();
-    if (const int32_t result = ctx.sendCommand(Command::OpenDrawer, QByteArray(1, char(number & 0xFF))))
+    if (const int32_t result = ctx.sendCommand(Command::OpenDrawer))
         return result;
     // The register drives two drawer outputs.
     if (number < 0 || number > 1)

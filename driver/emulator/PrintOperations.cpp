@@ -41,7 +41,7 @@ int32_t printStringWithWrap(OperationContext &ctx)
 int32_t feedDocument(OperationContext &ctx)
 {
     const int32_t lines = ctx.props.get<ZelfaProperty::StringQuantity>();
-    if (const int32_t result = ctx.sendCommand(Command::Feed, QByteArray(1, char(lines & 0xFF))))
+    if (const int32_t result = ctx.sendCommand(Command::Feed))
         return result;
     if (lines < 1 || lines > 255)
         return ResultCodes::InvalidParameters;
@@ -52,7 +52,7 @@ int32_t feedDocument(OperationContext &ctx)
 int32_t cutCheck(OperationContext &ctx)
 {
     const bool partial = ctx.props.get<ZelfaProperty::CutType>();
-    if (const int32_t result = ctx.sendCommand(Command::Cut, QByteArray(1, char(partial ? 1 : 0))))
+    if (const int32_t result = ctx.sendCommand(Command::Cut))
         return result;
     model(ctx).tape.cut(partial);
     return ResultCodes::Ok;
@@ -61,7 +61,7 @@ int32_t cutCheck(OperationContext &ctx)
 int32_t getFontMetrics(OperationContext &ctx)
 {
     const int32_t number = ctx.props.get<ZelfaProperty::FontType>();
-    if (const int32_t result = ctx.sendCommand(Command::FontMetrics, QByteArray(1, char(number & 0xFF)), PasswordKind::SysAdmin))
+    if (const int32_t result = ctx.sendCommand(Command::FontMetrics))
         return result;
     const FontMetrics *font = fontOf(ctx, number);
     if (!font)

@@ -70,7 +70,7 @@ int32_t printTrailer(OperationContext &ctx)
 int32_t finishDocument(OperationContext &ctx)
 {
     const int32_t mode = ctx.props.get<ZelfaProperty::FinishDocumentMode>();
-    if (const int32_t result = ctx.sendCommand(Command::FinishDocument, QByteArray(1, char(mode & 0xFF))))
+    if (const int32_t result = ctx.sendCommand(Command::FinishDocument))
         return result;
     if (mode != 0 && mode != 1)
         return ResultCodes::InvalidParameters;
@@ -148,7 +148,7 @@ int32_t clearPrintBuffer(OperationContext &ctx)
 int32_t test(OperationContext &ctx)
 {
     const int32_t period = ctx.props.get<ZelfaProperty::RunningPeriod>();
-    if (const int32_t result = ctx.sendCommand(Command::Test, QByteArray(1, char(period & 0xFF))))
+    if (const int32_t result = ctx.sendCommand(Command::Test))
         return result;
     if (period < 0 || period > 99)
         return ResultCodes::InvalidParameters;
@@ -206,7 +206,7 @@ bool insideCopy(const QStringList &copies, std::size_t entry)
 int32_t journalOperation(OperationContext &ctx)
 {
     const int32_t operation = ctx.props.get<ZelfaProperty::OperationType>();
-    if (const int32_t result = ctx.sendCommand(Command::JournalOperation, QByteArray(1, char(operation & 0xFF))))
+    if (const int32_t result = ctx.sendCommand(Command::JournalOperation))
         return result;
     if (operation != 0 && operation != 1)
         return ResultCodes::InvalidParameters;

@@ -6,15 +6,9 @@ using namespace Emulator;
 
 namespace {
 
-QByteArray registerNumber(OperationContext &ctx)
-{
-    const int32_t number = ctx.props.get<ZelfaProperty::RegisterNumber>();
-    return QByteArray(1, char(number & 0xFF)).append(char((number >> 8) & 0xFF));
-}
-
 int32_t readCashRegister(OperationContext &ctx, uint16_t command, bool extended)
 {
-    if (const int32_t result = ctx.sendCommand(command, registerNumber(ctx)))
+    if (const int32_t result = ctx.sendCommand(command))
         return result;
     const int32_t number = ctx.props.get<ZelfaProperty::RegisterNumber>();
     const std::optional<Currency> value = extended ? Registers::extendedCash(number) : model(ctx).registers.cash(number);
@@ -30,7 +24,7 @@ int32_t readCashRegister(OperationContext &ctx, uint16_t command, bool extended)
 
 int32_t getOperationReg(OperationContext &ctx)
 {
-    if (const int32_t result = ctx.sendCommand(Command::OperationRegister, registerNumber(ctx)))
+    if (const int32_t result = ctx.sendCommand(Command::OperationRegister))
         return result;
     const int32_t number = ctx.props.get<ZelfaProperty::RegisterNumber>();
     const std::optional<int32_t> value = model(ctx).registers.operations(number);

@@ -24,6 +24,7 @@ constexpr Description Descriptions[] = {
     {FNNoData, "Нет запрошенных данных"},
     {ShiftOpen, "Смена открыта – операция невозможна"},
     {InvalidParameters, "Некорректные параметры в команде"},
+    {WrongCommandLength, "Неверная длина команды"},
     {NotSupported, "Команда не поддерживается в данной реализации ККТ"},
     {PaymentsBelowTotal, "Сумма всех типов оплаты меньше итога чека"},
     {NotEnoughCash, "Не хватает наличности в кассе"},

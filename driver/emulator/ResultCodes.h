@@ -16,6 +16,7 @@ inline constexpr int32_t FNWrongState = 0x02;           // the fiscal storage is
 inline constexpr int32_t FNNoData = 0x08;               // the fiscal storage has no such data
 inline constexpr int32_t ShiftOpen = 0x16;              // 22
 inline constexpr int32_t InvalidParameters = 0x33;      // 51
+inline constexpr int32_t WrongCommandLength = 0x36;     // 54, a frame too short or too long for its command
 inline constexpr int32_t NotSupported = 0x37;           // 55
 inline constexpr int32_t PaymentsBelowTotal = 0x45;     // 69
 inline constexpr int32_t NotEnoughCash = 0x46;          // 70

@@ -2,6 +2,7 @@
 
 #include "driver/CommandCodes.h"
 #include "driver/emulator/OperationHelpers.h"
+#include "driver/emulator/PeripheralOperations.h"
 #include "driver/emulator/ResultCodes.h"
 
 using namespace Emulator;
@@ -61,6 +62,8 @@ std::optional<int32_t> runServiceCommand(OperationContext &ctx, uint16_t code, c
                                          QByteArray &answerData)
 {
     switch (code) {
+    case Command::FormatSDCard: formatSDCard(ctx); return ResultCodes::Ok;
+    case Command::BoardFirmwareVersion: answerData = QByteArrayLiteral(" 1.0.0 "); return ResultCodes::Ok;
     case Command::OkpKeysUpdate: return updateOkpKeys(ctx, answerData);
     case Command::LastDocumentDate: return setLastDocumentDate(ctx);
     case Command::EthernetSpeed: return setEthernetSpeed(ctx, body);

@@ -17,18 +17,6 @@ namespace {
 
 constexpr int AuthKeySize = 16;
 
-QByteArray threeBytes(int first, int second, int third)
-{
-    QByteArray bytes;
-    bytes.append(char(first)).append(char(second)).append(char(third));
-    return bytes;
-}
-
-QByteArray dateBytes(const QDate &date)
-{
-    return threeBytes(date.day(), date.month(), date.year() % 100);
-}
-
 // The register's clock moves; documents and the shift keep the times they were made at.
 void moveClock(OperationContext &ctx, const QDateTime &target)
 {
@@ -47,7 +35,7 @@ int32_t checkNoDocument(OperationContext &ctx)
 int32_t setDate(OperationContext &ctx)
 {
     const QDate date = ctx.props.get<ZelfaProperty::Date>().toDateTime().date();
-    if (const int32_t result = ctx.sendCommand(Command::SetDate, dateBytes(date), PasswordKind::SysAdmin))
+    if (const int32_t result = ctx.sendCommand(Command::SetDate))
         return result;
     if (!date.isValid())
         return ResultCodes::InvalidParameters;
@@ -63,7 +51,7 @@ int32_t setDate(OperationContext &ctx)
 int32_t confirmDate(OperationContext &ctx)
 {
     const QDate date = ctx.props.get<ZelfaProperty::Date>().toDateTime().date();
-    if (const int32_t result = ctx.sendCommand(Command::ConfirmDate, dateBytes(date), PasswordKind::SysAdmin))
+    if (const int32_t result = ctx.sendCommand(Command::ConfirmDate))
         return result;
     ServiceState &service = model(ctx).service;
     if (!service.pendingDate().isValid())
@@ -78,9 +66,7 @@ int32_t confirmDate(OperationContext &ctx)
 int32_t setTime(OperationContext &ctx)
 {
     const QTime time = ctx.props.get<ZelfaProperty::Time>().toDateTime().time();
-    if (const int32_t result = ctx.sendCommand(Command::SetTime,
-                                               threeBytes(time.hour(), time.minute(), time.second()),
-                                               PasswordKind::SysAdmin))
+    if (const int32_t result = ctx.sendCommand(Command::SetTime))
         return result;
     if (!time.isValid())
         return ResultCodes::InvalidParameters;
@@ -146,11 +132,11 @@ bool isZeroSerial(const QString &serial)
 int32_t setSerialNumber(OperationContext &ctx)
 {
     const QString serial = ctx.props.get<ZelfaProperty::SerialNumber>();
-    constexpr int MaxSerialLength = 20;
+    constexpr int MaxSerialLength = 20; // the width of the command's serial field
     const bool digitsOnly = std::all_of(serial.cbegin(), serial.cend(), [](QChar c) { return c.isDigit(); });
     if (serial.isEmpty() || serial.size() > MaxSerialLength || !digitsOnly)
         return ResultCodes::InvalidParameters;
-    if (const int32_t result = ctx.sendCommand(Command::SetSerialNumber, serial.toLatin1(), PasswordKind::SysAdmin))
+    if (const int32_t result = ctx.sendCommand(Command::SetSerialNumber))
         return result;
     const int fnTable = ctx.device.profile().parameters.value(72).value.toInt();
     if (!isZeroSerial(model(ctx).tables.value(fnTable, 1, 1).toString()))

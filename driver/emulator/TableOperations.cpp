@@ -56,7 +56,7 @@ const TableField *addressedField(OperationContext &ctx, bool withRow)
 
 int32_t getTableStruct(OperationContext &ctx)
 {
-    if (const int32_t result = ctx.sendCommand(Command::TableStructure, address(ctx, false).left(1), PasswordKind::SysAdmin))
+    if (const int32_t result = ctx.sendCommand(Command::TableStructure))
         return result;
     const TableDefinition *table = model(ctx).tables.table(ctx.props.get<ZelfaProperty::TableNumber>());
     if (!table)
@@ -70,7 +70,7 @@ int32_t getTableStruct(OperationContext &ctx)
 
 int32_t getFieldStruct(OperationContext &ctx)
 {
-    if (const int32_t result = ctx.sendCommand(Command::FieldStructure, address(ctx, false), PasswordKind::SysAdmin))
+    if (const int32_t result = ctx.sendCommand(Command::FieldStructure))
         return result;
     const TableField *field = addressedField(ctx, false);
     if (!field)
@@ -81,7 +81,7 @@ int32_t getFieldStruct(OperationContext &ctx)
 
 int32_t readTable(OperationContext &ctx)
 {
-    if (const int32_t result = ctx.sendCommand(Command::ReadTable, address(ctx, true), PasswordKind::SysAdmin))
+    if (const int32_t result = ctx.sendCommand(Command::ReadTable))
         return result;
     const TableField *field = addressedField(ctx, true);
     if (!field)

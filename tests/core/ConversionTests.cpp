@@ -340,10 +340,7 @@ TEST(MemoFiles, LinesRoundTripInUtf8WithLfAndAMissingFileIsNamed)
     const QString path = folder.filePath(QStringLiteral("memo.txt"));
     const QStringList lines{QStringLiteral(" Номер ФН: 1"), QString(), QStringLiteral("x")};
     SaveMemoLines(path, lines);
-    EXPECT_EQ(ReadFileData(path, MemoFileMaxBytes), QStringLiteral(" Номер ФН: 1
-
-x
-").toUtf8())
+    EXPECT_EQ(ReadFileData(path, MemoFileMaxBytes), QStringLiteral(" Номер ФН: 1\n\nx\n").toUtf8())
         << "no byte-order mark, LF ends";
     EXPECT_EQ(LoadMemoLines(path), lines);
     SaveMemoLines(path, {});

@@ -394,7 +394,7 @@ TEST(EmulatorModel, ExchangeBytesAnswersInHex)
     driver.put_BinaryConversion(1);
     driver.put_TransferBytes(QStringLiteral("10 1E 00 00 00"));
     ASSERT_EQ(driver.ExchangeBytes(), 0);
-    EXPECT_EQ(driver.get_TransferBytes(), QStringLiteral("10 00 00 00"));
+    EXPECT_EQ(driver.get_TransferBytes(), QStringLiteral("10 00 04 00")) << "the short status: mode 4, the shift closed";
     driver.put_TransferBytes(QStringLiteral("FE E9 1E 00 00 00"));
     EXPECT_EQ(driver.ExchangeBytes(), ResultCodes::NotSupported);
     EXPECT_EQ(driver.get_TransferBytes(), QStringLiteral("FE E9 37"));

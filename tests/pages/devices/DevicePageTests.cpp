@@ -85,12 +85,37 @@ TEST_F(DevicePagesOnTheRegister, RawCommandGoesAsTypedAndTheAnswerComesBack)
     TfmCommand page;
     Named<QLineEdit>(page, "edtTxData").setText(QStringLiteral("10 1E 00 00 00"));
     Click(page, "btnSend");
-    EXPECT_EQ(Named<QLineEdit>(page, "edtRxData").text(), QStringLiteral("10 00 00 00"));
+    EXPECT_EQ(Named<QLineEdit>(page, "edtRxData").text(), QStringLiteral("10 00 04 00")) << "the short status: mode 4, the shift closed";
 
     Named<QLineEdit>(page, "edtTxData").setText(QStringLiteral("10 1E 0"));
     Click(page, "btnSend");
     EXPECT_EQ(device->properties().get<ZelfaProperty::ResultCode>(), ResultCodes::InvalidParameters);
     EXPECT_EQ(Named<QLineEdit>(page, "edtRxData").text(), QStringLiteral("10 1E 0")) << "whatever the driver holds";
+}
+
+TEST_F(DevicePagesOnTheRegister, PresetBeepAnswersAndAWrongPasswordIsRefused)
+{
+    TfmCommand page;
+    Click(page, "btnSend");
+    EXPECT_EQ(device->properties().get<ZelfaProperty::ResultCode>(), ResultCodes::Ok);
+    EXPECT_EQ(Named<QLineEdit>(page, "edtRxData").text(), QStringLiteral("13 00"));
+    Named<QLineEdit>(page, "edtTxData").setText(QStringLiteral("13 00 00 00 00"));
+    Click(page, "btnSend");
+    EXPECT_EQ(device->properties().get<ZelfaProperty::ResultCode>(), ResultCodes::WrongPassword);
+    EXPECT_EQ(Named<QLineEdit>(page, "edtRxData").text(), QStringLiteral("13 4F"));
+}
+
+TEST_F(DevicePagesOnTheRegister, ScanListsOnlyCodesTheRegisterDoesNotServe)
+{
+    TfmCommand page;
+    Click(page, "btnSupportedCommands");
+    const QStringList lines = memoLines(page, "memOut");
+    ASSERT_GT(lines.size(), 1);
+    EXPECT_EQ(lines.first(), QStringLiteral("Неподдерживаемые команды"));
+    for (const QString &code : {QStringLiteral("10"), QStringLiteral("13"), QStringLiteral("FE"), QStringLiteral("FF")})
+        EXPECT_FALSE(lines.contains(code)) << code.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("E9")));
+    EXPECT_FALSE(lines.contains(QStringLiteral("16"))) << "never sent";
 }
 
 TEST_F(DevicePagesOnTheRegister, PingFillsItsFieldsOnlyOnSuccess)

@@ -249,12 +249,14 @@ TEST_F(GraphicsStory, FontPageShowsMetricsAndLoadsTheUserFont)
     const qsizetype before = tape().size();
     Named<QSpinBox>(page, "seFontType").setValue(1);
     Click(page, "btnPrintFont");
-    // The heading prints; the first table line holds the control codes, which the register refuses naming the
-    // first of them, and the sample ends there.
-    EXPECT_EQ(tape().mid(before), QStringList{QStringLiteral("[1] Шрифт 1")});
-    EXPECT_EQ(Driver().get_ResultCode(), ResultCodes::InvalidParameters);
-    EXPECT_TRUE(Driver().get_ResultCodeDescription().contains(QStringLiteral("U+0000")))
-        << Driver().get_ResultCodeDescription().toStdString();
+    // The heading, the 16 lines of the font's table as the register prints it, then the feed.
+    const QStringList printed = tape().mid(before);
+    ASSERT_EQ(printed.size(), 18) << printed.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(printed.first(), QStringLiteral("[1] Шрифт 1"));
+    EXPECT_EQ(printed[1], QStringLiteral("[1] 0x00 ") + QString(16, QLatin1Char(' ')));
+    EXPECT_EQ(printed[9], QStringLiteral("[1] 0x80 АБВГДЕЖЗИЙКЛМНОП"));
+    EXPECT_EQ(printed.last(), QStringLiteral("<подача 15>"));
+    EXPECT_EQ(Driver().get_ResultCode(), 0);
 }
 
 TEST_F(RecordedGraphics, ExtendedPrintWritesTheTickedModesInTheDriversOrderBeforeTheLines)

@@ -1,0 +1,383 @@
+#include "driver/emulator/CommandLayouts.h"
+
+#include "driver/CommandCodes.h"
+#include "driver/emulator/ResultCodes.h"
+
+#include <QDate>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTime>
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+// Kept inside the unit's namespace: the field tables' short names would meet others in a unity batch.
+namespace CommandLayouts {
+
+namespace {
+
+using P = ZelfaProperty;
+using E = FieldEncoding;
+
+constexpr int PasswordSize = 4;
+constexpr int ServiceDataSize = 4;
+constexpr int KopecksPerUnit = 100;
+constexpr int FirstYearOfCentury = 2000;
+
+constexpr CommandField DeviceCodeField[] = {{P::DeviceCode, E::Unsigned, 1}};
+constexpr CommandField SerialNumberField[] = {{P::SerialNumber, E::Text, 20}};
+constexpr CommandField PortNumberField[] = {{P::PortNumber, E::Unsigned, 1}};
+constexpr CommandField RequestTypeField[] = {{P::RequestType, E::Unsigned, 1}};
+constexpr CommandField RegisterNumberField[] = {{P::RegisterNumber, E::Unsigned, 1}};
+constexpr CommandField ExtendedRegisterNumberField[] = {{P::RegisterNumber, E::Unsigned, 2}};
+constexpr CommandField CashRegisterAnswer[] = {{P::OperatorNumber, E::Unsigned, 1}, {P::ContentsOfCashRegister, E::Amount, 6}};
+constexpr CommandField OperationRegisterAnswer[] = {{P::OperatorNumber, E::Unsigned, 1},
+                                                    {P::ContentsOfOperationRegister, E::Unsigned, 2}};
+constexpr CommandField TimeField[] = {{P::Time, E::Time, 3}};
+constexpr CommandField DateField[] = {{P::Date, E::Date, 3}};
+constexpr CommandField CutField[] = {{P::CutType, E::Unsigned, 1}};
+constexpr CommandField FontField[] = {{P::FontType, E::Unsigned, 1}};
+constexpr CommandField FontMetricsAnswer[] = {{P::PrintWidth, E::Unsigned, 2}, {P::CharWidth, E::Unsigned, 1}};
+constexpr CommandField DrawerField[] = {{P::DrawerNumber, E::Unsigned, 1}};
+constexpr CommandField FeedField[] = {{P::StringQuantity, E::Unsigned, 1}};
+constexpr CommandField TableField[] = {{P::TableNumber, E::Unsigned, 1}};
+constexpr CommandField TableFieldAddress[] = {{P::TableNumber, E::Unsigned, 1}, {P::FieldNumber, E::Unsigned, 1}};
+constexpr CommandField TableCellAddress[] = {{P::TableNumber, E::Unsigned, 1}, {P::RowNumber, E::Unsigned, 2},
+                                             {P::FieldNumber, E::Unsigned, 1}};
+constexpr CommandField CashAmountField[] = {{P::Summ1, E::Amount, 5}};
+constexpr CommandField ModelParameterField[] = {{P::ModelParamIndex, E::Unsigned, 1}};
+constexpr CommandField DocumentNumberField[] = {{P::DocumentNumber, E::Unsigned, 4}};
+constexpr CommandField RunningPeriodField[] = {{P::RunningPeriod, E::Unsigned, 1}};
+constexpr CommandField FinishModeField[] = {{P::FinishDocumentMode, E::Unsigned, 1}};
+constexpr CommandField JournalOperationField[] = {{P::OperationType, E::Unsigned, 1}};
+constexpr CommandField ReceiptOutputField[] = {{P::ReceiptOutputType, E::Unsigned, 1}};
+constexpr CommandField NotificationField[] = {{P::NotificationNumber, E::Unsigned, 4}, {P::CheckSum, E::Unsigned, 2}};
+constexpr CommandField CheckTypeField[] = {{P::CheckType, E::Unsigned, 1}};
+
+constexpr PasswordKind Operator = PasswordKind::Operator;
+constexpr PasswordKind SysAdmin = PasswordKind::SysAdmin;
+constexpr PasswordKind NoPassword = PasswordKind::None;
+constexpr std::nullopt_t Service = std::nullopt;
+
+// Sorted by code.
+constexpr CommandLayout Layouts[] = {
+    {Command::DumpRequest, ZelfaOperation::DampRequest, SysAdmin, DeviceCodeField, {}},
+    {Command::GetData, ZelfaOperation::GetData, SysAdmin, {}, {}},
+    {Command::InterruptDataStream, ZelfaOperation::InterruptDataStream, SysAdmin, {}, {}},
+    {Command::SetSerialNumber, ZelfaOperation::SetSerialNumber, SysAdmin, SerialNumberField, {}},
+    {Command::ReadSerialNumber, ZelfaOperation::ReadSerialNumber, Operator, {}, {}},
+    {Command::ShortStatus, ZelfaOperation::GetShortECRStatus, Operator, {}, {}},
+    {Command::Status, ZelfaOperation::GetECRStatus, Operator, {}, {}},
+    {Command::Beep, ZelfaOperation::Beep, Operator, {}, {}},
+    {Command::ReadExchangeParams, ZelfaOperation::GetExchangeParam, SysAdmin, PortNumberField, {}},
+    {Command::ResetSettings, ZelfaOperation::ResetSettings, SysAdmin, {}, {}},
+    {Command::Test, ZelfaOperation::Test, Operator, RunningPeriodField, {}},
+    {Command::CashRegister, ZelfaOperation::GetCashReg, Operator, RegisterNumberField, CashRegisterAnswer},
+    {Command::OperationRegister, ZelfaOperation::GetOperationReg, Operator, RegisterNumberField, OperationRegisterAnswer},
+    {Command::InterruptTest, ZelfaOperation::InterruptTest, Operator, {}, {}},
+    {Command::ReadTable, ZelfaOperation::ReadTable, SysAdmin, TableCellAddress, {}},
+    {Command::SetTime, ZelfaOperation::SetTime, SysAdmin, TimeField, {}},
+    {Command::SetDate, ZelfaOperation::SetDate, SysAdmin, DateField, {}},
+    {Command::ConfirmDate, ZelfaOperation::ConfirmDate, SysAdmin, DateField, {}},
+    {Command::InitTables, ZelfaOperation::InitTable, SysAdmin, {}, {}},
+    {Command::Cut, ZelfaOperation::CutCheck, Operator, CutField, {}},
+    {Command::FontMetrics, ZelfaOperation::GetFontMetrics, SysAdmin, FontField, FontMetricsAnswer},
+    {Command::ResetSummary, ZelfaOperation::ResetSummary, SysAdmin, {}, {}},
+    {Command::OpenDrawer, ZelfaOperation::OpenDrawer, Operator, DrawerField, {}},
+    {Command::Feed, ZelfaOperation::FeedDocument, Operator, FeedField, {}},
+    {Command::OperationRegisters, ZelfaOperation::PrintOperationReg, SysAdmin, {}, {}},
+    {Command::TableStructure, ZelfaOperation::GetTableStruct, SysAdmin, TableField, {}},
+    {Command::FieldStructure, ZelfaOperation::GetFieldStruct, SysAdmin, TableFieldAddress, {}},
+    {Command::XReport, ZelfaOperation::PrintReportWithoutCleaning, SysAdmin, {}, {}},
+    {Command::ZReport, ZelfaOperation::PrintReportWithCleaning, SysAdmin, {}, {}},
+    {Command::DepartmentReport, ZelfaOperation::PrintDepartmentReport, SysAdmin, {}, {}},
+    {Command::TaxReport, ZelfaOperation::PrintTaxReport, SysAdmin, {}, {}},
+    {Command::CashierReport, ZelfaOperation::PrintCashierReport, SysAdmin, {}, {}},
+    {Command::HourlyReport, ZelfaOperation::PrintHourlyReport, SysAdmin, {}, {}},
+    {Command::WareReport, ZelfaOperation::PrintWareReport, SysAdmin, {}, {}},
+    {Command::CashIncome, ZelfaOperation::CashIncome, Operator, CashAmountField, {}},
+    {Command::CashOutcome, ZelfaOperation::CashOutcome, Operator, CashAmountField, {}},
+    {Command::ClichePrint, ZelfaOperation::PrintCliche, Operator, {}, {}},
+    {Command::TrailerPrint, ZelfaOperation::PrintTrailer, Operator, {}, {}},
+    {Command::FinishDocument, ZelfaOperation::FinishDocument, Operator, FinishModeField, {}},
+    {Command::JournalOperation, ZelfaOperation::JournalOperation, Operator, JournalOperationField, {}},
+    {Command::PresenterOutput, ZelfaOperation::OutputReceipt, Operator, ReceiptOutputField, {}},
+    {Command::OpenScreen, ZelfaOperation::OpenScreen, Operator, {}, {}},
+    {Command::CloseScreen, ZelfaOperation::CloseScreen, Operator, {}, {}},
+    {Command::InitEEPROM, ZelfaOperation::InitEEPROM, SysAdmin, {}, {}},
+    {Command::IBMStatus, ZelfaOperation::GetIBMStatus, Operator, {}, {}},
+    {Command::IBMShortStatus, ZelfaOperation::GetShortIBMStatus, Operator, {}, {}},
+    {Command::ContinuePrint, ZelfaOperation::ContinuePrint, Operator, {}, {}},
+    {Command::ResetECR, ZelfaOperation::ResetECR, Operator, {}, {}},
+    {Command::ZReportInBuffer, ZelfaOperation::PrintZReportInBuffer, SysAdmin, {}, {}},
+    {Command::ZReportFromBuffer, ZelfaOperation::PrintZReportFromBuffer, SysAdmin, {}, {}},
+    {Command::PrintBuffer, ZelfaOperation::ReadPrintBufferLineNumber, Operator, {}, {}},
+    {Command::ClearPrintBuffer, ZelfaOperation::ClearPrintBuffer, Operator, {}, {}},
+    {Command::NonFiscalDocument, ZelfaOperation::OpenNonfiscalDocument, Operator, {}, {}},
+    {Command::CloseNonFiscal, ZelfaOperation::CloseNonFiscalDocument, Operator, {}, {}},
+    {Command::ModelParameter, ZelfaOperation::ReadModelParam, Operator, ModelParameterField, {}},
+    {Command::DeviceType, ZelfaOperation::GetDeviceMetrics, Operator, {}, {}},
+    {Command::FormatSDCard, Service, NoPassword, {}, {}},
+    {Command::EthernetSpeed, Service, NoPassword, {}, {}},
+    {Command::ResetAuthKey, ZelfaOperation::ResetAuthKey, SysAdmin, {}, {}},
+    {Command::OkpKeysUpdate, Service, NoPassword, {}, {}},
+    {Command::LastDocumentDate, Service, NoPassword, {}, {}},
+    {Command::BoardFirmwareVersion, Service, NoPassword, {}, {}},
+    {Command::LoaderVersion, ZelfaOperation::ReadLoaderVersion, Operator, {}, {}},
+    {Command::EnterDFU, Service, NoPassword, {}, {}},
+    {Command::RebootKKT, ZelfaOperation::RebootKKT, SysAdmin, {}, {}},
+    {Command::FNStatus, ZelfaOperation::FNGetStatus, Operator, {}, {}},
+    {Command::Serial, ZelfaOperation::FNGetSerial, Operator, {}, {}},
+    {Command::ExpirationTime, ZelfaOperation::FNGetExpirationTime, Operator, {}, {}},
+    {Command::Version, ZelfaOperation::FNGetVersion, Operator, {}, {}},
+    {Command::BeginRegistration, ZelfaOperation::FNBeginRegistrationReport, SysAdmin, {}, {}},
+    {Command::ResetState, ZelfaOperation::FNResetState, SysAdmin, RequestTypeField, {}},
+    {Command::CancelDocument, ZelfaOperation::FNCancelDocument, SysAdmin, {}, {}},
+    {Command::FindDocument, ZelfaOperation::FNFindDocument, Operator, DocumentNumberField, {}},
+    {Command::BuildCalculationReport, ZelfaOperation::FNBuildCalculationStateReport, SysAdmin, {}, {}},
+    {Command::BeginCalculationReport, ZelfaOperation::FNBeginCalculationStateReport, SysAdmin, {}, {}},
+    {Command::ExchangeStatus, ZelfaOperation::FNGetInfoExchangeStatus, Operator, {}, {}},
+    {Command::ReadDocumentTlv, ZelfaOperation::FNReadFiscalDocumentTLV, Operator, {}, {}},
+    {Command::BeginCloseFiscalMode, ZelfaOperation::FNBeginCloseFiscalMode, SysAdmin, {}, {}},
+    {Command::CloseFiscalMode, ZelfaOperation::FNCloseFiscalMode, SysAdmin, {}, {}},
+    {Command::OfdTicket, ZelfaOperation::FNGetOFDTicketByDocNumber, Operator, DocumentNumberField, {}},
+    {Command::UnconfirmedCount, ZelfaOperation::FNGetUnconfirmedDocCount, Operator, {}, {}},
+    {Command::CurrentSession, ZelfaOperation::FNGetCurrentSessionParams, Operator, {}, {}},
+    {Command::CountersSync, ZelfaOperation::FNCountersSync, Operator, {}, {}},
+    {Command::DocumentSize, ZelfaOperation::FNGetDocumentSize, Operator, {}, {}},
+    {Command::FreeMemory, ZelfaOperation::FNGetFreeMemoryResource, Operator, {}, {}},
+    {Command::FiscalBarcode, ZelfaOperation::FNReadFiscalBarcode, Operator, DocumentNumberField, {}},
+    {Command::Implementation, ZelfaOperation::FNGetImplementation, Operator, {}, {}},
+    {Command::PrintDocument, ZelfaOperation::FNPrintDocument, Operator, DocumentNumberField, {}},
+    {Command::CashRegisterEx, ZelfaOperation::GetCashRegEx, Operator, ExtendedRegisterNumberField, CashRegisterAnswer},
+    {Command::OSUSupport, ZelfaOperation::FNGetOSUSupportStatus, Operator, {}, {}},
+    {Command::PrintOperatorConfirm, ZelfaOperation::FNPrintOperatorConfirm, Operator, DocumentNumberField, {}},
+    {Command::NonClearable, ZelfaOperation::FNGetNonClearableSumm, Operator, {}, {}},
+    {Command::NonClearableEx, ZelfaOperation::FNGetNonClearableSummEx, Operator, CheckTypeField, {}},
+    {Command::BeginReadNotifications, ZelfaOperation::FNBeginReadNotifications, Operator, {}, {}},
+    {Command::ReadNotificationBlock, ZelfaOperation::FNReadNotificationBlock, Operator, {}, {}},
+    {Command::ConfirmNotification, ZelfaOperation::FNConfirmNotificationRead, Operator, NotificationField, {}},
+    {Command::BeginReadArchive, ZelfaOperation::FNBeginReadArchive, Operator, {}, {}},
+    {Command::ReadArchiveItem, ZelfaOperation::FNReadArchiveItem, Operator, DocumentNumberField, {}},
+};
+
+constexpr bool sortedByCode()
+{
+    for (std::size_t i = 1; i < std::size(Layouts); ++i)
+        if (Layouts[i - 1].code >= Layouts[i].code)
+            return false;
+    return true;
+}
+static_assert(sortedByCode(), "command layouts are looked up by code");
+
+int requestSize(const CommandLayout &layout)
+{
+    if (!layout.operation)
+        return ServiceDataSize;
+    int size = layout.password == PasswordKind::None ? 0 : PasswordSize;
+    for (const CommandField &field : layout.request)
+        size += field.size;
+    return size;
+}
+
+void appendUnsigned(QByteArray &bytes, uint64_t value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.append(char((value >> (8 * i)) & 0xFF));
+}
+
+uint64_t readUnsigned(const QByteArray &bytes, int offset, int size)
+{
+    uint64_t value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<uint8_t>(bytes[offset + i]);
+    return value;
+}
+
+bool fitsUnsigned(int64_t value, int size)
+{
+    return value >= 0 && (size >= 8 || static_cast<uint64_t>(value) < (uint64_t(1) << (8 * size)));
+}
+
+QStringEncoder cp866Encoder()
+{
+    QStringEncoder encoder("IBM866", QStringConverter::Flag::Stateless);
+    if (!encoder.isValid())
+        throw std::runtime_error("IBM866 is not available");
+    return encoder;
+}
+
+// One field's bytes from its property; none when the value has no place in the field.
+std::optional<QByteArray> encodeField(const CommandField &field, const PropertyStore &props)
+{
+    const QVariant &value = props.value(field.property);
+    QByteArray bytes;
+    switch (field.encoding) {
+    case E::Unsigned: {
+        const int64_t number = value.typeId() == QMetaType::Bool ? value.toBool() : value.toLongLong();
+        if (!fitsUnsigned(number, field.size))
+            return std::nullopt;
+        appendUnsigned(bytes, static_cast<uint64_t>(number), field.size);
+        return bytes;
+    }
+    case E::Amount: {
+        const Currency amount = value.value<Currency>();
+        if (amount.scaled() % (Currency::Scale / KopecksPerUnit) != 0)
+            return std::nullopt;
+        const int64_t kopecks = amount.scaled() / (Currency::Scale / KopecksPerUnit);
+        if (!fitsUnsigned(kopecks, field.size))
+            return std::nullopt;
+        appendUnsigned(bytes, static_cast<uint64_t>(kopecks), field.size);
+        return bytes;
+    }
+    case E::Text: {
+        QStringEncoder encoder = cp866Encoder();
+        bytes = encoder.encode(value.toString());
+        // The driver sends the first line's worth; the rest of the text is not part of this command.
+        bytes = bytes.left(field.size);
+        bytes.append(QByteArray(field.size - bytes.size(), '\0'));
+        return bytes;
+    }
+    case E::Date: {
+        const QDate date = value.value<TDateTime>().date();
+        if (!date.isValid() || date.year() < FirstYearOfCentury || date.year() >= FirstYearOfCentury + 100)
+            return std::nullopt;
+        bytes.append(char(date.day())).append(char(date.month())).append(char(date.year() % 100));
+        return bytes;
+    }
+    case E::Time: {
+        const QTime time = value.value<TDateTime>().time();
+        if (!time.isValid())
+            return std::nullopt;
+        bytes.append(char(time.hour())).append(char(time.minute())).append(char(time.second()));
+        return bytes;
+    }
+    }
+    return std::nullopt;
+}
+
+// One field's value from its bytes into its property; false for bytes that hold no valid value.
+bool decodeField(const CommandField &field, const QByteArray &bytes, int offset, PropertyStore &props)
+{
+    const ZelfaType type = ZelfaCatalogue::info(field.property).type;
+    switch (field.encoding) {
+    case E::Unsigned: {
+        const uint64_t number = readUnsigned(bytes, offset, field.size);
+        if (type == ZelfaType::WordBool) {
+            if (number > 1)
+                return false;
+            props.setValue(field.property, QVariant::fromValue(number == 1));
+        } else {
+            // The driver's integer properties are signed 32-bit: a larger number is not a value of the field.
+            if (number > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+                return false;
+            props.setValue(field.property, QVariant::fromValue(static_cast<int32_t>(number)));
+        }
+        return true;
+    }
+    case E::Amount: {
+        const auto kopecks = static_cast<int64_t>(readUnsigned(bytes, offset, field.size));
+        props.setValue(field.property, QVariant::fromValue(Currency::fromScaled(kopecks * (Currency::Scale / KopecksPerUnit))));
+        return true;
+    }
+    case E::Text: {
+        QByteArray text = bytes.mid(offset, field.size);
+        if (const qsizetype end = text.indexOf('\0'); end >= 0)
+            text.truncate(end);
+        QStringDecoder decoder("IBM866");
+        const QString decoded = decoder.decode(text);
+        props.setValue(field.property, QVariant::fromValue(decoded));
+        return true;
+    }
+    case E::Date: {
+        const int yearOfCentury = static_cast<uint8_t>(bytes[offset + 2]);
+        const QDate date(FirstYearOfCentury + yearOfCentury, static_cast<uint8_t>(bytes[offset + 1]),
+                         static_cast<uint8_t>(bytes[offset]));
+        if (yearOfCentury > 99 || !date.isValid())
+            return false;
+        props.setValue(field.property, QVariant::fromValue(TDateTime::fromDate(date)));
+        return true;
+    }
+    case E::Time: {
+        const QTime time(static_cast<uint8_t>(bytes[offset]), static_cast<uint8_t>(bytes[offset + 1]),
+                         static_cast<uint8_t>(bytes[offset + 2]));
+        if (!time.isValid())
+            return false;
+        props.setValue(field.property, QVariant::fromValue(TDateTime::fromTime(time)));
+        return true;
+    }
+    }
+    return false;
+}
+
+} // namespace
+
+const CommandLayout *find(uint16_t code)
+{
+    const auto *found = std::lower_bound(std::begin(Layouts), std::end(Layouts), code,
+                                         [](const CommandLayout &layout, uint16_t c) { return layout.code < c; });
+    return found != std::end(Layouts) && found->code == code ? found : nullptr;
+}
+
+std::span<const CommandLayout> all()
+{
+    return Layouts;
+}
+
+bool isCodePrefix(uint8_t byte)
+{
+    return std::any_of(std::begin(Layouts), std::end(Layouts),
+                       [byte](const CommandLayout &layout) { return layout.code > 0xFF && (layout.code >> 8) == byte; });
+}
+
+ZelfaProperty passwordProperty(PasswordKind kind)
+{
+    return kind == PasswordKind::SysAdmin ? ZelfaProperty::SysAdminPassword : ZelfaProperty::Password;
+}
+
+std::optional<QByteArray> encodeRequest(const CommandLayout &layout, int32_t password, const PropertyStore &props)
+{
+    // A typed call sends a service command with its service data cleared.
+    if (!layout.operation)
+        return QByteArray(ServiceDataSize, '\0');
+    QByteArray body;
+    if (layout.password != PasswordKind::None)
+        appendUnsigned(body, static_cast<uint32_t>(password), PasswordSize);
+    for (const CommandField &field : layout.request) {
+        const std::optional<QByteArray> bytes = encodeField(field, props);
+        if (!bytes)
+            return std::nullopt;
+        body.append(*bytes);
+    }
+    return body;
+}
+
+QByteArray encodeAnswer(const CommandLayout &layout, const PropertyStore &props)
+{
+    QByteArray data;
+    for (const CommandField &field : layout.answer)
+        // A value the field cannot hold is answered as zeros, as the register's counter would have wrapped.
+        data.append(encodeField(field, props).value_or(QByteArray(field.size, '\0')));
+    return data;
+}
+
+int32_t decodeRequest(const CommandLayout &layout, const QByteArray &body, PropertyStore &props)
+{
+    if (body.size() != requestSize(layout))
+        return ResultCodes::WrongCommandLength;
+    int offset = 0;
+    if (layout.password != PasswordKind::None) {
+        props.setValue(passwordProperty(layout.password),
+                       QVariant::fromValue(static_cast<int32_t>(readUnsigned(body, 0, PasswordSize))));
+        offset = PasswordSize;
+    }
+    for (const CommandField &field : layout.request) {
+        if (!decodeField(field, body, offset, props))
+            return ResultCodes::InvalidParameters;
+        offset += field.size;
+    }
+    return ResultCodes::Ok;
+}
+
+} // namespace CommandLayouts

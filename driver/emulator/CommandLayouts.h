@@ -1,0 +1,66 @@
+#pragma once
+
+#include "driver/emulator/EmulatedRegister.h"
+#include "driver/emulator/PropertyStore.h"
+#include "driver/ZelfaCatalogue.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+// How one field of a command's request or answer sits in the frame.
+enum class FieldEncoding {
+    Unsigned,  // little-endian unsigned integer of `size` bytes (a WordBool is 0 or 1)
+    Amount,    // money in kopecks, little-endian unsigned, `size` bytes
+    Text,      // IBM866 text padded with zero bytes to `size` bytes
+    Date,      // day, month, year of the century: three bytes
+    Time,      // hour, minute, second: three bytes
+};
+
+struct CommandField
+{
+    ZelfaProperty property;
+    FieldEncoding encoding;
+    int size;
+};
+
+// The layout of one command the register serves, for both directions: its code, the password it carries,
+// the request fields after the password and the answer fields after the error byte, each in frame order.
+// `operation` is the handler that serves the command, for a typed call and for the raw exchange alike; a
+// service command has none: it carries four bytes of service data in place of a password and the register
+// runs it itself (ServiceCommands).
+struct CommandLayout
+{
+    uint16_t code;
+    std::optional<ZelfaOperation> operation;
+    PasswordKind password;
+    std::span<const CommandField> request;
+    std::span<const CommandField> answer;
+};
+
+namespace CommandLayouts {
+
+// The layout of a served command, or null for a code the register does not serve.
+const CommandLayout *find(uint16_t code);
+// Every served code, ascending.
+std::span<const CommandLayout> all();
+// True when some served two-byte command starts with this byte.
+bool isCodePrefix(uint8_t byte);
+
+// The request body after the command code (password, then the fields) from the properties; none when a
+// value does not fit its field, so the driver refuses the call before anything is sent.
+std::optional<QByteArray> encodeRequest(const CommandLayout &layout, int32_t password, const PropertyStore &props);
+// The answer data after the error byte, from the properties the handler left.
+QByteArray encodeAnswer(const CommandLayout &layout, const PropertyStore &props);
+
+// Takes a raw request body apart into the properties: the password into the property the layout names,
+// then each field. Returns 0, the length error for a body of the wrong size, or the parameter error for
+// a field that holds no valid value.
+int32_t decodeRequest(const CommandLayout &layout, const QByteArray &body, PropertyStore &props);
+
+// The property a command's password is carried in.
+ZelfaProperty passwordProperty(PasswordKind kind);
+
+} // namespace CommandLayouts

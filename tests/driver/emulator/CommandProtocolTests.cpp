@@ -1,0 +1,213 @@
+#include "driver/CommandCodes.h"
+#include "driver/HexConversion.h"
+#include "driver/TavrixLib_TLB.h"
+#include "driver/emulator/CommandLayouts.h"
+#include "driver/emulator/ResultCodes.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <functional>
+#include <set>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int32_t sendRaw(TZelfa &driver, const QString &bytes)
+{
+    driver.put_BinaryConversion(1);
+    driver.put_TransferBytes(bytes);
+    return driver.ExchangeBytes();
+}
+
+// The body of a frame shown in ECRInput or ECROutput (STX, length, body, check byte), as hex text.
+QString frameBody(const QString &frameHex)
+{
+    const QByteArray frame = QByteArray::fromHex(frameHex.toLatin1());
+    if (frame.size() < 3)
+        return {};
+    return QString::fromLatin1(frame.mid(2, static_cast<uint8_t>(frame[1])).toHex(' ').toUpper());
+}
+
+// Two registers in the same state: one takes the typed call, the other the bytes that call sent.
+class CommandProtocol : public ::testing::Test
+{
+protected:
+    EmulatorFixture typedFixture;
+    EmulatorFixture rawFixture;
+    TZelfa typed{typedFixture.createRegister()};
+    TZelfa raw{rawFixture.createRegister()};
+};
+
+struct TypedCall
+{
+    const char *name;
+    std::function<void(TZelfa &)> setUp;
+    std::function<int32_t(TZelfa &)> call;
+};
+
+} // namespace
+
+// The bytes a typed call shows under "Передано:", sent raw from the same state, give that call's result and
+// answer bytes; the driver's own input properties stay as they were.
+TEST_F(CommandProtocol, TypedRequestBytesSentRawGiveTheTypedAnswer)
+{
+    const TypedCall calls[] = {
+        {"Beep", [](TZelfa &) {}, [](TZelfa &d) { return d.Beep(); }},
+        {"Beep, wrong password", [](TZelfa &d) { d.put_Password(0); }, [](TZelfa &d) { return d.Beep(); }},
+        {"GetShortECRStatus", [](TZelfa &) {}, [](TZelfa &d) { return d.GetShortECRStatus(); }},
+        {"GetECRStatus", [](TZelfa &) {}, [](TZelfa &d) { return d.GetECRStatus(); }},
+        {"GetCashReg", [](TZelfa &d) { d.put_RegisterNumber(5); }, [](TZelfa &d) { return d.GetCashReg(); }},
+        {"GetCashReg, no such register", [](TZelfa &d) { d.put_RegisterNumber(250); }, [](TZelfa &d) { return d.GetCashReg(); }},
+        {"GetCashRegEx", [](TZelfa &d) { d.put_RegisterNumber(4100); }, [](TZelfa &d) { return d.GetCashRegEx(); }},
+        {"GetOperationReg", [](TZelfa &d) { d.put_RegisterNumber(3); }, [](TZelfa &d) { return d.GetOperationReg(); }},
+        {"FeedDocument", [](TZelfa &d) { d.put_StringQuantity(2); }, [](TZelfa &d) { return d.FeedDocument(); }},
+        {"FeedDocument, no lines", [](TZelfa &d) { d.put_StringQuantity(0); }, [](TZelfa &d) { return d.FeedDocument(); }},
+        {"CutCheck", [](TZelfa &d) { d.put_CutType(true); }, [](TZelfa &d) { return d.CutCheck(); }},
+        {"OpenDrawer", [](TZelfa &d) { d.put_DrawerNumber(1); }, [](TZelfa &d) { return d.OpenDrawer(); }},
+        {"OpenDrawer, no such drawer", [](TZelfa &d) { d.put_DrawerNumber(7); }, [](TZelfa &d) { return d.OpenDrawer(); }},
+        {"GetFontMetrics", [](TZelfa &d) { d.put_FontType(1); }, [](TZelfa &d) { return d.GetFontMetrics(); }},
+        {"GetTableStruct", [](TZelfa &d) { d.put_TableNumber(1); }, [](TZelfa &d) { return d.GetTableStruct(); }},
+        {"GetFieldStruct",
+         [](TZelfa &d) {
+             d.put_TableNumber(1);
+             d.put_FieldNumber(2);
+         },
+         [](TZelfa &d) { return d.GetFieldStruct(); }},
+        {"ReadTable",
+         [](TZelfa &d) {
+             d.put_TableNumber(2);
+             d.put_RowNumber(1);
+             d.put_FieldNumber(2);
+         },
+         [](TZelfa &d) { return d.ReadTable(); }},
+        {"SetDate", [](TZelfa &d) { d.put_Date(TDateTime::fromDate(QDate(2026, 12, 2))); }, [](TZelfa &d) { return d.SetDate(); }},
+        {"SetTime", [](TZelfa &d) { d.put_Time(TDateTime::fromTime(QTime(11, 30, 15))); }, [](TZelfa &d) { return d.SetTime(); }},
+        {"ReadModelParam", [](TZelfa &d) { d.put_ModelParamIndex(2); }, [](TZelfa &d) { return d.ReadModelParam(); }},
+        {"GetDeviceMetrics", [](TZelfa &) {}, [](TZelfa &d) { return d.GetDeviceMetrics(); }},
+        {"CashIncome", [](TZelfa &d) { d.put_Summ1(Currency::fromUnits(15)); }, [](TZelfa &d) { return d.CashIncome(); }},
+        {"XReport", [](TZelfa &) {}, [](TZelfa &d) { return d.PrintReportWithoutCleaning(); }},
+        {"FNGetStatus", [](TZelfa &) {}, [](TZelfa &d) { return d.FNGetStatus(); }},
+        {"FNFindDocument, none yet", [](TZelfa &d) { d.put_DocumentNumber(1); }, [](TZelfa &d) { return d.FNFindDocument(); }},
+        {"FNGetNonClearableSummEx", [](TZelfa &d) { d.put_CheckType(1); }, [](TZelfa &d) { return d.FNGetNonClearableSummEx(); }},
+        {"FNConfirmNotificationRead",
+         [](TZelfa &d) {
+             d.put_NotificationNumber(3);
+             d.put_CheckSum(0x1234);
+         },
+         [](TZelfa &d) { return d.FNConfirmNotificationRead(); }},
+        {"SetSerialNumber", [](TZelfa &d) { d.put_SerialNumber(QStringLiteral("0012345678")); }, [](TZelfa &d) { return d.SetSerialNumber(); }},
+        {"GetExchangeParam", [](TZelfa &d) { d.put_PortNumber(0); }, [](TZelfa &d) { return d.GetExchangeParam(); }},
+    };
+    for (const TypedCall &call : calls) {
+        typed.put_Password(30);
+        call.setUp(typed);
+        const int32_t typedResult = call.call(typed);
+        const QString request = frameBody(typed.get_ECRInput());
+        const QString answer = frameBody(typed.get_ECROutput());
+        ASSERT_FALSE(request.isEmpty()) << call.name;
+
+        // The raw side's own inputs hold values the register refuses: only the bytes may decide, and they
+        // must leave these as they were.
+        raw.put_Password(30);
+        raw.put_RegisterNumber(9999);
+        raw.put_StringQuantity(0);
+        raw.put_DrawerNumber(7);
+        raw.put_FontType(99);
+        EXPECT_EQ(sendRaw(raw, request), typedResult) << call.name << ": " << request.toStdString();
+        EXPECT_EQ(raw.get_TransferBytes(), answer) << call.name;
+        EXPECT_EQ(frameBody(raw.get_ECRInput()), request) << call.name;
+        EXPECT_EQ(frameBody(raw.get_ECROutput()), answer) << call.name;
+        EXPECT_EQ(raw.get_RegisterNumber(), 9999) << call.name;
+        EXPECT_EQ(raw.get_StringQuantity(), 0) << call.name;
+        EXPECT_EQ(raw.get_DrawerNumber(), 7) << call.name;
+        EXPECT_EQ(raw.get_FontType(), 99) << call.name;
+    }
+}
+
+TEST_F(CommandProtocol, BadFramesGetTheRegistersErrors)
+{
+    struct Case
+    {
+        const char *bytes;
+        int32_t result;
+        const char *answer;
+    };
+    const Case cases[] = {
+        {"13 1E 00 00 00", ResultCodes::Ok, "13 00"},
+        {"13 00 00 00 00", ResultCodes::WrongPassword, "13 4F"},
+        {"13 1E 00 00", ResultCodes::WrongCommandLength, "13 36"},
+        {"13 1E 00 00 00 00", ResultCodes::WrongCommandLength, "13 36"},
+        {"1A 1E 00 00 00", ResultCodes::WrongCommandLength, "1A 36"},
+        {"29 1E 00 00 00 02 00", ResultCodes::WrongCommandLength, "29 36"},
+        {"22 1E 00 00 00 20 0D 1A", ResultCodes::InvalidParameters, "22 33"},
+        {"22 1E 00 00 00 01 01 64", ResultCodes::InvalidParameters, "22 33"},
+        {"21 1E 00 00 00 18 00 00", ResultCodes::InvalidParameters, "21 33"},
+        {"25 1E 00 00 00 02", ResultCodes::InvalidParameters, "25 33"},
+        {"26 00 00 00 00 01", ResultCodes::WrongPassword, "26 4F"},
+        {"E9 1E 00 00 00", ResultCodes::NotSupported, "E9 37"},
+        {"FE E9 1E 00 00 00", ResultCodes::NotSupported, "FE E9 37"},
+        {"FE", ResultCodes::WrongCommandLength, "FE 36"},
+        {"FF", ResultCodes::WrongCommandLength, "FF 36"},
+        {"FF 01 1E 00 00", ResultCodes::WrongCommandLength, "FF 01 36"},
+        {"FF 0A 1E 00 00 00 FF FF FF FF", ResultCodes::InvalidParameters, "FF 0A 33"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(sendRaw(raw, QString::fromLatin1(c.bytes)), c.result) << c.bytes;
+        EXPECT_EQ(raw.get_TransferBytes(), QString::fromLatin1(c.answer)) << c.bytes;
+        EXPECT_EQ(raw.get_ResultCodeDescription(), ResultCodes::description(c.result)) << c.bytes;
+    }
+    EXPECT_EQ(ResultCodes::description(ResultCodes::WrongCommandLength), QStringLiteral("Неверная длина команды"));
+}
+
+// The password is the one in the bytes, not the driver's Password property.
+TEST_F(CommandProtocol, ThePasswordIsTheOneInTheBytes)
+{
+    raw.put_Password(0);
+    EXPECT_EQ(sendRaw(raw, QStringLiteral("10 1E 00 00 00")), ResultCodes::Ok);
+    EXPECT_EQ(raw.get_OperatorNumber(), 30);
+    EXPECT_EQ(sendRaw(raw, QStringLiteral("10 00 00 00 00")), ResultCodes::WrongPassword);
+    EXPECT_EQ(raw.get_Password(), 0);
+    raw.put_Password(30);
+    EXPECT_EQ(sendRaw(raw, QStringLiteral("10 00 00 00 00")), ResultCodes::WrongPassword);
+}
+
+// A typed call refuses a value its command has no room for before anything is sent, so no bytes are shown
+// that would mean another value when sent raw.
+TEST_F(CommandProtocol, AValueWithoutRoomInItsFieldIsRefusedBeforeSending)
+{
+    typed.put_Password(30);
+    typed.put_StringQuantity(256);
+    EXPECT_EQ(typed.FeedDocument(), ResultCodes::InvalidParameters);
+    EXPECT_TRUE(typed.get_ECRInput().isEmpty());
+    typed.put_DrawerNumber(-1);
+    EXPECT_EQ(typed.OpenDrawer(), ResultCodes::InvalidParameters);
+    EXPECT_TRUE(typed.get_ECRInput().isEmpty());
+}
+
+// The unsupported-command scan sends each one-byte code alone: exactly the codes the register does not
+// serve answer "not supported", and together with the served codes they cover every code but 16h.
+TEST_F(CommandProtocol, ScanListAndServedCodesAreDisjointAndCoverEveryCode)
+{
+    std::set<int> served;
+    for (const CommandLayout &layout : CommandLayouts::all())
+        served.insert(layout.code > 0xFF ? layout.code >> 8 : layout.code);
+    std::set<int> listed;
+    for (int code = 0x00; code <= 0xFF; ++code) {
+        if (code == Command::ResetSettings)
+            continue;
+        const int32_t result = sendRaw(raw, QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper());
+        if (result == ResultCodes::NotSupported)
+            listed.insert(code);
+        else
+            EXPECT_EQ(result, ResultCodes::WrongCommandLength) << code;
+    }
+    for (int code : listed)
+        EXPECT_EQ(served.count(code), 0u) << code;
+    std::set<int> all = listed;
+    all.insert(served.begin(), served.end());
+    all.insert(Command::ResetSettings);
+    EXPECT_EQ(all.size(), 256u);
+    EXPECT_TRUE(served.count(0xFE) && served.count(0xFF));
+    EXPECT_TRUE(served.count(Command::Beep));
+}
+
