@@ -96,21 +96,25 @@ void PaperTape::appendPending(QSqlDatabase &db)
 {
     if (FPending.empty())
         return;
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO tape (kind, font, count, text, station) VALUES (?, ?, ?, ?, ?)"));
+    QSqlQuery &insert = EmulatorDatabase::statement(
+        db, QStringLiteral("INSERT INTO tape (kind, font, count, text, station) VALUES (?, ?, ?, ?, ?)"));
     for (const TapeEntry &entry : FPending) {
-        query.addBindValue(static_cast<int>(entry.kind));
-        query.addBindValue(entry.font);
-        query.addBindValue(entry.count);
-        query.addBindValue(entry.text);
-        query.addBindValue(static_cast<int>(entry.station));
-        ensureTape(query.exec(), query);
+        insert.bindValue(0, static_cast<int>(entry.kind));
+        insert.bindValue(1, entry.font);
+        insert.bindValue(2, entry.count);
+        insert.bindValue(3, entry.text);
+        insert.bindValue(4, static_cast<int>(entry.station));
+        ensureTape(insert.exec(), insert);
     }
     FPending.clear();
-    // Ids only grow (AUTOINCREMENT), so the newest entries are the highest ids.
-    query.prepare(QStringLiteral("DELETE FROM tape WHERE id <= (SELECT MAX(id) FROM tape) - ?"));
-    query.addBindValue(KeptEntries);
-    ensureTape(query.exec(), query);
+    // Ids only grow (AUTOINCREMENT), so the last one inserted is the newest entry and everything more than
+    // the kept entries below it has left the printer: a range of the key, without reading the table back.
+    const qint64 oldestKept = insert.lastInsertId().toLongLong() - KeptEntries + 1;
+    if (oldestKept <= 1)
+        return;
+    QSqlQuery &trim = EmulatorDatabase::statement(db, QStringLiteral("DELETE FROM tape WHERE id < ?"));
+    trim.bindValue(0, oldestKept);
+    ensureTape(trim.exec(), trim);
 }
 
 std::vector<TapeEntry> PaperTape::entries(const EmulatorDatabase &database) const
