@@ -127,6 +127,17 @@ bool sellReceipt(TZelfa &driver, int items)
     return driver.CloseCheck() == 0;
 }
 
+// A register with its fiscal storage registered and a shift open, on a database of its own.
+struct OpenShift
+{
+    QTemporaryDir folder;
+    std::shared_ptr<EmulatedRegister> device = makeBenchRegister(folder);
+    TZelfa driver{device};
+
+    OpenShift() { registerAndOpenShift(driver); }
+    EmulatorDatabase &database() { return device->database(); }
+};
+
 // A write transaction that writes nothing, on the register's own connection, beside the floor.
 void BareTransaction(benchmark::State &state)
 {
@@ -144,11 +155,9 @@ BENCHMARK(BareTransaction)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // What a page's handler does: three puts, one call, five gets.
 void PageTransaction(benchmark::State &state)
 {
-    QTemporaryDir folder;
-    auto device = makeBenchRegister(folder);
-    TZelfa driver(device);
-    registerAndOpenShift(driver);
-    besideFloor(state, device->database(), 1, [&] {
+    OpenShift shift;
+    TZelfa &driver = shift.driver;
+    besideFloor(state, shift.database(), 1, [&] {
         driver.put_Password(30);
         driver.put_RegisterNumber(98);
         driver.put_Timeout(100);
@@ -165,51 +174,45 @@ BENCHMARK(PageTransaction)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void CallThatChangesNothing(benchmark::State &state)
 {
-    QTemporaryDir folder;
-    auto device = makeBenchRegister(folder);
-    TZelfa driver(device);
-    registerAndOpenShift(driver);
-    besideFloor(state, device->database(), 1, [&] { return driver.GetECRStatus() == 0; });
+    OpenShift shift;
+    TZelfa &driver = shift.driver;
+    besideFloor(state, shift.database(), 1, [&] { return driver.GetECRStatus() == 0; });
 }
 BENCHMARK(CallThatChangesNothing)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // One more line sold into a receipt that already holds range(0) lines: the cost must not grow with them.
 void SaleWithItemsOpen(benchmark::State &state)
 {
-    QTemporaryDir folder;
-    auto device = makeBenchRegister(folder);
-    TZelfa driver(device);
-    registerAndOpenShift(driver);
+    OpenShift shift;
+    TZelfa &driver = shift.driver;
     for (int i = 0; i < state.range(0); ++i)
         if (!sellItem(driver, i)) {
             state.SkipWithError("setup failed");
             return;
         }
     int i = 0;
-    besideFloor(state, device->database(), 1, [&] { return sellItem(driver, ++i); });
+    besideFloor(state, shift.database(), 1, [&] { return sellItem(driver, ++i); });
 }
 BENCHMARK(SaleWithItemsOpen)->Arg(1)->Arg(400)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A page transaction and a writing call after the OFD has acknowledged range(0) documents.
 void CallsAfterAcknowledgedTickets(benchmark::State &state)
 {
-    QTemporaryDir folder;
-    auto device = makeBenchRegister(folder);
-    TZelfa driver(device);
-    registerAndOpenShift(driver);
+    OpenShift shift;
+    TZelfa &driver = shift.driver;
     // The documents are stored straight into the model: a hundred thousand receipts would take minutes.
-    FiscalStorage &fiscal = device->model().fiscal;
+    FiscalStorage &fiscal = shift.device->model().fiscal;
     for (int i = 0; i < state.range(0); ++i)
         fiscal.storeDocument({0, FiscalDocumentType::Receipt, QDateTime(QDate(2026, 12, 1), QTime(10, 0)), 0, 1, 1,
                               Currency::fromUnits(1), {}},
                              static_cast<uint32_t>(i));
-    device->model().save();
-    if (device->acknowledgeOfdDocuments(static_cast<int>(state.range(0))) != state.range(0)) {
+    shift.device->model().save();
+    if (shift.device->acknowledgeOfdDocuments(static_cast<int>(state.range(0))) != state.range(0)) {
         state.SkipWithError("setup failed");
         return;
     }
     int i = 0;
-    besideFloor(state, device->database(), 1, [&] {
+    besideFloor(state, shift.database(), 1, [&] {
         driver.put_RegisterNumber(98);
         driver.GetCashReg();
         benchmark::DoNotOptimize(driver.get_ContentsOfCashRegister());
@@ -221,11 +224,9 @@ BENCHMARK(CallsAfterAcknowledgedTickets)->Arg(0)->Arg(100000)->UseManualTime()->
 // A receipt of one item as a page sells it: Sale and CloseCheck with ten puts between them.
 void ReceiptOfOneItem(benchmark::State &state)
 {
-    QTemporaryDir folder;
-    auto device = makeBenchRegister(folder);
-    TZelfa driver(device);
-    registerAndOpenShift(driver);
-    besideFloor(state, device->database(), 1, [&] {
+    OpenShift shift;
+    TZelfa &driver = shift.driver;
+    besideFloor(state, shift.database(), 1, [&] {
         driver.put_Password(30);
         driver.put_StringForPrinting(QStringLiteral("Товар"));
         driver.put_Price(Currency::fromUnits(10));
@@ -246,25 +247,21 @@ BENCHMARK(ReceiptOfOneItem)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // A receipt of range(0) items; the ratio is per item.
 void ReceiptOfItems(benchmark::State &state)
 {
-    QTemporaryDir folder;
-    auto device = makeBenchRegister(folder);
-    TZelfa driver(device);
-    registerAndOpenShift(driver);
+    OpenShift shift;
+    TZelfa &driver = shift.driver;
     const auto items = static_cast<int>(state.range(0));
-    besideFloor(state, device->database(), items, [&] { return sellReceipt(driver, items); });
+    besideFloor(state, shift.database(), items, [&] { return sellReceipt(driver, items); });
 }
 BENCHMARK(ReceiptOfItems)->Arg(10)->Arg(100)->Arg(400)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// A register whose archive holds `documents` receipts like one sold through the binding, stored straight
-// into the model: thousands of receipts sold one by one would take most of the run.
-std::shared_ptr<EmulatedRegister> registerWithDocuments(TZelfa &driver, int documents)
+// Fills the archive with receipts like one sold through the binding, up to document `documents`, stored
+// straight into the model: thousands of receipts sold one by one would take most of the run.
+void fillArchive(OpenShift &shift, int documents)
 {
-    auto device = std::static_pointer_cast<EmulatedRegister>(driver.sharedControl());
-    registerAndOpenShift(driver);
-    if (!sellReceipt(driver, 1))
+    if (!sellReceipt(shift.driver, 1))
         throw std::runtime_error("receipt setup failed");
-    FiscalStorage &fiscal = device->model().fiscal;
-    std::optional<FiscalDocument> receipt = fiscal.find(device->database(), driver.get_DocumentNumber());
+    FiscalStorage &fiscal = shift.device->model().fiscal;
+    std::optional<FiscalDocument> receipt = fiscal.find(shift.database(), shift.driver.get_DocumentNumber());
     if (!receipt)
         throw std::runtime_error("receipt not stored");
     // Storing a document puts its own date, number and sign around its tags.
@@ -275,18 +272,17 @@ std::shared_ptr<EmulatedRegister> registerWithDocuments(TZelfa &driver, int docu
     receipt->tlv = tags;
     while (fiscal.lastDocumentNumber() < documents)
         fiscal.storeDocument(*receipt, static_cast<uint32_t>(fiscal.lastDocumentNumber()));
-    device->model().save();
-    return device;
+    shift.device->model().save();
 }
 
 // One FNReadArchiveItem once range(0) documents of the archive read have been read: the cost must not grow
 // with them (a hundred reads each, documents range(0) + 1 to range(0) + 100).
 void ReadArchiveItemAfter(benchmark::State &state)
 {
-    QTemporaryDir folder;
-    TZelfa driver(makeBenchRegister(folder));
+    OpenShift shift;
+    TZelfa &driver = shift.driver;
     const auto before = static_cast<int>(state.range(0));
-    auto device = registerWithDocuments(driver, before + 200);
+    fillArchive(shift, before + 200);
     if (driver.FNBeginReadArchive() != 0) {
         state.SkipWithError("archive read not begun");
         return;
@@ -299,7 +295,7 @@ void ReadArchiveItemAfter(benchmark::State &state)
         }
     }
     int next = before;
-    besideFloor(state, device->database(), 1, [&] {
+    besideFloor(state, shift.database(), 1, [&] {
         driver.put_DocumentNumber(++next);
         return driver.FNReadArchiveItem() == 0;
     });
@@ -310,14 +306,14 @@ BENCHMARK(ReadArchiveItemAfter)->Arg(0)->Arg(900)->Arg(6000)->Iterations(100)->U
 // to a file. The ratio is per document.
 void ArchiveRead(benchmark::State &state)
 {
-    QTemporaryDir folder;
-    TZelfa driver(makeBenchRegister(folder));
+    OpenShift shift;
+    TZelfa &driver = shift.driver;
     const auto documents = static_cast<int>(state.range(0));
-    auto device = registerWithDocuments(driver, documents);
-    driver.put_FileName(folder.filePath(QStringLiteral("archive.bin")));
+    fillArchive(shift, documents);
+    driver.put_FileName(shift.folder.filePath(QStringLiteral("archive.bin")));
     driver.put_FNArchiveType(0);
     driver.put_MarkingOnly(false);
-    besideFloor(state, device->database(), documents, [&] {
+    besideFloor(state, shift.database(), documents, [&] {
         if (driver.FNBeginReadArchive() != 0)
             return false;
         for (int number = 1; number <= documents; ++number) {
@@ -334,10 +330,8 @@ BENCHMARK(ArchiveRead)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kM
 // is per call; "whole" is the whole read over the floor.
 void FullTlvRead(benchmark::State &state)
 {
-    QTemporaryDir folder;
-    auto device = makeBenchRegister(folder);
-    TZelfa driver(device);
-    registerAndOpenShift(driver);
+    OpenShift shift;
+    TZelfa &driver = shift.driver;
     if (!sellReceipt(driver, 1)) {
         state.SkipWithError("setup failed");
         return;
@@ -353,7 +347,7 @@ void FullTlvRead(benchmark::State &state)
         return calls;
     };
     const int calls = readWhole();
-    besideFloor(state, device->database(), calls, [&] { return readWhole() == calls; });
+    besideFloor(state, shift.database(), calls, [&] { return readWhole() == calls; });
     state.counters["calls"] = calls;
     state.counters["whole"] = state.counters["ratio"] * calls;
 }
@@ -361,9 +355,8 @@ BENCHMARK(FullTlvRead)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void ReadTenThousandDocuments(benchmark::State &state)
 {
-    QTemporaryDir folder;
-    TZelfa driver(makeBenchRegister(folder));
-    registerAndOpenShift(driver);
+    OpenShift shift;
+    TZelfa &driver = shift.driver;
     int32_t last = 0;
     while (last < 10000) {
         if (!sellReceipt(driver, 1)) {

@@ -75,15 +75,29 @@ void PaperTape::barcode(const QString &data)
 
 void PaperTape::createSchema(QSqlDatabase &db)
 {
+    // Ids are the order of printing. Only the oldest entries are ever deleted (or all of them), so a plain
+    // row id keeps growing, without the extra write per line that a sequence table costs.
+    const QString columns = QStringLiteral("kind INTEGER NOT NULL, font INTEGER, count INTEGER, text TEXT, "
+                                           "station INTEGER NOT NULL DEFAULT 0");
     QSqlQuery query(db);
-    ensureTape(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tape (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                         "kind INTEGER NOT NULL, font INTEGER, count INTEGER, text TEXT, "
-                                         "station INTEGER NOT NULL DEFAULT 0)")),
+    ensureTape(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tape (id INTEGER PRIMARY KEY, %1)").arg(columns)),
                query);
     // A tape written before lines knew their station holds receipt lines only.
     ensureTape(query.exec(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('tape') WHERE name = 'station'")), query);
     if (query.next() && query.value(0).toInt() == 0)
         ensureTape(query.exec(QStringLiteral("ALTER TABLE tape ADD COLUMN station INTEGER NOT NULL DEFAULT 0")), query);
+    // A tape of an older file numbers its entries through the sequence table: it moves, as it is, into a
+    // table that does not.
+    ensureTape(query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'tape' AND sql LIKE '%AUTOINCREMENT%'")),
+               query);
+    if (!query.next() || query.value(0).toInt() == 0)
+        return;
+    ensureTape(query.exec(QStringLiteral("CREATE TABLE tape_moved (id INTEGER PRIMARY KEY, %1)").arg(columns)), query);
+    ensureTape(query.exec(QStringLiteral("INSERT INTO tape_moved (id, kind, font, count, text, station) "
+                                         "SELECT id, kind, font, count, text, station FROM tape")),
+               query);
+    ensureTape(query.exec(QStringLiteral("DROP TABLE tape")), query);
+    ensureTape(query.exec(QStringLiteral("ALTER TABLE tape_moved RENAME TO tape")), query);
 }
 
 void PaperTape::clear(QSqlDatabase &db)
@@ -107,8 +121,8 @@ void PaperTape::appendPending(QSqlDatabase &db)
         ensureTape(insert.exec(), insert);
     }
     FPending.clear();
-    // Ids only grow (AUTOINCREMENT), so the last one inserted is the newest entry and everything more than
-    // the kept entries below it has left the printer: a range of the key, without reading the table back.
+    // The last id inserted is the newest entry, and everything more than the kept entries below it has left
+    // the printer: a range of the key, without reading the table back.
     const qint64 oldestKept = insert.lastInsertId().toLongLong() - KeptEntries + 1;
     if (oldestKept <= 1)
         return;

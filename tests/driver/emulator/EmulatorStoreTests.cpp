@@ -510,6 +510,31 @@ TEST(EmulatorStoreTape, KeepsTheNewestTwentyThousandEntries)
     EXPECT_EQ(entries.back().text, QStringLiteral("последняя"));
 }
 
+// A tape of an older file, numbered through SQLite's sequence table, keeps its entries in order and goes on.
+TEST(EmulatorStoreTape, AnOlderTapeKeepsItsEntries)
+{
+    EmulatorFixture fixture;
+    fixture.createRegister();
+    execOnFile(fixture.databasePath(),
+               {QStringLiteral("DROP TABLE tape"),
+                QStringLiteral("CREATE TABLE tape (id INTEGER PRIMARY KEY AUTOINCREMENT, kind INTEGER NOT NULL, "
+                               "font INTEGER, count INTEGER, text TEXT)"),
+                QStringLiteral("INSERT INTO tape (id, kind, font, count, text) VALUES (7, 0, 1, 1, 'первая'), "
+                               "(9, 0, 2, 1, 'вторая')")});
+
+    auto device = fixture.createRegister();
+    TZelfa driver(device);
+    driver.put_StringForPrinting(QStringLiteral("третья"));
+    ASSERT_EQ(driver.PrintString(), 0);
+    QStringList texts;
+    for (const TapeEntry &entry : fixture.createRegister()->tapeEntries())
+        texts << entry.text;
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("первая"), QStringLiteral("вторая"), QStringLiteral("третья")}));
+    QSqlQuery query(device->database().connection());
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'tape'")) && query.next());
+    EXPECT_FALSE(query.value(0).toString().contains(QLatin1String("AUTOINCREMENT")));
+}
+
 // A file from before fiscal storages could be replaced holds one storage: it opens as that storage, and
 // the storage can still be replaced once closed.
 TEST(EmulatorStoreFile, AFileWithOneFiscalStorageOpensAndReplacesIt)
