@@ -39,6 +39,17 @@ FiscalDocument documentFromRow(const QSqlQuery &query, int number)
     return d;
 }
 
+// Runs a kept document query with its values bound: the document it found, if any.
+std::optional<FiscalDocument> documentOf(QSqlQuery &query, int number)
+{
+    ensureArchive(query.exec(), query);
+    std::optional<FiscalDocument> document;
+    if (query.next())
+        document = documentFromRow(query, number);
+    query.finish();
+    return document;
+}
+
 QJsonArray registrationsToJson(const std::vector<Registration> &registrations)
 {
     QJsonArray array;
@@ -249,12 +260,7 @@ std::optional<FiscalDocument> FiscalStorage::find(const EmulatorDatabase &databa
     QSqlQuery &query = database.statement(QStringLiteral("SELECT type, date, fiscal_sign, session, operation, amount, tlv "
                                                          "FROM fn_documents WHERE number = ?"));
     query.bindValue(0, number);
-    ensureArchive(query.exec(), query);
-    std::optional<FiscalDocument> document;
-    if (query.next())
-        document = documentFromRow(query, number);
-    query.finish();
-    return document;
+    return documentOf(query, number);
 }
 
 std::optional<QDateTime> FiscalStorage::documentDate(const EmulatorDatabase &database, int number) const
@@ -276,15 +282,11 @@ std::optional<FiscalDocument> FiscalStorage::find(const EmulatorDatabase &databa
 {
     if (serial == FSerial)
         return find(database, number);
-    QSqlQuery query(database.connection());
-    query.prepare(QStringLiteral("SELECT type, date, fiscal_sign, session, operation, amount, tlv "
-                                 "FROM replaced_fn_documents WHERE fn = ? AND number = ?"));
-    query.addBindValue(serial);
-    query.addBindValue(number);
-    ensureArchive(query.exec(), query);
-    if (!query.next())
-        return std::nullopt;
-    return documentFromRow(query, number);
+    QSqlQuery &query = database.statement(QStringLiteral("SELECT type, date, fiscal_sign, session, operation, amount, tlv "
+                                                         "FROM replaced_fn_documents WHERE fn = ? AND number = ?"));
+    query.bindValue(0, serial);
+    query.bindValue(1, number);
+    return documentOf(query, number);
 }
 
 QJsonObject FiscalStorage::toJson() const
