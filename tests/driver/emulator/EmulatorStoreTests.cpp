@@ -158,10 +158,14 @@ TEST(EmulatorStoreChild, SellsUntilKilled)
     if (path.isEmpty())
         GTEST_SKIP() << "run by EmulatorStore.KilledWhileSellingLeavesTheFileWhole";
     TZelfa driver(childRegister(path));
-    std::printf("%s\n", KilledChildSelling);
-    std::fflush(stdout);
-    for (int i = 0; !::testing::Test::HasFatalFailure(); ++i)
+    for (int i = 0; !::testing::Test::HasFatalFailure(); ++i) {
         sellUntilClosed(driver, rub(10 + i % 50, 50));
+        // The parent kills at a random moment after the first receipt, so that every round leaves receipts.
+        if (i == 0) {
+            std::printf("%s\n", KilledChildSelling);
+            std::fflush(stdout);
+        }
+    }
 }
 
 TEST_F(EmulatorStore, TwoProcessesSellIntoOneDatabase)
@@ -219,7 +223,7 @@ TEST_F(EmulatorStore, KilledWhileSellingLeavesTheFileWhole)
             ASSERT_TRUE(child.waitForReadyRead(60000)) << output.toStdString();
             output += child.readAll();
         }
-        const int sellingFor = QRandomGenerator::global()->bounded(20, 400);
+        const int sellingFor = QRandomGenerator::global()->bounded(300);
         SCOPED_TRACE(testing::Message() << "round " << round << ", killed after " << sellingFor << " ms");
         QThread::msleep(sellingFor);
         child.kill();
@@ -245,7 +249,7 @@ TEST_F(EmulatorStore, KilledWhileSellingLeavesTheFileWhole)
         archived += document->amount;
         ++receipts;
     }
-    EXPECT_GT(receipts, 0);
+    EXPECT_GE(receipts, Rounds);
     EXPECT_EQ(registered, archived);
     driver->put_RegisterNumber(0);
     ASSERT_EQ(driver->GetOperationReg(), 0);
