@@ -141,25 +141,25 @@ void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
 bool DeviceModel::write(QSqlDatabase &db)
 {
     bool wrote = false;
-    QSqlQuery query(db);
     for (const NamedPart &part : FParts) {
         if (!part.part->changed())
             continue;
-        if (!wrote)
-            query.prepare(QStringLiteral("INSERT INTO device_state (part, json, version) VALUES (?, ?, ?) "
-                                         "ON CONFLICT(part) DO UPDATE SET json = excluded.json, version = excluded.version"));
-        query.addBindValue(QString::fromLatin1(part.name));
-        query.addBindValue(StoredRecord::compact(part.part->toJson()));
-        query.addBindValue(FKnownRevision + 1);
-        ensure(query.exec(), query);
+        QSqlQuery &record = FDatabase.statement(QStringLiteral(
+            "INSERT INTO device_state (part, json, version) VALUES (?, ?, ?) "
+            "ON CONFLICT(part) DO UPDATE SET json = excluded.json, version = excluded.version"));
+        record.bindValue(0, QString::fromLatin1(part.name));
+        record.bindValue(1, StoredRecord::compact(part.part->toJson()));
+        record.bindValue(2, FKnownRevision + 1);
+        ensure(record.exec(), record);
         part.part->saveRows(db);
         wrote = true;
     }
     if (wrote) {
-        query.prepare(QStringLiteral("INSERT INTO state_revision (id, revision) VALUES (1, ?) "
-                                     "ON CONFLICT(id) DO UPDATE SET revision = excluded.revision"));
-        query.addBindValue(FKnownRevision + 1);
-        ensure(query.exec(), query);
+        QSqlQuery &revision = FDatabase.statement(QStringLiteral(
+            "INSERT INTO state_revision (id, revision) VALUES (1, ?) "
+            "ON CONFLICT(id) DO UPDATE SET revision = excluded.revision"));
+        revision.bindValue(0, FKnownRevision + 1);
+        ensure(revision.exec(), revision);
     }
     tape.appendPending(db);
     return wrote;

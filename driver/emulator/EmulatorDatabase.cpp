@@ -27,6 +27,8 @@ struct OpenConnection final
     QSqlDatabase db;
     QHash<QString, QSqlQuery> statements;
 
+    QSqlQuery &statement(const QString &sql);
+
     void close()
     {
         statements.clear();
@@ -165,16 +167,29 @@ OpenConnection &EmulatorDatabase::openConnection() const
     return added;
 }
 
-QSqlQuery &EmulatorDatabase::statement(const QString &sql) const
+QSqlQuery &OpenConnection::statement(const QString &sql)
 {
-    OpenConnection &open = openConnection();
-    const auto found = open.statements.find(sql);
-    if (found != open.statements.end())
+    const auto found = statements.find(sql);
+    if (found != statements.end())
         return *found;
-    QSqlQuery query(open.db);
+    QSqlQuery query(db);
     query.setForwardOnly(true);
     ensure(query.prepare(sql), query);
-    return *open.statements.insert(sql, std::move(query));
+    return *statements.insert(sql, std::move(query));
+}
+
+QSqlQuery &EmulatorDatabase::statement(const QString &sql) const
+{
+    return openConnection().statement(sql);
+}
+
+QSqlQuery &EmulatorDatabase::statement(const QSqlDatabase &db, const QString &sql)
+{
+    const QString name = db.connectionName();
+    for (const auto &connection : CurrentThreadConnections.open)
+        if (connection->name == name)
+            return connection->statement(sql);
+    throw Exception(QStringLiteral("База данных эмулятора ККТ: соединение «%1» открыто не этим потоком").arg(name));
 }
 
 void EmulatorDatabase::createSchema()

@@ -51,6 +51,17 @@ FiscalDocument documentFromRow(const EmulatorDatabase &database, const QSqlQuery
     return d;
 }
 
+// Runs a kept document query with its values bound: the document it found, if any.
+std::optional<FiscalDocument> documentOf(const EmulatorDatabase &database, QSqlQuery &query, int number)
+{
+    ensureArchive(query.exec(), query);
+    std::optional<FiscalDocument> document;
+    if (query.next())
+        document = documentFromRow(database, query, number);
+    query.finish();
+    return document;
+}
+
 QJsonArray registrationsToJson(const std::vector<Registration> &registrations)
 {
     QJsonArray array;
@@ -147,13 +158,15 @@ std::optional<OfdTicket> FiscalStorage::ticket(const EmulatorDatabase &database,
     for (const OfdTicket &t : FNewTickets)
         if (t.document == document)
             return t;
-    QSqlQuery query(database.connection());
-    query.prepare(QStringLiteral("SELECT date, sign FROM ofd_tickets WHERE document = ?"));
-    query.addBindValue(document);
+    QSqlQuery &query = database.statement(QStringLiteral("SELECT date, sign FROM ofd_tickets WHERE document = ?"));
+    query.bindValue(0, document);
     ensureArchive(query.exec(), query);
-    if (!query.next())
-        return std::nullopt;
-    return OfdTicket{document, QDateTime::fromString(query.value(0).toString(), Qt::ISODate), query.value(1).toByteArray()};
+    std::optional<OfdTicket> ticket;
+    if (query.next())
+        ticket = OfdTicket{document, QDateTime::fromString(query.value(0).toString(), Qt::ISODate),
+                           query.value(1).toByteArray()};
+    query.finish();
+    return ticket;
 }
 
 const FiscalDocument &FiscalStorage::storeDocument(FiscalDocument document, uint32_t fiscalSign)
@@ -222,30 +235,31 @@ void FiscalStorage::replace(QSqlDatabase &db, const QString &newSerial)
 
 void FiscalStorage::saveRows(QSqlDatabase &db)
 {
-    QSqlQuery query(db);
     if (!FNewTickets.empty()) {
-        query.prepare(QStringLiteral("INSERT OR REPLACE INTO ofd_tickets (document, date, sign) VALUES (?, ?, ?)"));
+        QSqlQuery &insert = EmulatorDatabase::statement(
+            db, QStringLiteral("INSERT OR REPLACE INTO ofd_tickets (document, date, sign) VALUES (?, ?, ?)"));
         for (const OfdTicket &t : FNewTickets) {
-            query.addBindValue(t.document);
-            query.addBindValue(t.date.toString(Qt::ISODate));
-            query.addBindValue(t.fiscalSignOFD);
-            ensureArchive(query.exec(), query);
+            insert.bindValue(0, t.document);
+            insert.bindValue(1, t.date.toString(Qt::ISODate));
+            insert.bindValue(2, t.fiscalSignOFD);
+            ensureArchive(insert.exec(), insert);
         }
         FNewTickets.clear();
     }
     if (FPending.empty())
         return;
-    query.prepare(QStringLiteral("INSERT INTO fn_documents (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?)").arg(DocumentColumns));
+    QSqlQuery &insert = EmulatorDatabase::statement(
+        db, QStringLiteral("INSERT INTO fn_documents (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?)").arg(DocumentColumns));
     for (const FiscalDocument &d : FPending) {
-        query.addBindValue(d.number);
-        query.addBindValue(d.type);
-        query.addBindValue(d.date.toString(Qt::ISODate));
-        query.addBindValue(static_cast<qlonglong>(d.fiscalSign));
-        query.addBindValue(d.session);
-        query.addBindValue(d.operationType);
-        query.addBindValue(static_cast<qlonglong>(d.amount.scaled()));
-        query.addBindValue(d.tlv);
-        ensureArchive(query.exec(), query);
+        insert.bindValue(0, d.number);
+        insert.bindValue(1, d.type);
+        insert.bindValue(2, d.date.toString(Qt::ISODate));
+        insert.bindValue(3, static_cast<qlonglong>(d.fiscalSign));
+        insert.bindValue(4, d.session);
+        insert.bindValue(5, d.operationType);
+        insert.bindValue(6, static_cast<qlonglong>(d.amount.scaled()));
+        insert.bindValue(7, d.tlv);
+        ensureArchive(insert.exec(), insert);
     }
     FPending.clear();
 }
@@ -255,14 +269,10 @@ std::optional<FiscalDocument> FiscalStorage::find(const EmulatorDatabase &databa
     for (const FiscalDocument &d : FPending)
         if (d.number == number)
             return d;
-    QSqlQuery query(database.connection());
-    query.prepare(QStringLiteral("SELECT type, date, fiscal_sign, session, operation, amount, tlv "
-                                 "FROM fn_documents WHERE number = ?"));
-    query.addBindValue(number);
-    ensureArchive(query.exec(), query);
-    if (!query.next())
-        return std::nullopt;
-    return documentFromRow(database, query, number);
+    QSqlQuery &query = database.statement(QStringLiteral("SELECT type, date, fiscal_sign, session, operation, amount, tlv "
+                                                         "FROM fn_documents WHERE number = ?"));
+    query.bindValue(0, number);
+    return documentOf(database, query, number);
 }
 
 std::optional<QDateTime> FiscalStorage::documentDate(const EmulatorDatabase &database, int number) const
@@ -284,15 +294,11 @@ std::optional<FiscalDocument> FiscalStorage::find(const EmulatorDatabase &databa
 {
     if (serial == FSerial)
         return find(database, number);
-    QSqlQuery query(database.connection());
-    query.prepare(QStringLiteral("SELECT type, date, fiscal_sign, session, operation, amount, tlv "
-                                 "FROM replaced_fn_documents WHERE fn = ? AND number = ?"));
-    query.addBindValue(serial);
-    query.addBindValue(number);
-    ensureArchive(query.exec(), query);
-    if (!query.next())
-        return std::nullopt;
-    return documentFromRow(database, query, number);
+    QSqlQuery &query = database.statement(QStringLiteral("SELECT type, date, fiscal_sign, session, operation, amount, tlv "
+                                                         "FROM replaced_fn_documents WHERE fn = ? AND number = ?"));
+    query.bindValue(0, serial);
+    query.bindValue(1, number);
+    return documentOf(database, query, number);
 }
 
 QJsonObject FiscalStorage::toJson() const

@@ -1,6 +1,7 @@
 #include "NotificationStore.h"
 
 #include "driver/CRCUtils.h"
+#include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/FiscalStorage.h"
 #include "driver/emulator/Tlv.h"
 #include "driver/TagNumbers.h"
@@ -96,17 +97,28 @@ NotificationStore::ConfirmResult NotificationStore::confirm(int32_t number, uint
     return ConfirmResult::Confirmed;
 }
 
+void NotificationStore::beginArchive()
+{
+    FArchiveDocuments.clear();
+    FArchiveRestarted = true;
+    FArchiveOpen = true;
+    touch();
+}
+
+void NotificationStore::addArchiveDocument(int number)
+{
+    FArchiveDocuments.push_back(number);
+    touch();
+}
+
 QJsonObject NotificationStore::toJson() const
 {
-    QJsonArray archive;
-    for (const int number : FArchiveDocuments)
-        archive.append(number);
     return {{QStringLiteral("count"), static_cast<qint64>(FItems.size())},
             {QStringLiteral("lastNumber"), FLastNumber},
             {QStringLiteral("readIndex"), static_cast<qint64>(FReadIndex)},
             {QStringLiteral("readOffset"), FReadOffset},
             {QStringLiteral("archiveOpen"), FArchiveOpen},
-            {QStringLiteral("archiveDocuments"), archive}};
+            {QStringLiteral("archiveCount"), static_cast<qint64>(FArchiveDocuments.size())}};
 }
 
 void NotificationStore::fromJson(const QJsonObject &json)
@@ -117,8 +129,17 @@ void NotificationStore::fromJson(const QJsonObject &json)
     FReadOffset = static_cast<int32_t>(integer(json, "readOffset", 0, INT32_MAX));
     FArchiveOpen = boolean(json, "archiveOpen");
     FArchiveDocuments.clear();
-    for (const QJsonValue &value : array(json, "archiveDocuments"))
-        FArchiveDocuments.push_back(static_cast<int>(integer(value, "archiveDocuments", 0, INT32_MAX)));
+    FArchiveRestarted = false;
+    if (json.contains(QLatin1String("archiveDocuments"))) {
+        // An older record kept the archive read inside itself: it moves into rows with the next write.
+        for (const QJsonValue &value : array(json, "archiveDocuments"))
+            FArchiveDocuments.push_back(static_cast<int>(integer(value, "archiveDocuments", 0, INT32_MAX)));
+        FArchiveRestarted = true;
+        FArchiveSaved = 0;
+        touch();
+    } else {
+        FArchiveSaved = static_cast<std::size_t>(integer(json, "archiveCount", 0, INT32_MAX));
+    }
     FItems.clear();
     FAddedRows.clear();
     FRemovedRows.clear();
@@ -142,20 +163,33 @@ void NotificationStore::createSchema(QSqlDatabase &db)
     StoredRecord::ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS notifications "
                                                    "(number INTEGER PRIMARY KEY, data BLOB NOT NULL)")),
                          query);
+    StoredRecord::ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS archive_reading "
+                                                   "(position INTEGER PRIMARY KEY, document INTEGER NOT NULL)")),
+                         query);
 }
 
 void NotificationStore::clear(QSqlDatabase &db)
 {
     QSqlQuery query(db);
     StoredRecord::ensure(query.exec(QStringLiteral("DELETE FROM notifications")), query);
+    StoredRecord::ensure(query.exec(QStringLiteral("DELETE FROM archive_reading")), query);
 }
 
 void NotificationStore::loadRows(QSqlDatabase &db)
 {
-    if (FItemsInRecord)
-        return;
     QSqlQuery query(db);
     query.setForwardOnly(true);
+    if (!FArchiveRestarted) {
+        StoredRecord::ensure(query.exec(QStringLiteral("SELECT document FROM archive_reading ORDER BY position")), query);
+        while (query.next())
+            FArchiveDocuments.push_back(query.value(0).toInt());
+        if (FArchiveDocuments.size() != FArchiveSaved)
+            throw EStoredRecordError(QStringLiteral("документов чтения архива %1 вместо %2")
+                                         .arg(FArchiveDocuments.size())
+                                         .arg(FArchiveSaved));
+    }
+    if (FItemsInRecord)
+        return;
     StoredRecord::ensure(query.exec(QStringLiteral("SELECT number, data FROM notifications ORDER BY number")), query);
     while (query.next())
         FItems.push_back({query.value(0).toInt(), query.value(1).toByteArray()});
@@ -166,24 +200,38 @@ void NotificationStore::loadRows(QSqlDatabase &db)
 
 void NotificationStore::saveRows(QSqlDatabase &db)
 {
-    QSqlQuery query(db);
-    if (!FAddedRows.empty()) {
-        query.prepare(QStringLiteral("INSERT OR REPLACE INTO notifications (number, data) VALUES (?, ?)"));
-        for (const StoredNotification &n : FAddedRows) {
-            query.addBindValue(n.number);
-            query.addBindValue(n.data);
-            StoredRecord::ensure(query.exec(), query);
-        }
+    for (const StoredNotification &n : FAddedRows) {
+        QSqlQuery &insert = EmulatorDatabase::statement(
+            db, QStringLiteral("INSERT OR REPLACE INTO notifications (number, data) VALUES (?, ?)"));
+        insert.bindValue(0, n.number);
+        insert.bindValue(1, n.data);
+        StoredRecord::ensure(insert.exec(), insert);
     }
-    if (!FRemovedRows.empty()) {
-        query.prepare(QStringLiteral("DELETE FROM notifications WHERE number = ?"));
-        for (const int32_t number : FRemovedRows) {
-            query.addBindValue(number);
-            StoredRecord::ensure(query.exec(), query);
-        }
+    for (const int32_t number : FRemovedRows) {
+        QSqlQuery &remove = EmulatorDatabase::statement(db, QStringLiteral("DELETE FROM notifications WHERE number = ?"));
+        remove.bindValue(0, number);
+        StoredRecord::ensure(remove.exec(), remove);
     }
     FAddedRows.clear();
     FRemovedRows.clear();
     FItemsInRecord = false;
     FStoredCount = FItems.size();
+    saveArchiveRows(db);
+}
+
+void NotificationStore::saveArchiveRows(QSqlDatabase &db)
+{
+    if (FArchiveRestarted) {
+        QSqlQuery &remove = EmulatorDatabase::statement(db, QStringLiteral("DELETE FROM archive_reading"));
+        StoredRecord::ensure(remove.exec(), remove);
+        FArchiveSaved = 0;
+        FArchiveRestarted = false;
+    }
+    for (; FArchiveSaved < FArchiveDocuments.size(); ++FArchiveSaved) {
+        QSqlQuery &insert =
+            EmulatorDatabase::statement(db, QStringLiteral("INSERT INTO archive_reading (position, document) VALUES (?, ?)"));
+        insert.bindValue(0, static_cast<qint64>(FArchiveSaved));
+        insert.bindValue(1, FArchiveDocuments[FArchiveSaved]);
+        StoredRecord::ensure(insert.exec(), insert);
+    }
 }

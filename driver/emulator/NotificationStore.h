@@ -49,10 +49,11 @@ public:
     enum class ConfirmResult { Confirmed, NotFound, ChecksumMismatch };
     ConfirmResult confirm(int32_t number, uint16_t checksum);
 
-    // FN archive reading: the documents read since FNBeginReadArchive, in order.
-    void beginArchive() { FArchiveDocuments.clear(); FArchiveOpen = true; touch(); }
+    // FN archive reading: the documents read since FNBeginReadArchive, in order. Each is a row of its own,
+    // so a read writes one row however many came before it.
+    void beginArchive();
     bool archiveOpen() const { return FArchiveOpen; }
-    void addArchiveDocument(int number) { FArchiveDocuments.push_back(number); touch(); }
+    void addArchiveDocument(int number);
     const std::vector<int> &archiveDocuments() const { return FArchiveDocuments; }
 
     QJsonObject toJson() const override;
@@ -63,6 +64,8 @@ public:
     static void clear(QSqlDatabase &db);
 
 private:
+    void saveArchiveRows(QSqlDatabase &db);
+
     std::vector<StoredNotification> FItems;
     int32_t FLastNumber = 0;
     std::size_t FReadIndex = 0;
@@ -74,6 +77,9 @@ private:
     std::vector<int32_t> FRemovedRows;
     std::size_t FStoredCount = 0;
     bool FItemsInRecord = false; // an older record kept its notifications inside itself
+    // Archive documents [0, FArchiveSaved) are rows; a new archive read drops the rows first.
+    std::size_t FArchiveSaved = 0;
+    bool FArchiveRestarted = false;
 };
 
 // The checksum of a notification: over its bytes without bytes 3-4.

@@ -77,15 +77,29 @@ void PaperTape::barcode(const QString &data)
 
 void PaperTape::createSchema(QSqlDatabase &db)
 {
+    // Ids are the order of printing. Only the oldest entries are ever deleted (or all of them), so a plain
+    // row id keeps growing, without the extra write per line that a sequence table costs.
+    const QString columns = QStringLiteral("kind INTEGER NOT NULL, font INTEGER, count INTEGER, text TEXT, "
+                                           "station INTEGER NOT NULL DEFAULT 0");
     QSqlQuery query(db);
-    ensureTape(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tape (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                         "kind INTEGER NOT NULL, font INTEGER, count INTEGER, text TEXT, "
-                                         "station INTEGER NOT NULL DEFAULT 0)")),
+    ensureTape(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tape (id INTEGER PRIMARY KEY, %1)").arg(columns)),
                query);
     // A tape written before lines knew their station holds receipt lines only.
     ensureTape(query.exec(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('tape') WHERE name = 'station'")), query);
     if (query.next() && query.value(0).toInt() == 0)
         ensureTape(query.exec(QStringLiteral("ALTER TABLE tape ADD COLUMN station INTEGER NOT NULL DEFAULT 0")), query);
+    // A tape of an older file numbers its entries through the sequence table: it moves, as it is, into a
+    // table that does not.
+    ensureTape(query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'tape' AND sql LIKE '%AUTOINCREMENT%'")),
+               query);
+    if (!query.next() || query.value(0).toInt() == 0)
+        return;
+    ensureTape(query.exec(QStringLiteral("CREATE TABLE tape_moved (id INTEGER PRIMARY KEY, %1)").arg(columns)), query);
+    ensureTape(query.exec(QStringLiteral("INSERT INTO tape_moved (id, kind, font, count, text, station) "
+                                         "SELECT id, kind, font, count, text, station FROM tape")),
+               query);
+    ensureTape(query.exec(QStringLiteral("DROP TABLE tape")), query);
+    ensureTape(query.exec(QStringLiteral("ALTER TABLE tape_moved RENAME TO tape")), query);
 }
 
 void PaperTape::clear(QSqlDatabase &db)
@@ -98,21 +112,25 @@ void PaperTape::appendPending(QSqlDatabase &db)
 {
     if (FPending.empty())
         return;
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO tape (kind, font, count, text, station) VALUES (?, ?, ?, ?, ?)"));
+    QSqlQuery &insert = EmulatorDatabase::statement(
+        db, QStringLiteral("INSERT INTO tape (kind, font, count, text, station) VALUES (?, ?, ?, ?, ?)"));
     for (const TapeEntry &entry : FPending) {
-        query.addBindValue(static_cast<int>(entry.kind));
-        query.addBindValue(entry.font);
-        query.addBindValue(entry.count);
-        query.addBindValue(entry.text);
-        query.addBindValue(static_cast<int>(entry.station));
-        ensureTape(query.exec(), query);
+        insert.bindValue(0, static_cast<int>(entry.kind));
+        insert.bindValue(1, entry.font);
+        insert.bindValue(2, entry.count);
+        insert.bindValue(3, entry.text);
+        insert.bindValue(4, static_cast<int>(entry.station));
+        ensureTape(insert.exec(), insert);
     }
     FPending.clear();
-    // Ids only grow (AUTOINCREMENT), so the newest entries are the highest ids.
-    query.prepare(QStringLiteral("DELETE FROM tape WHERE id <= (SELECT MAX(id) FROM tape) - ?"));
-    query.addBindValue(KeptEntries);
-    ensureTape(query.exec(), query);
+    // The last id inserted is the newest entry, and everything more than the kept entries below it has left
+    // the printer: a range of the key, without reading the table back.
+    const qint64 oldestKept = insert.lastInsertId().toLongLong() - KeptEntries + 1;
+    if (oldestKept <= 1)
+        return;
+    QSqlQuery &trim = EmulatorDatabase::statement(db, QStringLiteral("DELETE FROM tape WHERE id < ?"));
+    trim.bindValue(0, oldestKept);
+    ensureTape(trim.exec(), trim);
 }
 
 std::vector<TapeEntry> PaperTape::entries(const EmulatorDatabase &database) const

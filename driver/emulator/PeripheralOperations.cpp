@@ -157,14 +157,24 @@ int32_t ping(OperationContext &ctx)
 
 void createSDCardSchema(QSqlDatabase &db)
 {
-    QSqlQuery query(db);
-    StoredRecord::ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS sd_card_files (file_type INTEGER PRIMARY KEY, "
-                                                   "blocks INTEGER NOT NULL, closed INTEGER NOT NULL)")),
-                         query);
-    StoredRecord::ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS sd_card_blocks (file_type INTEGER NOT NULL, "
-                                                   "block INTEGER NOT NULL, data BLOB NOT NULL, "
-                                                   "PRIMARY KEY (file_type, block))")),
-                         query);
+    for (const QString &sql : {QStringLiteral("CREATE TABLE IF NOT EXISTS sd_card_files (file_type INTEGER PRIMARY KEY, "
+                                              "blocks INTEGER NOT NULL, closed INTEGER NOT NULL)"),
+                               QStringLiteral("CREATE TABLE IF NOT EXISTS sd_card_blocks (file_type INTEGER NOT NULL, "
+                                              "block INTEGER NOT NULL, data BLOB NOT NULL, "
+                                              "PRIMARY KEY (file_type, block))")}) {
+        QSqlQuery &create = EmulatorDatabase::statement(db, sql);
+        StoredRecord::ensure(create.exec(), create);
+    }
+}
+
+// Runs a kept statement of the SD card's tables with the values bound in order.
+QSqlQuery &execSDCard(QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery &query = EmulatorDatabase::statement(db, sql);
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values[i]);
+    StoredRecord::ensure(query.exec(), query);
+    return query;
 }
 
 int32_t loadBlockOnSDCard(OperationContext &ctx)
@@ -183,42 +193,30 @@ int32_t loadBlockOnSDCard(OperationContext &ctx)
 
     QSqlDatabase db = ctx.device.database().connection();
     createSDCardSchema(db);
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT blocks, closed FROM sd_card_files WHERE file_type = ?"));
-    query.addBindValue(fileType);
-    StoredRecord::ensure(query.exec(), query);
-    const bool known = query.next();
-    const int stored = known ? query.value(0).toInt() : 0;
-    const bool closed = known && query.value(1).toBool();
-    query.finish();
+    QSqlQuery &file = execSDCard(db, QStringLiteral("SELECT blocks, closed FROM sd_card_files WHERE file_type = ?"), {fileType});
+    const bool known = file.next();
+    const int stored = known ? file.value(0).toInt() : 0;
+    const bool closed = known && file.value(1).toBool();
+    file.finish();
 
     if (text.isEmpty()) {
         // The closing block ends a file that has blocks.
         if (stored == 0 || closed)
             return ResultCodes::WrongOperation;
-        query.prepare(QStringLiteral("UPDATE sd_card_files SET closed = 1 WHERE file_type = ?"));
-        query.addBindValue(fileType);
-        StoredRecord::ensure(query.exec(), query);
+        execSDCard(db, QStringLiteral("UPDATE sd_card_files SET closed = 1 WHERE file_type = ?"), {fileType});
         return ResultCodes::Ok;
     }
     // Block 0 starts the file anew; any other must follow the last one written.
     if (block != 0 && (block != stored || closed))
         return ResultCodes::InvalidParameters;
-    if (block == 0) {
-        query.prepare(QStringLiteral("DELETE FROM sd_card_blocks WHERE file_type = ?"));
-        query.addBindValue(fileType);
-        StoredRecord::ensure(query.exec(), query);
-    }
-    query.prepare(QStringLiteral("INSERT INTO sd_card_blocks (file_type, block, data) VALUES (?, ?, ?)"));
-    query.addBindValue(fileType);
-    query.addBindValue(block);
-    query.addBindValue(text.toLatin1());
-    StoredRecord::ensure(query.exec(), query);
-    query.prepare(QStringLiteral("INSERT INTO sd_card_files (file_type, blocks, closed) VALUES (?, ?, 0) "
-                                 "ON CONFLICT(file_type) DO UPDATE SET blocks = excluded.blocks, closed = 0"));
-    query.addBindValue(fileType);
-    query.addBindValue(block + 1);
-    StoredRecord::ensure(query.exec(), query);
+    if (block == 0)
+        execSDCard(db, QStringLiteral("DELETE FROM sd_card_blocks WHERE file_type = ?"), {fileType});
+    execSDCard(db, QStringLiteral("INSERT INTO sd_card_blocks (file_type, block, data) VALUES (?, ?, ?)"),
+               {fileType, block, text.toLatin1()});
+    execSDCard(db,
+               QStringLiteral("INSERT INTO sd_card_files (file_type, blocks, closed) VALUES (?, ?, 0) "
+                              "ON CONFLICT(file_type) DO UPDATE SET blocks = excluded.blocks, closed = 0"),
+               {fileType, block + 1});
     return ResultCodes::Ok;
 }
 
@@ -354,9 +352,8 @@ void formatSDCard(OperationContext &ctx)
 {
     QSqlDatabase db = ctx.device.database().connection();
     createSDCardSchema(db);
-    QSqlQuery query(db);
-    StoredRecord::ensure(query.exec(QStringLiteral("DELETE FROM sd_card_blocks")), query);
-    StoredRecord::ensure(query.exec(QStringLiteral("DELETE FROM sd_card_files")), query);
+    execSDCard(db, QStringLiteral("DELETE FROM sd_card_blocks"), {});
+    execSDCard(db, QStringLiteral("DELETE FROM sd_card_files"), {});
 }
 
 void pollFirmwareUpdate(EmulatedRegister &device)

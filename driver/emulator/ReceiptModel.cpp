@@ -1,5 +1,6 @@
 #include "ReceiptModel.h"
 
+#include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/PrintableText.h"
 
 #include <QJsonArray>
@@ -194,20 +195,20 @@ void ReceiptModel::loadRows(QSqlDatabase &db)
 
 void ReceiptModel::saveRows(QSqlDatabase &db)
 {
-    QSqlQuery query(db);
     if (FStoredItems > FCleanItems || FItemsInRecord) {
-        query.prepare(QStringLiteral("DELETE FROM receipt_items WHERE position >= ?"));
-        query.addBindValue(static_cast<qint64>(FItemsInRecord ? 0 : FCleanItems));
-        StoredRecord::ensure(query.exec(), query);
+        QSqlQuery &remove = EmulatorDatabase::statement(db, QStringLiteral("DELETE FROM receipt_items WHERE position >= ?"));
+        remove.bindValue(0, static_cast<qint64>(FItemsInRecord ? 0 : FCleanItems));
+        StoredRecord::ensure(remove.exec(), remove);
         if (FItemsInRecord)
             FCleanItems = 0;
     }
     if (FCleanItems < FItems.size()) {
-        query.prepare(QStringLiteral("INSERT INTO receipt_items (position, json) VALUES (?, ?)"));
+        QSqlQuery &insert =
+            EmulatorDatabase::statement(db, QStringLiteral("INSERT INTO receipt_items (position, json) VALUES (?, ?)"));
         for (std::size_t i = FCleanItems; i < FItems.size(); ++i) {
-            query.addBindValue(static_cast<qint64>(i));
-            query.addBindValue(StoredRecord::compact(itemToJson(FItems[i])));
-            StoredRecord::ensure(query.exec(), query);
+            insert.bindValue(0, static_cast<qint64>(i));
+            insert.bindValue(1, StoredRecord::compact(itemToJson(FItems[i])));
+            StoredRecord::ensure(insert.exec(), insert);
         }
     }
     FItemsInRecord = false;

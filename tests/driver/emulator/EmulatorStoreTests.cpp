@@ -16,7 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <initializer_list>
 #include <set>
+#include <utility>
 #include <sys/stat.h>
 
 namespace {
@@ -25,6 +28,9 @@ namespace {
 constexpr const char *ChildDatabaseVariable = "ZELFA_STORE_TEST_CHILD_DATABASE";
 constexpr const char *ChildOutputVariable = "ZELFA_STORE_TEST_CHILD_OUTPUT";
 constexpr int ReceiptsPerChild = 25;
+// The child of the kill test: names the database to sell into until it is killed.
+constexpr const char *KilledChildDatabaseVariable = "ZELFA_STORE_TEST_KILLED_CHILD_DATABASE";
+constexpr const char *KilledChildSelling = "[the child sells now]";
 
 // A receipt of one item, paid by card with exactly its price. A card payment may not exceed the total, so
 // the close succeeds only on a receipt that totals the price: never on another program's receipt of a
@@ -41,6 +47,40 @@ int32_t sellReceipt(TZelfa &driver, Currency price)
     driver.put_Summ1(Currency());
     driver.put_Summ2(price);
     return driver.CloseCheck();
+}
+
+// Sells a receipt of the price as a cashier would when another program shares the register: a close refused
+// because the other program's item landed in the receipt, or it cancelled the receipt, cancels and sells again.
+void sellUntilClosed(TZelfa &driver, Currency price)
+{
+    constexpr int AttemptsPerReceipt = 500;
+    int attempts = 0;
+    while (sellReceipt(driver, price) != 0) {
+        driver.CancelCheck();
+        ASSERT_LT(++attempts, AttemptsPerReceipt) << driver.get_ResultCodeDescription().toStdString();
+        QThread::msleep(QRandomGenerator::global()->bounded(3));
+    }
+}
+
+// A register of a child process on the parent's database; the parent's register opened its shift at the
+// fixture's time.
+std::shared_ptr<EmulatedRegister> childRegister(const QString &path)
+{
+    EmulatorOptions options;
+    options.databasePath = path;
+    options.clock = [clock = EmulatorFixture().clock] { return clock; };
+    return std::make_shared<EmulatedRegister>(options);
+}
+
+// Runs a child test of this program with these variables added to its environment.
+void startChild(QProcess &process, const char *test, std::initializer_list<std::pair<const char *, QString>> variables)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto &[name, value] : variables)
+        environment.insert(QLatin1String(name), value);
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + QLatin1String(test)});
 }
 
 // Runs SQL on the database file through a connection of its own, closed before returning.
@@ -103,25 +143,30 @@ TEST(EmulatorStoreChild, SellsIntoTheSharedDatabase)
     const QString path = qEnvironmentVariable(ChildDatabaseVariable);
     if (path.isEmpty())
         GTEST_SKIP() << "run by EmulatorStore.TwoProcessesSellIntoOneDatabase";
-    EmulatorOptions options;
-    options.databasePath = path;
-    // The parent's register opened its shift at the fixture's time.
-    options.clock = [clock = EmulatorFixture().clock] { return clock; };
-    TZelfa driver(std::make_shared<EmulatedRegister>(options));
+    TZelfa driver(childRegister(path));
     QFile output(qEnvironmentVariable(ChildOutputVariable));
     ASSERT_TRUE(output.open(QIODevice::WriteOnly));
-    // One register has one open receipt: when the other program's item lands in it, or the other program
-    // cancels it, the close is refused. The receipt is then cancelled and sold again, as a cashier would;
-    // only a receipt that closed is written down.
-    constexpr int AttemptsPerReceipt = 500;
+    // One register has one open receipt: only a receipt that closed is written down.
     for (int i = 0; i < ReceiptsPerChild; ++i) {
-        int attempts = 0;
-        while (sellReceipt(driver, rub(10 + i)) != 0) {
-            driver.CancelCheck();
-            ASSERT_LT(++attempts, AttemptsPerReceipt) << driver.get_ResultCodeDescription().toStdString();
-            QThread::msleep(QRandomGenerator::global()->bounded(3));
-        }
+        ASSERT_NO_FATAL_FAILURE(sellUntilClosed(driver, rub(10 + i)));
         output.write(QByteArray::number(driver.get_DocumentNumber()) + '\n');
+    }
+}
+
+// Sells into the database the parent names until the parent kills it.
+TEST(EmulatorStoreChild, SellsUntilKilled)
+{
+    const QString path = qEnvironmentVariable(KilledChildDatabaseVariable);
+    if (path.isEmpty())
+        GTEST_SKIP() << "run by EmulatorStore.KilledWhileSellingLeavesTheFileWhole";
+    TZelfa driver(childRegister(path));
+    for (int i = 0; !::testing::Test::HasFatalFailure(); ++i) {
+        sellUntilClosed(driver, rub(10 + i % 50, 50));
+        // The parent kills at a random moment after the first receipt, so that every round leaves receipts.
+        if (i == 0) {
+            std::printf("%s\n", KilledChildSelling);
+            std::fflush(stdout);
+        }
     }
 }
 
@@ -131,13 +176,9 @@ TEST_F(EmulatorStore, TwoProcessesSellIntoOneDatabase)
     std::vector<std::unique_ptr<QProcess>> children;
     for (int child = 0; child < 2; ++child) {
         auto process = std::make_unique<QProcess>();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QLatin1String(ChildDatabaseVariable), fixture.databasePath());
-        environment.insert(QLatin1String(ChildOutputVariable), fixture.databasePath() + QString::number(child));
-        process->setProcessEnvironment(environment);
-        process->setProcessChannelMode(QProcess::MergedChannels);
-        process->start(QCoreApplication::applicationFilePath(),
-                       {QStringLiteral("--gtest_filter=EmulatorStoreChild.*")});
+        startChild(*process, "EmulatorStoreChild.SellsIntoTheSharedDatabase",
+                   {{ChildDatabaseVariable, fixture.databasePath()},
+                    {ChildOutputVariable, fixture.databasePath() + QString::number(child)}});
         children.push_back(std::move(process));
     }
     std::multiset<int> numbers;
@@ -169,6 +210,93 @@ TEST_F(EmulatorStore, TwoProcessesSellIntoOneDatabase)
     driver->put_RegisterNumber(0);
     ASSERT_EQ(driver->GetOperationReg(), 0);
     EXPECT_EQ(driver->get_ContentsOfOperationRegister(), 2 * ReceiptsPerChild);
+}
+
+// A program killed at any moment of a sale leaves a whole file: its last transaction is there or is not.
+TEST_F(EmulatorStore, KilledWhileSellingLeavesTheFileWhole)
+{
+    const int firstDocument = device->model().fiscal.lastDocumentNumber() + 1;
+    constexpr int Rounds = 3;
+    for (int round = 0; round < Rounds; ++round) {
+        QProcess child;
+        startChild(child, "EmulatorStoreChild.SellsUntilKilled", {{KilledChildDatabaseVariable, fixture.databasePath()}});
+        QByteArray output;
+        while (!output.contains(KilledChildSelling)) {
+            ASSERT_TRUE(child.waitForReadyRead(60000)) << output.toStdString();
+            output += child.readAll();
+        }
+        const int sellingFor = QRandomGenerator::global()->bounded(300);
+        SCOPED_TRACE(testing::Message() << "round " << round << ", killed after " << sellingFor << " ms");
+        QThread::msleep(sellingFor);
+        child.kill();
+        ASSERT_TRUE(child.waitForFinished(10000));
+        ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << (output + child.readAll()).toStdString();
+    }
+
+    {
+        QSqlQuery check(device->database().connection());
+        ASSERT_TRUE(check.exec(QStringLiteral("PRAGMA integrity_check")));
+        ASSERT_TRUE(check.next());
+        EXPECT_EQ(check.value(0).toString(), QStringLiteral("ok"));
+    }
+    // The shift stays open through the rounds: its totals are every receipt the archive holds.
+    const Currency registered = cashRegister(*driver, 88);
+    const FiscalStorage &fiscal = device->model().fiscal;
+    Currency archived;
+    int receipts = 0;
+    for (int number = firstDocument; number <= fiscal.lastDocumentNumber(); ++number) {
+        const std::optional<FiscalDocument> document = fiscal.find(device->database(), number);
+        ASSERT_TRUE(document) << number;
+        ASSERT_EQ(document->type, FiscalDocumentType::Receipt) << number;
+        archived += document->amount;
+        ++receipts;
+    }
+    EXPECT_GE(receipts, Rounds);
+    EXPECT_EQ(registered, archived);
+    driver->put_RegisterNumber(0);
+    ASSERT_EQ(driver->GetOperationReg(), 0);
+    EXPECT_EQ(driver->get_ContentsOfOperationRegister(), receipts);
+    // A receipt a child left open is cancelled, and the register sells on.
+    ASSERT_NO_FATAL_FAILURE(sellUntilClosed(*driver, rub(1)));
+    EXPECT_EQ(cashRegister(*driver, 88), archived + rub(1));
+}
+
+// An FN archive read is the register's, not one program's: another program goes on with it and saves what
+// both read, and a new read starts empty.
+TEST_F(EmulatorStore, ArchiveReadGoesOnInAnotherProgramAndStartsAfresh)
+{
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(sellReceipt(*driver, rub(2 + i)), 0);
+    const int last = driver->get_DocumentNumber();
+    const QString archive = fixture.databasePath() + QStringLiteral(".archive.txt");
+    const auto read = [](TZelfa &program, int number) {
+        program.put_DocumentNumber(number);
+        return program.FNReadArchiveItem();
+    };
+    const auto saved = [&](TZelfa &program) {
+        program.put_FileName(archive);
+        program.put_FNArchiveType(1);
+        program.put_MarkingOnly(false);
+        EXPECT_EQ(program.FNSaveArchive(), 0);
+        QList<int> numbers;
+        for (const QByteArray &line : fileBytes(archive).split('\n'))
+            if (!line.isEmpty())
+                numbers << line.split(';').front().toInt();
+        return numbers;
+    };
+
+    ASSERT_EQ(driver->FNBeginReadArchive(), 0);
+    ASSERT_EQ(read(*driver, last - 2), 0);
+    ASSERT_EQ(read(*driver, last), 0);
+    TZelfa other(fixture.createRegister());
+    ASSERT_EQ(read(other, last - 1), 0);
+    EXPECT_EQ(saved(other), (QList<int>{last - 2, last, last - 1}));
+
+    ASSERT_EQ(driver->FNBeginReadArchive(), 0);
+    ASSERT_EQ(read(*driver, last - 1), 0);
+    EXPECT_EQ(saved(*driver), QList<int>{last - 1});
+    TZelfa restarted(fixture.createRegister());
+    EXPECT_EQ(saved(restarted), QList<int>{last - 1});
 }
 
 // A write that fails inside a call (here the archive refuses the document) leaves the register as it was.
@@ -416,8 +544,9 @@ TEST(EmulatorStoreFile, OlderRecordsMoveTheirListsIntoRows)
                 QStringLiteral("UPDATE device_state SET json = json_set(json, '$.tickets', "
                                "json('[{\"document\":1,\"date\":\"2026-12-01T10:00:00\",\"sign\":\"0aff\"}]')) "
                                "WHERE part = 'fiscal'"),
-                QStringLiteral("UPDATE device_state SET json = json_set(json_remove(json, '$.count'), '$.notifications', "
-                               "json('[{\"number\":1,\"data\":\"0100aabb01\"}]')) WHERE part = 'notifications'")});
+                QStringLiteral("UPDATE device_state SET json = json_set(json_remove(json, '$.count', '$.archiveCount'), "
+                               "'$.notifications', json('[{\"number\":1,\"data\":\"0100aabb01\"}]'), "
+                               "'$.archiveDocuments', json('[3,1]')) WHERE part = 'notifications'")});
 
     fixture.createRegister();
     auto device = fixture.createRegister();
@@ -426,13 +555,15 @@ TEST(EmulatorStoreFile, OlderRecordsMoveTheirListsIntoRows)
     EXPECT_EQ(model.receipt.items().front().name, QStringLiteral("Старый"));
     ASSERT_EQ(model.notifications.unconfirmed().size(), 1u);
     EXPECT_EQ(model.notifications.unconfirmed().front().data, QByteArray::fromHex("0100aabb01"));
+    EXPECT_EQ(model.notifications.archiveDocuments(), (std::vector<int>{3, 1}));
     const std::optional<OfdTicket> ticket = model.fiscal.ticket(device->database(), 1);
     ASSERT_TRUE(ticket);
     EXPECT_EQ(ticket->fiscalSignOFD, QByteArray::fromHex("0aff"));
     QSqlQuery query(device->database().connection());
     ASSERT_TRUE(query.exec(QStringLiteral("SELECT COUNT(*) FROM device_state WHERE json_type(json, '$.items') IS NOT NULL "
                                           "OR json_type(json, '$.tickets') IS NOT NULL "
-                                          "OR json_type(json, '$.notifications') IS NOT NULL")));
+                                          "OR json_type(json, '$.notifications') IS NOT NULL "
+                                          "OR json_type(json, '$.archiveDocuments') IS NOT NULL")));
     ASSERT_TRUE(query.next());
     EXPECT_EQ(query.value(0).toInt(), 0);
 }
@@ -457,6 +588,31 @@ TEST(EmulatorStoreTape, KeepsTheNewestTwentyThousandEntries)
     ASSERT_EQ(entries.size(), std::size_t(PaperTape::KeptEntries));
     EXPECT_EQ(entries.front().text, QStringLiteral("6"));
     EXPECT_EQ(entries.back().text, QStringLiteral("последняя"));
+}
+
+// A tape of an older file, numbered through SQLite's sequence table, keeps its entries in order and goes on.
+TEST(EmulatorStoreTape, AnOlderTapeKeepsItsEntries)
+{
+    EmulatorFixture fixture;
+    fixture.createRegister();
+    execOnFile(fixture.databasePath(),
+               {QStringLiteral("DROP TABLE tape"),
+                QStringLiteral("CREATE TABLE tape (id INTEGER PRIMARY KEY AUTOINCREMENT, kind INTEGER NOT NULL, "
+                               "font INTEGER, count INTEGER, text TEXT)"),
+                QStringLiteral("INSERT INTO tape (id, kind, font, count, text) VALUES (7, 0, 1, 1, 'первая'), "
+                               "(9, 0, 2, 1, 'вторая')")});
+
+    auto device = fixture.createRegister();
+    TZelfa driver(device);
+    driver.put_StringForPrinting(QStringLiteral("третья"));
+    ASSERT_EQ(driver.PrintString(), 0);
+    QStringList texts;
+    for (const TapeEntry &entry : fixture.createRegister()->tapeEntries())
+        texts << entry.text;
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("первая"), QStringLiteral("вторая"), QStringLiteral("третья")}));
+    QSqlQuery query(device->database().connection());
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'tape'")) && query.next());
+    EXPECT_FALSE(query.value(0).toString().contains(QLatin1String("AUTOINCREMENT")));
 }
 
 // A file from before fiscal storages could be replaced holds one storage: it opens as that storage, and
