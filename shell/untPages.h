@@ -37,7 +37,7 @@ public:
     // What a window that defers pages does once a page's controls exist (Initialize, restoring its values).
     using TSetUpAfterBuild = std::function<void(TPage &page)>;
 
-    // While it lives, pages created on this thread leave their controls unbuilt until ensureBuilt(), which
+    // While it lives, pages created leave their controls unbuilt until ensureBuilt(), which
     // then runs the set-up: a window pays only for the pages that are shown.
     class TDeferredBuilding final
     {
@@ -57,7 +57,7 @@ public:
 
     // False: ctStart, then every button disabled; True: ctStop, then every button enabled.
     void EnableButtons(bool value) override;
-    // Once, after every page exists and before the settings are restored.
+    // Once, after every page exists and its controls are built, before its saved values are restored.
     virtual void Initialize() {}
     // From driver state to controls: the page becomes the visible page or tab.
     virtual void UpdatePage() {}
