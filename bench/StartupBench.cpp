@@ -1,5 +1,5 @@
-// Start-up of the test program's window: every page created and initialised, the settings restored, and
-// the window destroyed again (settings saved, pages freed), on the offscreen platform.
+// Start-up of the test program's window: every page created, the shown one built and initialised, the
+// settings restored, and the window destroyed again (settings saved, pages freed), on the offscreen platform.
 #include "core/SettingsStore.h"
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/untDriver.h"

@@ -157,6 +157,19 @@ QString ControlValueName(const QString &prefix, const QString &objectName)
     return prefix + QLatin1Char('.') + objectName;
 }
 
+std::optional<QString> ControlValuePath(const QString &rootPrefix, const QWidget *root, const QWidget *control)
+{
+    QStringList segments;
+    for (const QWidget *widget = control; widget != root; widget = widget->parentWidget()) {
+        if (!widget || ControlTag::get(widget) == ControlTag::NotPersisted)
+            return std::nullopt;
+        if (!isTransparent(widget))
+            segments.prepend(widget->objectName());
+    }
+    segments.prepend(rootPrefix);
+    return segments.join(QLatin1Char('.'));
+}
+
 void MarkTransparentContainer(QWidget *container)
 {
     container->setProperty(TransparentProperty, true);
@@ -165,12 +178,14 @@ void MarkTransparentContainer(QWidget *container)
 void LoadControlParams(const QString &prefix, QWidget *control, QSettings &settings)
 {
     walk(prefix, control, settings, Direction::Load);
-    // Restored values that ran no handler still decide what the user may change.
+    // Restored values that ran no handler still decide what the user may change; a page not built yet
+    // applies them when it is.
     QList<TPage *> pages = control->findChildren<TPage *>();
     if (auto *page = qobject_cast<TPage *>(control))
         pages.prepend(page);
     for (TPage *page : pages)
-        runGuarded([page] { page->FormShow(); }, page);
+        if (page->isBuilt())
+            runGuarded([page] { page->FormShow(); }, page);
 }
 
 void SaveControlParams(const QString &prefix, QWidget *control, QSettings &settings)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QSettings;
 class QWidget;
 
@@ -12,6 +14,9 @@ class QWidget;
 
 // The value name of a child below a prefix; a control without a name gives an empty segment.
 QString ControlValueName(const QString &prefix, const QString &objectName);
+// The prefix under which the walk from root stores the values inside control; none when control or a
+// container above it is left out of the settings.
+std::optional<QString> ControlValuePath(const QString &rootPrefix, const QWidget *root, const QWidget *control);
 // A container that is not a control of the form (a splitter that only arranges its neighbours).
 void MarkTransparentContainer(QWidget *container);
 

@@ -1,19 +1,35 @@
 #include "shell/PageSheet.h"
 
+#include "shell/ControlParams.h"
+#include "shell/Guarded.h"
 #include "shell/untPages.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 TPageSheet::TPageSheet(TPage *page)
     : FPage(page)
 {
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
-    // The page's controls are restored before it is first shown, so it sits in the viewport already.
-    page->setParent(viewport());
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // The page sits in the sheet from the start, so its settings path is known before it is built; it is
+    // shown only inside the scroll area.
+    page->setParent(this);
+    page->hide();
 }
 
 void TPageSheet::showEvent(QShowEvent *event)
 {
-    if (widget() != FPage)
-        setWidget(FPage);
-    QScrollArea::showEvent(event);
+    if (!FScrollArea) {
+        runGuarded([this] { FPage->ensureBuilt(); }, FPage);
+        FScrollArea = new QScrollArea(this);
+        FScrollArea->setFrameShape(QFrame::NoFrame);
+        FScrollArea->setWidgetResizable(true);
+        MarkTransparentContainer(FScrollArea);
+        FScrollArea->setWidget(FPage);
+        layout()->addWidget(FScrollArea);
+        // Shown with the sheet, not a pass of the event loop later.
+        FScrollArea->show();
+    }
+    QWidget::showEvent(event);
 }

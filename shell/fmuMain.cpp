@@ -50,6 +50,18 @@ QPixmap bannerPicture()
     return picture;
 }
 
+// Every plain combo box starts on its first item, whatever is stored.
+void SelectFirstItems(const QWidget &root)
+{
+    const QList<QComboBox *> combos = root.findChildren<QComboBox *>();
+    for (QComboBox *combo : combos) {
+        if (combo->metaObject() == &QComboBox::staticMetaObject) {
+            const QSignalBlocker blocker(combo);
+            combo->setCurrentIndex(0);
+        }
+    }
+}
+
 // The status line's boxes look like panels, not like fields to type into.
 void paintAsStatusBox(QLineEdit *box)
 {
@@ -246,6 +258,8 @@ void TfmMain::FormCreate(const TPageGroups &groups)
 
 void TfmMain::CreatePages(const TPageGroups &groups)
 {
+    // A page's controls are built when it is first shown or asked for: start-up pays for the shown page.
+    const TPage::TDeferredBuilding deferred([this](TPage &page) { SetUpDeferredPage(page); });
     for (const TPageGroup &group : groups) {
         TfmTabbedPage *tabbedPage = AddTabbedPage(group.Name);
         for (TPageClass pageClass : group.Pages)
@@ -285,26 +299,36 @@ void TfmMain::AddTabItem(TfmTabbedPage *group, TPageClass pageClass)
 
 void TfmMain::InitializePages()
 {
-    for (int i = 0; i < FPages->Count(); ++i)
-        FPages->GetItem(i)->Initialize();
+    for (int i = 0; i < FPages->Count(); ++i) {
+        TPage *page = FPages->GetItem(i);
+        if (page->isBuilt())
+            page->Initialize();
+    }
+}
+
+void TfmMain::SetUpDeferredPage(TPage &page)
+{
+    page.Initialize();
+    SelectFirstItems(page);
+    if (!FSavedParams)
+        return;
+    if (const std::optional<QString> prefix = ControlValuePath(FormPrefix, this, &page)) {
+        FSavedParams->beginGroup(QLatin1String(SettingsStore::ParamGroup));
+        LoadControlParams(*prefix, &page, *FSavedParams);
+        FSavedParams->endGroup();
+    }
 }
 
 void TfmMain::LoadParams()
 {
-    // Every plain combo box starts on its first item, whatever is stored.
-    const QList<QComboBox *> combos = findChildren<QComboBox *>();
-    for (QComboBox *combo : combos) {
-        if (combo->metaObject() == &QComboBox::staticMetaObject) {
-            const QSignalBlocker blocker(combo);
-            combo->setCurrentIndex(0);
-        }
-    }
+    SelectFirstItems(*this);
 
     int pageIndex = 0;
     int tabIndex = 0;
     const auto settings = SettingsStore::open();
     settings->beginGroup(QLatin1String(SettingsStore::ParamGroup));
     if (!settings->childKeys().isEmpty()) {
+        FSavedParams = settings;
         LoadControlParams(FormPrefix, this, *settings);
         const auto readInt = [&settings](const char *name) -> std::optional<int> {
             bool ok = false;
@@ -325,6 +349,7 @@ void TfmMain::LoadParams()
             FRestoredTopLeft = QPoint(*left, *top);
         FRestoredMaximized = readInt("MPMaximized").value_or(0) != 0;
     }
+    settings->endGroup();
     if (FListBox->count() > 0) {
         const QSignalBlocker blocker(FListBox);
         FListBox->setCurrentRow(pageIndex);

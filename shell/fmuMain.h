@@ -12,6 +12,7 @@
 #include <optional>
 
 class QAction;
+class QSettings;
 class QListWidget;
 class QSplitter;
 class TfmTabbedPage;
@@ -50,6 +51,8 @@ private:
     void AddTabItem(TfmTabbedPage *group, TPageClass pageClass);
     QString NextComponentName(const QString &designName) const;
     void InitializePages();
+    // A page built when first shown gets what the start gave the others: Initialize, then its saved values.
+    void SetUpDeferredPage(TPage &page);
     void LoadParams();
     void SaveParams();
     void PagesChanged(TChangeType changeType);
@@ -70,6 +73,8 @@ private:
     QElapsedTimer FTickCount;
     std::optional<QPoint> FRestoredTopLeft;
     bool FRestoredMaximized = false;
+    // The settings as read at start, for the pages built later; none when nothing was saved.
+    std::shared_ptr<QSettings> FSavedParams;
     bool FPlaced = false;
     bool FEnglishTicked = false;
 

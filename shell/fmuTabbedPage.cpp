@@ -35,15 +35,23 @@ TPage *TfmTabbedPage::PageAt(int index) const
     return sheet ? sheet->Page() : nullptr;
 }
 
+TPage *TfmTabbedPage::BuiltPageAt(int index) const
+{
+    TPage *page = PageAt(index);
+    if (page)
+        page->ensureBuilt();
+    return page;
+}
+
 void TfmTabbedPage::UpdatePage()
 {
-    if (TPage *page = PageAt(FPageControl->currentIndex()))
+    if (TPage *page = BuiltPageAt(FPageControl->currentIndex()))
         page->UpdatePage();
 }
 
 void TfmTabbedPage::UpdateObject()
 {
-    if (TPage *page = PageAt(FPageControl->currentIndex()))
+    if (TPage *page = BuiltPageAt(FPageControl->currentIndex()))
         page->UpdateObject();
 }
 
@@ -66,7 +74,7 @@ void TfmTabbedPage::PageControlChange(int index)
     // The tab widget has no "about to change" signal: the page left is the one remembered.
     const int leftIndex = FShownIndex;
     FShownIndex = index;
-    if (TPage *left = PageAt(leftIndex))
+    if (TPage *left = BuiltPageAt(leftIndex))
         left->UpdateObject();
     UpdatePage();
 }

@@ -25,6 +25,8 @@ public:
     TPage *PageAt(int index) const;
 
 private:
+    // The page on a tab with its controls, for the hooks that read or fill them.
+    TPage *BuiltPageAt(int index) const;
     void PageControlChange(int index);
 
     QTabWidget *FPageControl;

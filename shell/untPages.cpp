@@ -5,6 +5,9 @@
 
 #include <QPushButton>
 
+#include <optional>
+#include <utility>
+
 void TPageNotifier::DoChange(TChangeType changeType)
 {
     if (FOnChange)
@@ -20,6 +23,8 @@ TPageNotifier &PageNotifier()
 namespace {
 
 bool gHandlerRunning = false;
+// The set-up of the innermost deferring scope; empty when pages build at once.
+std::optional<TPage::TSetUpAfterBuild> gDeferredSetUp;
 
 // Marks the page busy for one handler; the final step runs whatever ends the body.
 class BusyScope final
@@ -85,6 +90,38 @@ TPage::~TPage()
     SetOwner(nullptr);
 }
 
+TPage::TDeferredBuilding::TDeferredBuilding(TSetUpAfterBuild setUp)
+{
+    Q_ASSERT(!gDeferredSetUp);
+    gDeferredSetUp = std::move(setUp);
+}
+
+TPage::TDeferredBuilding::~TDeferredBuilding()
+{
+    gDeferredSetUp.reset();
+}
+
+void TPage::BuildControlsOrDefer()
+{
+    if (gDeferredSetUp) {
+        FBuildDeferred = true;
+        FSetUpAfterBuild = *gDeferredSetUp;
+    } else {
+        BuildControls();
+    }
+}
+
+void TPage::ensureBuilt()
+{
+    if (!FBuildDeferred)
+        return;
+    FBuildDeferred = false;
+    const TSetUpAfterBuild setUp = std::exchange(FSetUpAfterBuild, {});
+    BuildControls();
+    if (setUp)
+        setUp(*this);
+}
+
 void TPage::EnableButtons(bool value)
 {
     PageNotifier().DoChange(value ? TChangeType::ctStop : TChangeType::ctStart);
@@ -105,7 +142,8 @@ void TPage::EnableButtons(bool value)
 void TPage::showEvent(QShowEvent *event)
 {
     TBaseForm::showEvent(event);
-    runGuarded([this] { FormShow(); }, this);
+    if (isBuilt())
+        runGuarded([this] { FormShow(); }, this);
 }
 
 void TPage::Check(int32_t resultCode)

@@ -28,18 +28,36 @@ private:
 
 TPageNotifier &PageNotifier();
 
-// Base of every test page. A page builds its controls in its constructor (objectName = its design name,
-// windowTitle = its tab text) and runs each driver operation through runHandler().
+// Base of every test page. A page's constructor names it (objectName = its design name, windowTitle = its
+// tab text) and ends with BuildControlsOrDefer(); it runs each driver operation through runHandler().
 class TPage : public TBaseForm
 {
     Q_OBJECT
 public:
+    // What a window that defers pages does once a page's controls exist (Initialize, restoring its values).
+    using TSetUpAfterBuild = std::function<void(TPage &page)>;
+
+    // While it lives, pages created leave their controls unbuilt until ensureBuilt(), which
+    // then runs the set-up: a window pays only for the pages that are shown.
+    class TDeferredBuilding final
+    {
+    public:
+        explicit TDeferredBuilding(TSetUpAfterBuild setUp);
+        ~TDeferredBuilding();
+        TDeferredBuilding(const TDeferredBuilding &) = delete;
+        TDeferredBuilding &operator=(const TDeferredBuilding &) = delete;
+    };
+
     explicit TPage(QWidget *owner = nullptr);
     ~TPage() override;
 
+    // Builds the controls that were deferred, then runs the deferring window's set-up; once.
+    void ensureBuilt();
+    bool isBuilt() const { return !FBuildDeferred; }
+
     // False: ctStart, then every button disabled; True: ctStop, then every button enabled.
     void EnableButtons(bool value) override;
-    // Once, after every page exists and before the settings are restored.
+    // Once, after every page exists and its controls are built, before its saved values are restored.
     virtual void Initialize() {}
     // From driver state to controls: the page becomes the visible page or tab.
     virtual void UpdatePage() {}
@@ -68,11 +86,16 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // The page's controls. A page that builds them here calls BuildControlsOrDefer() last in its constructor.
+    virtual void BuildControls() {}
+    void BuildControlsOrDefer();
 
 private:
     friend class TPages;
     QPointer<QPushButton> FButton;
     TPages *FOwner = nullptr;
+    bool FBuildDeferred = false;
+    TSetUpAfterBuild FSetUpAfterBuild;
 };
 
 // Creates a page with the main window as its owner; the main window's page table lists these.

@@ -16,6 +16,11 @@ TfmConnection::TfmConnection(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmConnection"));
     setWindowTitle(tr("Связь"));
+    BuildControlsOrDefer();
+}
+
+void TfmConnection::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
 
     TPageBuilder params = page.addGroup({tr("Параметры")}, TLayoutKind::Form);

@@ -18,6 +18,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void BuildControls() override;
     void ShowDriverSettings();
     void cbPortNumberChange();
     void chkConnectedClick();

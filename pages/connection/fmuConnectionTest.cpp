@@ -28,6 +28,11 @@ TfmConnectionTest::TfmConnectionTest(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmConnectionTest"));
     setWindowTitle(tr("Проверка связи"));
+    BuildControlsOrDefer();
+}
+
+void TfmConnectionTest::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
 
     TPageBuilder test = page.addGroup({tr("Проверка связи")}, TLayoutKind::Form);

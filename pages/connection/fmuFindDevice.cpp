@@ -11,6 +11,11 @@ TfmFindDevice::TfmFindDevice(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmFindDevice"));
     setWindowTitle(tr("Поиск устройства"));
+    BuildControlsOrDefer();
+}
+
+void TfmFindDevice::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.addRow({.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::Stretch});
     auto *memo = FControls.get<QPlainTextEdit>("Memo");

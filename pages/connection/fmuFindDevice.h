@@ -11,6 +11,7 @@ public:
     explicit TfmFindDevice(QWidget *owner = nullptr);
 
 private:
+    void BuildControls() override;
     void btnFindDeviceClick();
 
     TPageControls FControls{this};

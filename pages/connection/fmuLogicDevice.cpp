@@ -19,6 +19,11 @@ TfmLogicDevice::TfmLogicDevice(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmLogicDevice"));
     setWindowTitle(tr("ЛУ"));
+    BuildControlsOrDefer();
+}
+
+void TfmLogicDevice::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Horizontal);
 
     TPageBuilder fields = page.addLayout(TLayoutKind::Grid, 1);

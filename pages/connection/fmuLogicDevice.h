@@ -11,6 +11,7 @@ public:
     explicit TfmLogicDevice(QWidget *owner = nullptr);
 
 private:
+    void BuildControls() override;
     void WriteParams(TDriver &driver) const;
     void ShowParams(TDriver &driver) const;
     // Sets LDNumber from the page when asked, calls the operation, then shows the device when asked.

@@ -14,6 +14,11 @@ TfmPrintServer::TfmPrintServer(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmPrintServer"));
     setWindowTitle(tr("Сервер печати"));
+    BuildControlsOrDefer();
+}
+
+void TfmPrintServer::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Horizontal);
 
     TPageBuilder fields = page.addLayout(TLayoutKind::Grid, 1);

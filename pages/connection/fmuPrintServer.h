@@ -14,6 +14,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void BuildControls() override;
     void ShowDriverSettings();
     void RunOperation(int32_t (TDriver::*operation)());
     void btnServerConnectClick();

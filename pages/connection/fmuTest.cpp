@@ -12,6 +12,11 @@ TfmTest::TfmTest(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmTest"));
     setWindowTitle(tr("Тест"));
+    BuildControlsOrDefer();
+}
+
+void TfmTest::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
 
     TPageBuilder test = page.addGroup({tr("Открытие/отмена чека")}, TLayoutKind::Form);

@@ -20,6 +20,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void BuildControls() override;
     void btnStartClick();
     void TimerTimer();
     void TestFinished();

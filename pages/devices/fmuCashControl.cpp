@@ -18,6 +18,11 @@ TfmCashControl::TfmCashControl(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmCashControl"));
     setWindowTitle(QStringLiteral("CashControl"));
+    BuildControlsOrDefer();
+}
+
+void TfmCashControl::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
 
     TPageBuilder settings = page.addLayout(TLayoutKind::Horizontal);

@@ -17,6 +17,7 @@ public:
     TCashControlListener &listener() const { return *FListener; }
 
 private:
+    void BuildControls() override;
     void btnOpenPortClick();
     void btnClosePortClick();
     void btnSaveDataClick();

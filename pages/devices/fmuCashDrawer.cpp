@@ -9,6 +9,11 @@ TfmCashDrawer::TfmCashDrawer(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmCashDrawer"));
     setWindowTitle(tr("Денежный ящик"));
+    BuildControlsOrDefer();
+}
+
+void TfmCashDrawer::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder form = page.addLayout(TLayoutKind::Form);
     form.addRow({.name = "seDrawer", .kind = TFieldKind::Spin, .caption = tr("Номер денежного ящика:"), .hint = "DrawerNumber",

@@ -11,5 +11,6 @@ public:
     explicit TfmCashDrawer(QWidget *owner = nullptr);
 
 private:
+    void BuildControls() override;
     TPageControls FControls{this};
 };

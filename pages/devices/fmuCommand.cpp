@@ -19,6 +19,11 @@ TfmCommand::TfmCommand(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmCommand"));
     setWindowTitle(tr("Команда"));
+    BuildControlsOrDefer();
+}
+
+void TfmCommand::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
 
     TPageBuilder exchange = page.addLayout(TLayoutKind::Grid);

@@ -11,6 +11,7 @@ public:
     explicit TfmCommand(QWidget *owner = nullptr);
 
 private:
+    void BuildControls() override;
     void btnSendClick();
     void btnSupportedCommandsClick();
     void btnPingClick();

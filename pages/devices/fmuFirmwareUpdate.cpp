@@ -12,6 +12,11 @@ TfmFirmwareUpdate::TfmFirmwareUpdate(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmFirmwareUpdate"));
     setWindowTitle(tr("Прошивка"));
+    BuildControlsOrDefer();
+}
+
+void TfmFirmwareUpdate::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder form = page.addLayout(TLayoutKind::Grid);
     form.addRows({

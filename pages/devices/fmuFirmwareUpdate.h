@@ -13,6 +13,7 @@ public:
     explicit TfmFirmwareUpdate(QWidget *owner = nullptr);
 
 private:
+    void BuildControls() override;
     void btnOpenFileClick();
     void btnUpdateFirmwareClick();
     void btnCancelFirmwareUpdateClick();

@@ -11,6 +11,11 @@ TfmIBMPrinter::TfmIBMPrinter(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmIBMPrinter"));
     setWindowTitle(tr("Принтер IBM"));
+    BuildControlsOrDefer();
+}
+
+void TfmIBMPrinter::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Horizontal);
     page.addRow({.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::Stretch});
     StyleDeviceMemo(FControls.get<QPlainTextEdit>("Memo"));

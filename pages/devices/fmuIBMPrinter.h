@@ -11,6 +11,7 @@ public:
     explicit TfmIBMPrinter(QWidget *owner = nullptr);
 
 private:
+    void BuildControls() override;
     void btnGetIBMStatusClick();
     void btnGetShortIBMStatusClick();
 

@@ -7,6 +7,11 @@ TfmLoader::TfmLoader(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmLoader"));
     setWindowTitle(tr("Загрузчик"));
+    BuildControlsOrDefer();
+}
+
+void TfmLoader::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder row = page.addLayout(TLayoutKind::Horizontal);
     row.addButtons({{"btnReadLoaderVersion", tr("Прочитать версию загрузчика"), "ReadLoaderVersion", [this] {

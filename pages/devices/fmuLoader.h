@@ -11,5 +11,6 @@ public:
     explicit TfmLoader(QWidget *owner = nullptr);
 
 private:
+    void BuildControls() override;
     TPageControls FControls{this};
 };

@@ -11,6 +11,11 @@ TfmPresenter::TfmPresenter(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmPresenter"));
     setWindowTitle(tr("Презентер"));
+    BuildControlsOrDefer();
+}
+
+void TfmPresenter::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Horizontal);
     TPageBuilder buttons = page.addLayout(TLayoutKind::Vertical);
     buttons.addButtons({

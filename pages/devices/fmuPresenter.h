@@ -11,6 +11,7 @@ public:
     explicit TfmPresenter(QWidget *owner = nullptr);
 
 private:
+    void BuildControls() override;
     void OutputReceipt(int32_t outputType);
     void btnGetECRStatusClick();
 

@@ -9,6 +9,11 @@ TfmRavelle::TfmRavelle(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmRavelle"));
     setWindowTitle(QStringLiteral("Ravelle"));
+    BuildControlsOrDefer();
+}
+
+void TfmRavelle::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder form = page.addLayout(TLayoutKind::Form);
     form.addRows({

@@ -11,5 +11,6 @@ public:
     explicit TfmRavelle(QWidget *owner = nullptr);
 
 private:
+    void BuildControls() override;
     TPageControls FControls{this};
 };

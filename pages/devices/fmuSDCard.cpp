@@ -16,6 +16,11 @@ TfmSDCard::TfmSDCard(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmSDCard"));
     setWindowTitle(tr("SD-карта"));
+    BuildControlsOrDefer();
+}
+
+void TfmSDCard::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     const QList<QPushButton *> buttons = page.addButtons({
         {"btnWriteLoader", tr("Загрузить файл загрузчика на SD-карту..."), "LoadBlockOnSDCard",

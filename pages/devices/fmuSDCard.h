@@ -14,6 +14,7 @@ public:
     void EnableButtons(bool value) override;
 
 private:
+    void BuildControls() override;
     void ChooseAndWriteFile(int32_t fileType);
     void WriteFile(const QString &fileName, int32_t fileType);
     void btnFormatSDCardClick();

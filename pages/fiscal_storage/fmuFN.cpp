@@ -17,6 +17,11 @@ TfmFN::TfmFN(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmFN"));
     setWindowTitle(tr("Состояние ФН"));
+    BuildControlsOrDefer();
+}
+
+void TfmFN::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
 
     TPageBuilder columns = page.addLayout(TLayoutKind::Grid);

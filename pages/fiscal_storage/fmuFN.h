@@ -12,6 +12,7 @@ public:
     explicit TfmFN(QWidget *owner = nullptr);
 
 private:
+    void BuildControls() override;
     void btnFNGetStatusClick();
     void btnFNGetSerialClick();
     void btnFNGetExpirationTimeClick();

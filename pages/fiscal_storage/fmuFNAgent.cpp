@@ -78,7 +78,11 @@ TfmFNAgent::TfmFNAgent(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmFNAgent"));
     setWindowTitle(tr("Агент"));
+    BuildControlsOrDefer();
+}
 
+void TfmFNAgent::BuildControls()
+{
     const auto update = [this] { UpdateView(); };
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.addRows({

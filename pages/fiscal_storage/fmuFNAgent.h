@@ -25,6 +25,7 @@ public:
     void UpdateView();
 
 private:
+    void BuildControls() override;
     // An agent or supplier tag's text, and whether it is ticked for sending.
     QString TagText(int tag) const;
     bool TagUsed(int tag) const;

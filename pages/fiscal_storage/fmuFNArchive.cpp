@@ -21,6 +21,11 @@ TfmFNArchive::TfmFNArchive(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmFNArchive"));
     setWindowTitle(tr("Архив ФН"));
+    BuildControlsOrDefer();
+}
+
+void TfmFNArchive::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
 
     TPageBuilder archive = page.addGroup({tr("Выгрузка архива ФН (для ЦРПТ)")}, TLayoutKind::Form);

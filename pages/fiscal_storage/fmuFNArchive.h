@@ -15,6 +15,7 @@ public:
     void FormShow() override;
 
 private:
+    void BuildControls() override;
     void btnReadLastDocClick();
     void btnGetNotificationCountClick();
     void btnReadFNArchiveClick();

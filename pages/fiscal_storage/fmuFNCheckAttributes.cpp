@@ -81,7 +81,11 @@ TfmFNCheckAttributes::TfmFNCheckAttributes(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmFNCheckAttributes"));
     setWindowTitle(tr("Атрибуты чека"));
+    BuildControlsOrDefer();
+}
 
+void TfmFNCheckAttributes::BuildControls()
+{
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     FScrollBox = new QScrollArea(this);

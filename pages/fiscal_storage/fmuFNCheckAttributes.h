@@ -30,6 +30,7 @@ protected:
     void FormShow() override;
 
 private:
+    void BuildControls() override;
     // The ticked members of the industry attribute, each added to the open structured tag or sent alone.
     void SendIndustryMembers(TDriver &driver, bool asMembers);
     // An integer field that must fit a byte.

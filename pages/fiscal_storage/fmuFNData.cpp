@@ -31,7 +31,11 @@ TfmFNData::TfmFNData(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmFNData"));
     setWindowTitle(tr("Данные"));
+    BuildControlsOrDefer();
+}
 
+void TfmFNData::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     auto *splitter = new QSplitter(this);
     MarkTransparentContainer(splitter);

@@ -23,6 +23,7 @@ public:
     bool InReadingState() const;
 
 private:
+    void BuildControls() override;
     void btnUpdateDocumentsClick();
     void btnReadTLVDocClick();
     void btnReadLastDocumentClick();

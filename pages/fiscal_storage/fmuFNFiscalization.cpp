@@ -131,6 +131,11 @@ TfmFNFiscalization::TfmFNFiscalization(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmFNFiscalization"));
     setWindowTitle(tr("Фискализация ФН"));
+    BuildControlsOrDefer();
+}
+
+void TfmFNFiscalization::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder top = page.addLayout(TLayoutKind::Horizontal);
 

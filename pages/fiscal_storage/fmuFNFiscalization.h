@@ -14,6 +14,7 @@ public:
     void FormShow() override;
 
 private:
+    void BuildControls() override;
     void btnFNBeginFiscalizationClick();
     void btnFNFiscalizationClick();
     void btnFNBuildReregistrationReportClick();

@@ -36,7 +36,11 @@ TfmFNKTN::TfmFNKTN(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmFNKTN"));
     setWindowTitle(tr("КТ"));
+    BuildControlsOrDefer();
+}
 
+void TfmFNKTN::BuildControls()
+{
     QStringList types;
     QVariantList codes;
     for (const TMarkingTypeRow &row : MarkingTypes) {

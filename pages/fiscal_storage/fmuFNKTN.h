@@ -12,6 +12,7 @@ public:
     void FormShow() override;
 
 private:
+    void BuildControls() override;
     void cbMarkingTypeChange();
     void btnFNSendItemCodeDataClick();
     int32_t SelectedMarkingType() const;

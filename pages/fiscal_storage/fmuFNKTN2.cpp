@@ -54,7 +54,11 @@ TfmFNKTN2::TfmFNKTN2(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmFNKTN2"));
     setWindowTitle(tr("КТ 2"));
+    BuildControlsOrDefer();
+}
 
+void TfmFNKTN2::BuildControls()
+{
     const auto updateEnabled = [this] { UpdateEnabled(); };
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.addRow({.kind = TFieldKind::Label, .value = tr("Код маркировки:")});

@@ -19,6 +19,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void BuildControls() override;
     void UpdateEnabled();
     void SendCode(TDriver &d);
     void AddCheckData(TDriver &d);

@@ -18,7 +18,11 @@ TfmFNOFD::TfmFNOFD(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmFNOFD"));
     setWindowTitle(tr("ОФД"));
+    BuildControlsOrDefer();
+}
 
+void TfmFNOFD::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     QWidget *memo = page.addRow({.name = "Memo", .kind = TFieldKind::Memo});
     page.setStretch(memo, 1);

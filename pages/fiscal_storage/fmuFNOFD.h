@@ -23,6 +23,7 @@ public:
     void btnSaveAsClick();
 
 private:
+    void BuildControls() override;
     TMemoReport StartReport();
     void AddRawLines(const QStringList &lines);
     QPlainTextEdit *Memo() const;

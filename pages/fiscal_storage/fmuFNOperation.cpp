@@ -64,7 +64,11 @@ TfmFNOperation::TfmFNOperation(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmFNOperation"));
     setWindowTitle(tr("Операции ФН"));
+    BuildControlsOrDefer();
+}
 
+void TfmFNOperation::BuildControls()
+{
     QStringList departments;
     for (int department = 0; department <= 16; ++department)
         departments.append(tr("%1 отдел").arg(department));
@@ -259,6 +263,7 @@ void TfmFNOperation::btnFNOperationAgentClick()
         TfmFNAgent *agent = Owner() ? Owner()->PageByClass<TfmFNAgent>() : nullptr;
         if (!agent)
             throw Exception(QStringLiteral("Cannot find Agent page"));
+        agent->ensureBuilt();
         agent->SendAgentSignPosition(d);
         agent->SendAgentDataPosition(d);
         agent->SendSupplierINN(d);

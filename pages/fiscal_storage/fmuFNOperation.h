@@ -39,6 +39,7 @@ public:
     void UpdateProductAssignedStatus();
 
 private:
+    void BuildControls() override;
     // The code the selected item of a coded list carries.
     int32_t SelectedCode(const char *comboName) const;
     QPlainTextEdit *Result() const;

@@ -67,7 +67,11 @@ TfmFNOperation2::TfmFNOperation2(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmFNOperation2"));
     setWindowTitle(tr("Чек коррекции (ФФД 1.05)"));
+    BuildControlsOrDefer();
+}
 
+void TfmFNOperation2::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder fields = page.addLayout(TLayoutKind::Grid);
     for (const TAmountField &field : AmountFields) {

@@ -19,6 +19,7 @@ public:
     void btnFNBuildCorrectionReceiptClick();
 
 private:
+    void BuildControls() override;
     // 1 for a sale correction, 3 for a purchase correction.
     int32_t CalculationSign() const;
     void SendBasisTags(TDriver &driver);

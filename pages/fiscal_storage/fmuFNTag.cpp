@@ -50,7 +50,11 @@ TfmFNTag::TfmFNTag(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmFNTag"));
     setWindowTitle(tr("Теги ОФД"));
+    BuildControlsOrDefer();
+}
 
+void TfmFNTag::BuildControls()
+{
     TFieldRow types{.name = "cbTagType", .kind = TFieldKind::Combo, .caption = tr("Тип тега:"), .hint = "TagType",
                     .value = 0, .onChange = [this] { UpdateValueFields(); }};
     for (const TTagTypeItem &type : TagTypes) {

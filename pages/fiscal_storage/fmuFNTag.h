@@ -21,6 +21,7 @@ protected:
     void FormShow() override;
 
 private:
+    void BuildControls() override;
     // The code the selected type carries; with no type selected, the list-index error.
     int SelectedTypeCode() const;
     void PutFields(TDriver &driver);

@@ -14,6 +14,11 @@ TfmNonClearableSumm::TfmNonClearableSumm(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmNonClearableSumm"));
     setWindowTitle(tr("Необнуляемые суммы"));
+    BuildControlsOrDefer();
+}
+
+void TfmNonClearableSumm::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     QWidget *memo = page.addRow({.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly});
     page.setStretch(memo, 1);

@@ -17,6 +17,7 @@ public:
     void btnReadAllNonClearableSummClick();
 
 private:
+    void BuildControls() override;
     void ReadEx(TDriver &driver, int checkType);
     QPlainTextEdit *Memo() const;
 

@@ -21,6 +21,11 @@ TfmNorbix::TfmNorbix(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmNorbix"));
     setWindowTitle(QStringLiteral("Norbix Manager"));
+    BuildControlsOrDefer();
+}
+
+void TfmNorbix::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
 
     TPageBuilder top = page.addLayout(TLayoutKind::Horizontal);

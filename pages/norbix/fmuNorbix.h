@@ -24,6 +24,7 @@ public:
     const QString &QRCode() const { return FQRCode; }
 
 private:
+    void BuildControls() override;
     void btnCreatePayDataClick();
     void btnCreatePayDataByLinkClick();
     void btnCheckStatusClick();

@@ -20,6 +20,11 @@ TfmDB::TfmDB(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmDB"));
     setWindowTitle(tr("БД чеков"));
+    BuildControlsOrDefer();
+}
+
+void TfmDB::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder form = page.addLayout(TLayoutKind::Form);
     AddReceiptDBFields(form);

@@ -11,6 +11,7 @@ public:
     explicit TfmDB(QWidget *owner = nullptr);
 
 private:
+    void BuildControls() override;
     void btnDBFindDocumentClick();
     void btnDBFindDocumentDBPrintDocumentClick();
     void ClearResults();

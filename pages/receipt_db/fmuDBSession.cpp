@@ -26,6 +26,11 @@ TfmDBSession::TfmDBSession(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmDBSession"));
     setWindowTitle(tr("Контрольная лента"));
+    BuildControlsOrDefer();
+}
+
+void TfmDBSession::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder form = page.addLayout(TLayoutKind::Form);
     AddReceiptDBFields(form);

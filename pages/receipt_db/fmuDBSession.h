@@ -12,6 +12,7 @@ public:
     explicit TfmDBSession(QWidget *owner = nullptr);
 
 private:
+    void BuildControls() override;
     void btnDBPrintKLClick();
     void btn1Click();
     // Queries the shift, then asks for the next document until the end code, an error or "Прервать",

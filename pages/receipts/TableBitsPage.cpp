@@ -14,11 +14,15 @@ const char *const BitProperty = "bitNumber";
 } // namespace
 
 TTableBitsPage::TTableBitsPage(QWidget *owner, int field, const QString &valueCaption, const QList<TFieldBit> &bits)
-    : TPage(owner), FField(field)
+    : TPage(owner), FField(field), FValueCaption(valueCaption), FBits(bits)
+{
+}
+
+void TTableBitsPage::BuildControls()
 {
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder valueRow = page.addLayout(TLayoutKind::Horizontal);
-    valueRow.addLayout(TLayoutKind::Form).addRow({.name = "edtValue", .caption = valueCaption,
+    valueRow.addLayout(TLayoutKind::Form).addRow({.name = "edtValue", .caption = FValueCaption,
                                                   .options = FieldOption::ReadOnly | FieldOption::NotPersisted});
     static_cast<QBoxLayout *>(valueRow.layout())->setStretch(0, 1);
     valueRow.addButtons({
@@ -30,7 +34,7 @@ TTableBitsPage::TTableBitsPage(QWidget *owner, int field, const QString &valueCa
              runHandler([&](TDriver &d) { d.WriteTableInt(SettingsTable, SettingsRow, FField, value); });
          }},
     });
-    for (const TFieldBit &bit : bits) {
+    for (const TFieldBit &bit : std::as_const(FBits)) {
         const QByteArray name = "chbBit" + QByteArray::number(bit.bit);
         auto *box = static_cast<QCheckBox *>(page.addRow({.name = name.constData(), .kind = TFieldKind::Check, .caption = bit.caption}));
         box->setProperty(BitProperty, bit.bit);

@@ -20,7 +20,9 @@ public:
     void SetValue(int32_t value);
 
 protected:
+    // The value box and a check box per bit, laid out when the page is built.
     TTableBitsPage(QWidget *owner, int field, const QString &valueCaption, const QList<TFieldBit> &bits);
+    void BuildControls() override;
 
 private:
     void showValue();
@@ -28,4 +30,6 @@ private:
     TPageControls FControls{this};
     QList<QCheckBox *> FBoxes;
     int FField;
+    QString FValueCaption;
+    QList<TFieldBit> FBits;
 };

@@ -25,7 +25,11 @@ Tfm2DBarcode::Tfm2DBarcode(QWidget *owner)
 {
     setObjectName(QStringLiteral("fm2DBarcode"));
     setWindowTitle(tr("2D штрихкод"));
+    BuildControlsOrDefer();
+}
 
+void Tfm2DBarcode::BuildControls()
+{
     QStringList types;
     QVariantList typeCodes;
     for (int index = 0; index < TwoDBarcodeTypes().size(); ++index) {

@@ -21,6 +21,7 @@ public:
     void SetParams(int typeIndex);
 
 private:
+    void BuildControls() override;
     void btnOpenFileClick();
     void btnLoadDataClick();
     void btnPrintFromFileClick();

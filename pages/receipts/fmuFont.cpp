@@ -17,7 +17,11 @@ TfmFont::TfmFont(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmFont"));
     setWindowTitle(tr("Шрифты"));
+    BuildControlsOrDefer();
+}
 
+void TfmFont::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Horizontal);
     TPageBuilder left = page.addLayout(TLayoutKind::Vertical, 1);
     left.addLayout(TLayoutKind::Form).addRows({

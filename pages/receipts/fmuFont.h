@@ -14,6 +14,7 @@ public:
     void LoadFontFile(const QString &fileName);
 
 private:
+    void BuildControls() override;
     void btnGetFontMetricsClick();
     void btnAllFontsClick();
     void btnLoadFontClick();

@@ -5,4 +5,5 @@ TfmMinimizeEF::TfmMinimizeEF(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmMinimizeEF"));
     setWindowTitle(tr("Минимизация ЭФ"));
+    BuildControlsOrDefer();
 }

@@ -27,7 +27,11 @@ TfmPDF417::TfmPDF417(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmPDF417"));
     setWindowTitle(tr("PDF417"));
+    BuildControlsOrDefer();
+}
 
+void TfmPDF417::BuildControls()
+{
     QStringList columns{tr("0, autoselect")};
     for (int count = 1; count <= MaxColumns; ++count)
         columns.append(QString::number(count));

@@ -15,6 +15,7 @@ public:
     void OpenDataFile(const QString &fileName);
 
 private:
+    void BuildControls() override;
     void btnPrintClick();
     void btnOpenFileClick();
 

@@ -17,7 +17,11 @@ TfmPrintAttribute::TfmPrintAttribute(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmPrintAttribute"));
     setWindowTitle(tr("Реквизиты"));
+    BuildControlsOrDefer();
+}
 
+void TfmPrintAttribute::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Horizontal);
     // Not limited by the control: the register answers for numbers it does not know.
     page.addLayout(TLayoutKind::Form).addRows({

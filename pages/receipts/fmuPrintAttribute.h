@@ -11,6 +11,7 @@ public:
     explicit TfmPrintAttribute(QWidget *owner = nullptr);
 
 private:
+    void BuildControls() override;
     void btnPrintAttributeClick();
     void btnPrintAttributesClick();
 

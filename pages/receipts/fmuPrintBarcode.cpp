@@ -18,7 +18,11 @@ TfmPrintBarcode::TfmPrintBarcode(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmPrintBarcode"));
     setWindowTitle(tr("Штрихкод"));
+    BuildControlsOrDefer();
+}
 
+void TfmPrintBarcode::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Horizontal);
     TPageBuilder left = page.addLayout(TLayoutKind::Vertical, 1);
     left.addLayout(TLayoutKind::Form).addRows({

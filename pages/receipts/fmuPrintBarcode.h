@@ -12,6 +12,7 @@ public:
     void Initialize() override;
 
 private:
+    void BuildControls() override;
     enum class Method { Graph, Line, EAN13 };
     void printBarcode(Method method);
 

@@ -8,7 +8,11 @@ TfmPrintBarcodePrinter::TfmPrintBarcodePrinter(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmPrintBarcodePrinter"));
     setWindowTitle(tr("Штрихкод 2"));
+    BuildControlsOrDefer();
+}
 
+void TfmPrintBarcodePrinter::BuildControls()
+{
     QStringList types;
     QVariantList typeCodes;
     for (const TBarcodeType &type : PrinterBarcodeTypes()) {

@@ -14,6 +14,7 @@ public:
     void Initialize() override;
 
 private:
+    void BuildControls() override;
     void btnPrintBarcodeClick();
     // The common parameters, the body's codes, then the cut and the maximal-width line.
     void print(const std::function<void(TDriver &)> &printCodes);

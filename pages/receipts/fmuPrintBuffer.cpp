@@ -14,7 +14,11 @@ TfmPrintBuffer::TfmPrintBuffer(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmPrintBuffer"));
     setWindowTitle(tr("Буфер"));
+    BuildControlsOrDefer();
+}
 
+void TfmPrintBuffer::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Horizontal);
     TPageBuilder left = page.addLayout(TLayoutKind::Vertical);
     left.addLayout(TLayoutKind::Form).addRows({

@@ -5,4 +5,5 @@ TfmPrintCheckAttributeParams::TfmPrintCheckAttributeParams(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmPrintCheckAttributeParams"));
     setWindowTitle(tr("Печать реквизитов"));
+    BuildControlsOrDefer();
 }

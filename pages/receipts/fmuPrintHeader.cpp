@@ -16,7 +16,11 @@ TfmPrintHeader::TfmPrintHeader(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmPrintHeader"));
     setWindowTitle(tr("Клише"));
+    BuildControlsOrDefer();
+}
 
+void TfmPrintHeader::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder title = page.addGroup({tr("Заголовок документа"), "gbTitle"}, TLayoutKind::Horizontal);
     title.addLayout(TLayoutKind::Form).addRows({

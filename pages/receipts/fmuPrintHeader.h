@@ -11,6 +11,7 @@ public:
     explicit TfmPrintHeader(QWidget *owner = nullptr);
 
 private:
+    void BuildControls() override;
     void btnPrintDocumentTitleClick();
     void btnPrintDocumentTitle2Click();
     void btnFinishDocumentClick();

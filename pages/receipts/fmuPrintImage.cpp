@@ -20,7 +20,11 @@ TfmPrintImage::TfmPrintImage(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmPrintImage"));
     setWindowTitle(tr("Изображение"));
+    BuildControlsOrDefer();
+}
 
+void TfmPrintImage::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder image = page.addGroup({{}, "gbImage"}, TLayoutKind::Horizontal);
     qobject_cast<QBoxLayout *>(page.layout())->setStretchFactor(image.parent(), 1);

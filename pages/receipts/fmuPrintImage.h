@@ -21,6 +21,7 @@ public:
     const QImage &Picture() const { return FImage; }
 
 private:
+    void BuildControls() override;
     void btnOpenFileClick();
     void btnWideLoadImageClick();
     bool wideBuffer() const;

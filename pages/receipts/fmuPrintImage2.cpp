@@ -18,7 +18,11 @@ TfmPrintImage2::TfmPrintImage2(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmPrintImage2"));
     setWindowTitle(tr("Изображение из файла"));
+    BuildControlsOrDefer();
+}
 
+void TfmPrintImage2::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder fileRow = page.addLayout(TLayoutKind::Horizontal);
     fileRow.addRow({.name = "edtFileName", .caption = tr("Файл:"), .hint = "FileName", .maximum = MaxFileNameLength,

@@ -13,6 +13,7 @@ public:
     void OpenPicture(const QString &fileName);
 
 private:
+    void BuildControls() override;
     void btnOpenClick();
     void btnLoadImageClick();
     void print(bool extended);

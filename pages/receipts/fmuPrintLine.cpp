@@ -18,7 +18,11 @@ TfmPrintLine::TfmPrintLine(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmPrintLine"));
     setWindowTitle(tr("Линия"));
+    BuildControlsOrDefer();
+}
 
+void TfmPrintLine::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder line = page.addGroup({tr("Печать произвольной линии"), "gbLine"}, TLayoutKind::Horizontal);
     line.addLayout(TLayoutKind::Form).addRows({

@@ -11,6 +11,7 @@ public:
     explicit TfmPrintLine(QWidget *owner = nullptr);
 
 private:
+    void BuildControls() override;
     void btnPrintLineClick();
     void btnPrintBlackLineClick();
 

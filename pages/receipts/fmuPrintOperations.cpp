@@ -14,7 +14,11 @@ TfmPrintOperations::TfmPrintOperations(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmPrintOperations"));
     setWindowTitle(tr("Операции"));
+    BuildControlsOrDefer();
+}
 
+void TfmPrintOperations::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Horizontal);
     TPageBuilder feed = page.addGroup({tr("Продвижение"), "gbFeed"}, TLayoutKind::Vertical);
     feed.addLayout(TLayoutKind::Form).addRow({.name = "seStringQuantity", .kind = TFieldKind::Spin, .caption = tr("Количество строк:"),

@@ -11,6 +11,7 @@ public:
     explicit TfmPrintOperations(QWidget *owner = nullptr);
 
 private:
+    void BuildControls() override;
     void btnFeedDocumentClick();
     void btnTestClick();
     void btnCutCheckClick();

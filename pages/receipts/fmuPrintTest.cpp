@@ -41,7 +41,11 @@ TfmPrintTest::TfmPrintTest(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmPrintTest"));
     setWindowTitle(tr("Тесты"));
+    BuildControlsOrDefer();
+}
 
+void TfmPrintTest::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     const auto result = [](const char *name, const QString &caption) {
         return TFieldRow{.name = name, .kind = TFieldKind::Label, .caption = caption, .value = QStringLiteral("0")};

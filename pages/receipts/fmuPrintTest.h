@@ -22,6 +22,7 @@ public:
     bool lockTestRunning() const { return FLockLoop != nullptr; }
 
 private:
+    void BuildControls() override;
     void btnLockStartClick();
     // One cycle of the lock test; the timer starts the next one after the wait.
     void lockCycle();

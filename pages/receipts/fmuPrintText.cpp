@@ -26,7 +26,11 @@ TfmPrintText::TfmPrintText(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmPrintText"));
     setWindowTitle(tr("Текст"));
+    BuildControlsOrDefer();
+}
 
+void TfmPrintText::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder strings = page.addGroup({tr("Печать строк"), "gbStrings"}, TLayoutKind::Horizontal);
     TPageBuilder stringFields = strings.addLayout(TLayoutKind::Vertical);

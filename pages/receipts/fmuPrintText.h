@@ -15,6 +15,7 @@ public:
     void UpdatePage() override;
 
 private:
+    void BuildControls() override;
     // The six modes, or the first five (no slip check).
     QList<PrintModeValue> modes(bool withSlipCheck) const;
     void printString(int32_t (TDriver::*operation)(), bool withSlipCheck, bool withFont);

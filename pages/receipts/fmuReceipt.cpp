@@ -90,6 +90,11 @@ TfmReceipt::TfmReceipt(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmReceipt"));
     setWindowTitle(tr("Регистрация (устаревш.)"));
+    BuildControlsOrDefer();
+}
+
+void TfmReceipt::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Horizontal);
     TPageBuilder fields = page.addLayout(TLayoutKind::Grid);
     TPageBuilder buttons = page.addLayout(TLayoutKind::Grid);

@@ -23,6 +23,7 @@ public:
     void FormShow() override;
 
 private:
+    void BuildControls() override;
     using TOperation = int32_t (TZelfa::*)();
 
     void BuildFields(TPageBuilder &grid);

@@ -18,7 +18,11 @@ TfmReports::TfmReports(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmReports"));
     setWindowTitle(tr("Отчеты"));
+    BuildControlsOrDefer();
+}
 
+void TfmReports::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.addRow({.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly});
     static_cast<QBoxLayout *>(page.layout())->setStretch(0, 1);

@@ -14,6 +14,7 @@ public:
     explicit TfmReports(QWidget *owner = nullptr);
 
 private:
+    void BuildControls() override;
     // Clears the memo and runs the body as a page handler.
     void runReport(const std::function<void(TDriver &, TMemoReport &)> &body);
     void runPrintReport(int32_t (TZelfa::*operation)());

@@ -15,7 +15,11 @@ TfmTestEncoding::TfmTestEncoding(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmTestEncoding"));
     setWindowTitle(tr("Кодировки"));
+    BuildControlsOrDefer();
+}
 
+void TfmTestEncoding::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Horizontal);
     TPageBuilder left = page.addLayout(TLayoutKind::Vertical);
     left.addRow({.name = "memText", .kind = TFieldKind::Memo, .caption = tr("Текст:"), .onChange = [this] { updateLineCount(); }});

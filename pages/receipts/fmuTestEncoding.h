@@ -13,6 +13,7 @@ public:
     void EnableButtons(bool value) override;
 
 private:
+    void BuildControls() override;
     void btnPrintClick();
     void showLines(const QStringList &lines);
     void btnFontClick();

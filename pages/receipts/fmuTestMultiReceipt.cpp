@@ -40,6 +40,11 @@ TfmTestMultiReceipt::TfmTestMultiReceipt(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmTestMultiReceipt"));
     setWindowTitle(tr("Тестовые чеки"));
+    BuildControlsOrDefer();
+}
+
+void TfmTestMultiReceipt::BuildControls()
+{
     const QStringList applyTypes{tr("Точное значение"), tr("Случайное значение"), tr("Перебирать до")};
     QStringList departments;
     for (int i = 0; i <= 15; ++i)

@@ -30,6 +30,7 @@ public:
     void setBusyPauseMs(int pauseMs) { FBusyPauseMs = pauseMs; }
 
 private:
+    void BuildControls() override;
     void btnStartClick();
     // Enables each setting unless its value is random or not used.
     void OnUpdatePage();

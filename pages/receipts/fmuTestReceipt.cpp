@@ -10,6 +10,11 @@ TfmTestReceipt::TfmTestReceipt(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmTestReceipt"));
     setWindowTitle(tr("Тестовый чек"));
+    BuildControlsOrDefer();
+}
+
+void TfmTestReceipt::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.addLayout(TLayoutKind::Form).addRows({
         {.name = "seSaleCount", .kind = TFieldKind::Spin, .caption = tr("Количество продаж:"), .value = 3, .maximum = 1000000},

@@ -14,6 +14,7 @@ public:
     void setBusyPauseMs(int pauseMs) { FBusyPauseMs = pauseMs; }
 
 private:
+    void BuildControls() override;
     void btnTestReceiptClick();
 
     TPageControls FControls{this};

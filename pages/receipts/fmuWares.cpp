@@ -22,6 +22,11 @@ TfmWares::TfmWares(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmWares"));
     setWindowTitle(tr("Товары"));
+    BuildControlsOrDefer();
+}
+
+void TfmWares::BuildControls()
+{
     const QStringList taxItems{tr("нет"), tr("1 группа"), tr("2 группа"), tr("3 группа"), tr("4 группа")};
     const auto tax = [&](int number) {
         static const char *const Hints[] = {"Tax1", "Tax2", "Tax3", "Tax4"};

@@ -11,6 +11,7 @@ public:
     explicit TfmWares(QWidget *owner = nullptr);
 
 private:
+    void BuildControls() override;
     void btnReadWareClick();
     void btnUpdateWareClick();
     void btnRemoveWareClick();

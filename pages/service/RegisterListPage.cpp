@@ -10,6 +10,11 @@
 
 TRegisterListPage::TRegisterListPage(QWidget *owner, std::initializer_list<TButtonRow> buttons)
     : TPage(owner)
+    , FButtons(buttons)
+{
+}
+
+void TRegisterListPage::BuildControls()
 {
     TPageBuilder page(this, TLayoutKind::Horizontal);
     auto *memo = static_cast<QPlainTextEdit *>(page.addRow(ReportMemoRow()));
@@ -17,7 +22,8 @@ TRegisterListPage::TRegisterListPage(QWidget *owner, std::initializer_list<TButt
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     static_cast<QBoxLayout *>(page.layout())->setStretchFactor(memo, 1);
     TPageBuilder column = page.addLayout(TLayoutKind::Vertical);
-    column.addButtons(buttons);
+    for (const TButtonRow &button : std::as_const(FButtons))
+        column.addButtons({button});
     column.addButtons({{"btnStop", tr("Прервать"), nullptr, [this] { FStopFlag = true; }}});
     column.addStretch();
     FControls.setEnabled("btnStop", false);

@@ -14,8 +14,9 @@ public:
     void EnableButtons(bool value) override;
 
 protected:
-    // Lays out the memo with the page's buttons and "Прервать" below them.
+    // The memo with the page's buttons and "Прервать" below them, laid out when the page is built.
     TRegisterListPage(QWidget *owner, std::initializer_list<TButtonRow> buttons);
+    void BuildControls() override;
 
     using TRegisterList = bool (*)(TDriver &driver, TMemoReport &report, const TLoopEvents &events);
     // Clears the memo and runs the list into it; a complete list is shown from its first line.
@@ -24,5 +25,6 @@ protected:
     TPageControls FControls{this};
 
 private:
+    QList<TButtonRow> FButtons;
     bool FStopFlag = false;
 };

@@ -7,6 +7,11 @@ TfmAuthKey::TfmAuthKey(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmAuthKey"));
     setWindowTitle(tr("Авторизация"));
+    BuildControlsOrDefer();
+}
+
+void TfmAuthKey::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Form);
     // A secret: never written to the settings file.
     page.addRow({.name = "edtAuthKey", .caption = tr("Ключ авторизации (HEX, 16 байт):"), .hint = "AuthKey",

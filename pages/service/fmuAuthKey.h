@@ -11,6 +11,7 @@ public:
     explicit TfmAuthKey(QWidget *owner = nullptr);
 
 private:
+    void BuildControls() override;
     // The key goes to the driver as typed; it leaves the field once the register has taken it.
     void WriteKey(int32_t (TDriver::*operation)());
 

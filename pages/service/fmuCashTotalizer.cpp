@@ -13,4 +13,5 @@ TfmCashTotalizer::TfmCashTotalizer(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmCashTotalizer"));
     setWindowTitle(tr("Денежные регистры"));
+    BuildControlsOrDefer();
 }

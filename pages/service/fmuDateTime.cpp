@@ -13,6 +13,11 @@ TfmDateTime::TfmDateTime(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmDateTime"));
     setWindowTitle(tr("Дата и время"));
+    BuildControlsOrDefer();
+}
+
+void TfmDateTime::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
 
     TPageBuilder date = page.addGroup({tr("Дата")}, TLayoutKind::Grid);

@@ -13,6 +13,7 @@ public:
     explicit TfmDateTime(QWidget *owner = nullptr);
 
 private:
+    void BuildControls() override;
     void btnSetDateClick();
     void btnConfirmDateClick();
     void btnSetTimeClick();

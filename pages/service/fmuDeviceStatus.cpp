@@ -35,7 +35,11 @@ TfmDeviceStatus::TfmDeviceStatus(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmDeviceStatus"));
     setWindowTitle(tr("Запросы"));
+    BuildControlsOrDefer();
+}
 
+void TfmDeviceStatus::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Horizontal);
     auto *memo = static_cast<QPlainTextEdit *>(page.addRow(ReportMemoRow()));
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -11,6 +11,7 @@ public:
     explicit TfmDeviceStatus(QWidget *owner = nullptr);
 
 private:
+    void BuildControls() override;
     void btnEcrStatusClick();
     void btnShortEcrStatusClick();
     void btnDeviceMetricsClick();

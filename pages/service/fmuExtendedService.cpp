@@ -25,7 +25,11 @@ TfmExtendedService::TfmExtendedService(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmExtendedService"));
     setWindowTitle(tr("Расширенное"));
+    BuildControlsOrDefer();
+}
 
+void TfmExtendedService::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Grid);
     // The fields come first, beside the rows of btnLogSettings, btnFwVersion and btnOSUSupport.
     page.moveToColumn(1, 11);

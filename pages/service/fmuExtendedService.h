@@ -14,6 +14,7 @@ public:
     explicit TfmExtendedService(QWidget *owner = nullptr);
 
 private:
+    void BuildControls() override;
     void sendCommand(const QByteArray &command);
     void setServiceValue(int32_t table, int32_t field, int32_t value);
     void writePrintForm(const QList<TTableWrite> &writes);

@@ -14,6 +14,11 @@ TfmFullStatus::TfmFullStatus(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmFullStatus"));
     setWindowTitle(tr("Полное состояние"));
+    BuildControlsOrDefer();
+}
+
+void TfmFullStatus::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Horizontal);
     auto *memo = static_cast<QPlainTextEdit *>(page.addRow(ReportMemoRow()));
     StyleReportMemo(memo);

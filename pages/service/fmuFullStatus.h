@@ -11,6 +11,7 @@ public:
     explicit TfmFullStatus(QWidget *owner = nullptr);
 
 private:
+    void BuildControls() override;
     void btnFullEcrStatusClick();
 
     TPageControls FControls{this};

@@ -16,6 +16,11 @@ TfmRNM::TfmRNM(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmRNM"));
     setWindowTitle(tr("РНМ"));
+    BuildControlsOrDefer();
+}
+
+void TfmRNM::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Form);
     page.addRows({
         {.name = "edtINN", .caption = tr("ИНН (макс. 12 симв.):"), .maximum = RNMWidth::INN},

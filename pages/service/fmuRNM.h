@@ -14,6 +14,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void BuildControls() override;
     TPageControls FControls{this};
 };
 

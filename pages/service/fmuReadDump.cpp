@@ -21,6 +21,11 @@ TfmReadDump::TfmReadDump(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmReadDump"));
     setWindowTitle(tr("Дамп"));
+    BuildControlsOrDefer();
+}
+
+void TfmReadDump::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder device = page.addLayout(TLayoutKind::Form);
     device.addRow({.name = "cbDeviceCode", .kind = TFieldKind::Combo, .caption = tr("Устройство:"), .hint = "DeviceCode"});

@@ -31,6 +31,7 @@ public:
     bool Downloading() const;
 
 private:
+    void BuildControls() override;
     void btnDampRequestClick();
     void btnGetDataClick();
     void btnInterruptDataStreamClick();

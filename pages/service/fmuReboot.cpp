@@ -11,6 +11,11 @@ TfmReboot::TfmReboot(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmReboot"));
     setWindowTitle(tr("Перезагрузка"));
+    BuildControlsOrDefer();
+}
+
+void TfmReboot::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     const QList<QPushButton *> buttons = page.addButtons(
         {{"btnReboot", tr("Перезагрузить ККТ"), "RebootKKT", [this] { runHandler([](TDriver &d) { d.RebootKKT(); }); }}});

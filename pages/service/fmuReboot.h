@@ -8,4 +8,7 @@ class TfmReboot final : public TPage
     Q_OBJECT
 public:
     explicit TfmReboot(QWidget *owner = nullptr);
+
+private:
+    void BuildControls() override;
 };

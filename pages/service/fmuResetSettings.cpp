@@ -10,6 +10,11 @@ TfmResetSettings::TfmResetSettings(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmResetSettings"));
     setWindowTitle(tr("Обнуление"));
+    BuildControlsOrDefer();
+}
+
+void TfmResetSettings::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Grid);
     // The status line shows the result of each command.
     page.addButtons({

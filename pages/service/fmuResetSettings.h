@@ -8,4 +8,7 @@ class TfmResetSettings final : public TPage
     Q_OBJECT
 public:
     explicit TfmResetSettings(QWidget *owner = nullptr);
+
+private:
+    void BuildControls() override;
 };

@@ -18,6 +18,11 @@ TfmTable::TfmTable(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmTable"));
     setWindowTitle(tr("Таблицы"));
+    BuildControlsOrDefer();
+}
+
+void TfmTable::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder top = page.addLayout(TLayoutKind::Horizontal);
     TPageBuilder left = top.addLayout(TLayoutKind::Vertical);

@@ -11,6 +11,7 @@ public:
     explicit TfmTable(QWidget *owner = nullptr);
 
 private:
+    void BuildControls() override;
     void btnGetTableStructClick();
     void btnGetFieldStructClick();
     void btnReadTableClick();

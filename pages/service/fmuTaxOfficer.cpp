@@ -23,6 +23,11 @@ TfmTaxOfficer::TfmTaxOfficer(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmTaxOfficer"));
     setWindowTitle(tr("НИ"));
+    BuildControlsOrDefer();
+}
+
+void TfmTaxOfficer::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder fields = page.addLayout(TLayoutKind::Form);
     const unsigned readOnly = FieldOption::ReadOnly | FieldOption::NotPersisted;

@@ -12,6 +12,7 @@ public:
     explicit TfmTaxOfficer(QWidget *owner = nullptr);
 
 private:
+    void BuildControls() override;
     void btnFiscalizationClick();
     void btnGetFiscalizationParametersClick();
     void btnGetRangeDatesAndSessionsClick();

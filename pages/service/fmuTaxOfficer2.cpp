@@ -20,6 +20,11 @@ TfmTaxOfficer2::TfmTaxOfficer2(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmTaxOfficer2"));
     setWindowTitle(tr("НИ 2"));
+    BuildControlsOrDefer();
+}
+
+void TfmTaxOfficer2::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder fields = page.addLayout(TLayoutKind::Form);
     const unsigned readOnly = FieldOption::ReadOnly | FieldOption::NotPersisted;

@@ -11,6 +11,7 @@ public:
     explicit TfmTaxOfficer2(QWidget *owner = nullptr);
 
 private:
+    void BuildControls() override;
     void btnGetShortReportInDatesRangeClick();
     void btnGetShortReportInSessionRangeClick();
     void btnReadEKLZActivizationParamsClick();

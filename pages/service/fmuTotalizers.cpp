@@ -12,6 +12,11 @@ TfmTotalizers::TfmTotalizers(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmTotalizers"));
     setWindowTitle(tr("Регистры"));
+    BuildControlsOrDefer();
+}
+
+void TfmTotalizers::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
 
     TPageBuilder fields = page.addLayout(TLayoutKind::Form);

@@ -11,6 +11,7 @@ public:
     explicit TfmTotalizers(QWidget *owner = nullptr);
 
 private:
+    void BuildControls() override;
     // Reads the register; a non-zero result clears both edits.
     void readRegister(int32_t (*read)(TDriver &driver), QString (*name)(TDriver &driver), QString (*content)(TDriver &driver));
 

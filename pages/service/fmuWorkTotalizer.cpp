@@ -7,4 +7,5 @@ TfmWorkTotalizer::TfmWorkTotalizer(QWidget *owner)
 {
     setObjectName(QStringLiteral("fmWorkTotalizer"));
     setWindowTitle(tr("Операционные регистры"));
+    BuildControlsOrDefer();
 }

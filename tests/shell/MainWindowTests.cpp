@@ -69,6 +69,41 @@ public:
     void UpdatePage() override { throw Exception(QStringLiteral("Параметр модели не найден")); }
 };
 
+// A page built as the workbench's pages are: the main window defers its controls until it is first shown.
+class TDeferredPage final : public TPage
+{
+public:
+    explicit TDeferredPage(QWidget *owner)
+        : TPage(owner)
+    {
+        setObjectName(QStringLiteral("fmDeferred"));
+        setWindowTitle(QStringLiteral("Связь"));
+        BuildControlsOrDefer();
+    }
+    void Initialize() override
+    {
+        ++initialized;
+        textAtInitialize = edtText ? edtText->text() : QStringLiteral("<no controls>");
+    }
+    QLineEdit *edtText = nullptr;
+    int initialized = 0;
+    QString textAtInitialize;
+
+private:
+    void BuildControls() override
+    {
+        edtText = new QLineEdit(QStringLiteral("design"), this);
+        edtText->setObjectName(QStringLiteral("edtText"));
+        (new QVBoxLayout(this))->addWidget(edtText);
+    }
+};
+
+TPageGroups deferredGroups()
+{
+    return {{QStringLiteral("Состояние"), {CreatePage<TDeferredPage>, CreatePage<TDeferredPage>}},
+            {QStringLiteral("ФН сервис"), {CreatePage<TDeferredPage>}}};
+}
+
 TPageGroups testGroups()
 {
     return {{QStringLiteral("Состояние"), {CreatePage<TStatusPage>, CreatePage<TStatusPage>}},
@@ -353,4 +388,53 @@ TEST_F(MainWindow, AGroupThatFailsToUpdateIsStillTheOnlyGroupShown)
     EXPECT_FALSE(restarted.Groups().at(0)->isVisible());
     EXPECT_EQ(prompts.errors().size(), 3);
     EXPECT_EQ(restarted.windowTitle(), QStringLiteral("Тест драйвера")) << "the caption step did not run";
+}
+
+TEST_F(MainWindow, APageIsBuiltWhenFirstShownWithWhatTheStartGaveTheOthers)
+{
+    const QString site = QStringLiteral("fmMain.pnlMain.pnlSite.");
+    const QString secondTabKey = site + QStringLiteral("fmTabbedPage.PageControl..fmDeferred_1.edtText");
+    const QString neverShownKey = site + QStringLiteral("fmTabbedPage_1.PageControl..fmDeferred_2.edtText");
+    {
+        QSettings settings(SettingsStore::fileName(), QSettings::IniFormat);
+        settings.beginGroup(QLatin1String(SettingsStore::ParamGroup));
+        settings.setValue(secondTabKey, QStringLiteral("saved"));
+        settings.setValue(neverShownKey, QStringLiteral("kept"));
+    }
+    {
+        TfmMain window(deferredGroups());
+        TfmTabbedPage *first = window.Groups().at(0);
+        const auto page = [](TfmTabbedPage *group, int tab) { return static_cast<TDeferredPage *>(group->PageAt(tab)); };
+        EXPECT_TRUE(page(first, 0)->isBuilt()) << "the shown tab's page gets UpdatePage";
+        EXPECT_EQ(page(first, 0)->initialized, 1);
+        EXPECT_FALSE(page(first, 1)->isBuilt());
+        EXPECT_EQ(page(first, 1)->edtText, nullptr);
+        EXPECT_EQ(page(first, 1)->initialized, 0) << "Initialize waits for the controls";
+        EXPECT_EQ(page(window.Groups().at(1), 0)->objectName(), QStringLiteral("fmDeferred_2")) << "named at start";
+        EXPECT_EQ(first->PageControl()->tabText(1), QStringLiteral("Связь"));
+
+        first->PageControl()->setCurrentIndex(1);
+        TDeferredPage *second = page(first, 1);
+        ASSERT_TRUE(second->isBuilt());
+        EXPECT_EQ(second->initialized, 1);
+        EXPECT_EQ(second->textAtInitialize, QStringLiteral("design")) << "Initialize runs before the restore";
+        EXPECT_EQ(second->edtText->text(), QStringLiteral("saved"));
+        second->ensureBuilt();
+        EXPECT_EQ(second->initialized, 1) << "built once";
+        second->edtText->setText(QStringLiteral("changed"));
+        EXPECT_FALSE(page(window.Groups().at(1), 0)->isBuilt());
+    }
+    QSettings stored(SettingsStore::fileName(), QSettings::IniFormat);
+    stored.beginGroup(QLatin1String(SettingsStore::ParamGroup));
+    EXPECT_EQ(stored.value(secondTabKey).toString(), QStringLiteral("changed"));
+    EXPECT_EQ(stored.value(neverShownKey).toString(), QStringLiteral("kept")) << "a page never built writes back what was read";
+    EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(MainWindow, APageCreatedOutsideTheMainWindowIsBuiltAtOnce)
+{
+    TDeferredPage page(nullptr);
+    EXPECT_TRUE(page.isBuilt());
+    ASSERT_NE(page.edtText, nullptr);
+    EXPECT_EQ(page.initialized, 0) << "only the main window initialises its pages";
 }

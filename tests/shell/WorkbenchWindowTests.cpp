@@ -9,6 +9,7 @@
 #include "tests/support/PageFixture.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -54,6 +55,22 @@ void walkPages(TfmMain &window, const std::function<void(const QString &where, T
 bool fits(const QSize &size, const QSize &screen)
 {
     return size.width() <= screen.width() && size.height() <= screen.height();
+}
+
+// Every test page of the window, group pages left out.
+QList<TPage *> testPages(const TfmMain &window)
+{
+    QList<TPage *> pages;
+    for (TfmTabbedPage *group : window.Groups())
+        for (int tab = 0; tab < group->PageControl()->count(); ++tab)
+            pages.append(group->PageAt(tab));
+    return pages;
+}
+
+QByteArray contentsOf(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 std::set<QString> keysOf(QSettings &settings)
@@ -163,6 +180,7 @@ TEST_F(Workbench, ScrollingSheetsAddNoSegmentToTheSettingsKeys)
         for (TfmTabbedPage *group : window.Groups()) {
             for (int tab = 0; tab < group->PageControl()->count(); ++tab) {
                 TPage *page = group->PageAt(tab);
+                page->ensureBuilt();
                 QSettings alone(folder.filePath(page->objectName()), QSettings::IniFormat);
                 SaveControlParams(QStringLiteral("fmMain.pnlMain.pnlSite.%1.PageControl..%2")
                                       .arg(group->objectName(), page->objectName()),
@@ -176,4 +194,59 @@ TEST_F(Workbench, ScrollingSheetsAddNoSegmentToTheSettingsKeys)
     stored.beginGroup(QLatin1String(SettingsStore::ParamGroup));
     EXPECT_GT(expected.size(), 100u);
     EXPECT_EQ(keysOf(stored), expected);
+}
+
+TEST_F(Workbench, AStartThatShowsOnlyTheRestoredPageWritesTheSettingsBackByteForByte)
+{
+    constexpr int RestoredGroup = 6;
+    constexpr int RestoredTab = 2;
+    {
+        TfmMain window(TavrixPageGroups());
+        // Shown, as the second start is, so both save the same centred position.
+        window.show();
+        for (TPage *page : testPages(window))
+            page->ensureBuilt();
+        window.ListBox()->setCurrentRow(RestoredGroup);
+        window.Groups().at(RestoredGroup)->PageControl()->setCurrentIndex(RestoredTab);
+    }
+    const QByteArray saved = contentsOf(settingsFileName());
+    ASSERT_GT(saved.count("fmMain.pnlMain.pnlSite."), 400) << "every page's values";
+    {
+        TfmMain window(TavrixPageGroups());
+        window.show();
+        SettleLayouts();
+        EXPECT_EQ(window.GetTabIndex(), RestoredTab);
+        QStringList built;
+        for (TPage *page : testPages(window))
+            if (page->isBuilt())
+                built.append(page->objectName());
+        // The group's first tab gets UpdatePage before the restored tab is selected.
+        TfmTabbedPage *group = window.Groups().at(RestoredGroup);
+        EXPECT_EQ(built, (QStringList{group->PageAt(0)->objectName(), group->PageAt(RestoredTab)->objectName()}));
+    }
+    EXPECT_EQ(contentsOf(settingsFileName()).toStdString(), saved.toStdString());
+    EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
+}
+
+// The pages built after start-up reach the driver no more than they did when every page was built at start.
+class WorkbenchOnRecording : public DriverPageTest
+{
+protected:
+    WorkbenchOnRecording()
+        : DriverPageTest(TestRegister::Recording)
+    {
+        prompts.answerAllQuestions(false);
+    }
+};
+
+TEST_F(WorkbenchOnRecording, BuildingThePagesLaterMakesNoDriverCall)
+{
+    TfmMain window(TavrixPageGroups());
+    const QList<TPage *> pages = testPages(window);
+    ASSERT_GT(std::count_if(pages.begin(), pages.end(), [](TPage *page) { return !page->isBuilt(); }), 40);
+    control->clearLog();
+    for (TPage *page : pages)
+        page->ensureBuilt();
+    EXPECT_EQ(control->log(), QStringList());
+    EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
 }
