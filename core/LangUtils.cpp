@@ -68,6 +68,15 @@ void resetLanguageCache()
 }
 }
 
+bool LoadInterfaceTranslation(QTranslator &translator)
+{
+    QString language = qEnvironmentVariable("LANG").section(QLatin1Char('.'), 0, 0);
+    if (language.isEmpty())
+        language = QLocale::system().name();
+    // QTranslator tries "TavrixTst_en_US" and then "TavrixTst_en"; the compiled-in catalogues are in ":/i18n".
+    return translator.load(QStringLiteral("TavrixTst_") + language, QStringLiteral(":/i18n"));
+}
+
 bool InstallQtRussianTranslation(QTranslator &translator)
 {
     if (!translator.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -1,9 +1,13 @@
 #include "SettingsStore.h"
 
+#include "driver/LogCategories.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 #include <utility>
 
@@ -34,12 +38,37 @@ std::shared_ptr<QSettings> &batchSettings()
     return settings;
 }
 
+WriteFailureHandler &writeFailureHandler()
+{
+    static WriteFailureHandler handler;
+    return handler;
+}
+
+// Whether the file now holds every value of the settings. status() cannot tell: once reading the file
+// failed it keeps that error, and a write that fails afterwards changes nothing in it.
+bool fileHolds(QSettings &settings)
+{
+    QSettings written(settings.fileName(), QSettings::IniFormat);
+    if (written.status() != QSettings::NoError)
+        return false;
+    if (!settings.group().isEmpty())
+        written.beginGroup(settings.group());
+    const QStringList keys = settings.allKeys();
+    return std::all_of(keys.begin(), keys.end(), [&](const QString &key) {
+        return written.contains(key) && written.value(key).toString() == settings.value(key).toString();
+    });
+}
+
 bool writeOut(QSettings &settings)
 {
     settings.sync();
-    const bool written = settings.status() == QSettings::NoError;
     QFile::setPermissions(settings.fileName(), OwnerOnly);
-    return written;
+    if (fileHolds(settings))
+        return true;
+    qCWarning(lcSettings, "The settings file %s could not be written", qPrintable(settings.fileName()));
+    if (const WriteFailureHandler &handler = writeFailureHandler())
+        handler(settings.fileName());
+    return false;
 }
 
 } // namespace
@@ -86,11 +115,15 @@ TSaveBatch::TSaveBatch()
     batchSettings() = std::make_shared<QSettings>(name, QSettings::IniFormat);
 }
 
+void setWriteFailureHandler(WriteFailureHandler handler)
+{
+    writeFailureHandler() = std::move(handler);
+}
+
 TSaveBatch::~TSaveBatch()
 {
     const std::shared_ptr<QSettings> settings = std::exchange(batchSettings(), nullptr);
-    if (!writeOut(*settings))
-        qWarning("The settings file %s could not be written", qPrintable(settings->fileName()));
+    writeOut(*settings);
 }
 
 } // namespace SettingsStore

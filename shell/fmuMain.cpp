@@ -3,6 +3,7 @@
 #include "core/LangUtils.h"
 #include "core/SettingsStore.h"
 #include "core/VersionInfo.h"
+#include "driver/LogCategories.h"
 #include "driver/untDriver.h"
 #include "shell/ControlParams.h"
 #include "shell/fmuAbout.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
@@ -59,11 +62,24 @@ void paintAsStatusBox(QLineEdit *box)
     box->setPalette(palette);
 }
 
+// The settings are written as the program ends: the user learns there that they were not, once per file.
+void reportSettingsWriteFailure(const QString &fileName)
+{
+    static QSet<QString> reported;
+    if (reported.contains(fileName))
+        return;
+    reported.insert(fileName);
+    PromptError(nullptr, TfmMain::tr("Настройки не сохранены"),
+                TfmMain::tr("Не удалось записать файл настроек \"%1\". Настройки этого сеанса не сохранены.")
+                    .arg(QDir::toNativeSeparators(fileName)));
+}
+
 } // namespace
 
 TfmMain::TfmMain(const TPageGroups &groups, QWidget *parent)
     : TBaseForm(parent)
 {
+    SettingsStore::setWriteFailureHandler(reportSettingsWriteFailure);
     setObjectName(FormPrefix);
     setWindowTitle(tr("Тест драйвера"));
     resize(745, 510);
@@ -76,7 +92,7 @@ TfmMain::~TfmMain()
     try {
         SaveParams();
     } catch (...) {
-        qWarning("The window settings could not be saved");
+        qCWarning(lcSettings, "The window settings could not be saved");
     }
     PageNotifier().setOnChange(nullptr);
     FPage = nullptr;
@@ -346,8 +362,7 @@ void TfmMain::SaveParams()
     settings->setValue(QStringLiteral("MPTop"), y());
     settings->setValue(QStringLiteral("MPLeft"), x());
     settings->endGroup();
-    if (!SettingsStore::save(*settings))
-        qWarning("The settings file %s could not be written", qPrintable(settings->fileName()));
+    SettingsStore::save(*settings);
 }
 
 void TfmMain::PagesChanged(TChangeType changeType)

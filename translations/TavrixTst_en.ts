@@ -394,6 +394,182 @@
         <source>ФИСКАЛИЗАЦИЙ</source>
         <translation>FISCALIZATIONS</translation>
     </message>
+    <message>
+        <source>КАССОВЫЙ ЧЕК КОРРЕКЦИИ</source>
+        <translation>CORRECTION RECEIPT</translation>
+    </message>
+    <message>
+        <source>ОТЧЕТ О ТЕКУЩЕМ СОСТОЯНИИ РАСЧЕТОВ</source>
+        <translation>SETTLEMENTS STATE REPORT</translation>
+    </message>
+    <message>
+        <source>НЕПЕРЕДАННЫХ ФД:</source>
+        <translation>UNSENT FD:</translation>
+    </message>
+    <message>
+        <source>ОТЧЕТ ОБ ИЗМЕНЕНИИ ПАРАМЕТРОВ РЕГИСТРАЦИИ</source>
+        <translation>REGISTRATION CHANGE REPORT</translation>
+    </message>
+    <message>
+        <source>ОТЧЕТ О РЕГИСТРАЦИИ</source>
+        <translation>REGISTRATION REPORT</translation>
+    </message>
+    <message>
+        <source>РН ККТ</source>
+        <translation>KKT REG. NO.</translation>
+    </message>
+    <message>
+        <source>ОТЧЕТ О ЗАКРЫТИИ ФН</source>
+        <translation>FN CLOSING REPORT</translation>
+    </message>
+    <message>
+        <source>КАССИР</source>
+        <translation>CASHIER</translation>
+    </message>
+    <message>
+        <source>линии %1-%2, загружено %3</source>
+        <translation>lines %1-%2, loaded %3</translation>
+    </message>
+    <message>
+        <source>, масштаб %1x%2</source>
+        <translation>, scale %1x%2</translation>
+    </message>
+    <message>
+        <source>линия %1 x %2 байт: %3</source>
+        <translation>line %1 x %2 bytes: %3</translation>
+    </message>
+    <message>
+        <source>тип %1: %2</source>
+        <translation>type %1: %2</translation>
+    </message>
+    <message>
+        <source>ЕГАИС</source>
+        <translation>EGAIS</translation>
+    </message>
+    <message>
+        <source>%1, %2 байт: %3</source>
+        <translation>%1, %2 bytes: %3</translation>
+    </message>
+    <message>
+        <source>СТОРНО СКИДКИ</source>
+        <translation>DISCOUNT STORNO</translation>
+    </message>
+    <message>
+        <source>СТОРНО НАДБАВКИ</source>
+        <translation>CHARGE STORNO</translation>
+    </message>
+    <message>
+        <source>АКЦИЗ</source>
+        <translation>EXCISE</translation>
+    </message>
+    <message>
+        <source>ШК</source>
+        <translation>BARCODE</translation>
+    </message>
+    <message>
+        <source>КОПИЯ</source>
+        <translation>COPY</translation>
+    </message>
+    <message>
+        <source>ПОДТВЕРЖДЕНИЕ ОПЕРАТОРА</source>
+        <translation>OPERATOR CONFIRMATION</translation>
+    </message>
+    <message>
+        <source>ДАТА:</source>
+        <translation>DATE:</translation>
+    </message>
+    <message>
+        <source>ФПО:</source>
+        <translation>FPO:</translation>
+    </message>
+    <message>
+        <source>КАССОВЫЙ ЧЕК ПРИХОД</source>
+        <translation>RECEIPT: SALE</translation>
+    </message>
+    <message>
+        <source>КАССОВЫЙ ЧЕК РАСХОД</source>
+        <translation>RECEIPT: PURCHASE</translation>
+    </message>
+    <message>
+        <source>КАССОВЫЙ ЧЕК ВОЗВРАТ ПРИХОДА</source>
+        <translation>RECEIPT: SALE RETURN</translation>
+    </message>
+    <message>
+        <source>КАССОВЫЙ ЧЕК ВОЗВРАТ РАСХОДА</source>
+        <translation>RECEIPT: PURCHASE RETURN</translation>
+    </message>
+    <message>
+        <source>СКИДКА</source>
+        <translation>DISCOUNT</translation>
+    </message>
+    <message>
+        <source>НАДБАВКА</source>
+        <translation>CHARGE</translation>
+    </message>
+    <message>
+        <source>ЧЕК АННУЛИРОВАН</source>
+        <translation>RECEIPT CANCELLED</translation>
+    </message>
+    <message>
+        <source>ВНЕСЕНИЕ</source>
+        <translation>CASH IN</translation>
+    </message>
+    <message>
+        <source>ВЫПЛАТА</source>
+        <translation>CASH OUT</translation>
+    </message>
+    <message>
+        <source>ВНЕСЕНИЯ</source>
+        <translation>CASH-INS</translation>
+    </message>
+    <message>
+        <source>ВЫПЛАТЫ</source>
+        <translation>CASH-OUTS</translation>
+    </message>
+    <message>
+        <source>НАЛИЧНОСТЬ</source>
+        <translation>CASH</translation>
+    </message>
+    <message>
+        <source>ОТЧЕТ БЕЗ ГАШЕНИЯ</source>
+        <translation>X REPORT</translation>
+    </message>
+    <message>
+        <source>ОТЧЕТ О ЗАКРЫТИИ СМЕНЫ</source>
+        <translation>SHIFT CLOSING REPORT</translation>
+    </message>
+    <message>
+        <source>ОТЧЕТ ПО ОТДЕЛАМ</source>
+        <translation>DEPARTMENT REPORT</translation>
+    </message>
+    <message>
+        <source>ОТДЕЛ %1</source>
+        <translation>DEPARTMENT %1</translation>
+    </message>
+    <message>
+        <source>ОТЧЕТ ПО НАЛОГАМ</source>
+        <translation>TAX REPORT</translation>
+    </message>
+    <message>
+        <source>ОПЕРАЦИОННЫЕ РЕГИСТРЫ</source>
+        <translation>OPERATION REGISTERS</translation>
+    </message>
+    <message>
+        <source>ОТЧЕТ ПО КАССИРАМ</source>
+        <translation>CASHIER REPORT</translation>
+    </message>
+    <message>
+        <source>ОТЧЕТ ПОЧАСОВОЙ</source>
+        <translation>HOURLY REPORT</translation>
+    </message>
+    <message>
+        <source>СМЕНА ОТКРЫТА</source>
+        <translation>SHIFT OPENED</translation>
+    </message>
+    <message>
+        <source>ОТЧЕТ ПО ТОВАРАМ</source>
+        <translation>WARES REPORT</translation>
+    </message>
 </context>
 <context>
     <name>EmulatorDialogs</name>
@@ -420,9 +596,9 @@
         <translation>1st time zone (MSK-1, UTC+2)</translation>
     </message>
     <message>
-        <source>1-я часовая зона (МСК-1, московское время минус 1 час, UTC+2):<byte value="xd" />
+        <source>1-я часовая зона (МСК-1, московское время минус 1 час, UTC+2):<byte value="xd"/>
 Калининградская область</source>
-        <translation>1st time zone (MSK-1, Moscow time minus 1 hour, UTC+2):<byte value="xd" />
+        <translation>1st time zone (MSK-1, Moscow time minus 1 hour, UTC+2):<byte value="xd"/>
 Kaliningrad Oblast</translation>
     </message>
     <message>
@@ -430,35 +606,35 @@ Kaliningrad Oblast</translation>
         <translation>2nd time zone (MSK, UTC+3)</translation>
     </message>
     <message>
-        <source>2-я часовая зона (МСК, московское время, UTC+3):<byte value="xd" />
-Республика Адыгея (Адыгея), Республика Дагестан, Донецкая Народная Республика, Республика Ингушетия,<byte value="xd" />
-Кабардино-Балкарская Республика, Республика Калмыкия, Карачаево-Черкесская Республика<byte value="xd" />
-Республика Карелия, Республика Коми, Республика Крым, Луганская Народная Республика,<byte value="xd" />
-Республика Марий Эл, Республика Мордовия, Республика Северная Осетия - Алания,<byte value="xd" />
-Республика Татарстан (Татарстан), Чеченская Республика, Чувашская Республика - Чувашия,<byte value="xd" />
-Краснодарский край, Ставропольский край, Архангельская область, Белгородская область,<byte value="xd" />
-Брянская область, Владимирская область, Волгоградская область, Вологодская область,<byte value="xd" />
-Воронежская область, Запорожская область, Ивановская область, Калужская область,<byte value="xd" />
-Кировская область, Костромская область, Курская область, Ленинградская область,<byte value="xd" />
-Липецкая область, Московская область, Мурманская область, Нижегородская область,<byte value="xd" />
-Новгородская область, Орловская область, Пензенская область, Псковская область,<byte value="xd" />
-Ростовская область, Рязанская область, Смоленская область, Тамбовская область,<byte value="xd" />
-Тверская область, Тульская область, Херсонская область, Ярославская область,<byte value="xd" />
+        <source>2-я часовая зона (МСК, московское время, UTC+3):<byte value="xd"/>
+Республика Адыгея (Адыгея), Республика Дагестан, Донецкая Народная Республика, Республика Ингушетия,<byte value="xd"/>
+Кабардино-Балкарская Республика, Республика Калмыкия, Карачаево-Черкесская Республика<byte value="xd"/>
+Республика Карелия, Республика Коми, Республика Крым, Луганская Народная Республика,<byte value="xd"/>
+Республика Марий Эл, Республика Мордовия, Республика Северная Осетия - Алания,<byte value="xd"/>
+Республика Татарстан (Татарстан), Чеченская Республика, Чувашская Республика - Чувашия,<byte value="xd"/>
+Краснодарский край, Ставропольский край, Архангельская область, Белгородская область,<byte value="xd"/>
+Брянская область, Владимирская область, Волгоградская область, Вологодская область,<byte value="xd"/>
+Воронежская область, Запорожская область, Ивановская область, Калужская область,<byte value="xd"/>
+Кировская область, Костромская область, Курская область, Ленинградская область,<byte value="xd"/>
+Липецкая область, Московская область, Мурманская область, Нижегородская область,<byte value="xd"/>
+Новгородская область, Орловская область, Пензенская область, Псковская область,<byte value="xd"/>
+Ростовская область, Рязанская область, Смоленская область, Тамбовская область,<byte value="xd"/>
+Тверская область, Тульская область, Херсонская область, Ярославская область,<byte value="xd"/>
 города федерального значения Москва, Санкт-Петербург, Севастополь и Ненецкий автономный округ</source>
-        <translation>2nd time zone (MSK, Moscow time, UTC+3):<byte value="xd" />
-Republic of Adygea (Adygea), Republic of Dagestan, Donetsk People's Republic, Republic of Ingushetia,<byte value="xd" />
-Kabardino-Balkarian Republic, Republic of Kalmykia, Karachay-Cherkess Republic<byte value="xd" />
-Republic of Karelia, Komi Republic, Republic of Crimea, Luhansk People's Republic,<byte value="xd" />
-Mari El Republic, Republic of Mordovia, Republic of North Ossetia - Alania,<byte value="xd" />
-Republic of Tatarstan (Tatarstan), Chechen Republic, Chuvash Republic - Chuvashia,<byte value="xd" />
-Krasnodar Krai, Stavropol Krai, Arkhangelsk Oblast, Belgorod Oblast,<byte value="xd" />
-Bryansk Oblast, Vladimir Oblast, Volgograd Oblast, Vologda Oblast,<byte value="xd" />
-Voronezh Oblast, Zaporozhye Oblast, Ivanovo Oblast, Kaluga Oblast,<byte value="xd" />
-Kirov Oblast, Kostroma Oblast, Kursk Oblast, Leningrad Oblast,<byte value="xd" />
-Lipetsk Oblast, Moscow Oblast, Murmansk Oblast, Nizhny Novgorod Oblast,<byte value="xd" />
-Novgorod Oblast, Oryol Oblast, Penza Oblast, Pskov Oblast,<byte value="xd" />
-Rostov Oblast, Ryazan Oblast, Smolensk Oblast, Tambov Oblast,<byte value="xd" />
-Tver Oblast, Tula Oblast, Kherson Oblast, Yaroslavl Oblast,<byte value="xd" />
+        <translation>2nd time zone (MSK, Moscow time, UTC+3):<byte value="xd"/>
+Republic of Adygea (Adygea), Republic of Dagestan, Donetsk People&apos;s Republic, Republic of Ingushetia,<byte value="xd"/>
+Kabardino-Balkarian Republic, Republic of Kalmykia, Karachay-Cherkess Republic<byte value="xd"/>
+Republic of Karelia, Komi Republic, Republic of Crimea, Luhansk People&apos;s Republic,<byte value="xd"/>
+Mari El Republic, Republic of Mordovia, Republic of North Ossetia - Alania,<byte value="xd"/>
+Republic of Tatarstan (Tatarstan), Chechen Republic, Chuvash Republic - Chuvashia,<byte value="xd"/>
+Krasnodar Krai, Stavropol Krai, Arkhangelsk Oblast, Belgorod Oblast,<byte value="xd"/>
+Bryansk Oblast, Vladimir Oblast, Volgograd Oblast, Vologda Oblast,<byte value="xd"/>
+Voronezh Oblast, Zaporozhye Oblast, Ivanovo Oblast, Kaluga Oblast,<byte value="xd"/>
+Kirov Oblast, Kostroma Oblast, Kursk Oblast, Leningrad Oblast,<byte value="xd"/>
+Lipetsk Oblast, Moscow Oblast, Murmansk Oblast, Nizhny Novgorod Oblast,<byte value="xd"/>
+Novgorod Oblast, Oryol Oblast, Penza Oblast, Pskov Oblast,<byte value="xd"/>
+Rostov Oblast, Ryazan Oblast, Smolensk Oblast, Tambov Oblast,<byte value="xd"/>
+Tver Oblast, Tula Oblast, Kherson Oblast, Yaroslavl Oblast,<byte value="xd"/>
 federal cities of Moscow, Saint Petersburg, Sevastopol and Nenets Autonomous Okrug</translation>
     </message>
     <message>
@@ -466,9 +642,9 @@ federal cities of Moscow, Saint Petersburg, Sevastopol and Nenets Autonomous Okr
         <translation>3rd time zone (MSK+1, UTC+4)</translation>
     </message>
     <message>
-        <source>3-я часовая зона (МСК+1, московское время плюс 1 час, UTC+4):<byte value="xd" />
+        <source>3-я часовая зона (МСК+1, московское время плюс 1 час, UTC+4):<byte value="xd"/>
 Удмуртская Республика, Астраханская область, Самарская область, Саратовская область и Ульяновская область</source>
-        <translation>3rd time zone (MSK+1, Moscow time plus 1 hour, UTC+4):<byte value="xd" />
+        <translation>3rd time zone (MSK+1, Moscow time plus 1 hour, UTC+4):<byte value="xd"/>
 Udmurt Republic, Astrakhan Oblast, Samara Oblast, Saratov Oblast and Ulyanovsk Oblast</translation>
     </message>
     <message>
@@ -476,13 +652,13 @@ Udmurt Republic, Astrakhan Oblast, Samara Oblast, Saratov Oblast and Ulyanovsk O
         <translation>4th time zone (MSK+2, UTC+5)</translation>
     </message>
     <message>
-        <source>4-я часовая зона (МСК+2, московское время плюс 2 часа, UTC+5):<byte value="xd" />
-Республика Башкортостан, Пермский край, Курганская область,<byte value="xd" />
-Оренбургская область, Свердловская область, Тюменская область,<byte value="xd" />
+        <source>4-я часовая зона (МСК+2, московское время плюс 2 часа, UTC+5):<byte value="xd"/>
+Республика Башкортостан, Пермский край, Курганская область,<byte value="xd"/>
+Оренбургская область, Свердловская область, Тюменская область,<byte value="xd"/>
 Челябинская область, Ханты-Мансийский автономный округ - Югра и Ямало-Ненецкий автономный округ</source>
-        <translation>4th time zone (MSK+2, Moscow time plus 2 hours, UTC+5):<byte value="xd" />
-Republic of Bashkortostan, Perm Krai, Kurgan Oblast,<byte value="xd" />
-Orenburg Oblast, Sverdlovsk Oblast, Tyumen Oblast,<byte value="xd" />
+        <translation>4th time zone (MSK+2, Moscow time plus 2 hours, UTC+5):<byte value="xd"/>
+Republic of Bashkortostan, Perm Krai, Kurgan Oblast,<byte value="xd"/>
+Orenburg Oblast, Sverdlovsk Oblast, Tyumen Oblast,<byte value="xd"/>
 Chelyabinsk Oblast, Khanty-Mansi Autonomous Okrug - Yugra and Yamalo-Nenets Autonomous Okrug</translation>
     </message>
     <message>
@@ -498,11 +674,11 @@ Chelyabinsk Oblast, Khanty-Mansi Autonomous Okrug - Yugra and Yamalo-Nenets Auto
         <translation>6th time zone (MSK+4, UTC+7)</translation>
     </message>
     <message>
-        <source>6-я часовая зона (МСК+4, московское время плюс 4 часа, UTC+7):<byte value="xd" />
-Республика Алтай, Республика Тыва, Республика Хакасия, Алтайский край,<byte value="xd" />
+        <source>6-я часовая зона (МСК+4, московское время плюс 4 часа, UTC+7):<byte value="xd"/>
+Республика Алтай, Республика Тыва, Республика Хакасия, Алтайский край,<byte value="xd"/>
 Красноярский край, Кемеровская область, Новосибирская область и Томская область</source>
-        <translation>6th time zone (MSK+4, Moscow time plus 4 hours, UTC+7):<byte value="xd" />
-Altai Republic, Tuva Republic, Republic of Khakassia, Altai Krai,<byte value="xd" />
+        <translation>6th time zone (MSK+4, Moscow time plus 4 hours, UTC+7):<byte value="xd"/>
+Altai Republic, Tuva Republic, Republic of Khakassia, Altai Krai,<byte value="xd"/>
 Krasnoyarsk Krai, Kemerovo Oblast, Novosibirsk Oblast and Tomsk Oblast</translation>
     </message>
     <message>
@@ -518,19 +694,19 @@ Krasnoyarsk Krai, Kemerovo Oblast, Novosibirsk Oblast and Tomsk Oblast</translat
         <translation>8th time zone (MSK+6, UTC+9)</translation>
     </message>
     <message>
-        <source>8-я часовая зона (МСК+6, московское время плюс 6 часов, UTC+9):<byte value="xd" />
-Республика Саха (Якутия) (Алданский, Амгинский, Анабарский,<byte value="xd" />
-Булунский, Верхневилюйский, Вилюйский, Горный, Жиганский национальный эвенкийский,<byte value="xd" />
-Кобяйский, Ленский, Мегино-Кангаласский, Мирнинский, Намский, Нерюнгринский,<byte value="xd" />
-Нюрбинский, Олекминский, Оленекский эвенкийский национальный, Сунтарский,<byte value="xd" />
-Таттинский, Томпонский, Усть-Алданский, Усть-Майский, Хангаласский,<byte value="xd" />
+        <source>8-я часовая зона (МСК+6, московское время плюс 6 часов, UTC+9):<byte value="xd"/>
+Республика Саха (Якутия) (Алданский, Амгинский, Анабарский,<byte value="xd"/>
+Булунский, Верхневилюйский, Вилюйский, Горный, Жиганский национальный эвенкийский,<byte value="xd"/>
+Кобяйский, Ленский, Мегино-Кангаласский, Мирнинский, Намский, Нерюнгринский,<byte value="xd"/>
+Нюрбинский, Олекминский, Оленекский эвенкийский национальный, Сунтарский,<byte value="xd"/>
+Таттинский, Томпонский, Усть-Алданский, Усть-Майский, Хангаласский,<byte value="xd"/>
 Чурапчинский и Эвено-Бытантайский улусы (районы), город республиканского значения Якутск), Забайкальский край и Амурская область</source>
-        <translation>8th time zone (MSK+6, Moscow time plus 6 hours, UTC+9):<byte value="xd" />
-Sakha (Yakutia) Republic (Aldansky, Amginsky, Anabarsky,<byte value="xd" />
-Bulunsky, Verkhnevilyuysky, Vilyuysky, Gorny, Zhigansky National Evenki,<byte value="xd" />
-Kobyaysky, Lensky, Megino-Kangalassky, Mirninsky, Namsky, Neryungrinsky,<byte value="xd" />
-Nyurbinsky, Olyokminsky, Olenyoksky Evenki National, Suntarsky,<byte value="xd" />
-Tattinsky, Tomponsky, Ust-Aldansky, Ust-Maysky, Khangalassky,<byte value="xd" />
+        <translation>8th time zone (MSK+6, Moscow time plus 6 hours, UTC+9):<byte value="xd"/>
+Sakha (Yakutia) Republic (Aldansky, Amginsky, Anabarsky,<byte value="xd"/>
+Bulunsky, Verkhnevilyuysky, Vilyuysky, Gorny, Zhigansky National Evenki,<byte value="xd"/>
+Kobyaysky, Lensky, Megino-Kangalassky, Mirninsky, Namsky, Neryungrinsky,<byte value="xd"/>
+Nyurbinsky, Olyokminsky, Olenyoksky Evenki National, Suntarsky,<byte value="xd"/>
+Tattinsky, Tomponsky, Ust-Aldansky, Ust-Maysky, Khangalassky,<byte value="xd"/>
 Churapchinsky and Eveno-Bytantaysky uluses (districts), city of republican significance Yakutsk), Zabaykalsky Krai and Amur Oblast</translation>
     </message>
     <message>
@@ -538,11 +714,11 @@ Churapchinsky and Eveno-Bytantaysky uluses (districts), city of republican signi
         <translation>9th time zone (MSK+7, UTC+10)</translation>
     </message>
     <message>
-        <source>9-я часовая зона (МСК+7, московское время плюс 7 часов, UTC+10):<byte value="xd" />
-Республика Саха (Якутия) (Верхоянский, Оймяконский и Усть-Янский улусы (районы),<byte value="xd" />
+        <source>9-я часовая зона (МСК+7, московское время плюс 7 часов, UTC+10):<byte value="xd"/>
+Республика Саха (Якутия) (Верхоянский, Оймяконский и Усть-Янский улусы (районы),<byte value="xd"/>
 Приморский край, Хабаровский край и Еврейская автономная область</source>
-        <translation>9th time zone (MSK+7, Moscow time plus 7 hours, UTC+10):<byte value="xd" />
-Sakha (Yakutia) Republic (Verkhoyansky, Oymyakonsky and Ust-Yansky uluses (districts),<byte value="xd" />
+        <translation>9th time zone (MSK+7, Moscow time plus 7 hours, UTC+10):<byte value="xd"/>
+Sakha (Yakutia) Republic (Verkhoyansky, Oymyakonsky and Ust-Yansky uluses (districts),<byte value="xd"/>
 Primorsky Krai, Khabarovsk Krai and Jewish Autonomous Oblast</translation>
     </message>
     <message>
@@ -550,13 +726,13 @@ Primorsky Krai, Khabarovsk Krai and Jewish Autonomous Oblast</translation>
         <translation>10th time zone (MSK+8, UTC+11)</translation>
     </message>
     <message>
-        <source>10-я часовая зона (МСК+8, московское время плюс 8 часов, UTC+11):<byte value="xd" />
-Республика Саха (Якутия) (Абыйский, Аллаиховский, Верхнеколымский,<byte value="xd" />
-Момский, Нижнеколымский и Среднеколымский улусы (районы),<byte value="xd" />
+        <source>10-я часовая зона (МСК+8, московское время плюс 8 часов, UTC+11):<byte value="xd"/>
+Республика Саха (Якутия) (Абыйский, Аллаиховский, Верхнеколымский,<byte value="xd"/>
+Момский, Нижнеколымский и Среднеколымский улусы (районы),<byte value="xd"/>
 Магаданская область, Сахалинская область</source>
-        <translation>10th time zone (MSK+8, Moscow time plus 8 hours, UTC+11):<byte value="xd" />
-Sakha (Yakutia) Republic (Abyysky, Allaikhovsky, Verkhnekolymsky,<byte value="xd" />
-Momsky, Nizhnekolymsky and Srednekolymsky uluses (districts),<byte value="xd" />
+        <translation>10th time zone (MSK+8, Moscow time plus 8 hours, UTC+11):<byte value="xd"/>
+Sakha (Yakutia) Republic (Abyysky, Allaikhovsky, Verkhnekolymsky,<byte value="xd"/>
+Momsky, Nizhnekolymsky and Srednekolymsky uluses (districts),<byte value="xd"/>
 Magadan Oblast, Sakhalin Oblast</translation>
     </message>
     <message>
@@ -1307,6 +1483,105 @@ Magadan Oblast, Sakhalin Oblast</translation>
     </message>
 </context>
 <context>
+    <name>ResultCodes</name>
+    <message>
+        <source>Документ не найден</source>
+        <translation>Document not found</translation>
+    </message>
+    <message>
+        <source>Порт занят</source>
+        <translation>Port busy</translation>
+    </message>
+    <message>
+        <source>Нет связи</source>
+        <translation>No connection</translation>
+    </message>
+    <message>
+        <source>Ошибок нет</source>
+        <translation>No errors</translation>
+    </message>
+    <message>
+        <source>Другое состояние ФН</source>
+        <translation>Other FN state</translation>
+    </message>
+    <message>
+        <source>Нет запрошенных данных</source>
+        <translation>No requested data</translation>
+    </message>
+    <message>
+        <source>Смена открыта – операция невозможна</source>
+        <translation>Shift open – operation impossible</translation>
+    </message>
+    <message>
+        <source>Некорректные параметры в команде</source>
+        <translation>Invalid parameters in command</translation>
+    </message>
+    <message>
+        <source>Команда не поддерживается в данной реализации ККТ</source>
+        <translation>Command not supported by this KKT implementation</translation>
+    </message>
+    <message>
+        <source>Сумма всех типов оплаты меньше итога чека</source>
+        <translation>Sum of all payment types less than receipt total</translation>
+    </message>
+    <message>
+        <source>Не хватает наличности в кассе</source>
+        <translation>Not enough cash in the drawer</translation>
+    </message>
+    <message>
+        <source>Сумма безналичной оплаты больше итога чека</source>
+        <translation>Non-cash payment sum greater than receipt total</translation>
+    </message>
+    <message>
+        <source>Открыт чек – операция невозможна</source>
+        <translation>Receipt open – operation impossible</translation>
+    </message>
+    <message>
+        <source>Буфер команд переполнен, повторите команду</source>
+        <translation>Command buffer overflow, repeat the command</translation>
+    </message>
+    <message>
+        <source>Смена превысила 24 часа</source>
+        <translation>Shift exceeded 24 hours</translation>
+    </message>
+    <message>
+        <source>Неверный пароль</source>
+        <translation>Wrong password</translation>
+    </message>
+    <message>
+        <source>Идет печать предыдущей команды</source>
+        <translation>Printing previous command</translation>
+    </message>
+    <message>
+        <source>Таблица не определена</source>
+        <translation>Table not defined</translation>
+    </message>
+    <message>
+        <source>Некорректная операция</source>
+        <translation>Invalid operation</translation>
+    </message>
+    <message>
+        <source>Смена закрыта – операция невозможна</source>
+        <translation>Shift closed – operation impossible</translation>
+    </message>
+    <message>
+        <source>Команда не поддерживается в данном подрежиме</source>
+        <translation>Command not supported in this submode</translation>
+    </message>
+    <message>
+        <source>Команда не поддерживается в данном режиме</source>
+        <translation>Command not supported in this mode</translation>
+    </message>
+    <message>
+        <source>Нулевой итог чека</source>
+        <translation>Zero receipt total</translation>
+    </message>
+    <message>
+        <source>Неизвестная ошибка %1</source>
+        <translation>Unknown error %1</translation>
+    </message>
+</context>
+<context>
     <name>SbpTypes</name>
     <message>
         <source>строка</source>
@@ -1375,6 +1650,29 @@ Magadan Oblast, Sakhalin Oblast</translation>
     <message>
         <source>Некорректный формат кассовой ссылки</source>
         <translation>Invalid cash link format</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>Параметры Qt (-platform, -style и другие) тоже принимаются.</source>
+        <translation>Qt&apos;s own options (-platform, -style and others) are accepted too.</translation>
+    </message>
+    <message>
+        <source>Показать эту справку и выйти.</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>Показать версию программы и выйти.</source>
+        <translation>Show the program&apos;s version and exit.</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент: &quot;%1&quot;.</source>
+        <translation>Unexpected argument: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Тест драйвера кассовой техники.</source>
+        <translation>Cash register driver test.</translation>
     </message>
 </context>
 <context>
@@ -2100,9 +2398,9 @@ Magadan Oblast, Sakhalin Oblast</translation>
     </message>
     <message>
         <source>Error %1: %2
-<byte value="xd" />Continue?</source>
+<byte value="xd"/>Continue?</source>
         <translation>Error %1: %2
-<byte value="xd" />Continue?</translation>
+<byte value="xd"/>Continue?</translation>
     </message>
     <message>
         <source>Команда ККТ слишком коротка для строки графики</source>
@@ -2371,6 +2669,358 @@ Magadan Oblast, Sakhalin Oblast</translation>
     <message>
         <source>Номер чека</source>
         <translation>Receipt number</translation>
+    </message>
+    <message>
+        <source> Режим: </source>
+        <translation> Mode: </translation>
+    </message>
+    <message>
+        <source>RS-232</source>
+        <translation>RS-232</translation>
+    </message>
+    <message>
+        <source>USB vCOM</source>
+        <translation>USB vCOM</translation>
+    </message>
+    <message>
+        <source>TCP сокет (RNDIS, Ethernet, WI-FI, ppp)</source>
+        <translation>TCP socket (RNDIS, Ethernet, WI-FI, ppp)</translation>
+    </message>
+    <message>
+        <source>I2C (Основная плата)</source>
+        <translation>I2C (main board)</translation>
+    </message>
+    <message>
+        <source>неизвестный тип</source>
+        <translation>unknown type</translation>
+    </message>
+    <message>
+        <source>Фиск./активиз. ЭКЛЗ</source>
+        <translation>Fisc./EKLZ activations</translation>
+    </message>
+    <message>
+        <source>Сменный итог</source>
+        <translation>Shift total</translation>
+    </message>
+    <message>
+        <source>Обновление не производилось, потому что не требуется</source>
+        <translation>No update was made because none is needed</translation>
+    </message>
+    <message>
+        <source>Нет связи с сервером АС ОКП</source>
+        <translation>No connection to the OKP server</translation>
+    </message>
+    <message>
+        <source>Требуется срочное обновление</source>
+        <translation>Urgent update required</translation>
+    </message>
+    <message>
+        <source>Требуется обновление</source>
+        <translation>Update required</translation>
+    </message>
+    <message>
+        <source>Флаги</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>кассовой техники</source>
+        <translation>for cash registers</translation>
+    </message>
+    <message>
+        <source>Статус СКНО:</source>
+        <translation>SKNO status:</translation>
+    </message>
+    <message>
+        <source> Запрос состояния:</source>
+        <translation> Status query:</translation>
+    </message>
+    <message>
+        <source>Версия ПО</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>Сборка ПО</source>
+        <translation>Firmware build</translation>
+    </message>
+    <message>
+        <source>Дата ПО</source>
+        <translation>Firmware date</translation>
+    </message>
+    <message>
+        <source>Версия ПО ФП</source>
+        <translation>FM firmware version</translation>
+    </message>
+    <message>
+        <source>Сборка ПО ФП</source>
+        <translation>FM firmware build</translation>
+    </message>
+    <message>
+        <source>Дата ПО ФП</source>
+        <translation>FM firmware date</translation>
+    </message>
+    <message>
+        <source>Подрежим</source>
+        <translation>Submode</translation>
+    </message>
+    <message>
+        <source>Статус режима</source>
+        <translation>Mode status</translation>
+    </message>
+    <message>
+        <source>Номер ККМ в зале</source>
+        <translation>Register number in the hall</translation>
+    </message>
+    <message>
+        <source>Номер документа</source>
+        <translation>Document number</translation>
+    </message>
+    <message>
+        <source>Интерфейс подключения</source>
+        <translation>Connection interface</translation>
+    </message>
+    <message>
+        <source>Количество фискализаций</source>
+        <translation>Number of fiscalizations</translation>
+    </message>
+    <message>
+        <source>Осталось фискализаций</source>
+        <translation>Fiscalizations left</translation>
+    </message>
+    <message>
+        <source>Последняя закрытая смена</source>
+        <translation>Last closed shift</translation>
+    </message>
+    <message>
+        <source>Свободных записей в ФП</source>
+        <translation>Free records in FM</translation>
+    </message>
+    <message>
+        <source>Заводской номер</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Флаги ФП</source>
+        <translation>FM flags</translation>
+    </message>
+    <message>
+        <source>Режим АСПД</source>
+        <translation>ASPD mode</translation>
+    </message>
+    <message>
+        <source>Блокировка ККТ по неверному паролю НИ</source>
+        <translation>KKT locked by a wrong tax inspector password</translation>
+    </message>
+    <message>
+        <source>Повреждены 3 или более записей</source>
+        <translation>3 or more records damaged</translation>
+    </message>
+    <message>
+        <source>Повреждена запись фискализации</source>
+        <translation>Fiscalization record damaged</translation>
+    </message>
+    <message>
+        <source>Тип последней записи ФП</source>
+        <translation>Type of the last FM record</translation>
+    </message>
+    <message>
+        <source> Краткий запрос состояния:</source>
+        <translation> Short status query:</translation>
+    </message>
+    <message>
+        <source>Количество операций в чеке</source>
+        <translation>Operations in the receipt</translation>
+    </message>
+    <message>
+        <source>Напряжение батареи, В</source>
+        <translation>Battery voltage, V</translation>
+    </message>
+    <message>
+        <source>Напряжение источника, В</source>
+        <translation>Supply voltage, V</translation>
+    </message>
+    <message>
+        <source>Предыдущий режим ККТ</source>
+        <translation>Previous KKT mode</translation>
+    </message>
+    <message>
+        <source>Температура ТПГ</source>
+        <translation>Print head temperature</translation>
+    </message>
+    <message>
+        <source>Код ошибки при обновлении ключей</source>
+        <translation>Key update error code</translation>
+    </message>
+    <message>
+        <source>Статус обновления ключей</source>
+        <translation>Key update status</translation>
+    </message>
+    <message>
+        <source>Кол-во обновленных ключей</source>
+        <translation>Keys updated</translation>
+    </message>
+    <message>
+        <source>Результат последней печати</source>
+        <translation>Last print result</translation>
+    </message>
+    <message>
+        <source> Параметры принтера:</source>
+        <translation> Printer parameters:</translation>
+    </message>
+    <message>
+        <source> Кодовая страница    : </source>
+        <translation> Code page           : </translation>
+    </message>
+    <message>
+        <source> Описание устройства : </source>
+        <translation> Device description  : </translation>
+    </message>
+    <message>
+        <source> Версия протокола    : </source>
+        <translation> Protocol version    : </translation>
+    </message>
+    <message>
+        <source> Подверсия протокола : </source>
+        <translation> Protocol subversion : </translation>
+    </message>
+    <message>
+        <source> Тип устройства      : </source>
+        <translation> Device type         : </translation>
+    </message>
+    <message>
+        <source> Подтип устройства   : </source>
+        <translation> Device subtype      : </translation>
+    </message>
+    <message>
+        <source> Модель устройства   : </source>
+        <translation> Device model        : </translation>
+    </message>
+    <message>
+        <source> Версия драйвера:</source>
+        <translation> Driver version:</translation>
+    </message>
+    <message>
+        <source>Версия</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Подверсия</source>
+        <translation>Subversion</translation>
+    </message>
+    <message>
+        <source>Релиз</source>
+        <translation>Release</translation>
+    </message>
+    <message>
+        <source>Сборка</source>
+        <translation>Build</translation>
+    </message>
+    <message>
+        <source>Полная версия</source>
+        <translation>Full version</translation>
+    </message>
+    <message>
+        <source> Параметры Модели:</source>
+        <translation> Model parameters:</translation>
+    </message>
+    <message>
+        <source>Описания ошибок</source>
+        <translation>Error descriptions</translation>
+    </message>
+    <message>
+        <source> Полное состояние</source>
+        <translation> Full status</translation>
+    </message>
+    <message>
+        <source>Доп. Флаги ФП</source>
+        <translation>Extra FM flags</translation>
+    </message>
+    <message>
+        <source>Ошибка ФП</source>
+        <translation>FM error</translation>
+    </message>
+    <message>
+        <source>Ошибка ЭКЛЗ</source>
+        <translation>EKLZ error</translation>
+    </message>
+    <message>
+        <source> ТАБЛИЦЫ:</source>
+        <translation> TABLES:</translation>
+    </message>
+    <message>
+        <source> ТАБЛИЦА %1. %2. Рядов:%3 Полей:%4</source>
+        <translation> TABLE %1. %2. Rows:%3 Fields:%4</translation>
+    </message>
+    <message>
+        <source> Ряд.Поле. Наименование:Значение</source>
+        <translation> Row.Field. Name:Value</translation>
+    </message>
+    <message>
+        <source> ДЕНЕЖНЫЕ РЕГИСТРЫ:</source>
+        <translation> CASH REGISTERS:</translation>
+    </message>
+    <message>
+        <source> ОПЕРАЦИОННЫЕ РЕГИСТРЫ:</source>
+        <translation> OPERATION REGISTERS:</translation>
+    </message>
+    <message>
+        <source> ДЕНЕЖНЫЕ РЕГИСТРЫ (К):</source>
+        <translation> CASH REGISTERS (K):</translation>
+    </message>
+    <message>
+        <source>Мин. значение</source>
+        <translation>Min. value</translation>
+    </message>
+    <message>
+        <source>Макс. значение</source>
+        <translation>Max. value</translation>
+    </message>
+    <message>
+        <source>Тип поля: строка</source>
+        <translation>Field type: string</translation>
+    </message>
+    <message>
+        <source>Тип поля: число</source>
+        <translation>Field type: number</translation>
+    </message>
+    <message>
+        <source>Название таблицы</source>
+        <translation>Table name</translation>
+    </message>
+    <message>
+        <source>Количество рядов: </source>
+        <translation>Number of rows: </translation>
+    </message>
+    <message>
+        <source>Количество полей</source>
+        <translation>Number of fields</translation>
+    </message>
+    <message>
+        <source>Название поля</source>
+        <translation>Field name</translation>
+    </message>
+    <message>
+        <source>Размер поля</source>
+        <translation>Field size</translation>
+    </message>
+    <message>
+        <source>Структура поля</source>
+        <translation>Field structure</translation>
+    </message>
+    <message>
+        <source>0x00, ФН поддерживает ОСУ, режим ОСУ не активен</source>
+        <translation>0x00, FN supports OSU, OSU mode inactive</translation>
+    </message>
+    <message>
+        <source>0x01, ФН поддерживает ОСУ и ОСУ активна</source>
+        <translation>0x01, FN supports OSU and OSU is active</translation>
+    </message>
+    <message>
+        <source>0xFF, ФН не поддерживает ОСУ</source>
+        <translation>0xFF, FN does not support OSU</translation>
+    </message>
+    <message>
+        <source>, Неизвестное значение</source>
+        <translation>, Unknown value</translation>
     </message>
 </context>
 <context>
@@ -3217,7 +3867,7 @@ Magadan Oblast, Sakhalin Oblast</translation>
     </message>
     <message>
         <source>Закрытый ФН снимается, его архив остается в базе эмулятора</source>
-        <translation>The closed FN is taken out; its archive stays in the emulator's database</translation>
+        <translation>The closed FN is taken out; its archive stays in the emulator&apos;s database</translation>
     </message>
     <message>
         <source>ФН:</source>
@@ -3294,15 +3944,15 @@ Magadan Oblast, Sakhalin Oblast</translation>
 <context>
     <name>TfmExtendedService</name>
     <message>
-        <source>При возникновении плавающей ошибки <byte value="xd" />
-(48) "ФН не отвечает" на ФН с номерами 996044050x. <byte value="xd" />
-Для ФН 7х опция не нужна - достаточно обновить прошивку.<byte value="xd" />
-Требуется прошивка 15.06.22 <byte value="xd" />
+        <source>При возникновении плавающей ошибки <byte value="xd"/>
+(48) &quot;ФН не отвечает&quot; на ФН с номерами 996044050x. <byte value="xd"/>
+Для ФН 7х опция не нужна - достаточно обновить прошивку.<byte value="xd"/>
+Требуется прошивка 15.06.22 <byte value="xd"/>
 или новее и подписка на 3 квартал 2022 года</source>
-        <translation>On an intermittent error <byte value="xd" />
-(48) "FN does not respond" on FNs numbered 996044050x. <byte value="xd" />
-For FN 7x the option is not needed - a firmware update is enough.<byte value="xd" />
-Requires firmware 15.06.22 <byte value="xd" />
+        <translation>On an intermittent error <byte value="xd"/>
+(48) &quot;FN does not respond&quot; on FNs numbered 996044050x. <byte value="xd"/>
+For FN 7x the option is not needed - a firmware update is enough.<byte value="xd"/>
+Requires firmware 15.06.22 <byte value="xd"/>
 or newer and a subscription for Q3 2022</translation>
     </message>
     <message>
@@ -5813,6 +6463,14 @@ or newer and a subscription for Q3 2022</translation>
         <source>Тест драйвера кассовой техники </source>
         <translation>Cash register driver test </translation>
     </message>
+    <message>
+        <source>Настройки не сохранены</source>
+        <translation>Settings not saved</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл настроек &quot;%1&quot;. Настройки этого сеанса не сохранены.</source>
+        <translation>The settings file &quot;%1&quot; could not be written. The settings of this session were not saved.</translation>
+    </message>
 </context>
 <context>
     <name>TfmMinimizeEF</name>
@@ -6798,13 +7456,6 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>Печать текста</source>
         <translation>Print text</translation>
-    </message>
-    <message>
-        <source>Я помню чудное мгновенье:
-Передо мной явилась ты,
-Как мимолетное виденье,
-Как гений чистой красоты.</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Печать</source>

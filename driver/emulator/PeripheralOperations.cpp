@@ -278,18 +278,18 @@ QString updateMessage(const PeripheralState &p)
 {
     using S = PeripheralState::UpdateStatus;
     switch (p.updateStatus) {
-    case S::Idle: return tr("Обновление не запускалось");
-    case S::Completed: return tr("Прошивка обновлена");
-    case S::Cancelled: return tr("Обновление прервано");
+    case S::Idle: return Texts::tr("Обновление не запускалось");
+    case S::Completed: return Texts::tr("Прошивка обновлена");
+    case S::Cancelled: return Texts::tr("Обновление прервано");
     case S::Failed:
-        return p.updateMethod == Dfu ? tr("Устройство DFU не найдено") : tr("Нет ответа по XMODEM");
+        return p.updateMethod == Dfu ? Texts::tr("Устройство DFU не найдено") : Texts::tr("Нет ответа по XMODEM");
     case S::Running: break;
     }
     if (p.updateStep == 0)
-        return tr("Поиск устройства");
+        return Texts::tr("Поиск устройства");
     if (p.updateStep <= UpdateWriteSteps)
-        return tr("Запись прошивки: %1%").arg(p.updateStep * 100 / UpdateWriteSteps);
-    return tr("Перезагрузка ККТ");
+        return Texts::tr("Запись прошивки: %1%").arg(p.updateStep * 100 / UpdateWriteSteps);
+    return Texts::tr("Перезагрузка ККТ");
 }
 
 void setUpdateStatus(OperationContext &ctx)
