@@ -4,7 +4,7 @@
 # Script mode: cmake -DLUPDATE=<lupdate> -DSOURCE_LIST=<lst file> -DOPTIONS=<options> -DTS_FILES=<files>
 #              -DWORK_DIR=<folder> -P CheckTranslations.cmake
 
-set(failed FALSE)
+set(problems "")
 file(MAKE_DIRECTORY ${WORK_DIR})
 foreach(catalogue IN LISTS TS_FILES)
     get_filename_component(name ${catalogue} NAME)
@@ -13,15 +13,14 @@ foreach(catalogue IN LISTS TS_FILES)
     execute_process(COMMAND ${LUPDATE} ${OPTIONS} @${SOURCE_LIST} -ts ${copy}
         RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(NOT status EQUAL 0)
-        message(SEVERE_ERROR "lupdate failed on ${name}:\n${output}")
-        set(failed TRUE)
+        string(APPEND problems "lupdate failed on ${name}:\n${output}\n")
         continue()
     endif()
-    # lupdate warns about a text it cannot place, such as tr() outside a class that declares its context.
-    string(REGEX MATCHALL "[^\n]*: [^\n]*(without context|lacks Q_OBJECT|unknown namespace)[^\n]*" warnings "${output}")
+    # lupdate warns, naming the file and line, about a text it cannot place, such as tr() outside a class
+    # that declares its context.
+    string(REGEX MATCHALL "[^\n]+:[0-9]+: [^\n]*" warnings "${output}")
     foreach(warning IN LISTS warnings)
-        message(SEVERE_ERROR "${name}: ${warning}")
-        set(failed TRUE)
+        string(APPEND problems "${name}: ${warning}\n")
     endforeach()
     file(READ ${copy} content)
     # One list item per message; semicolons of the texts are taken out first so they do not split it.
@@ -31,12 +30,11 @@ foreach(catalogue IN LISTS TS_FILES)
         if(entry MATCHES "<translation type=\"(unfinished|vanished|obsolete)\"")
             set(state ${CMAKE_MATCH_1})
             string(REGEX MATCH "<source>[^<]*</source>" text "${entry}")
-            message(SEVERE_ERROR "${name}: ${state}: ${text}")
-            set(failed TRUE)
+            string(APPEND problems "${name}: ${state}: ${text}\n")
         endif()
     endforeach()
 endforeach()
-if(failed)
-    message(FATAL_ERROR "The catalogue is not up to date: run `cmake --build --preset default --target "
-                        "update_translations` and translate the texts it marks unfinished (see README).")
+if(problems)
+    message(FATAL_ERROR "${problems}The catalogue is not up to date: run `cmake --build --preset default "
+                        "--target update_translations` and translate the texts it marks unfinished (see README).")
 endif()

@@ -7,8 +7,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <algorithm>
-
 #include <utility>
 
 namespace SettingsStore {
@@ -44,26 +42,19 @@ WriteFailureHandler &writeFailureHandler()
     return handler;
 }
 
-// Whether the file now holds every value of the settings. status() cannot tell: once reading the file
-// failed it keeps that error, and a write that fails afterwards changes nothing in it.
-bool fileHolds(QSettings &settings)
+// Whether the file was written. status() cannot tell: it keeps the first error it had, so after a read
+// that found a format error a failed write goes unreported. A new object on the same file shares the
+// unwritten changes, tries them again and starts without the old error.
+bool written(const QSettings &settings)
 {
-    QSettings written(settings.fileName(), QSettings::IniFormat);
-    if (written.status() != QSettings::NoError)
-        return false;
-    if (!settings.group().isEmpty())
-        written.beginGroup(settings.group());
-    const QStringList keys = settings.allKeys();
-    return std::all_of(keys.begin(), keys.end(), [&](const QString &key) {
-        return written.contains(key) && written.value(key).toString() == settings.value(key).toString();
-    });
+    return QSettings(settings.fileName(), QSettings::IniFormat).status() == QSettings::NoError;
 }
 
 bool writeOut(QSettings &settings)
 {
     settings.sync();
     QFile::setPermissions(settings.fileName(), OwnerOnly);
-    if (fileHolds(settings))
+    if (written(settings))
         return true;
     qCWarning(lcSettings, "The settings file %s could not be written", qPrintable(settings.fileName()));
     if (const WriteFailureHandler &handler = writeFailureHandler())

@@ -62,8 +62,9 @@ void paintAsStatusBox(QLineEdit *box)
     box->setPalette(palette);
 }
 
-// The settings are written as the program ends: the user learns there that they were not, once per file.
-void reportSettingsWriteFailure(const QString &fileName)
+} // namespace
+
+void ReportSettingsWriteFailure(const QString &fileName)
 {
     static QSet<QString> reported;
     if (reported.contains(fileName))
@@ -74,12 +75,9 @@ void reportSettingsWriteFailure(const QString &fileName)
                     .arg(QDir::toNativeSeparators(fileName)));
 }
 
-} // namespace
-
 TfmMain::TfmMain(const TPageGroups &groups, QWidget *parent)
     : TBaseForm(parent)
 {
-    SettingsStore::setWriteFailureHandler(reportSettingsWriteFailure);
     setObjectName(FormPrefix);
     setWindowTitle(tr("Тест драйвера"));
     resize(745, 510);

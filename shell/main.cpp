@@ -35,6 +35,7 @@ int main(int argc, char **argv)
             argc, argv, QT_TRANSLATE_NOOP("TCommandLine", "Тест драйвера кассовой техники."), &translator))
         return *exitCode;
     QApplication app(argc, argv);
+    SettingsStore::setWriteFailureHandler(ReportSettingsWriteFailure);
     installEmulatedRegister();
     installEmulatorDialogs();
     // A driver library chosen in the settings replaces the emulated register (the environment still wins).

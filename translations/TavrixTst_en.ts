@@ -570,6 +570,50 @@
         <source>ОТЧЕТ ПО ТОВАРАМ</source>
         <translation>WARES REPORT</translation>
     </message>
+    <message>
+        <source>ООО &quot;ЭМУЛЯТОР&quot;</source>
+        <translation>EMULATOR LLC</translation>
+    </message>
+    <message>
+        <source>г. Москва, ул. Тестовая, 1</source>
+        <translation>1 Testovaya St., Moscow</translation>
+    </message>
+    <message>
+        <source>ДОБРО ПОЖАЛОВАТЬ!</source>
+        <translation>WELCOME!</translation>
+    </message>
+    <message>
+        <source>СПАСИБО ЗА ПОКУПКУ!</source>
+        <translation>THANK YOU FOR YOUR PURCHASE!</translation>
+    </message>
+    <message>
+        <source>№%1</source>
+        <translation>No. %1</translation>
+    </message>
+    <message>
+        <source>Реквизит %1:</source>
+        <translation>Attribute %1:</translation>
+    </message>
+    <message>
+        <source>ТЕСТОВЫЙ ПРОГОН</source>
+        <translation>TEST RUN</translation>
+    </message>
+    <message>
+        <source>Период, мин</source>
+        <translation>Period, min</translation>
+    </message>
+    <message>
+        <source>ТЕСТОВЫЙ ПРОГОН ЗАВЕРШЕН</source>
+        <translation>TEST RUN FINISHED</translation>
+    </message>
+    <message>
+        <source>ТЕСТОВЫЙ ПРОГОН ПРЕРВАН</source>
+        <translation>TEST RUN INTERRUPTED</translation>
+    </message>
+    <message>
+        <source>КОНТРОЛЬНАЯ ЛЕНТА</source>
+        <translation>JOURNAL TAPE</translation>
+    </message>
 </context>
 <context>
     <name>EmulatorDialogs</name>
@@ -587,6 +631,77 @@
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+</context>
+<context>
+    <name>FNDocumentList</name>
+    <message>
+        <source>регистрация ФН</source>
+        <translation>FN registration</translation>
+    </message>
+    <message>
+        <source>откр. смены</source>
+        <translation>shift opening</translation>
+    </message>
+    <message>
+        <source>чек</source>
+        <translation>receipt</translation>
+    </message>
+    <message>
+        <source>БСО</source>
+        <translation>SRF</translation>
+    </message>
+    <message>
+        <source>закр. смены</source>
+        <translation>shift closing</translation>
+    </message>
+    <message>
+        <source>закр. фн</source>
+        <translation>FN closing</translation>
+    </message>
+    <message>
+        <source>подтв. оператора</source>
+        <translation>operator confirmation</translation>
+    </message>
+    <message>
+        <source>изм. парам. регистрации</source>
+        <translation>registration change</translation>
+    </message>
+    <message>
+        <source>отч. о тек. сост. расч.</source>
+        <translation>settlements state report</translation>
+    </message>
+    <message>
+        <source>чек корр.</source>
+        <translation>correction receipt</translation>
+    </message>
+    <message>
+        <source>БСО корр.</source>
+        <translation>correction SRF</translation>
+    </message>
+    <message>
+        <source>неизв.</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source> прихода</source>
+        <translation> sale</translation>
+    </message>
+    <message>
+        <source> возвр. прихода</source>
+        <translation> sale return</translation>
+    </message>
+    <message>
+        <source> расхода</source>
+        <translation> purchase</translation>
+    </message>
+    <message>
+        <source> возвр. расхода</source>
+        <translation> purchase return</translation>
+    </message>
+    <message>
+        <source> №</source>
+        <translation> No.</translation>
     </message>
 </context>
 <context>
@@ -742,6 +857,54 @@ Magadan Oblast, Sakhalin Oblast</translation>
     <message>
         <source>11-я часовая зона (МСК+9, московское время плюс 9 часов, UTC+12): Камчатский край и Чукотский автономный округ</source>
         <translation>11th time zone (MSK+9, Moscow time plus 9 hours, UTC+12): Kamchatka Krai and Chukotka Autonomous Okrug</translation>
+    </message>
+    <message>
+        <source>Длина ИНН должна быть 12 символов</source>
+        <translation>The INN must be 12 characters long</translation>
+    </message>
+    <message>
+        <source>Длина ИНН должна быть 10 символов</source>
+        <translation>The INN must be 10 characters long</translation>
+    </message>
+    <message>
+        <source>Сформировать отчет о регистрации ККТ</source>
+        <translation>Make cash register registration report</translation>
+    </message>
+    <message>
+        <source>Сформировать отчет о перерегистрации</source>
+        <translation>Make re-registration report</translation>
+    </message>
+    <message>
+        <source>Текущая прошивка ККТ <byte value="xd"/>
+не поддерживает следующие параметры: <byte value="xd"/>
+ ККТ в обществ. питании,<byte value="xd"/>
+ Опт. торговля с организациями и ИП,<byte value="xd"/>
+ ККТ с торговым автоматом.<byte value="xd"/>
+Продолжить в любом случае?</source>
+        <translation>The current KKT firmware <byte value="xd"/>
+does not support the following parameters: <byte value="xd"/>
+ KKT in catering,<byte value="xd"/>
+ Wholesale trade with organisations and sole proprietors,<byte value="xd"/>
+ KKT with a vending machine.<byte value="xd"/>
+Continue anyway?</translation>
+    </message>
+    <message>
+        <source>ФН не поддерживает ОСУ.<byte value="xd"/>
+Следующие параметры не поддерживаются:<byte value="xd"/>
+ ККТ в обществ. питании,<byte value="xd"/>
+ Опт. торговля с организациями и ИП,<byte value="xd"/>
+ ККТ с торговым автоматом.<byte value="xd"/>
+Продолжить в любом случае?</source>
+        <translation>The FN does not support OSU.<byte value="xd"/>
+The following parameters are not supported:<byte value="xd"/>
+ KKT in catering,<byte value="xd"/>
+ Wholesale trade with organisations and sole proprietors,<byte value="xd"/>
+ KKT with a vending machine.<byte value="xd"/>
+Continue anyway?</translation>
+    </message>
+    <message>
+        <source>Выберите часовой пояс, если необходимо</source>
+        <translation>Choose a time zone if needed</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +1193,114 @@ Magadan Oblast, Sakhalin Oblast</translation>
     <message>
         <source>результат проверки КП КМ и статуса товара сформирован ККТ, работающей в режиме передачи данных</source>
         <translation>check code and goods status check result made by a cash register working online</translation>
+    </message>
+    <message>
+        <source>неизвестное значение</source>
+        <translation>unknown value</translation>
+    </message>
+    <message>
+        <source>Нераспознанный код</source>
+        <translation>Unrecognised code</translation>
+    </message>
+    <message>
+        <source>Код GS1 Data Matrix</source>
+        <translation>GS1 Data Matrix code</translation>
+    </message>
+    <message>
+        <source>Код EAN-8, UPC-E</source>
+        <translation>EAN-8, UPC-E code</translation>
+    </message>
+    <message>
+        <source>Код EAN-13, UPC-A</source>
+        <translation>EAN-13, UPC-A code</translation>
+    </message>
+    <message>
+        <source>Код ITF-14</source>
+        <translation>ITF-14 code</translation>
+    </message>
+    <message>
+        <source>ОСУ EAN-8</source>
+        <translation>OSU EAN-8</translation>
+    </message>
+    <message>
+        <source>ОСУ EAN-13</source>
+        <translation>OSU EAN-13</translation>
+    </message>
+    <message>
+        <source>ОСУ GTIN ITF14</source>
+        <translation>OSU GTIN ITF14</translation>
+    </message>
+    <message>
+        <source>Код мехового изделия</source>
+        <translation>Fur product code</translation>
+    </message>
+    <message>
+        <source>Код EGAIS 2.0 PDF14</source>
+        <translation>EGAIS 2.0 PDF14 code</translation>
+    </message>
+    <message>
+        <source>Код EGAIS 3.0 Data Matrix</source>
+        <translation>EGAIS 3.0 Data Matrix code</translation>
+    </message>
+    <message>
+        <source>Неизвестный тип</source>
+        <translation>Unknown type</translation>
+    </message>
+    <message>
+        <source>КМ не подлежит проверке</source>
+        <translation>The marking code is not subject to checking</translation>
+    </message>
+    <message>
+        <source>Ошибок нет</source>
+        <translation>No errors</translation>
+    </message>
+    <message>
+        <source>Сервер не ответил в течение таймаута или онлайн-проверка не выполнялась</source>
+        <translation>The server did not answer within the timeout, or no online check was made</translation>
+    </message>
+    <message>
+        <source>GS-1 без маркировки</source>
+        <translation>GS-1 without marking</translation>
+    </message>
+    <message>
+        <source>результат проверки КП КМ фискальным накопителем с использованием ключа проверки КП положительный</source>
+        <translation>the FN&apos;s check of the marking code&apos;s verification code with the verification key is positive</translation>
+    </message>
+    <message>
+        <source>результат проверки КП КМ фискальным накопителем с использованием ключа проверки КП отрицательный</source>
+        <translation>the FN&apos;s check of the marking code&apos;s verification code with the verification key is negative</translation>
+    </message>
+    <message>
+        <source>Статус локальной проверки    : </source>
+        <translation>Local check status          : </translation>
+    </message>
+    <message>
+        <source>Результат локальной проверки : </source>
+        <translation>Local check result          : </translation>
+    </message>
+    <message>
+        <source>Распознанный тип КМ          : </source>
+        <translation>Recognised marking code type: </translation>
+    </message>
+    <message>
+        <source>Код ответа ФН на команду онлайн-проверки: </source>
+        <translation>FN answer code to the online check command: </translation>
+    </message>
+    <message>
+        <source>Результат проверки КМ        : </source>
+        <translation>Marking code check result   : </translation>
+    </message>
+    <message>
+        <source>Реквизиты ответа сервера     : </source>
+        <translation>Server answer attributes    : </translation>
+    </message>
+    <message>
+        <source>Причина ошибки               : </source>
+        <translation>Error reason                : </translation>
+    </message>
+    <message>
+        <source>Причина ошибки             : </source>
+        <translation>Error reason              : </translation>
     </message>
 </context>
 <context>
@@ -1740,6 +2011,21 @@ Magadan Oblast, Sakhalin Oblast</translation>
     <message>
         <source>Сумма 16:</source>
         <translation>Sum 16:</translation>
+    </message>
+</context>
+<context>
+    <name>TFNNotificationArchive</name>
+    <message>
+        <source>Кодировка IBM866 недоступна: файл не может быть записан</source>
+        <translation>The IBM866 encoding is not available: the file cannot be written</translation>
+    </message>
+    <message>
+        <source>Нет ни одного уведомления</source>
+        <translation>There are no notifications</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл &quot;%1&quot;: %2</source>
+        <translation>Could not write the file &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -4444,6 +4730,14 @@ or newer and a subscription for Q3 2022</translation>
         <source>Отчет о считывании ФД (*.txt)</source>
         <translation>FD read report (*.txt)</translation>
     </message>
+    <message>
+        <source>Номер последнего документа не может быть меньше номера первого документа</source>
+        <translation>The last document number cannot be less than the first document number</translation>
+    </message>
+    <message>
+        <source>Прервано пользователем</source>
+        <translation>Interrupted by the user</translation>
+    </message>
 </context>
 <context>
     <name>TfmFNCheckAttributes</name>
@@ -5418,6 +5712,34 @@ or newer and a subscription for Q3 2022</translation>
         <source>Ожидание ответа на команду от ОФД</source>
         <translation>Waiting for a response to an OFD command</translation>
     </message>
+    <message>
+        <source>Статус инф. обмена</source>
+        <translation>Info exchange status</translation>
+    </message>
+    <message>
+        <source>Состояние чтения сообщения</source>
+        <translation>Message reading state</translation>
+    </message>
+    <message>
+        <source>Количество сообщений для ОФД</source>
+        <translation>Messages for the OFD</translation>
+    </message>
+    <message>
+        <source>Номер документа для ОФД первого в очереди</source>
+        <translation>Number of the first document queued for the OFD</translation>
+    </message>
+    <message>
+        <source>Дата и время документа для ОФД первого в очереди</source>
+        <translation>Date and time of the first document queued for the OFD</translation>
+    </message>
+    <message>
+        <source> Лог обмена с ОФД</source>
+        <translation> OFD exchange log</translation>
+    </message>
+    <message>
+        <source> Параметры обмена с ОФД</source>
+        <translation> OFD exchange parameters</translation>
+    </message>
 </context>
 <context>
     <name>TfmFNOperation</name>
@@ -5732,6 +6054,278 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>НДС 7/107, сумма:</source>
         <translation>VAT 7/107, amount:</translation>
+    </message>
+    <message>
+        <source>ОСН</source>
+        <translation>OSN</translation>
+    </message>
+    <message>
+        <source>УСНД</source>
+        <translation>USN income</translation>
+    </message>
+    <message>
+        <source>УСНДМР</source>
+        <translation>USN income minus expense</translation>
+    </message>
+    <message>
+        <source>ЕСХН</source>
+        <translation>ESHN</translation>
+    </message>
+    <message>
+        <source>ПСН</source>
+        <translation>PSN</translation>
+    </message>
+    <message>
+        <source>1. Товар</source>
+        <translation>1. Goods</translation>
+    </message>
+    <message>
+        <source>2. Подакцизный товар</source>
+        <translation>2. Excise goods</translation>
+    </message>
+    <message>
+        <source>3. Работа</source>
+        <translation>3. Work</translation>
+    </message>
+    <message>
+        <source>4. Услуга</source>
+        <translation>4. Service</translation>
+    </message>
+    <message>
+        <source>5. Ставка азартной игры</source>
+        <translation>5. Gambling bet</translation>
+    </message>
+    <message>
+        <source>6. Выигрыш азартной игры</source>
+        <translation>6. Gambling winnings</translation>
+    </message>
+    <message>
+        <source>7. Лотерейный билет</source>
+        <translation>7. Lottery ticket</translation>
+    </message>
+    <message>
+        <source>8. Выигрыш лотереи</source>
+        <translation>8. Lottery winnings</translation>
+    </message>
+    <message>
+        <source>9. Предоставление РИД</source>
+        <translation>9. Provision of IP rights</translation>
+    </message>
+    <message>
+        <source>10. Платеж</source>
+        <translation>10. Payment</translation>
+    </message>
+    <message>
+        <source>11. Агентское вознаграждение</source>
+        <translation>11. Agent fee</translation>
+    </message>
+    <message>
+        <source>12. Выплата</source>
+        <translation>12. Payout</translation>
+    </message>
+    <message>
+        <source>13. Иной предмет расчета</source>
+        <translation>13. Other item</translation>
+    </message>
+    <message>
+        <source>14. Имущественное право</source>
+        <translation>14. Property right</translation>
+    </message>
+    <message>
+        <source>15. Внереализационный доход</source>
+        <translation>15. Non-operating income</translation>
+    </message>
+    <message>
+        <source>16. Страховые взносы</source>
+        <translation>16. Insurance contributions</translation>
+    </message>
+    <message>
+        <source>17. Торговый сбор</source>
+        <translation>17. Trade fee</translation>
+    </message>
+    <message>
+        <source>18. Туристический налог</source>
+        <translation>18. Tourist tax</translation>
+    </message>
+    <message>
+        <source>19. Залог</source>
+        <translation>19. Deposit</translation>
+    </message>
+    <message>
+        <source>20. Расход</source>
+        <translation>20. Expense</translation>
+    </message>
+    <message>
+        <source>21. Взносы на ОПС ИП</source>
+        <translation>21. OPS contributions (IE)</translation>
+    </message>
+    <message>
+        <source>22. Взносы на ОПС</source>
+        <translation>22. OPS contributions</translation>
+    </message>
+    <message>
+        <source>23. Взносы на ОМС ИП</source>
+        <translation>23. OMS contributions (IE)</translation>
+    </message>
+    <message>
+        <source>24. Взносы на ОМС</source>
+        <translation>24. OMS contributions</translation>
+    </message>
+    <message>
+        <source>25. Взносы на ОСС</source>
+        <translation>25. OSS contributions</translation>
+    </message>
+    <message>
+        <source>26. Платеж казино</source>
+        <translation>26. Casino payment</translation>
+    </message>
+    <message>
+        <source>27. Выдача ДС</source>
+        <translation>27. Cash issue</translation>
+    </message>
+    <message>
+        <source>30. АТНМ</source>
+        <translation>30. ATNM</translation>
+    </message>
+    <message>
+        <source>31. АТМ</source>
+        <translation>31. ATM</translation>
+    </message>
+    <message>
+        <source>32. ТНМ</source>
+        <translation>32. TNM</translation>
+    </message>
+    <message>
+        <source>33. ТМ</source>
+        <translation>33. TM</translation>
+    </message>
+    <message>
+        <source>0. шт. или ед.</source>
+        <translation>0. pcs. or units</translation>
+    </message>
+    <message>
+        <source>10. Грамм</source>
+        <translation>10. Gram</translation>
+    </message>
+    <message>
+        <source>11. Килограмм</source>
+        <translation>11. Kilogram</translation>
+    </message>
+    <message>
+        <source>12. Тонна</source>
+        <translation>12. Tonne</translation>
+    </message>
+    <message>
+        <source>20. Сантиметр</source>
+        <translation>20. Centimetre</translation>
+    </message>
+    <message>
+        <source>21. Дециметр</source>
+        <translation>21. Decimetre</translation>
+    </message>
+    <message>
+        <source>22. Метр</source>
+        <translation>22. Metre</translation>
+    </message>
+    <message>
+        <source>30. Квадратный сантиметр</source>
+        <translation>30. Square centimetre</translation>
+    </message>
+    <message>
+        <source>31. Квадратный дециметр</source>
+        <translation>31. Square decimetre</translation>
+    </message>
+    <message>
+        <source>32. Квадратный метр</source>
+        <translation>32. Square metre</translation>
+    </message>
+    <message>
+        <source>40. Миллилитр</source>
+        <translation>40. Millilitre</translation>
+    </message>
+    <message>
+        <source>41. Литр</source>
+        <translation>41. Litre</translation>
+    </message>
+    <message>
+        <source>42. Кубический метр</source>
+        <translation>42. Cubic metre</translation>
+    </message>
+    <message>
+        <source>50. Киловатт час</source>
+        <translation>50. Kilowatt hour</translation>
+    </message>
+    <message>
+        <source>51. Гигакалория</source>
+        <translation>51. Gigacalorie</translation>
+    </message>
+    <message>
+        <source>70. Сутки</source>
+        <translation>70. Day</translation>
+    </message>
+    <message>
+        <source>71. Час</source>
+        <translation>71. Hour</translation>
+    </message>
+    <message>
+        <source>72. Минута</source>
+        <translation>72. Minute</translation>
+    </message>
+    <message>
+        <source>73. Секунда</source>
+        <translation>73. Second</translation>
+    </message>
+    <message>
+        <source>80. Килобайт</source>
+        <translation>80. Kilobyte</translation>
+    </message>
+    <message>
+        <source>81. Мегабайт</source>
+        <translation>81. Megabyte</translation>
+    </message>
+    <message>
+        <source>82. Гигабайт</source>
+        <translation>82. Gigabyte</translation>
+    </message>
+    <message>
+        <source>83. Терабайт</source>
+        <translation>83. Terabyte</translation>
+    </message>
+    <message>
+        <source>255. Иное</source>
+        <translation>255. Other</translation>
+    </message>
+    <message>
+        <source>0. Автоматический выбор</source>
+        <translation>0. Automatic choice</translation>
+    </message>
+    <message>
+        <source>1. Штучный товар реализован</source>
+        <translation>1. Piece goods sold</translation>
+    </message>
+    <message>
+        <source>2. Мерный товар в стадии реализации</source>
+        <translation>2. Measured goods being sold</translation>
+    </message>
+    <message>
+        <source>3. Штучный товар возвращен</source>
+        <translation>3. Piece goods returned</translation>
+    </message>
+    <message>
+        <source>4. Часть товара возвращена</source>
+        <translation>4. Part of the goods returned</translation>
+    </message>
+    <message>
+        <source>5. Штучный товар, в стадии реализации</source>
+        <translation>5. Piece goods, being sold</translation>
+    </message>
+    <message>
+        <source>6. Мерный товар, реализован</source>
+        <translation>6. Measured goods, sold</translation>
+    </message>
+    <message>
+        <source>255. Статус товара не изменился</source>
+        <translation>255. Goods status unchanged</translation>
     </message>
 </context>
 <context>
@@ -6540,6 +7134,26 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>коррекции</source>
         <translation>correction</translation>
+    </message>
+    <message>
+        <source>Необн. суммы</source>
+        <translation>Non-resettable sums</translation>
+    </message>
+    <message>
+        <source>Коррекция прихода</source>
+        <translation>Sale correction</translation>
+    </message>
+    <message>
+        <source>Коррекция возврата прихода</source>
+        <translation>Sale return correction</translation>
+    </message>
+    <message>
+        <source>Коррекция расхода</source>
+        <translation>Purchase correction</translation>
+    </message>
+    <message>
+        <source>Коррекция возврата расхода</source>
+        <translation>Purchase return correction</translation>
     </message>
 </context>
 <context>
