@@ -6,7 +6,6 @@
 #include "pages/devices/fmuSDCard.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
-#include "tests/support/WaitUntil.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -16,6 +15,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -142,8 +142,8 @@ TEST_F(FirmwareUpdatePage, WholeUpdateOverXmodemIsFollowedToItsEnd)
     Click(page, "btnUpdateFirmware");
     EXPECT_EQ(warnings(), QStringList({text(TFirmwareWarning::NoDfuOnPort), text(TFirmwareWarning::FNVersion)}));
     auto &status = Named<QLineEdit>(page, "edtFWUpdateStatus");
-    ASSERT_TRUE(WaitUntil([&] { return status.text().startsWith(QStringLiteral("1, Запись прошивки")); })) << status.text().toStdString();
-    ASSERT_TRUE(WaitUntil([&] { return status.text() == QStringLiteral("2, Прошивка обновлена"); })) << status.text().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status.text().startsWith(QStringLiteral("1, Запись прошивки")); }, WaitTimeoutMs)) << status.text().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status.text() == QStringLiteral("2, Прошивка обновлена"); }, WaitTimeoutMs)) << status.text().toStdString();
     const QString last = status.text();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 700);
     EXPECT_EQ(status.text(), last) << "the timer stopped";
@@ -157,7 +157,7 @@ TEST_F(FirmwareUpdatePage, RunningUpdateCanBeCancelledFromThePage)
     ASSERT_EQ(updateStatus(), 1);
     Click(page, "btnCancelFirmwareUpdate");
     auto &status = Named<QLineEdit>(page, "edtFWUpdateStatus");
-    ASSERT_TRUE(WaitUntil([&] { return status.text() == QStringLiteral("3, Обновление прервано"); })) << status.text().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status.text() == QStringLiteral("3, Обновление прервано"); }, WaitTimeoutMs)) << status.text().toStdString();
 }
 
 TEST_F(FirmwareUpdatePage, MainBoardPortAndOpenShiftRaiseTheirWarnings)
