@@ -76,6 +76,12 @@ void resetLanguageCache()
 }
 }
 
+bool LoadInterfaceTranslation(QTranslator &translator)
+{
+    // QTranslator tries "TavrixTst_en_US" and then "TavrixTst_en"; the compiled-in catalogues are in ":/i18n".
+    return translator.load(QStringLiteral("TavrixTst_") + InterfaceLocaleName(), QStringLiteral(":/i18n"));
+}
+
 bool InstallQtRussianTranslation(QTranslator &translator)
 {
     if (!translator.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),

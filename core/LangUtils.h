@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The language chosen in the language menu, kept in locale.ini of the user folder; the texts follow it from
@@ -16,11 +17,20 @@ QString InterfaceLocaleName();
 
 class QTranslator;
 
+// Loads the workbench's catalogue for the environment's LANG (the part before the first "."; the system
+// locale when LANG is empty), not for the language menu's choice; false when there is none (Russian).
+bool LoadInterfaceTranslation(QTranslator &translator);
+
 // Loads Qt's own Russian texts (dialog buttons, edit menus) into the translator and installs it; false when
 // the system has no such catalogue, and the texts stay English.
 bool InstallQtRussianTranslation(QTranslator &translator);
 
-// A resource text (marked with QT_TRANSLATE_NOOP("TavrixRes", ...)) as the translation returns it.
+// The program's resource texts: TavrixRes::tr("…") translates a text in place, and GetRes one marked with
+// QT_TRANSLATE_NOOP("TavrixRes", ...) where it is looked up later (a table of texts).
+class TavrixRes final
+{
+    Q_DECLARE_TR_FUNCTIONS(TavrixRes)
+};
 QString GetRes(const char *sourceText);
 
 namespace LangUtils {

@@ -89,21 +89,21 @@ const char *find(std::span<const CodeText> table, int code, const char *otherwis
     return it != table.end() ? it->text : otherwise;
 }
 
-QString printerTypeText(const char *text)
+class PrinterTypeTexts final
 {
-    return QCoreApplication::translate("PrinterTypes", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PrinterTypes)
+};
 
 } // namespace
 
 QString FNFindDocumentTypeToStr(int docType)
 {
-    return printerTypeText(find(FindDocumentTypes, docType, UnknownDocumentType));
+    return PrinterTypeTexts::tr(find(FindDocumentTypes, docType, UnknownDocumentType));
 }
 
 QString FNStatusDocumentTypeToStr(int docType)
 {
-    return printerTypeText(find(StatusDocumentTypes, docType, UnknownDocumentType));
+    return PrinterTypeTexts::tr(find(StatusDocumentTypes, docType, UnknownDocumentType));
 }
 
 QString GetFNErrorDescription(int code)

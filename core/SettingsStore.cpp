@@ -1,5 +1,7 @@
 #include "SettingsStore.h"
 
+#include "driver/LogCategories.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,12 +36,30 @@ std::shared_ptr<QSettings> &batchSettings()
     return settings;
 }
 
+WriteFailureHandler &writeFailureHandler()
+{
+    static WriteFailureHandler handler;
+    return handler;
+}
+
+// Whether the file was written. status() cannot tell: it keeps the first error it had, so after a read
+// that found a format error a failed write goes unreported. A new object on the same file shares the
+// unwritten changes, tries them again and starts without the old error.
+bool written(const QSettings &settings)
+{
+    return QSettings(settings.fileName(), QSettings::IniFormat).status() == QSettings::NoError;
+}
+
 bool writeOut(QSettings &settings)
 {
     settings.sync();
-    const bool written = settings.status() == QSettings::NoError;
     QFile::setPermissions(settings.fileName(), OwnerOnly);
-    return written;
+    if (written(settings))
+        return true;
+    qCWarning(lcSettings, "The settings file %s could not be written", qPrintable(settings.fileName()));
+    if (const WriteFailureHandler &handler = writeFailureHandler())
+        handler(settings.fileName());
+    return false;
 }
 
 } // namespace
@@ -86,11 +106,15 @@ TSaveBatch::TSaveBatch()
     batchSettings() = std::make_shared<QSettings>(name, QSettings::IniFormat);
 }
 
+void setWriteFailureHandler(WriteFailureHandler handler)
+{
+    writeFailureHandler() = std::move(handler);
+}
+
 TSaveBatch::~TSaveBatch()
 {
     const std::shared_ptr<QSettings> settings = std::exchange(batchSettings(), nullptr);
-    if (!writeOut(*settings))
-        qWarning("The settings file %s could not be written", qPrintable(settings->fileName()));
+    writeOut(*settings);
 }
 
 } // namespace SettingsStore

@@ -1,5 +1,7 @@
 #include "ThreadResources.h"
 
+#include "driver/LogCategories.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -40,7 +42,7 @@ void releaseCurrentThread()
         try {
             step();
         } catch (const std::exception &error) {
-            qWarning("Releasing a thread's driver resources failed: %s", error.what());
+            qCWarning(lcDriver, "Releasing a thread's driver resources failed: %s", error.what());
         }
     }
 }

@@ -27,10 +27,10 @@ FactoryState &state()
     return instance;
 }
 
-QString tr(const char *text)
+class FactoryTexts final
 {
-    return QCoreApplication::translate("ZelfaFactory", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ZelfaFactory)
+};
 
 } // namespace
 
@@ -61,10 +61,10 @@ std::shared_ptr<IZelfa50> createLibraryControl(const QString &path)
 {
     auto library = std::make_unique<QLibrary>(path);
     if (!library->load())
-        throw Exception(tr("не удалось загрузить библиотеку драйвера «%1»: %2").arg(path, library->errorString()));
+        throw Exception(FactoryTexts::tr("не удалось загрузить библиотеку драйвера «%1»: %2").arg(path, library->errorString()));
     auto create = reinterpret_cast<ZelfaCreateControlFunction>(library->resolve(ZelfaCreateControlSymbol));
     if (!create)
-        throw Exception(tr("библиотека «%1» не является драйвером: нет точки входа %2")
+        throw Exception(FactoryTexts::tr("библиотека «%1» не является драйвером: нет точки входа %2")
                             .arg(path, QLatin1String(ZelfaCreateControlSymbol)));
     {
         QMutexLocker lock(&state().mutex);
@@ -72,7 +72,7 @@ std::shared_ptr<IZelfa50> createLibraryControl(const QString &path)
     }
     IZelfa50 *control = create(ZelfaInterfaceVersion);
     if (!control)
-        throw Exception(tr("библиотека «%1» не поддерживает версию интерфейса %2").arg(path).arg(ZelfaInterfaceVersion));
+        throw Exception(FactoryTexts::tr("библиотека «%1» не поддерживает версию интерфейса %2").arg(path).arg(ZelfaInterfaceVersion));
     return std::shared_ptr<IZelfa50>(control);
 }
 
@@ -88,7 +88,7 @@ std::shared_ptr<IZelfa50> createControl()
         maker = state().builtInMaker;
     }
     if (!maker)
-        throw Exception(tr("класс драйвера не зарегистрирован"));
+        throw Exception(FactoryTexts::tr("класс драйвера не зарегистрирован"));
     return maker();
 }
 

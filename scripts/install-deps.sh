@@ -9,6 +9,7 @@ packages=(
     zlib1g-dev libqrencode-dev libgtest-dev libgmock-dev libbenchmark-dev
     ccache xvfb xauth
     zbar-tools openssl
+    desktop-file-utils appstream
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include "core/LangUtils.h"
 #include "core/SettingsStore.h"
 #include "core/VersionInfo.h"
+#include "driver/LogCategories.h"
 #include "driver/untDriver.h"
 #include "shell/ControlParams.h"
 #include "shell/fmuAbout.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
@@ -73,6 +76,17 @@ void paintAsStatusBox(QLineEdit *box)
 
 } // namespace
 
+void ReportSettingsWriteFailure(const QString &fileName)
+{
+    static QSet<QString> reported;
+    if (reported.contains(fileName))
+        return;
+    reported.insert(fileName);
+    PromptError(nullptr, TfmMain::tr("Настройки не сохранены"),
+                TfmMain::tr("Не удалось записать файл настроек \"%1\". Настройки этого сеанса не сохранены.")
+                    .arg(QDir::toNativeSeparators(fileName)));
+}
+
 TfmMain::TfmMain(const TPageGroups &groups, QWidget *parent)
     : TBaseForm(parent)
 {
@@ -88,7 +102,7 @@ TfmMain::~TfmMain()
     try {
         SaveParams();
     } catch (...) {
-        qWarning("The window settings could not be saved");
+        qCWarning(lcSettings, "The window settings could not be saved");
     }
     PageNotifier().setOnChange(nullptr);
     FPage = nullptr;
@@ -377,8 +391,7 @@ void TfmMain::SaveParams()
     settings->setValue(QStringLiteral("MPLeft"), normal.x());
     settings->setValue(QStringLiteral("MPMaximized"), isMaximized() ? 1 : 0);
     settings->endGroup();
-    if (!SettingsStore::save(*settings))
-        qWarning("The settings file %s could not be written", qPrintable(settings->fileName()));
+    SettingsStore::save(*settings);
 }
 
 void TfmMain::PagesChanged(TChangeType changeType)

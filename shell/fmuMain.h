@@ -86,3 +86,8 @@ private:
     QAction *miRussian = nullptr;
     QAction *miEnglish = nullptr;
 };
+
+// Tells the user that the settings file could not be written, once per file and run: the settings are
+// written as the program ends, and perhaps by a dialog before. The program installs it as the settings
+// store's write-failure handler.
+void ReportSettingsWriteFailure(const QString &fileName);

@@ -1,3 +1,4 @@
+#include "core/CommandLine.h"
 #include "core/LangUtils.h"
 #include "core/SettingsStore.h"
 #include "driver/emulator/EmulatedRegister.h"
@@ -17,13 +18,6 @@
 
 namespace {
 
-void installTranslation(QApplication &app, QTranslator &translator)
-{
-    // QTranslator tries "TavrixTst_en_US" and then "TavrixTst_en"; Russian has no catalogue.
-    if (translator.load(QStringLiteral("TavrixTst_") + InterfaceLocaleName(), QStringLiteral(":/i18n")))
-        app.installTranslator(&translator);
-}
-
 // Qt's own texts (dialog buttons, edit menus) follow the interface: Russian unless English was loaded.
 void installQtTranslation(const QTranslator &ours, QTranslator &qtTexts)
 {
@@ -35,14 +29,20 @@ void installQtTranslation(const QTranslator &ours, QTranslator &qtTexts)
 
 int main(int argc, char **argv)
 {
+    QTranslator translator;
+    (void)LoadInterfaceTranslation(translator);
+    if (const std::optional<int> exitCode = RunCommandLine(
+            argc, argv, QT_TRANSLATE_NOOP("TCommandLine", "Тест драйвера кассовой техники."), &translator))
+        return *exitCode;
     QApplication app(argc, argv);
+    SettingsStore::setWriteFailureHandler(ReportSettingsWriteFailure);
     installEmulatedRegister();
     installEmulatorDialogs();
     // A driver library chosen in the settings replaces the emulated register (the environment still wins).
     ZelfaFactory::setLibraryPath(SettingsStore::open()->value(QStringLiteral("Driver/Library")).toString());
     SetApplicationTitle(QStringLiteral("ZV: Driver test"));
-    QTranslator translator;
-    installTranslation(app, translator);
+    if (!translator.isEmpty())
+        QApplication::installTranslator(&translator);
     QTranslator qtTranslator;
     installQtTranslation(translator, qtTranslator);
 

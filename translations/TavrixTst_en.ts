@@ -394,6 +394,226 @@
         <source>ФИСКАЛИЗАЦИЙ</source>
         <translation>FISCALIZATIONS</translation>
     </message>
+    <message>
+        <source>КАССОВЫЙ ЧЕК КОРРЕКЦИИ</source>
+        <translation>CORRECTION RECEIPT</translation>
+    </message>
+    <message>
+        <source>ОТЧЕТ О ТЕКУЩЕМ СОСТОЯНИИ РАСЧЕТОВ</source>
+        <translation>SETTLEMENTS STATE REPORT</translation>
+    </message>
+    <message>
+        <source>НЕПЕРЕДАННЫХ ФД:</source>
+        <translation>UNSENT FD:</translation>
+    </message>
+    <message>
+        <source>ОТЧЕТ ОБ ИЗМЕНЕНИИ ПАРАМЕТРОВ РЕГИСТРАЦИИ</source>
+        <translation>REGISTRATION CHANGE REPORT</translation>
+    </message>
+    <message>
+        <source>ОТЧЕТ О РЕГИСТРАЦИИ</source>
+        <translation>REGISTRATION REPORT</translation>
+    </message>
+    <message>
+        <source>РН ККТ</source>
+        <translation>KKT REG. NO.</translation>
+    </message>
+    <message>
+        <source>ОТЧЕТ О ЗАКРЫТИИ ФН</source>
+        <translation>FN CLOSING REPORT</translation>
+    </message>
+    <message>
+        <source>КАССИР</source>
+        <translation>CASHIER</translation>
+    </message>
+    <message>
+        <source>линии %1-%2, загружено %3</source>
+        <translation>lines %1-%2, loaded %3</translation>
+    </message>
+    <message>
+        <source>, масштаб %1x%2</source>
+        <translation>, scale %1x%2</translation>
+    </message>
+    <message>
+        <source>линия %1 x %2 байт: %3</source>
+        <translation>line %1 x %2 bytes: %3</translation>
+    </message>
+    <message>
+        <source>тип %1: %2</source>
+        <translation>type %1: %2</translation>
+    </message>
+    <message>
+        <source>ЕГАИС</source>
+        <translation>EGAIS</translation>
+    </message>
+    <message>
+        <source>%1, %2 байт: %3</source>
+        <translation>%1, %2 bytes: %3</translation>
+    </message>
+    <message>
+        <source>СТОРНО СКИДКИ</source>
+        <translation>DISCOUNT STORNO</translation>
+    </message>
+    <message>
+        <source>СТОРНО НАДБАВКИ</source>
+        <translation>CHARGE STORNO</translation>
+    </message>
+    <message>
+        <source>АКЦИЗ</source>
+        <translation>EXCISE</translation>
+    </message>
+    <message>
+        <source>ШК</source>
+        <translation>BARCODE</translation>
+    </message>
+    <message>
+        <source>КОПИЯ</source>
+        <translation>COPY</translation>
+    </message>
+    <message>
+        <source>ПОДТВЕРЖДЕНИЕ ОПЕРАТОРА</source>
+        <translation>OPERATOR CONFIRMATION</translation>
+    </message>
+    <message>
+        <source>ДАТА:</source>
+        <translation>DATE:</translation>
+    </message>
+    <message>
+        <source>ФПО:</source>
+        <translation>FPO:</translation>
+    </message>
+    <message>
+        <source>КАССОВЫЙ ЧЕК ПРИХОД</source>
+        <translation>RECEIPT: SALE</translation>
+    </message>
+    <message>
+        <source>КАССОВЫЙ ЧЕК РАСХОД</source>
+        <translation>RECEIPT: PURCHASE</translation>
+    </message>
+    <message>
+        <source>КАССОВЫЙ ЧЕК ВОЗВРАТ ПРИХОДА</source>
+        <translation>RECEIPT: SALE RETURN</translation>
+    </message>
+    <message>
+        <source>КАССОВЫЙ ЧЕК ВОЗВРАТ РАСХОДА</source>
+        <translation>RECEIPT: PURCHASE RETURN</translation>
+    </message>
+    <message>
+        <source>СКИДКА</source>
+        <translation>DISCOUNT</translation>
+    </message>
+    <message>
+        <source>НАДБАВКА</source>
+        <translation>CHARGE</translation>
+    </message>
+    <message>
+        <source>ЧЕК АННУЛИРОВАН</source>
+        <translation>RECEIPT CANCELLED</translation>
+    </message>
+    <message>
+        <source>ВНЕСЕНИЕ</source>
+        <translation>CASH IN</translation>
+    </message>
+    <message>
+        <source>ВЫПЛАТА</source>
+        <translation>CASH OUT</translation>
+    </message>
+    <message>
+        <source>ВНЕСЕНИЯ</source>
+        <translation>CASH-INS</translation>
+    </message>
+    <message>
+        <source>ВЫПЛАТЫ</source>
+        <translation>CASH-OUTS</translation>
+    </message>
+    <message>
+        <source>НАЛИЧНОСТЬ</source>
+        <translation>CASH</translation>
+    </message>
+    <message>
+        <source>ОТЧЕТ БЕЗ ГАШЕНИЯ</source>
+        <translation>X REPORT</translation>
+    </message>
+    <message>
+        <source>ОТЧЕТ О ЗАКРЫТИИ СМЕНЫ</source>
+        <translation>SHIFT CLOSING REPORT</translation>
+    </message>
+    <message>
+        <source>ОТЧЕТ ПО ОТДЕЛАМ</source>
+        <translation>DEPARTMENT REPORT</translation>
+    </message>
+    <message>
+        <source>ОТДЕЛ %1</source>
+        <translation>DEPARTMENT %1</translation>
+    </message>
+    <message>
+        <source>ОТЧЕТ ПО НАЛОГАМ</source>
+        <translation>TAX REPORT</translation>
+    </message>
+    <message>
+        <source>ОПЕРАЦИОННЫЕ РЕГИСТРЫ</source>
+        <translation>OPERATION REGISTERS</translation>
+    </message>
+    <message>
+        <source>ОТЧЕТ ПО КАССИРАМ</source>
+        <translation>CASHIER REPORT</translation>
+    </message>
+    <message>
+        <source>ОТЧЕТ ПОЧАСОВОЙ</source>
+        <translation>HOURLY REPORT</translation>
+    </message>
+    <message>
+        <source>СМЕНА ОТКРЫТА</source>
+        <translation>SHIFT OPENED</translation>
+    </message>
+    <message>
+        <source>ОТЧЕТ ПО ТОВАРАМ</source>
+        <translation>WARES REPORT</translation>
+    </message>
+    <message>
+        <source>ООО &quot;ЭМУЛЯТОР&quot;</source>
+        <translation>EMULATOR LLC</translation>
+    </message>
+    <message>
+        <source>г. Москва, ул. Тестовая, 1</source>
+        <translation>1 Testovaya St., Moscow</translation>
+    </message>
+    <message>
+        <source>ДОБРО ПОЖАЛОВАТЬ!</source>
+        <translation>WELCOME!</translation>
+    </message>
+    <message>
+        <source>СПАСИБО ЗА ПОКУПКУ!</source>
+        <translation>THANK YOU FOR YOUR PURCHASE!</translation>
+    </message>
+    <message>
+        <source>№%1</source>
+        <translation>No. %1</translation>
+    </message>
+    <message>
+        <source>Реквизит %1:</source>
+        <translation>Attribute %1:</translation>
+    </message>
+    <message>
+        <source>ТЕСТОВЫЙ ПРОГОН</source>
+        <translation>TEST RUN</translation>
+    </message>
+    <message>
+        <source>Период, мин</source>
+        <translation>Period, min</translation>
+    </message>
+    <message>
+        <source>ТЕСТОВЫЙ ПРОГОН ЗАВЕРШЕН</source>
+        <translation>TEST RUN FINISHED</translation>
+    </message>
+    <message>
+        <source>ТЕСТОВЫЙ ПРОГОН ПРЕРВАН</source>
+        <translation>TEST RUN INTERRUPTED</translation>
+    </message>
+    <message>
+        <source>КОНТРОЛЬНАЯ ЛЕНТА</source>
+        <translation>JOURNAL TAPE</translation>
+    </message>
 </context>
 <context>
     <name>EmulatorDialogs</name>
@@ -414,15 +634,86 @@
     </message>
 </context>
 <context>
+    <name>FNDocumentList</name>
+    <message>
+        <source>регистрация ФН</source>
+        <translation>FN registration</translation>
+    </message>
+    <message>
+        <source>откр. смены</source>
+        <translation>shift opening</translation>
+    </message>
+    <message>
+        <source>чек</source>
+        <translation>receipt</translation>
+    </message>
+    <message>
+        <source>БСО</source>
+        <translation>SRF</translation>
+    </message>
+    <message>
+        <source>закр. смены</source>
+        <translation>shift closing</translation>
+    </message>
+    <message>
+        <source>закр. фн</source>
+        <translation>FN closing</translation>
+    </message>
+    <message>
+        <source>подтв. оператора</source>
+        <translation>operator confirmation</translation>
+    </message>
+    <message>
+        <source>изм. парам. регистрации</source>
+        <translation>registration change</translation>
+    </message>
+    <message>
+        <source>отч. о тек. сост. расч.</source>
+        <translation>settlements state report</translation>
+    </message>
+    <message>
+        <source>чек корр.</source>
+        <translation>correction receipt</translation>
+    </message>
+    <message>
+        <source>БСО корр.</source>
+        <translation>correction SRF</translation>
+    </message>
+    <message>
+        <source>неизв.</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source> прихода</source>
+        <translation> sale</translation>
+    </message>
+    <message>
+        <source> возвр. прихода</source>
+        <translation> sale return</translation>
+    </message>
+    <message>
+        <source> расхода</source>
+        <translation> purchase</translation>
+    </message>
+    <message>
+        <source> возвр. расхода</source>
+        <translation> purchase return</translation>
+    </message>
+    <message>
+        <source> №</source>
+        <translation> No.</translation>
+    </message>
+</context>
+<context>
     <name>FNRegistration</name>
     <message>
         <source>1-я часовая зона (МСК-1, UTC+2)</source>
         <translation>1st time zone (MSK-1, UTC+2)</translation>
     </message>
     <message>
-        <source>1-я часовая зона (МСК-1, московское время минус 1 час, UTC+2):<byte value="xd" />
+        <source>1-я часовая зона (МСК-1, московское время минус 1 час, UTC+2):<byte value="xd"/>
 Калининградская область</source>
-        <translation>1st time zone (MSK-1, Moscow time minus 1 hour, UTC+2):<byte value="xd" />
+        <translation>1st time zone (MSK-1, Moscow time minus 1 hour, UTC+2):<byte value="xd"/>
 Kaliningrad Oblast</translation>
     </message>
     <message>
@@ -430,35 +721,35 @@ Kaliningrad Oblast</translation>
         <translation>2nd time zone (MSK, UTC+3)</translation>
     </message>
     <message>
-        <source>2-я часовая зона (МСК, московское время, UTC+3):<byte value="xd" />
-Республика Адыгея (Адыгея), Республика Дагестан, Донецкая Народная Республика, Республика Ингушетия,<byte value="xd" />
-Кабардино-Балкарская Республика, Республика Калмыкия, Карачаево-Черкесская Республика<byte value="xd" />
-Республика Карелия, Республика Коми, Республика Крым, Луганская Народная Республика,<byte value="xd" />
-Республика Марий Эл, Республика Мордовия, Республика Северная Осетия - Алания,<byte value="xd" />
-Республика Татарстан (Татарстан), Чеченская Республика, Чувашская Республика - Чувашия,<byte value="xd" />
-Краснодарский край, Ставропольский край, Архангельская область, Белгородская область,<byte value="xd" />
-Брянская область, Владимирская область, Волгоградская область, Вологодская область,<byte value="xd" />
-Воронежская область, Запорожская область, Ивановская область, Калужская область,<byte value="xd" />
-Кировская область, Костромская область, Курская область, Ленинградская область,<byte value="xd" />
-Липецкая область, Московская область, Мурманская область, Нижегородская область,<byte value="xd" />
-Новгородская область, Орловская область, Пензенская область, Псковская область,<byte value="xd" />
-Ростовская область, Рязанская область, Смоленская область, Тамбовская область,<byte value="xd" />
-Тверская область, Тульская область, Херсонская область, Ярославская область,<byte value="xd" />
+        <source>2-я часовая зона (МСК, московское время, UTC+3):<byte value="xd"/>
+Республика Адыгея (Адыгея), Республика Дагестан, Донецкая Народная Республика, Республика Ингушетия,<byte value="xd"/>
+Кабардино-Балкарская Республика, Республика Калмыкия, Карачаево-Черкесская Республика<byte value="xd"/>
+Республика Карелия, Республика Коми, Республика Крым, Луганская Народная Республика,<byte value="xd"/>
+Республика Марий Эл, Республика Мордовия, Республика Северная Осетия - Алания,<byte value="xd"/>
+Республика Татарстан (Татарстан), Чеченская Республика, Чувашская Республика - Чувашия,<byte value="xd"/>
+Краснодарский край, Ставропольский край, Архангельская область, Белгородская область,<byte value="xd"/>
+Брянская область, Владимирская область, Волгоградская область, Вологодская область,<byte value="xd"/>
+Воронежская область, Запорожская область, Ивановская область, Калужская область,<byte value="xd"/>
+Кировская область, Костромская область, Курская область, Ленинградская область,<byte value="xd"/>
+Липецкая область, Московская область, Мурманская область, Нижегородская область,<byte value="xd"/>
+Новгородская область, Орловская область, Пензенская область, Псковская область,<byte value="xd"/>
+Ростовская область, Рязанская область, Смоленская область, Тамбовская область,<byte value="xd"/>
+Тверская область, Тульская область, Херсонская область, Ярославская область,<byte value="xd"/>
 города федерального значения Москва, Санкт-Петербург, Севастополь и Ненецкий автономный округ</source>
-        <translation>2nd time zone (MSK, Moscow time, UTC+3):<byte value="xd" />
-Republic of Adygea (Adygea), Republic of Dagestan, Donetsk People's Republic, Republic of Ingushetia,<byte value="xd" />
-Kabardino-Balkarian Republic, Republic of Kalmykia, Karachay-Cherkess Republic<byte value="xd" />
-Republic of Karelia, Komi Republic, Republic of Crimea, Luhansk People's Republic,<byte value="xd" />
-Mari El Republic, Republic of Mordovia, Republic of North Ossetia - Alania,<byte value="xd" />
-Republic of Tatarstan (Tatarstan), Chechen Republic, Chuvash Republic - Chuvashia,<byte value="xd" />
-Krasnodar Krai, Stavropol Krai, Arkhangelsk Oblast, Belgorod Oblast,<byte value="xd" />
-Bryansk Oblast, Vladimir Oblast, Volgograd Oblast, Vologda Oblast,<byte value="xd" />
-Voronezh Oblast, Zaporozhye Oblast, Ivanovo Oblast, Kaluga Oblast,<byte value="xd" />
-Kirov Oblast, Kostroma Oblast, Kursk Oblast, Leningrad Oblast,<byte value="xd" />
-Lipetsk Oblast, Moscow Oblast, Murmansk Oblast, Nizhny Novgorod Oblast,<byte value="xd" />
-Novgorod Oblast, Oryol Oblast, Penza Oblast, Pskov Oblast,<byte value="xd" />
-Rostov Oblast, Ryazan Oblast, Smolensk Oblast, Tambov Oblast,<byte value="xd" />
-Tver Oblast, Tula Oblast, Kherson Oblast, Yaroslavl Oblast,<byte value="xd" />
+        <translation>2nd time zone (MSK, Moscow time, UTC+3):<byte value="xd"/>
+Republic of Adygea (Adygea), Republic of Dagestan, Donetsk People&apos;s Republic, Republic of Ingushetia,<byte value="xd"/>
+Kabardino-Balkarian Republic, Republic of Kalmykia, Karachay-Cherkess Republic<byte value="xd"/>
+Republic of Karelia, Komi Republic, Republic of Crimea, Luhansk People&apos;s Republic,<byte value="xd"/>
+Mari El Republic, Republic of Mordovia, Republic of North Ossetia - Alania,<byte value="xd"/>
+Republic of Tatarstan (Tatarstan), Chechen Republic, Chuvash Republic - Chuvashia,<byte value="xd"/>
+Krasnodar Krai, Stavropol Krai, Arkhangelsk Oblast, Belgorod Oblast,<byte value="xd"/>
+Bryansk Oblast, Vladimir Oblast, Volgograd Oblast, Vologda Oblast,<byte value="xd"/>
+Voronezh Oblast, Zaporozhye Oblast, Ivanovo Oblast, Kaluga Oblast,<byte value="xd"/>
+Kirov Oblast, Kostroma Oblast, Kursk Oblast, Leningrad Oblast,<byte value="xd"/>
+Lipetsk Oblast, Moscow Oblast, Murmansk Oblast, Nizhny Novgorod Oblast,<byte value="xd"/>
+Novgorod Oblast, Oryol Oblast, Penza Oblast, Pskov Oblast,<byte value="xd"/>
+Rostov Oblast, Ryazan Oblast, Smolensk Oblast, Tambov Oblast,<byte value="xd"/>
+Tver Oblast, Tula Oblast, Kherson Oblast, Yaroslavl Oblast,<byte value="xd"/>
 federal cities of Moscow, Saint Petersburg, Sevastopol and Nenets Autonomous Okrug</translation>
     </message>
     <message>
@@ -466,9 +757,9 @@ federal cities of Moscow, Saint Petersburg, Sevastopol and Nenets Autonomous Okr
         <translation>3rd time zone (MSK+1, UTC+4)</translation>
     </message>
     <message>
-        <source>3-я часовая зона (МСК+1, московское время плюс 1 час, UTC+4):<byte value="xd" />
+        <source>3-я часовая зона (МСК+1, московское время плюс 1 час, UTC+4):<byte value="xd"/>
 Удмуртская Республика, Астраханская область, Самарская область, Саратовская область и Ульяновская область</source>
-        <translation>3rd time zone (MSK+1, Moscow time plus 1 hour, UTC+4):<byte value="xd" />
+        <translation>3rd time zone (MSK+1, Moscow time plus 1 hour, UTC+4):<byte value="xd"/>
 Udmurt Republic, Astrakhan Oblast, Samara Oblast, Saratov Oblast and Ulyanovsk Oblast</translation>
     </message>
     <message>
@@ -476,13 +767,13 @@ Udmurt Republic, Astrakhan Oblast, Samara Oblast, Saratov Oblast and Ulyanovsk O
         <translation>4th time zone (MSK+2, UTC+5)</translation>
     </message>
     <message>
-        <source>4-я часовая зона (МСК+2, московское время плюс 2 часа, UTC+5):<byte value="xd" />
-Республика Башкортостан, Пермский край, Курганская область,<byte value="xd" />
-Оренбургская область, Свердловская область, Тюменская область,<byte value="xd" />
+        <source>4-я часовая зона (МСК+2, московское время плюс 2 часа, UTC+5):<byte value="xd"/>
+Республика Башкортостан, Пермский край, Курганская область,<byte value="xd"/>
+Оренбургская область, Свердловская область, Тюменская область,<byte value="xd"/>
 Челябинская область, Ханты-Мансийский автономный округ - Югра и Ямало-Ненецкий автономный округ</source>
-        <translation>4th time zone (MSK+2, Moscow time plus 2 hours, UTC+5):<byte value="xd" />
-Republic of Bashkortostan, Perm Krai, Kurgan Oblast,<byte value="xd" />
-Orenburg Oblast, Sverdlovsk Oblast, Tyumen Oblast,<byte value="xd" />
+        <translation>4th time zone (MSK+2, Moscow time plus 2 hours, UTC+5):<byte value="xd"/>
+Republic of Bashkortostan, Perm Krai, Kurgan Oblast,<byte value="xd"/>
+Orenburg Oblast, Sverdlovsk Oblast, Tyumen Oblast,<byte value="xd"/>
 Chelyabinsk Oblast, Khanty-Mansi Autonomous Okrug - Yugra and Yamalo-Nenets Autonomous Okrug</translation>
     </message>
     <message>
@@ -498,11 +789,11 @@ Chelyabinsk Oblast, Khanty-Mansi Autonomous Okrug - Yugra and Yamalo-Nenets Auto
         <translation>6th time zone (MSK+4, UTC+7)</translation>
     </message>
     <message>
-        <source>6-я часовая зона (МСК+4, московское время плюс 4 часа, UTC+7):<byte value="xd" />
-Республика Алтай, Республика Тыва, Республика Хакасия, Алтайский край,<byte value="xd" />
+        <source>6-я часовая зона (МСК+4, московское время плюс 4 часа, UTC+7):<byte value="xd"/>
+Республика Алтай, Республика Тыва, Республика Хакасия, Алтайский край,<byte value="xd"/>
 Красноярский край, Кемеровская область, Новосибирская область и Томская область</source>
-        <translation>6th time zone (MSK+4, Moscow time plus 4 hours, UTC+7):<byte value="xd" />
-Altai Republic, Tuva Republic, Republic of Khakassia, Altai Krai,<byte value="xd" />
+        <translation>6th time zone (MSK+4, Moscow time plus 4 hours, UTC+7):<byte value="xd"/>
+Altai Republic, Tuva Republic, Republic of Khakassia, Altai Krai,<byte value="xd"/>
 Krasnoyarsk Krai, Kemerovo Oblast, Novosibirsk Oblast and Tomsk Oblast</translation>
     </message>
     <message>
@@ -518,19 +809,19 @@ Krasnoyarsk Krai, Kemerovo Oblast, Novosibirsk Oblast and Tomsk Oblast</translat
         <translation>8th time zone (MSK+6, UTC+9)</translation>
     </message>
     <message>
-        <source>8-я часовая зона (МСК+6, московское время плюс 6 часов, UTC+9):<byte value="xd" />
-Республика Саха (Якутия) (Алданский, Амгинский, Анабарский,<byte value="xd" />
-Булунский, Верхневилюйский, Вилюйский, Горный, Жиганский национальный эвенкийский,<byte value="xd" />
-Кобяйский, Ленский, Мегино-Кангаласский, Мирнинский, Намский, Нерюнгринский,<byte value="xd" />
-Нюрбинский, Олекминский, Оленекский эвенкийский национальный, Сунтарский,<byte value="xd" />
-Таттинский, Томпонский, Усть-Алданский, Усть-Майский, Хангаласский,<byte value="xd" />
+        <source>8-я часовая зона (МСК+6, московское время плюс 6 часов, UTC+9):<byte value="xd"/>
+Республика Саха (Якутия) (Алданский, Амгинский, Анабарский,<byte value="xd"/>
+Булунский, Верхневилюйский, Вилюйский, Горный, Жиганский национальный эвенкийский,<byte value="xd"/>
+Кобяйский, Ленский, Мегино-Кангаласский, Мирнинский, Намский, Нерюнгринский,<byte value="xd"/>
+Нюрбинский, Олекминский, Оленекский эвенкийский национальный, Сунтарский,<byte value="xd"/>
+Таттинский, Томпонский, Усть-Алданский, Усть-Майский, Хангаласский,<byte value="xd"/>
 Чурапчинский и Эвено-Бытантайский улусы (районы), город республиканского значения Якутск), Забайкальский край и Амурская область</source>
-        <translation>8th time zone (MSK+6, Moscow time plus 6 hours, UTC+9):<byte value="xd" />
-Sakha (Yakutia) Republic (Aldansky, Amginsky, Anabarsky,<byte value="xd" />
-Bulunsky, Verkhnevilyuysky, Vilyuysky, Gorny, Zhigansky National Evenki,<byte value="xd" />
-Kobyaysky, Lensky, Megino-Kangalassky, Mirninsky, Namsky, Neryungrinsky,<byte value="xd" />
-Nyurbinsky, Olyokminsky, Olenyoksky Evenki National, Suntarsky,<byte value="xd" />
-Tattinsky, Tomponsky, Ust-Aldansky, Ust-Maysky, Khangalassky,<byte value="xd" />
+        <translation>8th time zone (MSK+6, Moscow time plus 6 hours, UTC+9):<byte value="xd"/>
+Sakha (Yakutia) Republic (Aldansky, Amginsky, Anabarsky,<byte value="xd"/>
+Bulunsky, Verkhnevilyuysky, Vilyuysky, Gorny, Zhigansky National Evenki,<byte value="xd"/>
+Kobyaysky, Lensky, Megino-Kangalassky, Mirninsky, Namsky, Neryungrinsky,<byte value="xd"/>
+Nyurbinsky, Olyokminsky, Olenyoksky Evenki National, Suntarsky,<byte value="xd"/>
+Tattinsky, Tomponsky, Ust-Aldansky, Ust-Maysky, Khangalassky,<byte value="xd"/>
 Churapchinsky and Eveno-Bytantaysky uluses (districts), city of republican significance Yakutsk), Zabaykalsky Krai and Amur Oblast</translation>
     </message>
     <message>
@@ -538,11 +829,11 @@ Churapchinsky and Eveno-Bytantaysky uluses (districts), city of republican signi
         <translation>9th time zone (MSK+7, UTC+10)</translation>
     </message>
     <message>
-        <source>9-я часовая зона (МСК+7, московское время плюс 7 часов, UTC+10):<byte value="xd" />
-Республика Саха (Якутия) (Верхоянский, Оймяконский и Усть-Янский улусы (районы),<byte value="xd" />
+        <source>9-я часовая зона (МСК+7, московское время плюс 7 часов, UTC+10):<byte value="xd"/>
+Республика Саха (Якутия) (Верхоянский, Оймяконский и Усть-Янский улусы (районы),<byte value="xd"/>
 Приморский край, Хабаровский край и Еврейская автономная область</source>
-        <translation>9th time zone (MSK+7, Moscow time plus 7 hours, UTC+10):<byte value="xd" />
-Sakha (Yakutia) Republic (Verkhoyansky, Oymyakonsky and Ust-Yansky uluses (districts),<byte value="xd" />
+        <translation>9th time zone (MSK+7, Moscow time plus 7 hours, UTC+10):<byte value="xd"/>
+Sakha (Yakutia) Republic (Verkhoyansky, Oymyakonsky and Ust-Yansky uluses (districts),<byte value="xd"/>
 Primorsky Krai, Khabarovsk Krai and Jewish Autonomous Oblast</translation>
     </message>
     <message>
@@ -550,13 +841,13 @@ Primorsky Krai, Khabarovsk Krai and Jewish Autonomous Oblast</translation>
         <translation>10th time zone (MSK+8, UTC+11)</translation>
     </message>
     <message>
-        <source>10-я часовая зона (МСК+8, московское время плюс 8 часов, UTC+11):<byte value="xd" />
-Республика Саха (Якутия) (Абыйский, Аллаиховский, Верхнеколымский,<byte value="xd" />
-Момский, Нижнеколымский и Среднеколымский улусы (районы),<byte value="xd" />
+        <source>10-я часовая зона (МСК+8, московское время плюс 8 часов, UTC+11):<byte value="xd"/>
+Республика Саха (Якутия) (Абыйский, Аллаиховский, Верхнеколымский,<byte value="xd"/>
+Момский, Нижнеколымский и Среднеколымский улусы (районы),<byte value="xd"/>
 Магаданская область, Сахалинская область</source>
-        <translation>10th time zone (MSK+8, Moscow time plus 8 hours, UTC+11):<byte value="xd" />
-Sakha (Yakutia) Republic (Abyysky, Allaikhovsky, Verkhnekolymsky,<byte value="xd" />
-Momsky, Nizhnekolymsky and Srednekolymsky uluses (districts),<byte value="xd" />
+        <translation>10th time zone (MSK+8, Moscow time plus 8 hours, UTC+11):<byte value="xd"/>
+Sakha (Yakutia) Republic (Abyysky, Allaikhovsky, Verkhnekolymsky,<byte value="xd"/>
+Momsky, Nizhnekolymsky and Srednekolymsky uluses (districts),<byte value="xd"/>
 Magadan Oblast, Sakhalin Oblast</translation>
     </message>
     <message>
@@ -566,6 +857,54 @@ Magadan Oblast, Sakhalin Oblast</translation>
     <message>
         <source>11-я часовая зона (МСК+9, московское время плюс 9 часов, UTC+12): Камчатский край и Чукотский автономный округ</source>
         <translation>11th time zone (MSK+9, Moscow time plus 9 hours, UTC+12): Kamchatka Krai and Chukotka Autonomous Okrug</translation>
+    </message>
+    <message>
+        <source>Длина ИНН должна быть 12 символов</source>
+        <translation>The INN must be 12 characters long</translation>
+    </message>
+    <message>
+        <source>Длина ИНН должна быть 10 символов</source>
+        <translation>The INN must be 10 characters long</translation>
+    </message>
+    <message>
+        <source>Сформировать отчет о регистрации ККТ</source>
+        <translation>Make cash register registration report</translation>
+    </message>
+    <message>
+        <source>Сформировать отчет о перерегистрации</source>
+        <translation>Make re-registration report</translation>
+    </message>
+    <message>
+        <source>Текущая прошивка ККТ <byte value="xd"/>
+не поддерживает следующие параметры: <byte value="xd"/>
+ ККТ в обществ. питании,<byte value="xd"/>
+ Опт. торговля с организациями и ИП,<byte value="xd"/>
+ ККТ с торговым автоматом.<byte value="xd"/>
+Продолжить в любом случае?</source>
+        <translation>The current KKT firmware <byte value="xd"/>
+does not support the following parameters: <byte value="xd"/>
+ KKT in catering,<byte value="xd"/>
+ Wholesale trade with organisations and sole proprietors,<byte value="xd"/>
+ KKT with a vending machine.<byte value="xd"/>
+Continue anyway?</translation>
+    </message>
+    <message>
+        <source>ФН не поддерживает ОСУ.<byte value="xd"/>
+Следующие параметры не поддерживаются:<byte value="xd"/>
+ ККТ в обществ. питании,<byte value="xd"/>
+ Опт. торговля с организациями и ИП,<byte value="xd"/>
+ ККТ с торговым автоматом.<byte value="xd"/>
+Продолжить в любом случае?</source>
+        <translation>The FN does not support OSU.<byte value="xd"/>
+The following parameters are not supported:<byte value="xd"/>
+ KKT in catering,<byte value="xd"/>
+ Wholesale trade with organisations and sole proprietors,<byte value="xd"/>
+ KKT with a vending machine.<byte value="xd"/>
+Continue anyway?</translation>
+    </message>
+    <message>
+        <source>Выберите часовой пояс, если необходимо</source>
+        <translation>Choose a time zone if needed</translation>
     </message>
 </context>
 <context>
@@ -854,6 +1193,114 @@ Magadan Oblast, Sakhalin Oblast</translation>
     <message>
         <source>результат проверки КП КМ и статуса товара сформирован ККТ, работающей в режиме передачи данных</source>
         <translation>check code and goods status check result made by a cash register working online</translation>
+    </message>
+    <message>
+        <source>неизвестное значение</source>
+        <translation>unknown value</translation>
+    </message>
+    <message>
+        <source>Нераспознанный код</source>
+        <translation>Unrecognised code</translation>
+    </message>
+    <message>
+        <source>Код GS1 Data Matrix</source>
+        <translation>GS1 Data Matrix code</translation>
+    </message>
+    <message>
+        <source>Код EAN-8, UPC-E</source>
+        <translation>EAN-8, UPC-E code</translation>
+    </message>
+    <message>
+        <source>Код EAN-13, UPC-A</source>
+        <translation>EAN-13, UPC-A code</translation>
+    </message>
+    <message>
+        <source>Код ITF-14</source>
+        <translation>ITF-14 code</translation>
+    </message>
+    <message>
+        <source>ОСУ EAN-8</source>
+        <translation>OSU EAN-8</translation>
+    </message>
+    <message>
+        <source>ОСУ EAN-13</source>
+        <translation>OSU EAN-13</translation>
+    </message>
+    <message>
+        <source>ОСУ GTIN ITF14</source>
+        <translation>OSU GTIN ITF14</translation>
+    </message>
+    <message>
+        <source>Код мехового изделия</source>
+        <translation>Fur product code</translation>
+    </message>
+    <message>
+        <source>Код EGAIS 2.0 PDF14</source>
+        <translation>EGAIS 2.0 PDF14 code</translation>
+    </message>
+    <message>
+        <source>Код EGAIS 3.0 Data Matrix</source>
+        <translation>EGAIS 3.0 Data Matrix code</translation>
+    </message>
+    <message>
+        <source>Неизвестный тип</source>
+        <translation>Unknown type</translation>
+    </message>
+    <message>
+        <source>КМ не подлежит проверке</source>
+        <translation>The marking code is not subject to checking</translation>
+    </message>
+    <message>
+        <source>Ошибок нет</source>
+        <translation>No errors</translation>
+    </message>
+    <message>
+        <source>Сервер не ответил в течение таймаута или онлайн-проверка не выполнялась</source>
+        <translation>The server did not answer within the timeout, or no online check was made</translation>
+    </message>
+    <message>
+        <source>GS-1 без маркировки</source>
+        <translation>GS-1 without marking</translation>
+    </message>
+    <message>
+        <source>результат проверки КП КМ фискальным накопителем с использованием ключа проверки КП положительный</source>
+        <translation>the FN&apos;s check of the marking code&apos;s verification code with the verification key is positive</translation>
+    </message>
+    <message>
+        <source>результат проверки КП КМ фискальным накопителем с использованием ключа проверки КП отрицательный</source>
+        <translation>the FN&apos;s check of the marking code&apos;s verification code with the verification key is negative</translation>
+    </message>
+    <message>
+        <source>Статус локальной проверки    : </source>
+        <translation>Local check status          : </translation>
+    </message>
+    <message>
+        <source>Результат локальной проверки : </source>
+        <translation>Local check result          : </translation>
+    </message>
+    <message>
+        <source>Распознанный тип КМ          : </source>
+        <translation>Recognised marking code type: </translation>
+    </message>
+    <message>
+        <source>Код ответа ФН на команду онлайн-проверки: </source>
+        <translation>FN answer code to the online check command: </translation>
+    </message>
+    <message>
+        <source>Результат проверки КМ        : </source>
+        <translation>Marking code check result   : </translation>
+    </message>
+    <message>
+        <source>Реквизиты ответа сервера     : </source>
+        <translation>Server answer attributes    : </translation>
+    </message>
+    <message>
+        <source>Причина ошибки               : </source>
+        <translation>Error reason                : </translation>
+    </message>
+    <message>
+        <source>Причина ошибки             : </source>
+        <translation>Error reason              : </translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1754,105 @@ Magadan Oblast, Sakhalin Oblast</translation>
     </message>
 </context>
 <context>
+    <name>ResultCodes</name>
+    <message>
+        <source>Документ не найден</source>
+        <translation>Document not found</translation>
+    </message>
+    <message>
+        <source>Порт занят</source>
+        <translation>Port busy</translation>
+    </message>
+    <message>
+        <source>Нет связи</source>
+        <translation>No connection</translation>
+    </message>
+    <message>
+        <source>Ошибок нет</source>
+        <translation>No errors</translation>
+    </message>
+    <message>
+        <source>Другое состояние ФН</source>
+        <translation>Other FN state</translation>
+    </message>
+    <message>
+        <source>Нет запрошенных данных</source>
+        <translation>No requested data</translation>
+    </message>
+    <message>
+        <source>Смена открыта – операция невозможна</source>
+        <translation>Shift open – operation impossible</translation>
+    </message>
+    <message>
+        <source>Некорректные параметры в команде</source>
+        <translation>Invalid parameters in command</translation>
+    </message>
+    <message>
+        <source>Команда не поддерживается в данной реализации ККТ</source>
+        <translation>Command not supported by this KKT implementation</translation>
+    </message>
+    <message>
+        <source>Сумма всех типов оплаты меньше итога чека</source>
+        <translation>Sum of all payment types less than receipt total</translation>
+    </message>
+    <message>
+        <source>Не хватает наличности в кассе</source>
+        <translation>Not enough cash in the drawer</translation>
+    </message>
+    <message>
+        <source>Сумма безналичной оплаты больше итога чека</source>
+        <translation>Non-cash payment sum greater than receipt total</translation>
+    </message>
+    <message>
+        <source>Открыт чек – операция невозможна</source>
+        <translation>Receipt open – operation impossible</translation>
+    </message>
+    <message>
+        <source>Буфер команд переполнен, повторите команду</source>
+        <translation>Command buffer overflow, repeat the command</translation>
+    </message>
+    <message>
+        <source>Смена превысила 24 часа</source>
+        <translation>Shift exceeded 24 hours</translation>
+    </message>
+    <message>
+        <source>Неверный пароль</source>
+        <translation>Wrong password</translation>
+    </message>
+    <message>
+        <source>Идет печать предыдущей команды</source>
+        <translation>Printing previous command</translation>
+    </message>
+    <message>
+        <source>Таблица не определена</source>
+        <translation>Table not defined</translation>
+    </message>
+    <message>
+        <source>Некорректная операция</source>
+        <translation>Invalid operation</translation>
+    </message>
+    <message>
+        <source>Смена закрыта – операция невозможна</source>
+        <translation>Shift closed – operation impossible</translation>
+    </message>
+    <message>
+        <source>Команда не поддерживается в данном подрежиме</source>
+        <translation>Command not supported in this submode</translation>
+    </message>
+    <message>
+        <source>Команда не поддерживается в данном режиме</source>
+        <translation>Command not supported in this mode</translation>
+    </message>
+    <message>
+        <source>Нулевой итог чека</source>
+        <translation>Zero receipt total</translation>
+    </message>
+    <message>
+        <source>Неизвестная ошибка %1</source>
+        <translation>Unknown error %1</translation>
+    </message>
+</context>
+<context>
     <name>SbpTypes</name>
     <message>
         <source>строка</source>
@@ -1378,6 +1924,29 @@ Magadan Oblast, Sakhalin Oblast</translation>
     </message>
 </context>
 <context>
+    <name>TCommandLine</name>
+    <message>
+        <source>Параметры Qt (-platform, -style и другие) тоже принимаются.</source>
+        <translation>Qt&apos;s own options (-platform, -style and others) are accepted too.</translation>
+    </message>
+    <message>
+        <source>Показать эту справку и выйти.</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>Показать версию программы и выйти.</source>
+        <translation>Show the program&apos;s version and exit.</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент: &quot;%1&quot;.</source>
+        <translation>Unexpected argument: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Тест драйвера кассовой техники.</source>
+        <translation>Cash register driver test.</translation>
+    </message>
+</context>
+<context>
     <name>TExPaymentsForm</name>
     <message>
         <source>Доп. типы оплаты</source>
@@ -1442,6 +2011,21 @@ Magadan Oblast, Sakhalin Oblast</translation>
     <message>
         <source>Сумма 16:</source>
         <translation>Sum 16:</translation>
+    </message>
+</context>
+<context>
+    <name>TFNNotificationArchive</name>
+    <message>
+        <source>Кодировка IBM866 недоступна: файл не может быть записан</source>
+        <translation>The IBM866 encoding is not available: the file cannot be written</translation>
+    </message>
+    <message>
+        <source>Нет ни одного уведомления</source>
+        <translation>There are no notifications</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл &quot;%1&quot;: %2</source>
+        <translation>Could not write the file &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -2100,9 +2684,9 @@ Magadan Oblast, Sakhalin Oblast</translation>
     </message>
     <message>
         <source>Error %1: %2
-<byte value="xd" />Continue?</source>
+<byte value="xd"/>Continue?</source>
         <translation>Error %1: %2
-<byte value="xd" />Continue?</translation>
+<byte value="xd"/>Continue?</translation>
     </message>
     <message>
         <source>Команда ККТ слишком коротка для строки графики</source>
@@ -2371,6 +2955,358 @@ Magadan Oblast, Sakhalin Oblast</translation>
     <message>
         <source>Номер чека</source>
         <translation>Receipt number</translation>
+    </message>
+    <message>
+        <source> Режим: </source>
+        <translation> Mode: </translation>
+    </message>
+    <message>
+        <source>RS-232</source>
+        <translation>RS-232</translation>
+    </message>
+    <message>
+        <source>USB vCOM</source>
+        <translation>USB vCOM</translation>
+    </message>
+    <message>
+        <source>TCP сокет (RNDIS, Ethernet, WI-FI, ppp)</source>
+        <translation>TCP socket (RNDIS, Ethernet, WI-FI, ppp)</translation>
+    </message>
+    <message>
+        <source>I2C (Основная плата)</source>
+        <translation>I2C (main board)</translation>
+    </message>
+    <message>
+        <source>неизвестный тип</source>
+        <translation>unknown type</translation>
+    </message>
+    <message>
+        <source>Фиск./активиз. ЭКЛЗ</source>
+        <translation>Fisc./EKLZ activations</translation>
+    </message>
+    <message>
+        <source>Сменный итог</source>
+        <translation>Shift total</translation>
+    </message>
+    <message>
+        <source>Обновление не производилось, потому что не требуется</source>
+        <translation>No update was made because none is needed</translation>
+    </message>
+    <message>
+        <source>Нет связи с сервером АС ОКП</source>
+        <translation>No connection to the OKP server</translation>
+    </message>
+    <message>
+        <source>Требуется срочное обновление</source>
+        <translation>Urgent update required</translation>
+    </message>
+    <message>
+        <source>Требуется обновление</source>
+        <translation>Update required</translation>
+    </message>
+    <message>
+        <source>Флаги</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>кассовой техники</source>
+        <translation>for cash registers</translation>
+    </message>
+    <message>
+        <source>Статус СКНО:</source>
+        <translation>SKNO status:</translation>
+    </message>
+    <message>
+        <source> Запрос состояния:</source>
+        <translation> Status query:</translation>
+    </message>
+    <message>
+        <source>Версия ПО</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>Сборка ПО</source>
+        <translation>Firmware build</translation>
+    </message>
+    <message>
+        <source>Дата ПО</source>
+        <translation>Firmware date</translation>
+    </message>
+    <message>
+        <source>Версия ПО ФП</source>
+        <translation>FM firmware version</translation>
+    </message>
+    <message>
+        <source>Сборка ПО ФП</source>
+        <translation>FM firmware build</translation>
+    </message>
+    <message>
+        <source>Дата ПО ФП</source>
+        <translation>FM firmware date</translation>
+    </message>
+    <message>
+        <source>Подрежим</source>
+        <translation>Submode</translation>
+    </message>
+    <message>
+        <source>Статус режима</source>
+        <translation>Mode status</translation>
+    </message>
+    <message>
+        <source>Номер ККМ в зале</source>
+        <translation>Register number in the hall</translation>
+    </message>
+    <message>
+        <source>Номер документа</source>
+        <translation>Document number</translation>
+    </message>
+    <message>
+        <source>Интерфейс подключения</source>
+        <translation>Connection interface</translation>
+    </message>
+    <message>
+        <source>Количество фискализаций</source>
+        <translation>Number of fiscalizations</translation>
+    </message>
+    <message>
+        <source>Осталось фискализаций</source>
+        <translation>Fiscalizations left</translation>
+    </message>
+    <message>
+        <source>Последняя закрытая смена</source>
+        <translation>Last closed shift</translation>
+    </message>
+    <message>
+        <source>Свободных записей в ФП</source>
+        <translation>Free records in FM</translation>
+    </message>
+    <message>
+        <source>Заводской номер</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Флаги ФП</source>
+        <translation>FM flags</translation>
+    </message>
+    <message>
+        <source>Режим АСПД</source>
+        <translation>ASPD mode</translation>
+    </message>
+    <message>
+        <source>Блокировка ККТ по неверному паролю НИ</source>
+        <translation>KKT locked by a wrong tax inspector password</translation>
+    </message>
+    <message>
+        <source>Повреждены 3 или более записей</source>
+        <translation>3 or more records damaged</translation>
+    </message>
+    <message>
+        <source>Повреждена запись фискализации</source>
+        <translation>Fiscalization record damaged</translation>
+    </message>
+    <message>
+        <source>Тип последней записи ФП</source>
+        <translation>Type of the last FM record</translation>
+    </message>
+    <message>
+        <source> Краткий запрос состояния:</source>
+        <translation> Short status query:</translation>
+    </message>
+    <message>
+        <source>Количество операций в чеке</source>
+        <translation>Operations in the receipt</translation>
+    </message>
+    <message>
+        <source>Напряжение батареи, В</source>
+        <translation>Battery voltage, V</translation>
+    </message>
+    <message>
+        <source>Напряжение источника, В</source>
+        <translation>Supply voltage, V</translation>
+    </message>
+    <message>
+        <source>Предыдущий режим ККТ</source>
+        <translation>Previous KKT mode</translation>
+    </message>
+    <message>
+        <source>Температура ТПГ</source>
+        <translation>Print head temperature</translation>
+    </message>
+    <message>
+        <source>Код ошибки при обновлении ключей</source>
+        <translation>Key update error code</translation>
+    </message>
+    <message>
+        <source>Статус обновления ключей</source>
+        <translation>Key update status</translation>
+    </message>
+    <message>
+        <source>Кол-во обновленных ключей</source>
+        <translation>Keys updated</translation>
+    </message>
+    <message>
+        <source>Результат последней печати</source>
+        <translation>Last print result</translation>
+    </message>
+    <message>
+        <source> Параметры принтера:</source>
+        <translation> Printer parameters:</translation>
+    </message>
+    <message>
+        <source> Кодовая страница    : </source>
+        <translation> Code page           : </translation>
+    </message>
+    <message>
+        <source> Описание устройства : </source>
+        <translation> Device description  : </translation>
+    </message>
+    <message>
+        <source> Версия протокола    : </source>
+        <translation> Protocol version    : </translation>
+    </message>
+    <message>
+        <source> Подверсия протокола : </source>
+        <translation> Protocol subversion : </translation>
+    </message>
+    <message>
+        <source> Тип устройства      : </source>
+        <translation> Device type         : </translation>
+    </message>
+    <message>
+        <source> Подтип устройства   : </source>
+        <translation> Device subtype      : </translation>
+    </message>
+    <message>
+        <source> Модель устройства   : </source>
+        <translation> Device model        : </translation>
+    </message>
+    <message>
+        <source> Версия драйвера:</source>
+        <translation> Driver version:</translation>
+    </message>
+    <message>
+        <source>Версия</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Подверсия</source>
+        <translation>Subversion</translation>
+    </message>
+    <message>
+        <source>Релиз</source>
+        <translation>Release</translation>
+    </message>
+    <message>
+        <source>Сборка</source>
+        <translation>Build</translation>
+    </message>
+    <message>
+        <source>Полная версия</source>
+        <translation>Full version</translation>
+    </message>
+    <message>
+        <source> Параметры Модели:</source>
+        <translation> Model parameters:</translation>
+    </message>
+    <message>
+        <source>Описания ошибок</source>
+        <translation>Error descriptions</translation>
+    </message>
+    <message>
+        <source> Полное состояние</source>
+        <translation> Full status</translation>
+    </message>
+    <message>
+        <source>Доп. Флаги ФП</source>
+        <translation>Extra FM flags</translation>
+    </message>
+    <message>
+        <source>Ошибка ФП</source>
+        <translation>FM error</translation>
+    </message>
+    <message>
+        <source>Ошибка ЭКЛЗ</source>
+        <translation>EKLZ error</translation>
+    </message>
+    <message>
+        <source> ТАБЛИЦЫ:</source>
+        <translation> TABLES:</translation>
+    </message>
+    <message>
+        <source> ТАБЛИЦА %1. %2. Рядов:%3 Полей:%4</source>
+        <translation> TABLE %1. %2. Rows:%3 Fields:%4</translation>
+    </message>
+    <message>
+        <source> Ряд.Поле. Наименование:Значение</source>
+        <translation> Row.Field. Name:Value</translation>
+    </message>
+    <message>
+        <source> ДЕНЕЖНЫЕ РЕГИСТРЫ:</source>
+        <translation> CASH REGISTERS:</translation>
+    </message>
+    <message>
+        <source> ОПЕРАЦИОННЫЕ РЕГИСТРЫ:</source>
+        <translation> OPERATION REGISTERS:</translation>
+    </message>
+    <message>
+        <source> ДЕНЕЖНЫЕ РЕГИСТРЫ (К):</source>
+        <translation> CASH REGISTERS (K):</translation>
+    </message>
+    <message>
+        <source>Мин. значение</source>
+        <translation>Min. value</translation>
+    </message>
+    <message>
+        <source>Макс. значение</source>
+        <translation>Max. value</translation>
+    </message>
+    <message>
+        <source>Тип поля: строка</source>
+        <translation>Field type: string</translation>
+    </message>
+    <message>
+        <source>Тип поля: число</source>
+        <translation>Field type: number</translation>
+    </message>
+    <message>
+        <source>Название таблицы</source>
+        <translation>Table name</translation>
+    </message>
+    <message>
+        <source>Количество рядов: </source>
+        <translation>Number of rows: </translation>
+    </message>
+    <message>
+        <source>Количество полей</source>
+        <translation>Number of fields</translation>
+    </message>
+    <message>
+        <source>Название поля</source>
+        <translation>Field name</translation>
+    </message>
+    <message>
+        <source>Размер поля</source>
+        <translation>Field size</translation>
+    </message>
+    <message>
+        <source>Структура поля</source>
+        <translation>Field structure</translation>
+    </message>
+    <message>
+        <source>0x00, ФН поддерживает ОСУ, режим ОСУ не активен</source>
+        <translation>0x00, FN supports OSU, OSU mode inactive</translation>
+    </message>
+    <message>
+        <source>0x01, ФН поддерживает ОСУ и ОСУ активна</source>
+        <translation>0x01, FN supports OSU and OSU is active</translation>
+    </message>
+    <message>
+        <source>0xFF, ФН не поддерживает ОСУ</source>
+        <translation>0xFF, FN does not support OSU</translation>
+    </message>
+    <message>
+        <source>, Неизвестное значение</source>
+        <translation>, Unknown value</translation>
     </message>
 </context>
 <context>
@@ -3217,7 +4153,7 @@ Magadan Oblast, Sakhalin Oblast</translation>
     </message>
     <message>
         <source>Закрытый ФН снимается, его архив остается в базе эмулятора</source>
-        <translation>The closed FN is taken out; its archive stays in the emulator's database</translation>
+        <translation>The closed FN is taken out; its archive stays in the emulator&apos;s database</translation>
     </message>
     <message>
         <source>ФН:</source>
@@ -3294,15 +4230,15 @@ Magadan Oblast, Sakhalin Oblast</translation>
 <context>
     <name>TfmExtendedService</name>
     <message>
-        <source>При возникновении плавающей ошибки <byte value="xd" />
-(48) "ФН не отвечает" на ФН с номерами 996044050x. <byte value="xd" />
-Для ФН 7х опция не нужна - достаточно обновить прошивку.<byte value="xd" />
-Требуется прошивка 15.06.22 <byte value="xd" />
+        <source>При возникновении плавающей ошибки <byte value="xd"/>
+(48) &quot;ФН не отвечает&quot; на ФН с номерами 996044050x. <byte value="xd"/>
+Для ФН 7х опция не нужна - достаточно обновить прошивку.<byte value="xd"/>
+Требуется прошивка 15.06.22 <byte value="xd"/>
 или новее и подписка на 3 квартал 2022 года</source>
-        <translation>On an intermittent error <byte value="xd" />
-(48) "FN does not respond" on FNs numbered 996044050x. <byte value="xd" />
-For FN 7x the option is not needed - a firmware update is enough.<byte value="xd" />
-Requires firmware 15.06.22 <byte value="xd" />
+        <translation>On an intermittent error <byte value="xd"/>
+(48) &quot;FN does not respond&quot; on FNs numbered 996044050x. <byte value="xd"/>
+For FN 7x the option is not needed - a firmware update is enough.<byte value="xd"/>
+Requires firmware 15.06.22 <byte value="xd"/>
 or newer and a subscription for Q3 2022</translation>
     </message>
     <message>
@@ -3793,6 +4729,14 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>Отчет о считывании ФД (*.txt)</source>
         <translation>FD read report (*.txt)</translation>
+    </message>
+    <message>
+        <source>Номер последнего документа не может быть меньше номера первого документа</source>
+        <translation>The last document number cannot be less than the first document number</translation>
+    </message>
+    <message>
+        <source>Прервано пользователем</source>
+        <translation>Interrupted by the user</translation>
     </message>
 </context>
 <context>
@@ -4768,6 +5712,34 @@ or newer and a subscription for Q3 2022</translation>
         <source>Ожидание ответа на команду от ОФД</source>
         <translation>Waiting for a response to an OFD command</translation>
     </message>
+    <message>
+        <source>Статус инф. обмена</source>
+        <translation>Info exchange status</translation>
+    </message>
+    <message>
+        <source>Состояние чтения сообщения</source>
+        <translation>Message reading state</translation>
+    </message>
+    <message>
+        <source>Количество сообщений для ОФД</source>
+        <translation>Messages for the OFD</translation>
+    </message>
+    <message>
+        <source>Номер документа для ОФД первого в очереди</source>
+        <translation>Number of the first document queued for the OFD</translation>
+    </message>
+    <message>
+        <source>Дата и время документа для ОФД первого в очереди</source>
+        <translation>Date and time of the first document queued for the OFD</translation>
+    </message>
+    <message>
+        <source> Лог обмена с ОФД</source>
+        <translation> OFD exchange log</translation>
+    </message>
+    <message>
+        <source> Параметры обмена с ОФД</source>
+        <translation> OFD exchange parameters</translation>
+    </message>
 </context>
 <context>
     <name>TfmFNOperation</name>
@@ -5082,6 +6054,278 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>НДС 7/107, сумма:</source>
         <translation>VAT 7/107, amount:</translation>
+    </message>
+    <message>
+        <source>ОСН</source>
+        <translation>OSN</translation>
+    </message>
+    <message>
+        <source>УСНД</source>
+        <translation>USN income</translation>
+    </message>
+    <message>
+        <source>УСНДМР</source>
+        <translation>USN income minus expense</translation>
+    </message>
+    <message>
+        <source>ЕСХН</source>
+        <translation>ESHN</translation>
+    </message>
+    <message>
+        <source>ПСН</source>
+        <translation>PSN</translation>
+    </message>
+    <message>
+        <source>1. Товар</source>
+        <translation>1. Goods</translation>
+    </message>
+    <message>
+        <source>2. Подакцизный товар</source>
+        <translation>2. Excise goods</translation>
+    </message>
+    <message>
+        <source>3. Работа</source>
+        <translation>3. Work</translation>
+    </message>
+    <message>
+        <source>4. Услуга</source>
+        <translation>4. Service</translation>
+    </message>
+    <message>
+        <source>5. Ставка азартной игры</source>
+        <translation>5. Gambling bet</translation>
+    </message>
+    <message>
+        <source>6. Выигрыш азартной игры</source>
+        <translation>6. Gambling winnings</translation>
+    </message>
+    <message>
+        <source>7. Лотерейный билет</source>
+        <translation>7. Lottery ticket</translation>
+    </message>
+    <message>
+        <source>8. Выигрыш лотереи</source>
+        <translation>8. Lottery winnings</translation>
+    </message>
+    <message>
+        <source>9. Предоставление РИД</source>
+        <translation>9. Provision of IP rights</translation>
+    </message>
+    <message>
+        <source>10. Платеж</source>
+        <translation>10. Payment</translation>
+    </message>
+    <message>
+        <source>11. Агентское вознаграждение</source>
+        <translation>11. Agent fee</translation>
+    </message>
+    <message>
+        <source>12. Выплата</source>
+        <translation>12. Payout</translation>
+    </message>
+    <message>
+        <source>13. Иной предмет расчета</source>
+        <translation>13. Other item</translation>
+    </message>
+    <message>
+        <source>14. Имущественное право</source>
+        <translation>14. Property right</translation>
+    </message>
+    <message>
+        <source>15. Внереализационный доход</source>
+        <translation>15. Non-operating income</translation>
+    </message>
+    <message>
+        <source>16. Страховые взносы</source>
+        <translation>16. Insurance contributions</translation>
+    </message>
+    <message>
+        <source>17. Торговый сбор</source>
+        <translation>17. Trade fee</translation>
+    </message>
+    <message>
+        <source>18. Туристический налог</source>
+        <translation>18. Tourist tax</translation>
+    </message>
+    <message>
+        <source>19. Залог</source>
+        <translation>19. Deposit</translation>
+    </message>
+    <message>
+        <source>20. Расход</source>
+        <translation>20. Expense</translation>
+    </message>
+    <message>
+        <source>21. Взносы на ОПС ИП</source>
+        <translation>21. OPS contributions (IE)</translation>
+    </message>
+    <message>
+        <source>22. Взносы на ОПС</source>
+        <translation>22. OPS contributions</translation>
+    </message>
+    <message>
+        <source>23. Взносы на ОМС ИП</source>
+        <translation>23. OMS contributions (IE)</translation>
+    </message>
+    <message>
+        <source>24. Взносы на ОМС</source>
+        <translation>24. OMS contributions</translation>
+    </message>
+    <message>
+        <source>25. Взносы на ОСС</source>
+        <translation>25. OSS contributions</translation>
+    </message>
+    <message>
+        <source>26. Платеж казино</source>
+        <translation>26. Casino payment</translation>
+    </message>
+    <message>
+        <source>27. Выдача ДС</source>
+        <translation>27. Cash issue</translation>
+    </message>
+    <message>
+        <source>30. АТНМ</source>
+        <translation>30. ATNM</translation>
+    </message>
+    <message>
+        <source>31. АТМ</source>
+        <translation>31. ATM</translation>
+    </message>
+    <message>
+        <source>32. ТНМ</source>
+        <translation>32. TNM</translation>
+    </message>
+    <message>
+        <source>33. ТМ</source>
+        <translation>33. TM</translation>
+    </message>
+    <message>
+        <source>0. шт. или ед.</source>
+        <translation>0. pcs. or units</translation>
+    </message>
+    <message>
+        <source>10. Грамм</source>
+        <translation>10. Gram</translation>
+    </message>
+    <message>
+        <source>11. Килограмм</source>
+        <translation>11. Kilogram</translation>
+    </message>
+    <message>
+        <source>12. Тонна</source>
+        <translation>12. Tonne</translation>
+    </message>
+    <message>
+        <source>20. Сантиметр</source>
+        <translation>20. Centimetre</translation>
+    </message>
+    <message>
+        <source>21. Дециметр</source>
+        <translation>21. Decimetre</translation>
+    </message>
+    <message>
+        <source>22. Метр</source>
+        <translation>22. Metre</translation>
+    </message>
+    <message>
+        <source>30. Квадратный сантиметр</source>
+        <translation>30. Square centimetre</translation>
+    </message>
+    <message>
+        <source>31. Квадратный дециметр</source>
+        <translation>31. Square decimetre</translation>
+    </message>
+    <message>
+        <source>32. Квадратный метр</source>
+        <translation>32. Square metre</translation>
+    </message>
+    <message>
+        <source>40. Миллилитр</source>
+        <translation>40. Millilitre</translation>
+    </message>
+    <message>
+        <source>41. Литр</source>
+        <translation>41. Litre</translation>
+    </message>
+    <message>
+        <source>42. Кубический метр</source>
+        <translation>42. Cubic metre</translation>
+    </message>
+    <message>
+        <source>50. Киловатт час</source>
+        <translation>50. Kilowatt hour</translation>
+    </message>
+    <message>
+        <source>51. Гигакалория</source>
+        <translation>51. Gigacalorie</translation>
+    </message>
+    <message>
+        <source>70. Сутки</source>
+        <translation>70. Day</translation>
+    </message>
+    <message>
+        <source>71. Час</source>
+        <translation>71. Hour</translation>
+    </message>
+    <message>
+        <source>72. Минута</source>
+        <translation>72. Minute</translation>
+    </message>
+    <message>
+        <source>73. Секунда</source>
+        <translation>73. Second</translation>
+    </message>
+    <message>
+        <source>80. Килобайт</source>
+        <translation>80. Kilobyte</translation>
+    </message>
+    <message>
+        <source>81. Мегабайт</source>
+        <translation>81. Megabyte</translation>
+    </message>
+    <message>
+        <source>82. Гигабайт</source>
+        <translation>82. Gigabyte</translation>
+    </message>
+    <message>
+        <source>83. Терабайт</source>
+        <translation>83. Terabyte</translation>
+    </message>
+    <message>
+        <source>255. Иное</source>
+        <translation>255. Other</translation>
+    </message>
+    <message>
+        <source>0. Автоматический выбор</source>
+        <translation>0. Automatic choice</translation>
+    </message>
+    <message>
+        <source>1. Штучный товар реализован</source>
+        <translation>1. Piece goods sold</translation>
+    </message>
+    <message>
+        <source>2. Мерный товар в стадии реализации</source>
+        <translation>2. Measured goods being sold</translation>
+    </message>
+    <message>
+        <source>3. Штучный товар возвращен</source>
+        <translation>3. Piece goods returned</translation>
+    </message>
+    <message>
+        <source>4. Часть товара возвращена</source>
+        <translation>4. Part of the goods returned</translation>
+    </message>
+    <message>
+        <source>5. Штучный товар, в стадии реализации</source>
+        <translation>5. Piece goods, being sold</translation>
+    </message>
+    <message>
+        <source>6. Мерный товар, реализован</source>
+        <translation>6. Measured goods, sold</translation>
+    </message>
+    <message>
+        <source>255. Статус товара не изменился</source>
+        <translation>255. Goods status unchanged</translation>
     </message>
 </context>
 <context>
@@ -5813,6 +7057,14 @@ or newer and a subscription for Q3 2022</translation>
         <source>Тест драйвера кассовой техники </source>
         <translation>Cash register driver test </translation>
     </message>
+    <message>
+        <source>Настройки не сохранены</source>
+        <translation>Settings not saved</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл настроек &quot;%1&quot;. Настройки этого сеанса не сохранены.</source>
+        <translation>The settings file &quot;%1&quot; could not be written. The settings of this session were not saved.</translation>
+    </message>
 </context>
 <context>
     <name>TfmMinimizeEF</name>
@@ -5882,6 +7134,26 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>коррекции</source>
         <translation>correction</translation>
+    </message>
+    <message>
+        <source>Необн. суммы</source>
+        <translation>Non-resettable sums</translation>
+    </message>
+    <message>
+        <source>Коррекция прихода</source>
+        <translation>Sale correction</translation>
+    </message>
+    <message>
+        <source>Коррекция возврата прихода</source>
+        <translation>Sale return correction</translation>
+    </message>
+    <message>
+        <source>Коррекция расхода</source>
+        <translation>Purchase correction</translation>
+    </message>
+    <message>
+        <source>Коррекция возврата расхода</source>
+        <translation>Purchase return correction</translation>
     </message>
 </context>
 <context>
@@ -6798,13 +8070,6 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>Печать текста</source>
         <translation>Print text</translation>
-    </message>
-    <message>
-        <source>Я помню чудное мгновенье:
-Передо мной явилась ты,
-Как мимолетное виденье,
-Как гений чистой красоты.</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Печать</source>

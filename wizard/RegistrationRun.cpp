@@ -2,6 +2,7 @@
 
 #include "core/wizard/untRegParams.h"
 #include "driver/Exceptions.h"
+#include "driver/LogCategories.h"
 #include "driver/TagNumbers.h"
 #include "wizard/untDriver.h"
 
@@ -52,7 +53,7 @@ void TRegistrationRun::RegisterKKT(const TRegParams &params)
         try {
             FDriver.FNCancelDocument();
         } catch (const std::exception &error) {
-            qWarning("FNCancelDocument failed: %s", error.what());
+            qCWarning(lcDriver, "FNCancelDocument failed: %s", error.what());
         }
         throw;
     }

@@ -1,6 +1,7 @@
 #include "wizard/WizardErrors.h"
 
 #include "core/Guard.h"
+#include "driver/LogCategories.h"
 #include "shell/Prompts.h"
 
 namespace wizard {
@@ -14,7 +15,7 @@ void report(QWidget *parent, const QString &message) noexcept
     try {
         PromptError(parent, WizardTitle, message);
     } catch (...) {
-        qWarning("Error report failed: %s", qUtf8Printable(message));
+        qCWarning(lcUi, "Error report failed: %s", qUtf8Printable(message));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/LogFile.h"
 #include "core/NotifyThread.h"
 #include "driver/Exceptions.h"
+#include "driver/LogCategories.h"
 #include "driver/TavrixLib_TLB.h"
 #include "wizard/untUtils2.h"
 
@@ -27,7 +28,7 @@ void disconnectQuietly(TZelfa &device)
     try {
         device.Disconnect();
     } catch (const std::exception &error) {
-        qWarning("Disconnect failed: %s", error.what());
+        qCWarning(lcDriver, "Disconnect failed: %s", error.what());
     }
 }
 
@@ -41,7 +42,7 @@ public:
         try {
             FDevice.UnlockPort();
         } catch (const std::exception &error) {
-            qWarning("UnlockPort failed: %s", error.what());
+            qCWarning(lcDriver, "UnlockPort failed: %s", error.what());
         }
     }
     PortLock(const PortLock &) = delete;

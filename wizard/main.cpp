@@ -1,3 +1,4 @@
+#include "core/CommandLine.h"
 #include "core/LangUtils.h"
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/emulator/ui/EmulatorDialogs.h"
@@ -9,8 +10,13 @@
 #include <QApplication>
 #include <QTranslator>
 
+#include <optional>
+
 int main(int argc, char **argv)
 {
+    if (const std::optional<int> exitCode =
+            RunCommandLine(argc, argv, "Мастер фискализации: регистрация ККТ в налоговой службе."))
+        return *exitCode;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvena"));
     // The wizard speaks Russian: Qt's own dialog buttons too.

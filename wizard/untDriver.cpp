@@ -1,6 +1,7 @@
 #include "wizard/untDriver.h"
 
 #include "driver/Exceptions.h"
+#include "driver/LogCategories.h"
 #include "driver/LogicalTables.h"
 
 #include <memory>
@@ -53,7 +54,7 @@ DisconnectOnExit::~DisconnectOnExit()
     try {
         FDriver.Disconnect();
     } catch (const std::exception &error) {
-        qWarning("Disconnect failed: %s", error.what());
+        qCWarning(lcDriver, "Disconnect failed: %s", error.what());
     }
 }
 

@@ -12,10 +12,10 @@ namespace {
 constexpr int32_t PortTable = 14;
 
 // Texts of the page that shows them, marked for the translation tools under its context.
-QString firmwareText(const char *text)
+class FirmwareTexts final
 {
-    return QCoreApplication::translate("TfmFirmwareUpdate", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TfmFirmwareUpdate)
+};
 
 } // namespace
 
@@ -42,28 +42,28 @@ bool ShiftNeedsWarning(int32_t ecrMode)
 
 QString WarningText(TFirmwareWarning warning)
 {
-    const QString noDfu = firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Данный тип подключения не поддерживает прошивку по dfu."));
-    const QString goOn = firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Все равно продолжить?"));
+    const QString noDfu = FirmwareTexts::tr("Данный тип подключения не поддерживает прошивку по dfu.");
+    const QString goOn = FirmwareTexts::tr("Все равно продолжить?");
     QStringList lines;
     switch (warning) {
     case TFirmwareWarning::NoDfuOnPort:
-        lines = {noDfu, firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Выберите xmodem или подключите аппарат по USB.")), goOn};
+        lines = {noDfu, FirmwareTexts::tr("Выберите xmodem или подключите аппарат по USB."), goOn};
         break;
     case TFirmwareWarning::NoDfuUseUsbOrCard:
-        lines = {noDfu, firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Следует подключиться к УМ напрямую по MicroUSB")), firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "или установите карту памяти")),
-                 firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "и прошейте через меню \"10. Сервис - SD-Карта\".")), goOn};
+        lines = {noDfu, FirmwareTexts::tr("Следует подключиться к УМ напрямую по MicroUSB"), FirmwareTexts::tr("или установите карту памяти"),
+                 FirmwareTexts::tr("и прошейте через меню \"10. Сервис - SD-Карта\"."), goOn};
         break;
     case TFirmwareWarning::NoDfuUseCardMenu:
-        lines = {noDfu, firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Прошейте через меню \"10. Сервис - SD-Карта")), firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "или подключите напрямую к УМ кабель MicroUSB")),
+        lines = {noDfu, FirmwareTexts::tr("Прошейте через меню \"10. Сервис - SD-Карта"), FirmwareTexts::tr("или подключите напрямую к УМ кабель MicroUSB"),
                  goOn};
         break;
     case TFirmwareWarning::FNVersion:
-        lines = {firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Установленная в ККТ версия ФН скорее всего")), firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "несовместима c прошивкой для ФФД 1.2.")),
-                 firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Если вы пытаетесь установить прошивку ")), firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "для ФФД 1.2, то это может привести к ")),
-                 firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "блокировке ККТ.")), firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Вы уверены, что хотите продолжить?"))};
+        lines = {FirmwareTexts::tr("Установленная в ККТ версия ФН скорее всего"), FirmwareTexts::tr("несовместима c прошивкой для ФФД 1.2."),
+                 FirmwareTexts::tr("Если вы пытаетесь установить прошивку "), FirmwareTexts::tr("для ФФД 1.2, то это может привести к "),
+                 FirmwareTexts::tr("блокировке ККТ."), FirmwareTexts::tr("Вы уверены, что хотите продолжить?")};
         break;
     case TFirmwareWarning::ShiftOpen:
-        lines = {firmwareText(QT_TRANSLATE_NOOP("TfmFirmwareUpdate", "Смена не закрыта. Продолжить?"))};
+        lines = {FirmwareTexts::tr("Смена не закрыта. Продолжить?")};
         break;
     }
     return lines.join(QStringLiteral("\r\n"));

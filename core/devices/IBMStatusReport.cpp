@@ -11,10 +11,10 @@ namespace IBMStatus {
 namespace {
 
 // Texts of the page that shows them, marked for the translation tools under its context.
-QString printerStatusText(const char *text)
+class PrinterStatusTexts final
 {
-    return QCoreApplication::translate("TfmIBMPrinter", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TfmIBMPrinter)
+};
 
 // Bit texts of the bytes that have them, bit 0 first; bytes 4 and 6 carry a count instead.
 constexpr const char *BitTexts[8][8] = {
@@ -49,7 +49,7 @@ public:
     void AddSeparator() { FLines << QString(37, QLatin1Char('-')); }
     void AddStatusByteLine(int byteNumber, int32_t value)
     {
-        FLines << QStringLiteral("%1 %2: %3 = 0x%4h").arg(printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Байт состояния"))).arg(byteNumber).arg(value).arg(value, 0, 16);
+        FLines << QStringLiteral("%1 %2: %3 = 0x%4h").arg(PrinterStatusTexts::tr("Байт состояния")).arg(byteNumber).arg(value).arg(value, 0, 16);
     }
     void AddFlagLine(int32_t value, int bit, const QString &text)
     {
@@ -134,27 +134,27 @@ TIBMStatus ReadShort(TDriver &d)
 QStringList LongReport(const TIBMStatus &s)
 {
     TReport r;
-    r.AddLine(QString::number(s.operatorNumber), printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Номер оператора")));
-    r.AddLine(s.date, printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Текущая дата")));
-    r.AddLine(s.time, printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Текущее время")));
-    r.AddLine(QString::number(s.sessionNumber), printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Последняя закрытая смена")));
-    r.AddLine(QString::number(s.documentNumber), printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Номер документа")));
-    r.AddLine(QString::number(s.lastSaleReceipt), printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Количество чеков продаж")));
-    r.AddLine(QString::number(s.lastBuyReceipt), printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Количество чеков покупок")));
-    r.AddLine(QString::number(s.lastReturnSaleReceipt), printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Количество чеков возврата продаж")));
-    r.AddLine(QString::number(s.lastReturnBuyReceipt), printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Количество чеков возврата покупок")));
-    r.AddLine(twoDigits(s.sessionDate, QLatin1Char('.')), printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Дата начала открытой смены")));
-    r.AddLine(twoDigits(s.sessionTime, QLatin1Char(':')), printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Время начала открытой смены")));
-    r.AddLine(s.cash, printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Наличные в кассе")));
+    r.AddLine(QString::number(s.operatorNumber), PrinterStatusTexts::tr("Номер оператора"));
+    r.AddLine(s.date, PrinterStatusTexts::tr("Текущая дата"));
+    r.AddLine(s.time, PrinterStatusTexts::tr("Текущее время"));
+    r.AddLine(QString::number(s.sessionNumber), PrinterStatusTexts::tr("Последняя закрытая смена"));
+    r.AddLine(QString::number(s.documentNumber), PrinterStatusTexts::tr("Номер документа"));
+    r.AddLine(QString::number(s.lastSaleReceipt), PrinterStatusTexts::tr("Количество чеков продаж"));
+    r.AddLine(QString::number(s.lastBuyReceipt), PrinterStatusTexts::tr("Количество чеков покупок"));
+    r.AddLine(QString::number(s.lastReturnSaleReceipt), PrinterStatusTexts::tr("Количество чеков возврата продаж"));
+    r.AddLine(QString::number(s.lastReturnBuyReceipt), PrinterStatusTexts::tr("Количество чеков возврата покупок"));
+    r.AddLine(twoDigits(s.sessionDate, QLatin1Char('.')), PrinterStatusTexts::tr("Дата начала открытой смены"));
+    r.AddLine(twoDigits(s.sessionTime, QLatin1Char(':')), PrinterStatusTexts::tr("Время начала открытой смены"));
+    r.AddLine(s.cash, PrinterStatusTexts::tr("Наличные в кассе"));
     r.AddStatusBytes(s);
-    r.AddNumber(printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Флаги")), s.flags);
+    r.AddNumber(PrinterStatusTexts::tr("Флаги"), s.flags);
     const char *const flagTexts[] = {QT_TRANSLATE_NOOP("TfmIBMPrinter", "Сериализована"),
                                      QT_TRANSLATE_NOOP("TfmIBMPrinter", "Фискализирована"),
                                      QT_TRANSLATE_NOOP("TfmIBMPrinter", "Активизирована"),
                                      QT_TRANSLATE_NOOP("TfmIBMPrinter", "Смена открыта"),
                                      QT_TRANSLATE_NOOP("TfmIBMPrinter", "24 часа кончились")};
     for (int bit = 0; bit < 5; ++bit)
-        r.AddFlagLine(s.flags, bit, printerStatusText(flagTexts[bit]));
+        r.AddFlagLine(s.flags, bit, PrinterStatusTexts::tr(flagTexts[bit]));
     r.AddStatusBits(s);
     return r.FLines;
 }
@@ -162,10 +162,10 @@ QStringList LongReport(const TIBMStatus &s)
 QStringList ShortReport(const TIBMStatus &s)
 {
     TReport r;
-    r.AddNumber(printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Номер оператора")), s.operatorNumber);
+    r.AddNumber(PrinterStatusTexts::tr("Номер оператора"), s.operatorNumber);
     r.AddStatusBytes(s);
-    r.AddNumber(printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Флаги")), s.flags);
-    r.AddFlagLine(s.flags, 0, printerStatusText(QT_TRANSLATE_NOOP("TfmIBMPrinter", "Буфер печати пуст")));
+    r.AddNumber(PrinterStatusTexts::tr("Флаги"), s.flags);
+    r.AddFlagLine(s.flags, 0, PrinterStatusTexts::tr("Буфер печати пуст"));
     r.AddStatusBits(s);
     return r.FLines;
 }

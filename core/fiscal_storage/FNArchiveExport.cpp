@@ -15,10 +15,10 @@ namespace {
 
 constexpr int32_t ResultNoMoreData = 8;
 
-QString archiveText(const char *text)
+class ArchiveExportTexts final
 {
-    return QCoreApplication::translate("TfmFNArchive", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TfmFNArchive)
+};
 
 void call(const std::function<void()> &event)
 {
@@ -50,7 +50,7 @@ QString TFNArchiveReader::ProposedFileName(int32_t first, int32_t last)
 bool TFNArchiveReader::Read(int32_t first, int32_t last, const std::function<void()> &started)
 {
     if (last < first)
-        throw Exception(archiveText("Номер последнего документа не может быть меньше номера первого документа"));
+        throw Exception(ArchiveExportTexts::tr("Номер последнего документа не может быть меньше номера первого документа"));
     const int64_t total = int64_t(last) - first + 1;
     if (FEvents.setPosition)
         FEvents.setPosition(0, PercentText(0, 1));
@@ -117,7 +117,7 @@ void TNotificationExport::Step()
 void TNotificationExport::CheckStop() const
 {
     if (FEvents.stopRequested && FEvents.stopRequested())
-        throw Exception(archiveText("Прервано пользователем"));
+        throw Exception(ArchiveExportTexts::tr("Прервано пользователем"));
 }
 
 bool ReadWholeNotification(TDriver &driver, int32_t &number, QByteArray &data)

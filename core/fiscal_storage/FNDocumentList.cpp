@@ -8,10 +8,10 @@
 
 namespace {
 
-QString documentListText(const char *text)
+class DocumentListTexts final
 {
-    return QCoreApplication::translate("FNDocumentList", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(FNDocumentList)
+};
 
 } // namespace
 
@@ -24,30 +24,30 @@ QString FNDocumentTypeToStr(const TDocumentRec &rec)
 {
     QString text;
     switch (rec.DocType) {
-    case 1: text = documentListText("регистрация ФН"); break;
-    case 2: text = documentListText("откр. смены"); break;
-    case 3: text = documentListText("чек"); break;
-    case 4: text = documentListText("БСО"); break;
-    case 5: text = documentListText("закр. смены"); break;
-    case 6: text = documentListText("закр. фн"); break;
-    case 7: text = documentListText("подтв. оператора"); break;
-    case 11: text = documentListText("изм. парам. регистрации"); break;
-    case 21: text = documentListText("отч. о тек. сост. расч."); break;
-    case 31: text = documentListText("чек корр."); break;
-    case 41: text = documentListText("БСО корр."); break;
-    default: text = documentListText("неизв."); break;
+    case 1: text = DocumentListTexts::tr("регистрация ФН"); break;
+    case 2: text = DocumentListTexts::tr("откр. смены"); break;
+    case 3: text = DocumentListTexts::tr("чек"); break;
+    case 4: text = DocumentListTexts::tr("БСО"); break;
+    case 5: text = DocumentListTexts::tr("закр. смены"); break;
+    case 6: text = DocumentListTexts::tr("закр. фн"); break;
+    case 7: text = DocumentListTexts::tr("подтв. оператора"); break;
+    case 11: text = DocumentListTexts::tr("изм. парам. регистрации"); break;
+    case 21: text = DocumentListTexts::tr("отч. о тек. сост. расч."); break;
+    case 31: text = DocumentListTexts::tr("чек корр."); break;
+    case 41: text = DocumentListTexts::tr("БСО корр."); break;
+    default: text = DocumentListTexts::tr("неизв."); break;
     }
     if (DocumentHasSum(rec.DocType)) {
         switch (rec.CheckType) {
-        case 1: text += documentListText(" прихода"); break;
-        case 2: text += documentListText(" возвр. прихода"); break;
-        case 3: text += documentListText(" расхода"); break;
-        case 4: text += documentListText(" возвр. расхода"); break;
+        case 1: text += DocumentListTexts::tr(" прихода"); break;
+        case 2: text += DocumentListTexts::tr(" возвр. прихода"); break;
+        case 3: text += DocumentListTexts::tr(" расхода"); break;
+        case 4: text += DocumentListTexts::tr(" возвр. расхода"); break;
         default: break;
         }
     }
     if (rec.DocType == 2 || rec.DocType == 5)
-        text += documentListText(" №") + QString::number(rec.SessionNumber);
+        text += DocumentListTexts::tr(" №") + QString::number(rec.SessionNumber);
     return text;
 }
 

@@ -12,10 +12,10 @@ namespace {
 
 const char ArchiveTitle[] = "Отчет о реализации маркированного товара";
 
-QString notificationText(const char *text)
+class NotificationArchiveTexts final
 {
-    return QCoreApplication::translate("TFNNotificationArchive", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TFNNotificationArchive)
+};
 
 // Pads with blanks or cuts, so every header field keeps its exact size.
 QByteArray fitBytes(QByteArray bytes, qsizetype size)
@@ -31,7 +31,7 @@ QByteArray toOem(const QString &text, qsizetype size)
 {
     QStringEncoder encoder("IBM866");
     if (!encoder.isValid())
-        throw Exception(notificationText("Кодировка IBM866 недоступна: файл не может быть записан"));
+        throw Exception(NotificationArchiveTexts::tr("Кодировка IBM866 недоступна: файл не может быть записан"));
     QByteArray bytes = encoder.encode(text.leftJustified(size, QLatin1Char(' '), true));
     return fitBytes(std::move(bytes), size);
 }
@@ -75,7 +75,7 @@ QByteArray TFNNotificationArchive::Build() const
 {
     using namespace NotificationArchiveLayout;
     if (FNotifications.Count() == 0)
-        throw Exception(notificationText("Нет ни одного уведомления"));
+        throw Exception(NotificationArchiveTexts::tr("Нет ни одного уведомления"));
     QStringList errors;
     for (const TNotification &notification : FNotifications) {
         if (!notification.IsValid())
@@ -110,7 +110,7 @@ TNotificationArchiveResult TFNNotificationArchive::SaveToFile(const QString &fil
     const QByteArray bytes = Build();
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw Exception(notificationText("Не удалось записать файл \"%1\": %2").arg(fileName, file.errorString()));
+        throw Exception(NotificationArchiveTexts::tr("Не удалось записать файл \"%1\": %2").arg(fileName, file.errorString()));
     }
     TNotificationArchiveResult result;
     result.FileName = fileName;

@@ -8,10 +8,10 @@
 
 namespace {
 
-QString ofdReportText(const char *text)
+class OFDReportTexts final
 {
-    return QCoreApplication::translate("TfmFNOFD", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TfmFNOFD)
+};
 
 const char *const ExchangeStatusBits[] = {
     QT_TRANSLATE_NOOP("TfmFNOFD", "Транспортное соединение установлено"),
@@ -85,16 +85,16 @@ TInfoExchangeStatus ReadInfoExchangeStatus(TDriver &driver)
 void AddInfoExchangeStatus(TMemoReport &report, const TInfoExchangeStatus &status)
 {
     report.AddSeparator();
-    report.AddLine(ofdReportText("Статус инф. обмена"), QString::number(static_cast<uint32_t>(status.InfoExchangeStatus), 16).toUpper()
+    report.AddLine(OFDReportTexts::tr("Статус инф. обмена"), QString::number(static_cast<uint32_t>(status.InfoExchangeStatus), 16).toUpper()
                                                              + QLatin1Char('h'));
     report.AddSeparator();
     for (int bit = 0; bit < 6; ++bit)
-        report.AddBool(ofdReportText(ExchangeStatusBits[bit]), (status.InfoExchangeStatus >> bit) & 1);
+        report.AddBool(OFDReportTexts::tr(ExchangeStatusBits[bit]), (status.InfoExchangeStatus >> bit) & 1);
     report.AddSeparator();
-    report.AddBool(ofdReportText("Состояние чтения сообщения"), status.MessageState == 1);
-    report.AddLine(ofdReportText("Количество сообщений для ОФД"), QString::number(status.MessageCount));
-    report.AddLine(ofdReportText("Номер документа для ОФД первого в очереди"), QString::number(status.DocumentNumber));
-    report.AddLine(ofdReportText("Дата и время документа для ОФД первого в очереди"), status.FirstDocumentDate.isValid() ? DateTimeText(status.FirstDocumentDate) : QString());
+    report.AddBool(OFDReportTexts::tr("Состояние чтения сообщения"), status.MessageState == 1);
+    report.AddLine(OFDReportTexts::tr("Количество сообщений для ОФД"), QString::number(status.MessageCount));
+    report.AddLine(OFDReportTexts::tr("Номер документа для ОФД первого в очереди"), QString::number(status.DocumentNumber));
+    report.AddLine(OFDReportTexts::tr("Дата и время документа для ОФД первого в очереди"), status.FirstDocumentDate.isValid() ? DateTimeText(status.FirstDocumentDate) : QString());
 }
 
 TKMServerExchangeStatus ReadKMServerExchangeStatus(TDriver &driver)
@@ -125,7 +125,7 @@ QStringList KMServerExchangeLines(const TKMServerExchangeStatus &status)
 void AddOFDExchangeTables(TMemoReport &report, TDriver &driver, IServiceQuery &services)
 {
     report.AddSeparator();
-    report.AddRaw(ofdReportText(" Лог обмена с ОФД"));
+    report.AddRaw(OFDReportTexts::tr(" Лог обмена с ОФД"));
     report.AddSeparator();
     const int32_t errorFlag = driver.ReadTableInt(20, 1, 6);
     const int32_t errorCode = driver.ReadTableInt(20, 1, 7);
@@ -139,7 +139,7 @@ void AddOFDExchangeTables(TMemoReport &report, TDriver &driver, IServiceQuery &s
     }
 
     report.AddSeparator();
-    report.AddRaw(ofdReportText(" Параметры обмена с ОФД"));
+    report.AddRaw(OFDReportTexts::tr(" Параметры обмена с ОФД"));
     report.AddSeparator();
     report.AddRaw(QStringLiteral(" ИНН ОФД    : ") + driver.ReadTableStr(18, 1, 12));
     report.AddRaw(QStringLiteral(" Сервер ОФД : ") + driver.ReadTableStr(19, 1, 1));

@@ -11,10 +11,10 @@
 
 namespace {
 
-QString tx(const char *text)
+class RegistrationTexts final
 {
-    return QCoreApplication::translate("FNRegistration", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(FNRegistration)
+};
 
 // Device tables and fields the registration writes.
 namespace Field {
@@ -71,8 +71,8 @@ void CheckINNLength(TINNType innType, const QString &inn)
 {
     if (inn.size() == INNMaxLength(innType))
         return;
-    throw Exception(innType == TINNType::Individual ? tx("Длина ИНН должна быть 12 символов")
-                                                    : tx("Длина ИНН должна быть 10 символов"));
+    throw Exception(innType == TINNType::Individual ? RegistrationTexts::tr("Длина ИНН должна быть 12 символов")
+                                                    : RegistrationTexts::tr("Длина ИНН должна быть 10 символов"));
 }
 
 int INNMaxLength(TINNType innType)
@@ -101,7 +101,7 @@ void BuildRegistrationReport(TDriver &driver, const TRegistrationInput &input, T
     CheckINNLength(input.INNType, input.INN);
     if (input.TimeZone >= 0)
         driver.WriteTableInt(Field::RegionalTable, 1, Field::TimeZone, input.TimeZone + 1);
-    report.AddMemoLine(tx("Сформировать отчет о регистрации ККТ"));
+    report.AddMemoLine(RegistrationTexts::tr("Сформировать отчет о регистрации ККТ"));
     report.AddSeparator();
     putRegistrationData(driver, input);
     writeAutomatNumber(driver, input);
@@ -118,7 +118,7 @@ void BuildRegistrationReport(TDriver &driver, const TRegistrationInput &input, T
 void BuildReregistrationReport(TDriver &driver, const TRegistrationInput &input, TMemoReport &report)
 {
     CheckINNLength(input.INNType, input.INN);
-    report.AddMemoLine(tx("Сформировать отчет о перерегистрации"));
+    report.AddMemoLine(RegistrationTexts::tr("Сформировать отчет о перерегистрации"));
     report.AddSeparator();
     driver.put_RegistrationReasonCode(input.ReasonCode + 1);
     putRegistrationData(driver, input);
@@ -137,10 +137,10 @@ void BuildReregistrationReport(TDriver &driver, const TRegistrationInput &input,
 QString OSUQuestionText(int32_t queryResult, int32_t osuStatus)
 {
     if (queryResult == 55 || queryResult == 51)
-        return tx("Текущая прошивка ККТ \r\nне поддерживает следующие параметры: \r\n ККТ в обществ. питании,\r\n"
+        return RegistrationTexts::tr("Текущая прошивка ККТ \r\nне поддерживает следующие параметры: \r\n ККТ в обществ. питании,\r\n"
                   " Опт. торговля с организациями и ИП,\r\n ККТ с торговым автоматом.\r\nПродолжить в любом случае?");
     if (osuStatus == 255)
-        return tx("ФН не поддерживает ОСУ.\r\nСледующие параметры не поддерживаются:\r\n ККТ в обществ. питании,\r\n"
+        return RegistrationTexts::tr("ФН не поддерживает ОСУ.\r\nСледующие параметры не поддерживаются:\r\n ККТ в обществ. питании,\r\n"
                   " Опт. торговля с организациями и ИП,\r\n ККТ с торговым автоматом.\r\nПродолжить в любом случае?");
     return {};
 }
@@ -226,15 +226,15 @@ QStringList TimeZoneCaptions()
 {
     QStringList captions;
     for (const TTimeZone &zone : TimeZones)
-        captions << tx(zone.Caption);
+        captions << RegistrationTexts::tr(zone.Caption);
     return captions;
 }
 
 QString TimeZoneHint(int index)
 {
     if (index < 0 || index >= static_cast<int>(std::size(TimeZones)))
-        return tx("Выберите часовой пояс, если необходимо");
-    return tx(TimeZones[index].Hint);
+        return RegistrationTexts::tr("Выберите часовой пояс, если необходимо");
+    return RegistrationTexts::tr(TimeZones[index].Hint);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -12,10 +13,10 @@ bool isSeparator(QChar c)
     return c.unicode() <= 0x20;
 }
 
-QString nonClearableText(const char *text)
+class NonClearableTexts final
 {
-    return QCoreApplication::translate("TfmNonClearableSumm", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TfmNonClearableSumm)
+};
 
 // "%.2f" of an exact amount, with the user's decimal separator.
 QString TwoDecimals(Currency value)
@@ -79,7 +80,7 @@ QStringList NonClearableSummLines(const std::array<Currency, 4> &summs)
                                  QT_TRANSLATE_NOOP("TfmNonClearableSumm", "Возврат расхода")};
     QStringList lines;
     for (std::size_t i = 0; i < summs.size(); ++i)
-        lines << nonClearableText(words[i]) + QStringLiteral(": ") + TwoDecimals(summs[i]);
+        lines << NonClearableTexts::tr(words[i]) + QStringLiteral(": ") + TwoDecimals(summs[i]);
     return lines;
 }
 
@@ -90,13 +91,22 @@ QStringList NonClearableSummExLines(int checkType, const std::array<Currency, 16
                                      QT_TRANSLATE_NOOP("TfmNonClearableSumm", "расхода"),
                                      QT_TRANSLATE_NOOP("TfmNonClearableSumm", "возврата расхода"),
                                      QT_TRANSLATE_NOOP("TfmNonClearableSumm", "коррекции")};
-    const QString word = checkType >= 1 && checkType <= 5 ? nonClearableText(typeWords[checkType - 1]) : QString();
-    QStringList lines{nonClearableText("Необн. суммы") + QLatin1Char(' ') + word + QLatin1Char(':')};
+    const QString word = checkType >= 1 && checkType <= 5 ? NonClearableTexts::tr(typeWords[checkType - 1]) : QString();
+    QStringList lines{NonClearableTexts::tr("Необн. суммы") + QLatin1Char(' ') + word + QLatin1Char(':')};
     if (checkType == 5) {
-        const char *const labels[] = {"Коррекция прихода         ", "Коррекция возврата прихода",
-                                      "Коррекция расхода         ", "Коррекция возврата расхода"};
+        const char *const labels[] = {QT_TRANSLATE_NOOP("TfmNonClearableSumm", "Коррекция прихода"),
+                                      QT_TRANSLATE_NOOP("TfmNonClearableSumm", "Коррекция возврата прихода"),
+                                      QT_TRANSLATE_NOOP("TfmNonClearableSumm", "Коррекция расхода"),
+                                      QT_TRANSLATE_NOOP("TfmNonClearableSumm", "Коррекция возврата расхода")};
+        // Padded after translation, so that the amounts stay in one column in either language.
+        QStringList names;
+        for (const char *label : labels)
+            names << NonClearableTexts::tr(label);
+        const qsizetype width = std::max_element(names.begin(), names.end(), [](const QString &a, const QString &b) {
+                                    return a.size() < b.size();
+                                })->size();
         for (std::size_t i = 0; i < 4; ++i)
-            lines << QString::fromUtf8(labels[i]) + QStringLiteral(": ") + TwoDecimals(summs[i]);
+            lines << names[qsizetype(i)].leftJustified(width) + QStringLiteral(": ") + TwoDecimals(summs[i]);
         return lines;
     }
     Currency total;

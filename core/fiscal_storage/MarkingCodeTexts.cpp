@@ -9,10 +9,10 @@
 
 namespace {
 
-QString markingText(const char *text)
+class MarkingTexts final
 {
-    return QCoreApplication::translate("MarkingCodeTexts", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(MarkingCodeTexts)
+};
 
 // A value table: the text at the value's index, or the fallback.
 template <std::size_t N>
@@ -20,17 +20,17 @@ QString lookup(const char *const (&texts)[N], int32_t value, const QString &fall
 {
     if (value < 0 || static_cast<std::size_t>(value) >= N)
         return fallback;
-    return markingText(texts[value]);
+    return MarkingTexts::tr(texts[value]);
 }
 
 QString unknownMarkingValue()
 {
-    return markingText("неизвестное значение");
+    return MarkingTexts::tr("неизвестное значение");
 }
 
 QString bitLine(int32_t value, int bit, const char *set, const char *clear)
 {
-    return QStringLiteral("  \"%1\"").arg(markingText(((value >> bit) & 1) ? set : clear));
+    return QStringLiteral("  \"%1\"").arg(MarkingTexts::tr(((value >> bit) & 1) ? set : clear));
 }
 
 } // namespace
@@ -62,18 +62,18 @@ QString GroupSeparatorsToNotation(const QString &text)
 QString ProductTypeText(int32_t markingType, int32_t markingTypeEx)
 {
     switch (markingType) {
-    case 0: return markingText("Нераспознанный код");
-    case 17485: return markingText("Код GS1 Data Matrix") + QStringLiteral(": ") + MarkingTypeExText(markingTypeEx);
-    case 17672: return markingText("Код EAN-8, UPC-E");
-    case 17677: return markingText("Код EAN-13, UPC-A");
-    case 18702: return markingText("Код ITF-14");
-    case 20232: return markingText("ОСУ EAN-8");
-    case 20237: return markingText("ОСУ EAN-13");
-    case 20238: return markingText("ОСУ GTIN ITF14");
-    case 21062: return markingText("Код мехового изделия");
-    case 50452: return markingText("Код EGAIS 2.0 PDF14");
-    case 50462: return markingText("Код EGAIS 3.0 Data Matrix");
-    default: return markingText("Неизвестный тип");
+    case 0: return MarkingTexts::tr("Нераспознанный код");
+    case 17485: return MarkingTexts::tr("Код GS1 Data Matrix") + QStringLiteral(": ") + MarkingTypeExText(markingTypeEx);
+    case 17672: return MarkingTexts::tr("Код EAN-8, UPC-E");
+    case 17677: return MarkingTexts::tr("Код EAN-13, UPC-A");
+    case 18702: return MarkingTexts::tr("Код ITF-14");
+    case 20232: return MarkingTexts::tr("ОСУ EAN-8");
+    case 20237: return MarkingTexts::tr("ОСУ EAN-13");
+    case 20238: return MarkingTexts::tr("ОСУ GTIN ITF14");
+    case 21062: return MarkingTexts::tr("Код мехового изделия");
+    case 50452: return MarkingTexts::tr("Код EGAIS 2.0 PDF14");
+    case 50462: return MarkingTexts::tr("Код EGAIS 3.0 Data Matrix");
+    default: return MarkingTexts::tr("Неизвестный тип");
     }
 }
 
@@ -100,16 +100,16 @@ QString MarkingType2Text(int32_t value)
         QT_TRANSLATE_NOOP("MarkingCodeTexts", "КМ со значением кода проверки длиной 4 символа, не подлежащим проверке в ФН"),
     };
     if (value == 255)
-        return markingText("КМ не подлежит проверке");
+        return MarkingTexts::tr("КМ не подлежит проверке");
     return lookup(texts, value, unknownMarkingValue());
 }
 
 QString KMServerErrorCodeText(int32_t value)
 {
     if (value == 0)
-        return markingText("Ошибок нет");
+        return MarkingTexts::tr("Ошибок нет");
     if (value == 255)
-        return markingText("Сервер не ответил в течение таймаута или онлайн-проверка не выполнялась");
+        return MarkingTexts::tr("Сервер не ответил в течение таймаута или онлайн-проверка не выполнялась");
     return {};
 }
 
@@ -127,7 +127,7 @@ QString ErrorReasonText(int32_t value)
     };
     if (value < 0 || value >= static_cast<int32_t>(std::size(texts)) || !texts[value])
         return unknownMarkingValue();
-    return markingText(texts[value]);
+    return MarkingTexts::tr(texts[value]);
 }
 
 QString MarkingTypeExText(int32_t value)
@@ -139,7 +139,7 @@ QString MarkingTypeExText(int32_t value)
         QT_TRANSLATE_NOOP("MarkingCodeTexts", "КМ-44"),
     };
     if (value == 255)
-        return markingText("GS-1 без маркировки");
+        return MarkingTexts::tr("GS-1 без маркировки");
     return lookup(texts, value, QString());
 }
 
@@ -191,9 +191,9 @@ QStringList LocalResultLines(int32_t value)
         QT_TRANSLATE_NOOP("MarkingCodeTexts", "код маркировки проверен фискальным накопителем с использованием ключа проверки КП"),
         QT_TRANSLATE_NOOP("MarkingCodeTexts", "код маркировки не может быть проверен фискальным накопителем с использованием ключа проверки КП"))};
     if (value & 2)
-        lines << QStringLiteral("  \"%1\"").arg(markingText("результат проверки КП КМ фискальным накопителем с использованием ключа проверки КП положительный"));
+        lines << QStringLiteral("  \"%1\"").arg(MarkingTexts::tr("результат проверки КП КМ фискальным накопителем с использованием ключа проверки КП положительный"));
     else if (value & 1)
-        lines << QStringLiteral("  \"%1\"").arg(markingText("результат проверки КП КМ фискальным накопителем с использованием ключа проверки КП отрицательный"));
+        lines << QStringLiteral("  \"%1\"").arg(MarkingTexts::tr("результат проверки КП КМ фискальным накопителем с использованием ключа проверки КП отрицательный"));
     return lines;
 }
 
@@ -218,23 +218,23 @@ QStringList MarkingCheckReport(const TMarkingCheckAnswer &answer, TCheckReportSo
     QStringList lines;
     if (answer.CheckItemLocalResult == -1)
         return lines;
-    lines << markingText("Статус локальной проверки    : ") + QString::number(answer.CheckItemLocalResult);
+    lines << MarkingTexts::tr("Статус локальной проверки    : ") + QString::number(answer.CheckItemLocalResult);
     lines << LocalResultLines(answer.CheckItemLocalResult);
-    lines << markingText("Результат локальной проверки : ") + QString::number(answer.CheckItemLocalError) + QStringLiteral(", ")
+    lines << MarkingTexts::tr("Результат локальной проверки : ") + QString::number(answer.CheckItemLocalError) + QStringLiteral(", ")
                  + CheckItemLocalErrorText(answer.CheckItemLocalError);
-    lines << markingText("Распознанный тип КМ          : ") + QString::number(answer.MarkingType2) + QStringLiteral(", ")
+    lines << MarkingTexts::tr("Распознанный тип КМ          : ") + QString::number(answer.MarkingType2) + QStringLiteral(", ")
                  + MarkingType2Text(answer.MarkingType2);
     if (answer.KMServerErrorCode == -1)
         return lines;
-    lines << markingText("Код ответа ФН на команду онлайн-проверки: ") + QString::number(answer.KMServerErrorCode)
+    lines << MarkingTexts::tr("Код ответа ФН на команду онлайн-проверки: ") + QString::number(answer.KMServerErrorCode)
                  + QStringLiteral(", ") + KMServerErrorCodeText(answer.KMServerErrorCode);
     if (answer.KMServerErrorCode == 0) {
-        lines << markingText("Результат проверки КМ        : ") + QString::number(answer.KMServerCheckingStatus);
+        lines << MarkingTexts::tr("Результат проверки КМ        : ") + QString::number(answer.KMServerCheckingStatus);
         lines << ServerStatusLines(answer.KMServerCheckingStatus);
-        lines << markingText("Реквизиты ответа сервера     : ") + answer.TLVDataHex;
+        lines << MarkingTexts::tr("Реквизиты ответа сервера     : ") + answer.TLVDataHex;
     } else if (answer.KMServerErrorCode == 32) {
-        const QString label = source == TCheckReportSource::SendButton ? markingText("Причина ошибки               : ")
-                                                                        : markingText("Причина ошибки             : ");
+        const QString label = source == TCheckReportSource::SendButton ? MarkingTexts::tr("Причина ошибки               : ")
+                                                                        : MarkingTexts::tr("Причина ошибки             : ");
         lines << label + QString::number(answer.KMServerCheckingStatus) + QStringLiteral(", ")
                      + ErrorReasonText(answer.KMServerCheckingStatus);
     }

@@ -17,10 +17,10 @@ EOptionalEmpty::EOptionalEmpty()
 
 namespace {
 
-QString sbpText(const char *text)
+class SbpTexts final
 {
-    return QCoreApplication::translate("SbpTypes", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SbpTypes)
+};
 
 QByteArray jsonText(const QJsonValue &value)
 {
@@ -408,29 +408,29 @@ void TSbpGetProcessingInfos::FromJson(const QByteArray &body)
 QString TSbpProcessingSetting::SettingTypeAsString() const
 {
     switch (settingTypeEnum.GetValue()) {
-    case 1: return sbpText("строка");
-    case 2: return sbpText("целое число");
-    case 3: return sbpText("дробное число");
-    case 4: return sbpText("выбор");
-    case 5: return sbpText("булево");
+    case 1: return SbpTexts::tr("строка");
+    case 2: return SbpTexts::tr("целое число");
+    case 3: return SbpTexts::tr("дробное число");
+    case 4: return SbpTexts::tr("выбор");
+    case 5: return SbpTexts::tr("булево");
     case 6: return QStringLiteral("Base64");
-    default: return sbpText("Неизвестный тип");
+    default: return SbpTexts::tr("Неизвестный тип");
     }
 }
 
 QString SbpPayStatusText(int status)
 {
     switch (status) {
-    case 1: return sbpText("новый");
-    case 2: return sbpText("создан в процессинге");
-    case 3: return sbpText("в процессе выполнения в процессинге");
-    case 4: return sbpText("успешно выполнен");
-    case 5: return sbpText("ошибка");
-    case 6: return sbpText("отменен");
-    case 7: return sbpText("частично возвращен");
-    case 8: return sbpText("возвращен полностью");
-    case 9: return sbpText("в процессе возврата");
-    default: return sbpText("Неизвестный");
+    case 1: return SbpTexts::tr("новый");
+    case 2: return SbpTexts::tr("создан в процессинге");
+    case 3: return SbpTexts::tr("в процессе выполнения в процессинге");
+    case 4: return SbpTexts::tr("успешно выполнен");
+    case 5: return SbpTexts::tr("ошибка");
+    case 6: return SbpTexts::tr("отменен");
+    case 7: return SbpTexts::tr("частично возвращен");
+    case 8: return SbpTexts::tr("возвращен полностью");
+    case 9: return SbpTexts::tr("в процессе возврата");
+    default: return SbpTexts::tr("Неизвестный");
     }
 }
 
@@ -439,6 +439,6 @@ QString ExtractCashLinkCode(const QString &link)
     const QString path = link.section(QLatin1Char('?'), 0, 0);
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     if (slash < 0)
-        throw ECashLinkError(sbpText("Некорректный формат кассовой ссылки"));
+        throw ECashLinkError(SbpTexts::tr("Некорректный формат кассовой ссылки"));
     return path.mid(slash + 1);
 }

@@ -5,20 +5,20 @@
 
 namespace {
 
-QString listingText(const char *text)
+class ListingTexts final
 {
-    return QCoreApplication::translate("ReceiptDBListing", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ReceiptDBListing)
+};
 
 } // namespace
 
 QString DBDocTypeToStr(int32_t docType)
 {
     switch (docType) {
-    case 1: return listingText("ПРИХОД");
-    case 2: return listingText("РАСХОД");
-    case 3: return listingText("ВОЗВРАТ ПРИХОДА");
-    case 4: return listingText("ВОЗВРАТ РАСХОДА");
+    case 1: return ListingTexts::tr("ПРИХОД");
+    case 2: return ListingTexts::tr("РАСХОД");
+    case 3: return ListingTexts::tr("ВОЗВРАТ ПРИХОДА");
+    case 4: return ListingTexts::tr("ВОЗВРАТ РАСХОДА");
     default: return {};
     }
 }
@@ -35,8 +35,8 @@ QStringList DBDocumentListing(const TDBDocument &document)
         return {};
     // %.2f of the amount, from its scaled value with the system's decimal point.
     const QString total = document.Summ.toString(2).replace(QLatin1Char('.'), QLocale().decimalPoint());
-    return {listingText("СМЕНА %1/ФД %2").arg(document.SessionNumber).arg(document.DocumentNumber),
-            DBDateTimeText(document.DateTime) + listingText("  КАССОВЫЙ ЧЕК/") + type,
-            listingText("ИТОГ =%1").arg(total),
+    return {ListingTexts::tr("СМЕНА %1/ФД %2").arg(document.SessionNumber).arg(document.DocumentNumber),
+            DBDateTimeText(document.DateTime) + ListingTexts::tr("  КАССОВЫЙ ЧЕК/") + type,
+            ListingTexts::tr("ИТОГ =%1").arg(total),
             QString()};
 }

@@ -11,8 +11,6 @@
 
 #include <iterator>
 
-#define RES(text) GetRes(QT_TRANSLATE_NOOP("TavrixRes", text))
-
 namespace {
 
 struct FlagRow
@@ -125,7 +123,7 @@ void AddModeHeading(TMemoReport &report, const StatusValues &values, const QStri
 {
     const Values v(values);
     report.AddHeading(heading);
-    report.AddRaw(RES(" Режим: "));
+    report.AddRaw(TavrixRes::tr(" Режим: "));
     report.AddRaw(indent + numberAndText(v.integer(ZelfaProperty::ECRMode), v.text(ZelfaProperty::ECRModeDescription)));
     report.AddSeparator();
 }
@@ -144,25 +142,25 @@ void AddFiscalMemoryFlags(TMemoReport &report, const StatusValues &values)
 QString PortNumToStr(int portNumber)
 {
     switch (portNumber) {
-    case 0: return RES("RS-232");
-    case 1: return RES("USB vCOM");
-    case 2: return RES("TCP сокет (RNDIS, Ethernet, WI-FI, ppp)");
-    case 3: return RES("I2C (Основная плата)");
-    default: return RES("неизвестный тип");
+    case 0: return TavrixRes::tr("RS-232");
+    case 1: return TavrixRes::tr("USB vCOM");
+    case 2: return TavrixRes::tr("TCP сокет (RNDIS, Ethernet, WI-FI, ppp)");
+    case 3: return TavrixRes::tr("I2C (Основная плата)");
+    default: return TavrixRes::tr("неизвестный тип");
     }
 }
 
 QString FMRecordTypeToStr(int recordType)
 {
-    return recordType == 0 ? RES("Фиск./активиз. ЭКЛЗ") : RES("Сменный итог");
+    return recordType == 0 ? TavrixRes::tr("Фиск./активиз. ЭКЛЗ") : TavrixRes::tr("Сменный итог");
 }
 
 QString UpdateKeysErrorCodeToStr(int code, int status)
 {
     switch (code) {
-    case 0: return RES("ОБНОВЛЕНО КЛЮЧЕЙ: %1, ОШИБОК НЕТ").arg(GetKeysCount(status));
-    case 254: return RES("Обновление не производилось, потому что не требуется");
-    case 255: return RES("Нет связи с сервером АС ОКП");
+    case 0: return TavrixRes::tr("ОБНОВЛЕНО КЛЮЧЕЙ: %1, ОШИБОК НЕТ").arg(GetKeysCount(status));
+    case 254: return TavrixRes::tr("Обновление не производилось, потому что не требуется");
+    case 255: return TavrixRes::tr("Нет связи с сервером АС ОКП");
     default: return GetFNErrorDescription(code);
     }
 }
@@ -170,9 +168,9 @@ QString UpdateKeysErrorCodeToStr(int code, int status)
 QString UpdateKeysStatusToStr(int status)
 {
     if (status & 0x02)
-        return RES("Требуется срочное обновление");
+        return TavrixRes::tr("Требуется срочное обновление");
     if (status & 0x01)
-        return RES("Требуется обновление");
+        return TavrixRes::tr("Требуется обновление");
     return {};
 }
 
@@ -181,7 +179,7 @@ void AddDeviceFlags(TMemoReport &report, const StatusValues &values, bool fiscal
     const Values v(values);
     const auto flags = static_cast<uint32_t>(v.integer(ZelfaProperty::ECRFlags));
     report.AddSeparator();
-    report.AddLine(flagsCaption.isEmpty() ? RES("Флаги") + QLatin1Char(' ') + RES("кассовой техники") : flagsCaption,
+    report.AddLine(flagsCaption.isEmpty() ? TavrixRes::tr("Флаги") + QLatin1Char(' ') + TavrixRes::tr("кассовой техники") : flagsCaption,
                    HexAndDecimal(flags, 4));
     report.AddSeparator();
     addFlags(report, v, std::begin(DeviceFlags), std::end(DeviceFlags), fiscalStorage);
@@ -189,7 +187,7 @@ void AddDeviceFlags(TMemoReport &report, const StatusValues &values, bool fiscal
 
 void AddSKNOStatus(TMemoReport &report, int status)
 {
-    report.AddRaw(RES("Статус СКНО:") + QStringLiteral(" %1h").arg(hex(static_cast<uint32_t>(status), 4)));
+    report.AddRaw(TavrixRes::tr("Статус СКНО:") + QStringLiteral(" %1h").arg(hex(static_cast<uint32_t>(status), 4)));
     for (std::size_t bit = 0; bit < std::size(SknoBits); ++bit)
         report.AddRaw(GetRes(SknoBits[bit]) + QStringLiteral(": ") + GetBitStr(static_cast<uint32_t>(status), static_cast<int>(bit)));
 }
@@ -199,50 +197,50 @@ QStringList LongStatusReport(const StatusValues &values, const TStatusCapabiliti
     const Values v(values);
     const bool fm = !caps.fiscalStorage;
     TMemoReport r(StatusMemoWidths);
-    AddModeHeading(r, values, RES(" Запрос состояния:"), QStringLiteral("  "));
-    r.AddLine(RES("Версия ПО"), v.text(ZelfaProperty::ECRSoftVersion));
-    r.AddLine(RES("Сборка ПО"), v.number(ZelfaProperty::ECRBuild));
-    r.AddLine(RES("Дата ПО"), v.date(ZelfaProperty::ECRSoftDate));
+    AddModeHeading(r, values, TavrixRes::tr(" Запрос состояния:"), QStringLiteral("  "));
+    r.AddLine(TavrixRes::tr("Версия ПО"), v.text(ZelfaProperty::ECRSoftVersion));
+    r.AddLine(TavrixRes::tr("Сборка ПО"), v.number(ZelfaProperty::ECRBuild));
+    r.AddLine(TavrixRes::tr("Дата ПО"), v.date(ZelfaProperty::ECRSoftDate));
     if (fm) {
         r.AddSeparator();
-        r.AddLine(RES("Версия ПО ФП"), v.text(ZelfaProperty::FMSoftVersion));
-        r.AddLine(RES("Сборка ПО ФП"), v.number(ZelfaProperty::FMBuild));
-        r.AddLine(RES("Дата ПО ФП"), v.date(ZelfaProperty::FMSoftDate));
+        r.AddLine(TavrixRes::tr("Версия ПО ФП"), v.text(ZelfaProperty::FMSoftVersion));
+        r.AddLine(TavrixRes::tr("Сборка ПО ФП"), v.number(ZelfaProperty::FMBuild));
+        r.AddLine(TavrixRes::tr("Дата ПО ФП"), v.date(ZelfaProperty::FMSoftDate));
     }
     r.AddSeparator();
-    r.AddLine(RES("Подрежим"), AdvancedModeText(values));
-    r.AddLine(RES("Статус режима"), v.number(ZelfaProperty::ECRModeStatus));
-    r.AddLine(RES("Номер ККМ в зале"), v.number(ZelfaProperty::LogicalNumber));
-    r.AddLine(RES("Номер документа"), v.number(ZelfaProperty::OpenDocumentNumber));
+    r.AddLine(TavrixRes::tr("Подрежим"), AdvancedModeText(values));
+    r.AddLine(TavrixRes::tr("Статус режима"), v.number(ZelfaProperty::ECRModeStatus));
+    r.AddLine(TavrixRes::tr("Номер ККМ в зале"), v.number(ZelfaProperty::LogicalNumber));
+    r.AddLine(TavrixRes::tr("Номер документа"), v.number(ZelfaProperty::OpenDocumentNumber));
     const int port = v.integer(ZelfaProperty::PortNumber);
-    r.AddLine(RES("Интерфейс подключения"), numberAndText(port, PortNumToStr(port)));
+    r.AddLine(TavrixRes::tr("Интерфейс подключения"), numberAndText(port, PortNumToStr(port)));
     if (fm) {
-        r.AddLine(RES("Количество фискализаций"), v.number(ZelfaProperty::RegistrationNumber));
-        r.AddLine(RES("Осталось фискализаций"), v.number(ZelfaProperty::FreeRegistration));
+        r.AddLine(TavrixRes::tr("Количество фискализаций"), v.number(ZelfaProperty::RegistrationNumber));
+        r.AddLine(TavrixRes::tr("Осталось фискализаций"), v.number(ZelfaProperty::FreeRegistration));
     }
-    r.AddLine(RES("Последняя закрытая смена"), v.number(ZelfaProperty::SessionNumber));
+    r.AddLine(TavrixRes::tr("Последняя закрытая смена"), v.number(ZelfaProperty::SessionNumber));
     if (fm)
-        r.AddLine(RES("Свободных записей в ФП"), v.number(ZelfaProperty::FreeRecordInFM));
-    r.AddLine(RES("Дата"), v.date(ZelfaProperty::Date));
-    r.AddLine(RES("Время"), v.time(ZelfaProperty::Time));
-    r.AddLine(RES("Заводской номер"), GetSerialNumber(v.text(ZelfaProperty::SerialNumber)));
-    r.AddLine(RES("ИНН"), GetINN(v.text(ZelfaProperty::INN)));
+        r.AddLine(TavrixRes::tr("Свободных записей в ФП"), v.number(ZelfaProperty::FreeRecordInFM));
+    r.AddLine(TavrixRes::tr("Дата"), v.date(ZelfaProperty::Date));
+    r.AddLine(TavrixRes::tr("Время"), v.time(ZelfaProperty::Time));
+    r.AddLine(TavrixRes::tr("Заводской номер"), GetSerialNumber(v.text(ZelfaProperty::SerialNumber)));
+    r.AddLine(TavrixRes::tr("ИНН"), GetINN(v.text(ZelfaProperty::INN)));
     AddDeviceFlags(r, values, caps.fiscalStorage);
     if (fm) {
         const auto fmFlags = static_cast<uint32_t>(v.integer(ZelfaProperty::FMFlags));
         r.AddSeparator();
-        r.AddLine(RES("Флаги ФП"), HexAndDecimal(fmFlags, 2));
+        r.AddLine(TavrixRes::tr("Флаги ФП"), HexAndDecimal(fmFlags, 2));
         r.AddSeparator();
         AddFiscalMemoryFlags(r, values);
     }
     if (caps.ravelle) {
         r.AddSeparator();
-        r.AddBool(RES("Режим АСПД"), v.flag(ZelfaProperty::IsASPDMode));
-        r.AddBool(RES("Блокировка ККТ по неверному паролю НИ"), v.flag(ZelfaProperty::IsBlockedByWrongTaxPassword));
+        r.AddBool(TavrixRes::tr("Режим АСПД"), v.flag(ZelfaProperty::IsASPDMode));
+        r.AddBool(TavrixRes::tr("Блокировка ККТ по неверному паролю НИ"), v.flag(ZelfaProperty::IsBlockedByWrongTaxPassword));
         if (fm) {
-            r.AddBool(RES("Повреждены 3 или более записей"), v.flag(ZelfaProperty::IsCorruptedFMRecords));
-            r.AddBool(RES("Повреждена запись фискализации"), v.flag(ZelfaProperty::IsCorruptedFiscalizationInfo));
-            r.AddLine(RES("Тип последней записи ФП"), FMRecordTypeToStr(v.integer(ZelfaProperty::LastFMRecordType)));
+            r.AddBool(TavrixRes::tr("Повреждены 3 или более записей"), v.flag(ZelfaProperty::IsCorruptedFMRecords));
+            r.AddBool(TavrixRes::tr("Повреждена запись фискализации"), v.flag(ZelfaProperty::IsCorruptedFiscalizationInfo));
+            r.AddLine(TavrixRes::tr("Тип последней записи ФП"), FMRecordTypeToStr(v.integer(ZelfaProperty::LastFMRecordType)));
         }
     }
     r.AddSeparator();
@@ -255,23 +253,23 @@ QStringList ShortStatusReport(const StatusValues &values, const TStatusCapabilit
 {
     const Values v(values);
     TMemoReport r(StatusMemoWidths);
-    AddModeHeading(r, values, RES(" Краткий запрос состояния:"), QStringLiteral(" "));
-    r.AddLine(RES("Подрежим"), AdvancedModeText(values));
-    r.AddLine(RES("Статус режима"), v.number(ZelfaProperty::ECRModeStatus));
-    r.AddLine(RES("Количество операций в чеке"), v.number(ZelfaProperty::QuantityOfOperations));
-    r.AddLine(RES("Напряжение батареи, В"), v.twoDecimals(ZelfaProperty::BatteryVoltage));
-    r.AddLine(RES("Напряжение источника, В"), v.twoDecimals(ZelfaProperty::PowerSourceVoltage));
-    r.AddLine(RES("Предыдущий режим ККТ"), v.number(ZelfaProperty::PreviousECRMode));
-    r.AddLine(RES("Температура ТПГ"), v.number(ZelfaProperty::PrinterHeadTemperature));
+    AddModeHeading(r, values, TavrixRes::tr(" Краткий запрос состояния:"), QStringLiteral(" "));
+    r.AddLine(TavrixRes::tr("Подрежим"), AdvancedModeText(values));
+    r.AddLine(TavrixRes::tr("Статус режима"), v.number(ZelfaProperty::ECRModeStatus));
+    r.AddLine(TavrixRes::tr("Количество операций в чеке"), v.number(ZelfaProperty::QuantityOfOperations));
+    r.AddLine(TavrixRes::tr("Напряжение батареи, В"), v.twoDecimals(ZelfaProperty::BatteryVoltage));
+    r.AddLine(TavrixRes::tr("Напряжение источника, В"), v.twoDecimals(ZelfaProperty::PowerSourceVoltage));
+    r.AddLine(TavrixRes::tr("Предыдущий режим ККТ"), v.number(ZelfaProperty::PreviousECRMode));
+    r.AddLine(TavrixRes::tr("Температура ТПГ"), v.number(ZelfaProperty::PrinterHeadTemperature));
     if (caps.modelId == KeyUpdateModelId) {
         const int code = v.integer(ZelfaProperty::UpdateKeysResultCode);
         const int status = v.integer(ZelfaProperty::UpdateKeysStatus);
-        r.AddLine(RES("Код ошибки при обновлении ключей"), numberAndText(code, UpdateKeysErrorCodeToStr(code, status)));
-        r.AddLine(RES("Статус обновления ключей"), numberAndText(status, UpdateKeysStatusToStr(status)));
-        r.AddLine(RES("Кол-во обновленных ключей"), QString::number(GetKeysCount(status)));
+        r.AddLine(TavrixRes::tr("Код ошибки при обновлении ключей"), numberAndText(code, UpdateKeysErrorCodeToStr(code, status)));
+        r.AddLine(TavrixRes::tr("Статус обновления ключей"), numberAndText(status, UpdateKeysStatusToStr(status)));
+        r.AddLine(TavrixRes::tr("Кол-во обновленных ключей"), QString::number(GetKeysCount(status)));
     }
     if (caps.lastPrintResult)
-        r.AddLine(RES("Результат последней печати"), v.number(ZelfaProperty::LastPrintResult));
+        r.AddLine(TavrixRes::tr("Результат последней печати"), v.number(ZelfaProperty::LastPrintResult));
     AddDeviceFlags(r, values, caps.fiscalStorage);
     r.AddSeparator();
     return r.lines();
@@ -287,16 +285,16 @@ QStringList DeviceMetricsReport(const StatusValues &values)
 void AddDeviceMetrics(TMemoReport &r, const StatusValues &values, bool withCodePageName)
 {
     const Values v(values);
-    r.AddHeading(RES(" Параметры принтера:"));
+    r.AddHeading(TavrixRes::tr(" Параметры принтера:"));
     const int codePage = v.integer(ZelfaProperty::UCodePage);
-    r.AddRaw(RES(" Кодовая страница    : ")
+    r.AddRaw(TavrixRes::tr(" Кодовая страница    : ")
              + (withCodePageName ? numberAndText(codePage, v.text(ZelfaProperty::UCodePageText)) : QString::number(codePage)));
-    r.AddRaw(RES(" Описание устройства : ") + v.text(ZelfaProperty::UDescription));
-    r.AddRaw(RES(" Версия протокола    : ") + v.number(ZelfaProperty::UMajorProtocolVersion));
-    r.AddRaw(RES(" Подверсия протокола : ") + v.number(ZelfaProperty::UMinorProtocolVersion));
-    r.AddRaw(RES(" Тип устройства      : ") + v.number(ZelfaProperty::UMajorType));
-    r.AddRaw(RES(" Подтип устройства   : ") + v.number(ZelfaProperty::UMinorType));
-    r.AddRaw(RES(" Модель устройства   : ") + v.number(ZelfaProperty::UModel));
+    r.AddRaw(TavrixRes::tr(" Описание устройства : ") + v.text(ZelfaProperty::UDescription));
+    r.AddRaw(TavrixRes::tr(" Версия протокола    : ") + v.number(ZelfaProperty::UMajorProtocolVersion));
+    r.AddRaw(TavrixRes::tr(" Подверсия протокола : ") + v.number(ZelfaProperty::UMinorProtocolVersion));
+    r.AddRaw(TavrixRes::tr(" Тип устройства      : ") + v.number(ZelfaProperty::UMajorType));
+    r.AddRaw(TavrixRes::tr(" Подтип устройства   : ") + v.number(ZelfaProperty::UMinorType));
+    r.AddRaw(TavrixRes::tr(" Модель устройства   : ") + v.number(ZelfaProperty::UModel));
 }
 
 QStringList DriverVersionReport(const StatusValues &values)
@@ -304,26 +302,26 @@ QStringList DriverVersionReport(const StatusValues &values)
     constexpr int VersionWidth = 14;
     const Values v(values);
     TMemoReport r(StatusMemoWidths);
-    r.AddHeading(RES(" Версия драйвера:"));
-    r.AddLineWidth(RES("Версия"), v.number(ZelfaProperty::DriverMajorVersion), VersionWidth);
-    r.AddLineWidth(RES("Подверсия"), v.number(ZelfaProperty::DriverMinorVersion), VersionWidth);
-    r.AddLineWidth(RES("Релиз"), v.number(ZelfaProperty::DriverRelease), VersionWidth);
-    r.AddLineWidth(RES("Сборка"), v.number(ZelfaProperty::DriverBuild), VersionWidth);
-    r.AddLineWidth(RES("Полная версия"), v.text(ZelfaProperty::DriverVersion), VersionWidth);
+    r.AddHeading(TavrixRes::tr(" Версия драйвера:"));
+    r.AddLineWidth(TavrixRes::tr("Версия"), v.number(ZelfaProperty::DriverMajorVersion), VersionWidth);
+    r.AddLineWidth(TavrixRes::tr("Подверсия"), v.number(ZelfaProperty::DriverMinorVersion), VersionWidth);
+    r.AddLineWidth(TavrixRes::tr("Релиз"), v.number(ZelfaProperty::DriverRelease), VersionWidth);
+    r.AddLineWidth(TavrixRes::tr("Сборка"), v.number(ZelfaProperty::DriverBuild), VersionWidth);
+    r.AddLineWidth(TavrixRes::tr("Полная версия"), v.text(ZelfaProperty::DriverVersion), VersionWidth);
     return r.lines();
 }
 
 QStringList SerialNumberReport(const QString &serialNumber)
 {
     TMemoReport r(StatusMemoWidths);
-    r.AddLine(RES("Заводской номер"), GetSerialNumber(serialNumber));
+    r.AddLine(TavrixRes::tr("Заводской номер"), GetSerialNumber(serialNumber));
     return r.lines();
 }
 
 QStringList ModelParamsHeading()
 {
     TMemoReport r(StatusMemoWidths);
-    r.AddHeading(RES(" Параметры Модели:"));
+    r.AddHeading(TavrixRes::tr(" Параметры Модели:"));
     return r.lines();
 }
 
@@ -339,7 +337,7 @@ QString ModelParamLine(int number, const QString &description, const QVariant &v
 QStringList ErrorListHeading()
 {
     TMemoReport r(StatusMemoWidths);
-    r.AddHeading(QLatin1Char(' ') + RES("Описания ошибок"));
+    r.AddHeading(QLatin1Char(' ') + TavrixRes::tr("Описания ошибок"));
     return r.lines();
 }
 

@@ -9,8 +9,6 @@
 
 #include <QLocale>
 
-#define RES(text) GetRes(QT_TRANSLATE_NOOP("TavrixRes", text))
-
 namespace {
 
 constexpr int32_t RavelleModelParam = 28;
@@ -37,7 +35,7 @@ TFullStatusReport::TFullStatusReport(TDriver &driver, TMemoReport &report, TLoop
 
 bool TFullStatusReport::Run()
 {
-    FReport.AddHeading(RES(" Полное состояние"));
+    FReport.AddHeading(TavrixRes::tr(" Полное состояние"));
     try {
         AddFullStatus();
         AddShortStatus();
@@ -74,49 +72,49 @@ void TFullStatusReport::AddFullStatus()
     const StatusValues values = driverValues(d);
     TMemoReport &r = FReport;
 
-    AddModeHeading(r, values, RES(" Запрос состояния:"), QStringLiteral(" "));
-    r.AddLine(RES("Версия ПО"), d.get_ECRSoftVersion());
-    r.AddLine(RES("Сборка ПО"), d.get_ECRBuild());
-    r.AddLine(RES("Дата ПО"), StatusDateText(d.getProperty(ZelfaProperty::ECRSoftDate)));
+    AddModeHeading(r, values, TavrixRes::tr(" Запрос состояния:"), QStringLiteral(" "));
+    r.AddLine(TavrixRes::tr("Версия ПО"), d.get_ECRSoftVersion());
+    r.AddLine(TavrixRes::tr("Сборка ПО"), d.get_ECRBuild());
+    r.AddLine(TavrixRes::tr("Дата ПО"), StatusDateText(d.getProperty(ZelfaProperty::ECRSoftDate)));
     if (fm) {
         r.AddSeparator();
-        r.AddLine(RES("Версия ПО ФП"), d.get_FMSoftVersion());
-        r.AddLine(RES("Сборка ПО ФП"), d.get_FMBuild());
-        r.AddLine(RES("Дата ПО ФП"), StatusDateText(d.getProperty(ZelfaProperty::FMSoftDate)));
+        r.AddLine(TavrixRes::tr("Версия ПО ФП"), d.get_FMSoftVersion());
+        r.AddLine(TavrixRes::tr("Сборка ПО ФП"), d.get_FMBuild());
+        r.AddLine(TavrixRes::tr("Дата ПО ФП"), StatusDateText(d.getProperty(ZelfaProperty::FMSoftDate)));
     }
     r.AddSeparator();
-    r.AddLine(RES("Подрежим"), AdvancedModeText(values));
-    r.AddLine(RES("Статус режима"), d.get_ECRModeStatus());
-    r.AddLine(RES("Номер ККМ в зале"), d.get_LogicalNumber());
-    r.AddLine(RES("Номер документа"), d.get_OpenDocumentNumber());
-    r.AddLine(RES("Интерфейс подключения"), d.get_PortNumber());
+    r.AddLine(TavrixRes::tr("Подрежим"), AdvancedModeText(values));
+    r.AddLine(TavrixRes::tr("Статус режима"), d.get_ECRModeStatus());
+    r.AddLine(TavrixRes::tr("Номер ККМ в зале"), d.get_LogicalNumber());
+    r.AddLine(TavrixRes::tr("Номер документа"), d.get_OpenDocumentNumber());
+    r.AddLine(TavrixRes::tr("Интерфейс подключения"), d.get_PortNumber());
     if (fm) {
-        r.AddLine(RES("Количество фискализаций"), d.get_RegistrationNumber());
-        r.AddLine(RES("Осталось фискализаций"), d.get_FreeRegistration());
+        r.AddLine(TavrixRes::tr("Количество фискализаций"), d.get_RegistrationNumber());
+        r.AddLine(TavrixRes::tr("Осталось фискализаций"), d.get_FreeRegistration());
     }
-    r.AddLine(RES("Последняя закрытая смена"), d.get_SessionNumber());
+    r.AddLine(TavrixRes::tr("Последняя закрытая смена"), d.get_SessionNumber());
     if (fm)
-        r.AddLine(RES("Свободных записей в ФП"), d.get_FreeRecordInFM());
-    r.AddLine(RES("Дата"), StatusDateText(d.getProperty(ZelfaProperty::Date)));
-    r.AddLine(RES("Время"), StatusTimeText(d.getProperty(ZelfaProperty::Time)));
+        r.AddLine(TavrixRes::tr("Свободных записей в ФП"), d.get_FreeRecordInFM());
+    r.AddLine(TavrixRes::tr("Дата"), StatusDateText(d.getProperty(ZelfaProperty::Date)));
+    r.AddLine(TavrixRes::tr("Время"), StatusTimeText(d.getProperty(ZelfaProperty::Time)));
     if (fm)
-        r.AddLine(RES("Заводской номер"), GetSerialNumber(d.get_SerialNumber()));
-    r.AddLine(RES("ИНН"), GetINN(d.get_INN()));
-    AddDeviceFlags(r, values, !fm, RES("Флаги"));
+        r.AddLine(TavrixRes::tr("Заводской номер"), GetSerialNumber(d.get_SerialNumber()));
+    r.AddLine(TavrixRes::tr("ИНН"), GetINN(d.get_INN()));
+    AddDeviceFlags(r, values, !fm, TavrixRes::tr("Флаги"));
     r.AddSeparator();
     if (fm) {
-        r.AddLine(RES("Флаги ФП"), HexAndDecimal(static_cast<uint32_t>(d.get_FMFlags()), 2));
+        r.AddLine(TavrixRes::tr("Флаги ФП"), HexAndDecimal(static_cast<uint32_t>(d.get_FMFlags()), 2));
         if (ravelle)
-            r.AddLine(RES("Доп. Флаги ФП"), HexAndDecimal(static_cast<uint32_t>(d.get_FMFlagsEx()), 2));
+            r.AddLine(TavrixRes::tr("Доп. Флаги ФП"), HexAndDecimal(static_cast<uint32_t>(d.get_FMFlagsEx()), 2));
     }
     r.AddSeparator();
     if (fm)
         AddFiscalMemoryFlags(r, values);
     if (ravelle) {
-        r.AddBool(RES("Режим АСПД"), d.get_IsASPDMode());
+        r.AddBool(TavrixRes::tr("Режим АСПД"), d.get_IsASPDMode());
         if (fm) {
-            r.AddBool(RES("Повреждены 3 или более записей"), d.get_IsCorruptedFMRecords());
-            r.AddBool(RES("Повреждена запись фискализации"), d.get_IsCorruptedFiscalizationInfo());
+            r.AddBool(TavrixRes::tr("Повреждены 3 или более записей"), d.get_IsCorruptedFMRecords());
+            r.AddBool(TavrixRes::tr("Повреждена запись фискализации"), d.get_IsCorruptedFiscalizationInfo());
         }
     }
     r.AddSeparator();
@@ -130,17 +128,17 @@ void TFullStatusReport::AddShortStatus()
     const bool fm = !d.CapFN();
     const StatusValues values = driverValues(d);
     TMemoReport &r = FReport;
-    AddModeHeading(r, values, RES(" Краткий запрос состояния:"), QStringLiteral(" "));
-    r.AddLine(RES("Подрежим"), AdvancedModeText(values));
-    r.AddLine(RES("Статус режима"), d.get_ECRModeStatus());
-    r.AddLine(RES("Количество операций в чеке"), d.get_QuantityOfOperations());
-    r.AddLine(RES("Напряжение батареи, В"), realText(d.getProperty(ZelfaProperty::BatteryVoltage)));
-    r.AddLine(RES("Напряжение источника, В"), realText(d.getProperty(ZelfaProperty::PowerSourceVoltage)));
+    AddModeHeading(r, values, TavrixRes::tr(" Краткий запрос состояния:"), QStringLiteral(" "));
+    r.AddLine(TavrixRes::tr("Подрежим"), AdvancedModeText(values));
+    r.AddLine(TavrixRes::tr("Статус режима"), d.get_ECRModeStatus());
+    r.AddLine(TavrixRes::tr("Количество операций в чеке"), d.get_QuantityOfOperations());
+    r.AddLine(TavrixRes::tr("Напряжение батареи, В"), realText(d.getProperty(ZelfaProperty::BatteryVoltage)));
+    r.AddLine(TavrixRes::tr("Напряжение источника, В"), realText(d.getProperty(ZelfaProperty::PowerSourceVoltage)));
     if (fm) {
-        r.AddLine(RES("Ошибка ФП"), d.get_FMResultCode());
-        r.AddLine(RES("Ошибка ЭКЛЗ"), d.get_EKLZResultCode());
+        r.AddLine(TavrixRes::tr("Ошибка ФП"), d.get_FMResultCode());
+        r.AddLine(TavrixRes::tr("Ошибка ЭКЛЗ"), d.get_EKLZResultCode());
     }
-    AddDeviceFlags(r, values, !fm, RES("Флаги"));
+    AddDeviceFlags(r, values, !fm, TavrixRes::tr("Флаги"));
     r.AddSeparator();
 }
 
@@ -152,7 +150,7 @@ void TFullStatusReport::AddPrinterMetrics()
 
 void TFullStatusReport::AddTables()
 {
-    FReport.AddHeading(RES(" ТАБЛИЦЫ:"));
+    FReport.AddHeading(TavrixRes::tr(" ТАБЛИЦЫ:"));
     for (int32_t table = 1;; ++table) {
         const int32_t result = AddTable(table);
         if (result == TableListEnd)
@@ -170,9 +168,9 @@ int32_t TFullStatusReport::AddTable(int32_t tableNumber)
         return result;
     FReport.AddRaw(QString());
     FReport.AddSeparator();
-    FReport.AddRaw(RES(" ТАБЛИЦА %1. %2. Рядов:%3 Полей:%4")
+    FReport.AddRaw(TavrixRes::tr(" ТАБЛИЦА %1. %2. Рядов:%3 Полей:%4")
                        .arg(d.get_TableNumber()).arg(d.get_TableName()).arg(d.get_RowNumber()).arg(d.get_FieldNumber()));
-    FReport.AddRaw(RES(" Ряд.Поле. Наименование:Значение"));
+    FReport.AddRaw(TavrixRes::tr(" Ряд.Поле. Наименование:Значение"));
     FReport.AddSeparator();
     d.put_TableNumber(tableNumber);
     if (const int32_t result = d.GetTableStruct())
@@ -204,7 +202,7 @@ void TFullStatusReport::AddCashRegisters()
 {
     TDriver &d = FDriver;
     FReport.AddRaw(QString());
-    FReport.AddRaw(RES(" ДЕНЕЖНЫЕ РЕГИСТРЫ:"));
+    FReport.AddRaw(TavrixRes::tr(" ДЕНЕЖНЫЕ РЕГИСТРЫ:"));
     FReport.AddRaw(RegisterListRule());
     for (int32_t number = 0; number <= LastRegister; ++number) {
         if (FEvents.stopRequested && FEvents.stopRequested())
@@ -222,7 +220,7 @@ void TFullStatusReport::AddCashRegisters()
 void TFullStatusReport::AddOperationRegisters()
 {
     TDriver &d = FDriver;
-    FReport.AddHeading(RES(" ОПЕРАЦИОННЫЕ РЕГИСТРЫ:"));
+    FReport.AddHeading(TavrixRes::tr(" ОПЕРАЦИОННЫЕ РЕГИСТРЫ:"));
     for (int32_t number = 0; number <= LastRegister; ++number) {
         d.put_RegisterNumber(number);
         Check2(d.GetOperationReg());

@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <iterator>
 
-#define RES(text) GetRes(QT_TRANSLATE_NOOP("TavrixRes", text))
-
 namespace {
 
 constexpr int32_t FirstExtendedRegister = 4096;
@@ -104,7 +102,7 @@ QString OperationRegisterTotalLine(int32_t number, const QString &name, int32_t 
 
 bool ListOperationRegisters(TDriver &driver, TMemoReport &report, const TLoopEvents &events)
 {
-    addListHeading(report, RES(" ОПЕРАЦИОННЫЕ РЕГИСТРЫ:"));
+    addListHeading(report, TavrixRes::tr(" ОПЕРАЦИОННЫЕ РЕГИСТРЫ:"));
     return runList(report, [&] {
         uint16_t firstLows[3] = {0, 0, 0};
         for (int32_t number = 0; number <= LastRegister; ++number) {
@@ -134,7 +132,7 @@ bool ListOperationRegisters(TDriver &driver, TMemoReport &report, const TLoopEve
 
 bool ListCashRegisters(TDriver &driver, TMemoReport &report, const TLoopEvents &events)
 {
-    addListHeading(report, RES(" ДЕНЕЖНЫЕ РЕГИСТРЫ:"));
+    addListHeading(report, TavrixRes::tr(" ДЕНЕЖНЫЕ РЕГИСТРЫ:"));
     return runList(report, [&] {
         for (int32_t number = 0; number <= LastRegister; ++number) {
             checkStop(events);
@@ -150,7 +148,7 @@ bool ListCashRegisters(TDriver &driver, TMemoReport &report, const TLoopEvents &
 
 bool ListExtendedCashRegisters(TDriver &driver, TMemoReport &report, const TLoopEvents &events)
 {
-    addListHeading(report, RES(" ДЕНЕЖНЫЕ РЕГИСТРЫ (К):"));
+    addListHeading(report, TavrixRes::tr(" ДЕНЕЖНЫЕ РЕГИСТРЫ (К):"));
     return runList(report, [&] {
         for (int32_t number = FirstExtendedRegister; number <= LastExtendedRegister; ++number) {
             checkStop(events);

@@ -7,19 +7,17 @@
 
 #include <QStringDecoder>
 
-#define RES(text) GetRes(QT_TRANSLATE_NOOP("TavrixRes", text))
-
 namespace {
 
 QStringList limitLines(const TFieldInfo &field)
 {
-    return {QStringLiteral("%1: %2").arg(RES("Мин. значение")).arg(field.minimum),
-            QStringLiteral("%1: %2").arg(RES("Макс. значение")).arg(field.maximum)};
+    return {QStringLiteral("%1: %2").arg(TavrixRes::tr("Мин. значение")).arg(field.minimum),
+            QStringLiteral("%1: %2").arg(TavrixRes::tr("Макс. значение")).arg(field.maximum)};
 }
 
 QString typeLine(const TFieldInfo &field)
 {
-    return field.isText ? RES("Тип поля: строка") : RES("Тип поля: число");
+    return field.isText ? TavrixRes::tr("Тип поля: строка") : TavrixRes::tr("Тип поля: число");
 }
 
 QByteArray command(std::initializer_list<uint8_t> bytes)
@@ -54,15 +52,15 @@ QString FieldValueText(TDriver &driver, bool isText)
 
 QStringList TableStructLines(const QString &tableName, int32_t rows, int32_t fields)
 {
-    return {QStringLiteral("%1: %2").arg(RES("Название таблицы"), tableName),
-            QStringLiteral("%1: %2").arg(RES("Количество рядов: ")).arg(rows),
-            QStringLiteral("%1: %2").arg(RES("Количество полей")).arg(fields)};
+    return {QStringLiteral("%1: %2").arg(TavrixRes::tr("Название таблицы"), tableName),
+            QStringLiteral("%1: %2").arg(TavrixRes::tr("Количество рядов: ")).arg(rows),
+            QStringLiteral("%1: %2").arg(TavrixRes::tr("Количество полей")).arg(fields)};
 }
 
 QStringList FieldStructLines(const TFieldInfo &field)
 {
-    QStringList lines{QStringLiteral("%1: %2").arg(RES("Название поля"), field.name), typeLine(field),
-                      QStringLiteral("%1: %2").arg(RES("Размер поля")).arg(field.size)};
+    QStringList lines{QStringLiteral("%1: %2").arg(TavrixRes::tr("Название поля"), field.name), typeLine(field),
+                      QStringLiteral("%1: %2").arg(TavrixRes::tr("Размер поля")).arg(field.size)};
     if (!field.isText)
         lines += limitLines(field);
     return lines;
@@ -70,9 +68,9 @@ QStringList FieldStructLines(const TFieldInfo &field)
 
 QStringList WrittenFieldLines(const TFieldInfo &field)
 {
-    QStringList lines{RES("Структура поля") + QLatin1Char(':'),
-                      QStringLiteral("    %1: %2").arg(RES("Название поля"), field.name), typeLine(field),
-                      QStringLiteral("    %1: %2").arg(RES("Размер поля")).arg(field.size)};
+    QStringList lines{TavrixRes::tr("Структура поля") + QLatin1Char(':'),
+                      QStringLiteral("    %1: %2").arg(TavrixRes::tr("Название поля"), field.name), typeLine(field),
+                      QStringLiteral("    %1: %2").arg(TavrixRes::tr("Размер поля")).arg(field.size)};
     if (!field.isText)
         lines += limitLines(field);
     return lines;
@@ -162,9 +160,9 @@ QString FirmwareVersionFromAnswer(const QString &transferBytes)
 QString OSUSupportText(int32_t status)
 {
     switch (status) {
-    case 0x00: return RES("0x00, ФН поддерживает ОСУ, режим ОСУ не активен");
-    case 0x01: return RES("0x01, ФН поддерживает ОСУ и ОСУ активна");
-    case 0xFF: return RES("0xFF, ФН не поддерживает ОСУ");
-    default: return QString::number(status) + RES(", Неизвестное значение");
+    case 0x00: return TavrixRes::tr("0x00, ФН поддерживает ОСУ, режим ОСУ не активен");
+    case 0x01: return TavrixRes::tr("0x01, ФН поддерживает ОСУ и ОСУ активна");
+    case 0xFF: return TavrixRes::tr("0xFF, ФН не поддерживает ОСУ");
+    default: return QString::number(status) + TavrixRes::tr(", Неизвестное значение");
     }
 }

@@ -1,5 +1,7 @@
 #include "core/wizard/TCPDeviceSearch.h"
 
+#include "driver/LogCategories.h"
+
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 
@@ -95,7 +97,7 @@ bool TTCPDeviceSearch::Start()
     // Other programs on the computer may listen for the same announcements.
     if (FServer->bind(QHostAddress::AnyIPv4, FPort, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint))
         return true;
-    qWarning("UDP announcements cannot be received: %s", qUtf8Printable(FServer->errorString()));
+    qCWarning(lcNetwork, "UDP announcements cannot be received: %s", qUtf8Printable(FServer->errorString()));
     return false;
 }
 

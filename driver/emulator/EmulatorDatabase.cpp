@@ -1,6 +1,7 @@
 #include "EmulatorDatabase.h"
 
 #include "driver/Exceptions.h"
+#include "driver/LogCategories.h"
 #include "driver/ThreadResources.h"
 #include "driver/emulator/StoredRecord.h"
 
@@ -66,7 +67,7 @@ struct ThreadConnections final
     ~ThreadConnections()
     {
         if (!open.empty())
-            qWarning("A thread ended without releasing %lld emulator database connection(s)",
+            qCWarning(lcStore, "A thread ended without releasing %lld emulator database connection(s)",
                      static_cast<long long>(open.size()));
         // Leaked on purpose: closing them here would be a Qt SQL call after the thread has ended.
         for (auto &connection : open)

@@ -43,7 +43,7 @@ int32_t openCheckCorrection(OperationContext &ctx)
     if (const int32_t result = ensureShiftForReceipt(ctx))
         return result;
     m.receipt.open(*type, true);
-    print(ctx, tr("КАССОВЫЙ ЧЕК КОРРЕКЦИИ"));
+    print(ctx, Texts::tr("КАССОВЫЙ ЧЕК КОРРЕКЦИИ"));
     return ResultCodes::Ok;
 }
 
@@ -104,8 +104,8 @@ int32_t buildCorrection(OperationContext &ctx, bool secondVersion)
         tlv += Tlv::vln(Tag::CorrectionAmounts[0], absoluteKopecks(total));
     }
 
-    print(ctx, tr("КАССОВЫЙ ЧЕК КОРРЕКЦИИ"));
-    printPair(ctx, tr("ИТОГ"), QStringLiteral("=") + money(total));
+    print(ctx, Texts::tr("КАССОВЫЙ ЧЕК КОРРЕКЦИИ"));
+    printPair(ctx, Texts::tr("ИТОГ"), QStringLiteral("=") + money(total));
     m.registers.addCorrection(sign, total);
     FiscalDocument document;
     document.type = FiscalDocumentType::CorrectionReceipt;

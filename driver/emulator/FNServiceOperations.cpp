@@ -193,8 +193,8 @@ int32_t buildCalculationReport(OperationContext &ctx)
     const int unsent = m.fiscal.unsentCount();
     const auto first = m.fiscal.find(m.database(), m.fiscal.firstUnsentDocument());
     const QDateTime firstDate = first ? first->date : QDateTime(QDate(1899, 12, 30), QTime(0, 0));
-    print(ctx, tr("ОТЧЕТ О ТЕКУЩЕМ СОСТОЯНИИ РАСЧЕТОВ"));
-    printPair(ctx, tr("НЕПЕРЕДАННЫХ ФД:"), QString::number(unsent));
+    print(ctx, Texts::tr("ОТЧЕТ О ТЕКУЩЕМ СОСТОЯНИИ РАСЧЕТОВ"));
+    printPair(ctx, Texts::tr("НЕПЕРЕДАННЫХ ФД:"), QString::number(unsent));
     FiscalDocument document;
     document.type = CalculationStateReportType;
     document.session = m.shift.number();

@@ -118,9 +118,9 @@ int32_t buildRegistration(OperationContext &ctx, bool reregistration)
         tlv += Tlv::byte(Tag::ReasonCode, static_cast<uint8_t>(registration->reasonCode))
                + Tlv::uint32(Tag::ReasonCodeEx, static_cast<uint32_t>(registration->reasonCodeEx));
 
-    print(ctx, reregistration ? tr("ОТЧЕТ ОБ ИЗМЕНЕНИИ ПАРАМЕТРОВ РЕГИСТРАЦИИ") : tr("ОТЧЕТ О РЕГИСТРАЦИИ"));
-    printPair(ctx, tr("ИНН"), registration->inn);
-    printPair(ctx, tr("РН ККТ"), registration->rnm);
+    print(ctx, reregistration ? Texts::tr("ОТЧЕТ ОБ ИЗМЕНЕНИИ ПАРАМЕТРОВ РЕГИСТРАЦИИ") : Texts::tr("ОТЧЕТ О РЕГИСТРАЦИИ"));
+    printPair(ctx, Texts::tr("ИНН"), registration->inn);
+    printPair(ctx, Texts::tr("РН ККТ"), registration->rnm);
     FiscalDocument document;
     document.type = reregistration ? FiscalDocumentType::Reregistration : FiscalDocumentType::Registration;
     document.tlv = tlv;
@@ -199,13 +199,13 @@ int32_t closeFiscalMode(OperationContext &ctx)
     constexpr uint16_t CashierTag = 1021;
     const QString cashier =
         m.tables.value(CashiersTable, ctx.props.get<ZelfaProperty::OperatorNumber>(), CashierNameField).toString().trimmed();
-    print(ctx, tr("ОТЧЕТ О ЗАКРЫТИИ ФН"));
+    print(ctx, Texts::tr("ОТЧЕТ О ЗАКРЫТИИ ФН"));
     FiscalDocument document;
     document.type = FiscalDocumentType::CloseFiscalMode;
     const Registration &last = m.fiscal.registrations().back();
     document.tlv = Tlv::text(Tag::Inn, last.inn) + Tlv::text(Tag::Rnm, last.rnm);
     if (!cashier.isEmpty()) {
-        printPair(ctx, tr("КАССИР"), cashier);
+        printPair(ctx, Texts::tr("КАССИР"), cashier);
         document.tlv += Tlv::text(CashierTag, cashier);
     }
     storeFiscalDocument(ctx, std::move(document));

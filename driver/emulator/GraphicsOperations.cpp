@@ -92,9 +92,9 @@ int32_t drawLines(OperationContext &ctx, uint16_t command, bool scaled)
         return ResultCodes::InvalidParameters;
     if (scaled && (vert < 1 || vert > 255 || horiz < 1 || horiz > 255))
         return ResultCodes::InvalidParameters;
-    QString description = tr("линии %1-%2, загружено %3").arg(first).arg(last).arg(graphicsMemory(ctx).loadedLines(first, last));
+    QString description = Texts::tr("линии %1-%2, загружено %3").arg(first).arg(last).arg(graphicsMemory(ctx).loadedLines(first, last));
     if (scaled)
-        description += tr(", масштаб %1x%2").arg(vert).arg(horiz);
+        description += Texts::tr(", масштаб %1x%2").arg(vert).arg(horiz);
     model(ctx).tape.graphics(description);
     return ResultCodes::Ok;
 }
@@ -110,7 +110,7 @@ int32_t printLine(OperationContext &ctx)
     const int widthBytes = ctx.device.profile().parameters.value(MaxLineWidthParameter).value.toInt();
     if (data.isEmpty() || data.size() > widthBytes || count < 1 || count > 65535)
         return ResultCodes::InvalidParameters;
-    model(ctx).tape.graphics(tr("линия %1 x %2 байт: %3").arg(count).arg(data.size()).arg(QString::fromLatin1(data.toHex(' ').toUpper())));
+    model(ctx).tape.graphics(Texts::tr("линия %1 x %2 байт: %3").arg(count).arg(data.size()).arg(QString::fromLatin1(data.toHex(' ').toUpper())));
     return ResultCodes::Ok;
 }
 
@@ -148,7 +148,7 @@ int32_t printBarcodeUsingPrinter(OperationContext &ctx)
         return result;
     if (data.isEmpty() || !types.contains(type))
         return ResultCodes::InvalidParameters;
-    model(ctx).tape.barcode(tr("тип %1: %2").arg(type).arg(data));
+    model(ctx).tape.barcode(Texts::tr("тип %1: %2").arg(type).arg(data));
     return ResultCodes::Ok;
 }
 
@@ -171,7 +171,7 @@ QString twoDName(int type)
     case 1: return QStringLiteral("DATAMATRIX");
     case 2: return QStringLiteral("AZTEC");
     case 3: return QStringLiteral("QR Code");
-    case 131: return tr("ЕГАИС");
+    case 131: return Texts::tr("ЕГАИС");
     default: return {};
     }
 }
@@ -193,7 +193,7 @@ int32_t print2D(OperationContext &ctx, const QByteArray &data)
     const QString name = twoDName(type);
     if (name.isEmpty() || data.isEmpty() || data.size() > twoDCapacity(type, ctx.props.get<ZelfaProperty::BarcodeParameter5>()))
         return ResultCodes::InvalidParameters;
-    model(ctx).tape.barcode(tr("%1, %2 байт: %3").arg(name).arg(data.size()).arg(QString::fromUtf8(data.left(32))));
+    model(ctx).tape.barcode(Texts::tr("%1, %2 байт: %3").arg(name).arg(data.size()).arg(QString::fromUtf8(data.left(32))));
     return ResultCodes::Ok;
 }
 

@@ -36,7 +36,7 @@ int32_t stornoDiscountOrCharge(OperationContext &ctx, bool isDiscount)
     ReceiptModel &receipt = model(ctx).receipt;
     if (amount > (isDiscount ? receipt.discounts() : receipt.charges()))
         return ResultCodes::WrongOperation;
-    print(ctx, isDiscount ? tr("СТОРНО СКИДКИ") : tr("СТОРНО НАДБАВКИ"));
+    print(ctx, isDiscount ? Texts::tr("СТОРНО СКИДКИ") : Texts::tr("СТОРНО НАДБАВКИ"));
     printPair(ctx, ctx.props.get<ZelfaProperty::StringForPrinting>(), QStringLiteral("=-") + money(amount));
     if (isDiscount)
         receipt.addDiscount(-amount);
@@ -120,10 +120,10 @@ int32_t excisableOperation(OperationContext &ctx)
                                         : addItem(ctx, kind->type, Command::ExcisableOperation, std::move(item));
     if (result != ResultCodes::Ok)
         return result;
-    printPair(ctx, tr("АКЦИЗ"), QString::number(exciseCode));
+    printPair(ctx, Texts::tr("АКЦИЗ"), QString::number(exciseCode));
     const QString barcode = ctx.props.get<ZelfaProperty::BarCode>();
     if (!barcode.isEmpty())
-        printPair(ctx, tr("ШК"), barcode);
+        printPair(ctx, Texts::tr("ШК"), barcode);
     return ResultCodes::Ok;
 }
 
@@ -149,7 +149,7 @@ int32_t repeatDocument(OperationContext &ctx)
     }
     if (lines.empty())
         return ResultCodes::WrongOperation;
-    print(ctx, tr("КОПИЯ"));
+    print(ctx, Texts::tr("КОПИЯ"));
     for (const TapeEntry &line : lines)
         print(ctx, line.text, line.font);
     m.tape.cut(true);

@@ -30,10 +30,10 @@ int32_t printOperatorConfirm(OperationContext &ctx)
     const std::optional<OfdTicket> ticket = model(ctx).fiscal.ticket(ctx.device.database(), number);
     if (!ticket)
         return ResultCodes::FNNoData;
-    print(ctx, tr("ПОДТВЕРЖДЕНИЕ ОПЕРАТОРА"));
-    printPair(ctx, tr("ФД:"), QString::number(ticket->document));
-    printPair(ctx, tr("ДАТА:"), ticket->date.toString(QStringLiteral("dd.MM.yy hh:mm")));
-    printPair(ctx, tr("ФПО:"), QString::fromLatin1(ticket->fiscalSignOFD.toHex().toUpper()));
+    print(ctx, Texts::tr("ПОДТВЕРЖДЕНИЕ ОПЕРАТОРА"));
+    printPair(ctx, Texts::tr("ФД:"), QString::number(ticket->document));
+    printPair(ctx, Texts::tr("ДАТА:"), ticket->date.toString(QStringLiteral("dd.MM.yy hh:mm")));
+    printPair(ctx, Texts::tr("ФПО:"), QString::fromLatin1(ticket->fiscalSignOFD.toHex().toUpper()));
     model(ctx).tape.cut(true);
     return ResultCodes::Ok;
 }

@@ -25,11 +25,6 @@ QString fnTableText(OperationContext &ctx, int field)
 
 } // namespace
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Emulator", text);
-}
-
 void print(OperationContext &ctx, const QString &text, int font)
 {
     model(ctx).tape.printLine(text, font);
@@ -75,7 +70,7 @@ void openShift(OperationContext &ctx)
 {
     DeviceModel &m = model(ctx);
     m.shift.open(ctx.device.now());
-    print(ctx, tr("ОТЧЕТ ОБ ОТКРЫТИИ СМЕНЫ"));
+    print(ctx, Texts::tr("ОТЧЕТ ОБ ОТКРЫТИИ СМЕНЫ"));
     printPair(ctx, QCoreApplication::translate("Emulator", "Смена"), QString::number(m.shift.number()));
     FiscalDocument document;
     document.type = FiscalDocumentType::OpenShift;

@@ -3,11 +3,16 @@
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/emulator/ResultCodes.h"
 
+#include <QCoreApplication>
+
 // Steps that several groups of operations share.
 namespace Emulator {
 
 // The operations' texts, translated in the "Emulator" context.
-QString tr(const char *text);
+class Texts final
+{
+    Q_DECLARE_TR_FUNCTIONS(Emulator)
+};
 
 // A status flag at its bit position.
 inline uint32_t bit(bool value, int position) { return value ? (1u << position) : 0u; }

@@ -273,18 +273,18 @@ QString updateMessage(const FirmwareUpdateProgress &update)
 {
     using S = FirmwareUpdateProgress::Status;
     switch (update.status()) {
-    case S::Idle: return tr("Обновление не запускалось");
-    case S::Completed: return tr("Прошивка обновлена");
-    case S::Cancelled: return tr("Обновление прервано");
+    case S::Idle: return Texts::tr("Обновление не запускалось");
+    case S::Completed: return Texts::tr("Прошивка обновлена");
+    case S::Cancelled: return Texts::tr("Обновление прервано");
     case S::Failed:
-        return update.method() == Dfu ? tr("Устройство DFU не найдено") : tr("Нет ответа по XMODEM");
+        return update.method() == Dfu ? Texts::tr("Устройство DFU не найдено") : Texts::tr("Нет ответа по XMODEM");
     case S::Running: break;
     }
     if (update.step() == 0)
-        return tr("Поиск устройства");
+        return Texts::tr("Поиск устройства");
     if (update.step() <= FirmwareUpdateProgress::WriteSteps)
-        return tr("Запись прошивки: %1%").arg(update.step() * 100 / FirmwareUpdateProgress::WriteSteps);
-    return tr("Перезагрузка ККТ");
+        return Texts::tr("Запись прошивки: %1%").arg(update.step() * 100 / FirmwareUpdateProgress::WriteSteps);
+    return Texts::tr("Перезагрузка ККТ");
 }
 
 void answerUpdateStatus(PropertyStore &props, const FirmwareUpdateProgress &update)

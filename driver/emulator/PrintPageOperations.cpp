@@ -13,21 +13,16 @@ namespace {
 constexpr int FinishFeedLines = 4;
 constexpr const char *JournalClearedSetting = "JournalClearedAt";
 
-QString emulatorText(const char *text)
-{
-    return QCoreApplication::translate("Emulator", text);
-}
-
 // The header of every document and the advertising text after it, as the register's text table holds them.
 QStringList clicheLines()
 {
-    return {emulatorText("ООО \"ЭМУЛЯТОР\""), emulatorText("г. Москва, ул. Тестовая, 1"),
-            emulatorText("ДОБРО ПОЖАЛОВАТЬ!")};
+    return {Texts::tr("ООО \"ЭМУЛЯТОР\""), Texts::tr("г. Москва, ул. Тестовая, 1"),
+            Texts::tr("ДОБРО ПОЖАЛОВАТЬ!")};
 }
 
 QStringList trailerLines()
 {
-    return {emulatorText("СПАСИБО ЗА ПОКУПКУ!")};
+    return {Texts::tr("СПАСИБО ЗА ПОКУПКУ!")};
 }
 
 void printLines(OperationContext &ctx, const QStringList &lines)
@@ -45,7 +40,7 @@ int32_t printDocumentTitle(OperationContext &ctx)
     if (number < 0 || number > 9999)
         return ResultCodes::InvalidParameters;
     printDelayedLines(ctx);
-    printPair(ctx, name, emulatorText("№%1").arg(number, 4, 10, QLatin1Char('0')));
+    printPair(ctx, name, Texts::tr("№%1").arg(number, 4, 10, QLatin1Char('0')));
     ctx.props.set<ZelfaProperty::OpenDocumentNumber>(model(ctx).fiscal.lastDocumentNumber() + 1);
     return ResultCodes::Ok;
 }
@@ -92,7 +87,7 @@ int32_t printAttribute(OperationContext &ctx)
     if (number < 0 || number > 255 || value.isEmpty())
         return ResultCodes::InvalidParameters;
     printDelayedLines(ctx);
-    printPair(ctx, emulatorText("Реквизит %1:").arg(number), value.simplified().isEmpty() ? value : value.simplified());
+    printPair(ctx, Texts::tr("Реквизит %1:").arg(number), value.simplified().isEmpty() ? value : value.simplified());
     return ResultCodes::Ok;
 }
 
@@ -156,14 +151,14 @@ int32_t test(OperationContext &ctx)
     if (printing.testRunning)
         return ResultCodes::NotInMode;
     printDelayedLines(ctx);
-    print(ctx, emulatorText("ТЕСТОВЫЙ ПРОГОН"));
-    printPair(ctx, emulatorText("Период, мин"), QString::number(period));
+    print(ctx, Texts::tr("ТЕСТОВЫЙ ПРОГОН"));
+    printPair(ctx, Texts::tr("Период, мин"), QString::number(period));
     const QString pattern = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     for (int font = 1; font <= ctx.device.profile().fonts.size(); ++font)
         print(ctx, pattern.left(fontLineWidth(ctx, font)), font);
     printing.testRunning = period > 0;
     if (!printing.testRunning)
-        print(ctx, emulatorText("ТЕСТОВЫЙ ПРОГОН ЗАВЕРШЕН"));
+        print(ctx, Texts::tr("ТЕСТОВЫЙ ПРОГОН ЗАВЕРШЕН"));
     return ResultCodes::Ok;
 }
 
@@ -175,7 +170,7 @@ int32_t interruptTest(OperationContext &ctx)
     if (!printing.testRunning)
         return ResultCodes::NotInMode;
     printing.testRunning = false;
-    print(ctx, emulatorText("ТЕСТОВЫЙ ПРОГОН ПРЕРВАН"));
+    print(ctx, Texts::tr("ТЕСТОВЫЙ ПРОГОН ПРЕРВАН"));
     return ResultCodes::Ok;
 }
 
@@ -222,7 +217,7 @@ int32_t journalOperation(OperationContext &ctx)
     const TapeEntry::Station station = paperJournal ? TapeEntry::Station::Journal : TapeEntry::Station::Receipt;
     const QStringList copies = database.setting(copiesSetting).toString().split(QLatin1Char(';'), Qt::SkipEmptyParts);
     const auto clearedAt = static_cast<std::size_t>(database.setting(QString::fromLatin1(JournalClearedSetting), 0).toLongLong());
-    print(ctx, emulatorText("КОНТРОЛЬНАЯ ЛЕНТА"));
+    print(ctx, Texts::tr("КОНТРОЛЬНАЯ ЛЕНТА"));
     for (std::size_t i = std::min(clearedAt, entries.size()); i < entries.size(); ++i)
         if (entries[i].kind == TapeEntry::Kind::Text && entries[i].station == station && !insideCopy(copies, i))
             print(ctx, entries[i].text, entries[i].font);

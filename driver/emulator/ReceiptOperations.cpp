@@ -37,10 +37,10 @@ std::optional<ReceiptType> receiptTypeOfOperation(int operation)
 QString receiptTitle(ReceiptType type)
 {
     switch (type) {
-    case ReceiptType::Sale: return tr("КАССОВЫЙ ЧЕК ПРИХОД");
-    case ReceiptType::Buy: return tr("КАССОВЫЙ ЧЕК РАСХОД");
-    case ReceiptType::ReturnSale: return tr("КАССОВЫЙ ЧЕК ВОЗВРАТ ПРИХОДА");
-    case ReceiptType::ReturnBuy: return tr("КАССОВЫЙ ЧЕК ВОЗВРАТ РАСХОДА");
+    case ReceiptType::Sale: return Texts::tr("КАССОВЫЙ ЧЕК ПРИХОД");
+    case ReceiptType::Buy: return Texts::tr("КАССОВЫЙ ЧЕК РАСХОД");
+    case ReceiptType::ReturnSale: return Texts::tr("КАССОВЫЙ ЧЕК ВОЗВРАТ ПРИХОДА");
+    case ReceiptType::ReturnBuy: return Texts::tr("КАССОВЫЙ ЧЕК ВОЗВРАТ РАСХОДА");
     }
     return {};
 }
@@ -224,7 +224,7 @@ int32_t stornoItem(OperationContext &ctx, uint16_t command, ReceiptItem item)
         return ResultCodes::InvalidParameters;
     if (item.amount > model(ctx).receipt.totalsByDepartment()[static_cast<std::size_t>(item.department - 1)])
         return ResultCodes::WrongOperation;
-    print(ctx, tr("СТОРНО ") + item.name);
+    print(ctx, Texts::tr("СТОРНО ") + item.name);
     printPair(ctx, QString(), QStringLiteral("=-") + money(item.amount));
     item.amount = -item.amount;
     model(ctx).receipt.addItem(std::move(item));
@@ -250,7 +250,7 @@ int32_t discountOrCharge(OperationContext &ctx, bool isDiscount)
     ReceiptModel &receipt = model(ctx).receipt;
     if (isDiscount && amount > receipt.total())
         return ResultCodes::WrongOperation;
-    print(ctx, isDiscount ? tr("СКИДКА") : tr("НАДБАВКА"));
+    print(ctx, isDiscount ? Texts::tr("СКИДКА") : Texts::tr("НАДБАВКА"));
     printPair(ctx, ctx.props.get<ZelfaProperty::StringForPrinting>(), QStringLiteral("=") + money(amount));
     if (isDiscount)
         receipt.addDiscount(amount);
@@ -352,12 +352,12 @@ int32_t closeReceipt(OperationContext &ctx, const ReceiptClosing &closing)
     closed.charges = receipt.charges() + closing.charge;
     closed.total = total;
 
-    printPair(ctx, tr("ИТОГ"), QStringLiteral("=") + money(total));
+    printPair(ctx, Texts::tr("ИТОГ"), QStringLiteral("=") + money(total));
     for (std::size_t i = 0; i < closed.payments.size(); ++i)
         if (closed.payments[i] > Currency())
-            printPair(ctx, i == 0 ? tr("НАЛИЧНЫМИ") : tr("ОПЛАТА %1").arg(i + 1), QStringLiteral("=") + money(closed.payments[i]));
+            printPair(ctx, i == 0 ? Texts::tr("НАЛИЧНЫМИ") : Texts::tr("ОПЛАТА %1").arg(i + 1), QStringLiteral("=") + money(closed.payments[i]));
     if (closed.change > Currency())
-        printPair(ctx, tr("СДАЧА"), QStringLiteral("=") + money(closed.change));
+        printPair(ctx, Texts::tr("СДАЧА"), QStringLiteral("=") + money(closed.change));
 
     FiscalDocument document;
     document.type = receipt.isCorrection() ? FiscalDocumentType::CorrectionReceipt : FiscalDocumentType::Receipt;
@@ -406,7 +406,7 @@ int32_t cancelCheck(OperationContext &ctx, PasswordKind password)
         m.registers.addCancelledReceipt();
     m.receipt.close();
     m.fiscal.takeDocumentTags();
-    print(ctx, tr("ЧЕК АННУЛИРОВАН"));
+    print(ctx, Texts::tr("ЧЕК АННУЛИРОВАН"));
     m.tape.cut(true);
     return ResultCodes::Ok;
 }
@@ -425,7 +425,7 @@ int32_t cashInOut(OperationContext &ctx, bool income)
         return ResultCodes::ShiftOver24Hours;
     if (!income && amount > m.registers.drawer())
         return ResultCodes::NotEnoughCash;
-    print(ctx, income ? tr("ВНЕСЕНИЕ") : tr("ВЫПЛАТА"));
+    print(ctx, income ? Texts::tr("ВНЕСЕНИЕ") : Texts::tr("ВЫПЛАТА"));
     printPair(ctx, QString(), QStringLiteral("=") + money(amount));
     if (income)
         m.registers.addCashIn(amount);
@@ -458,14 +458,14 @@ void printReport(OperationContext &ctx, const QString &title)
 {
     const Registers &r = model(ctx).registers;
     print(ctx, title);
-    printPair(ctx, tr("Смена"), QString::number(model(ctx).shift.number()));
+    printPair(ctx, Texts::tr("Смена"), QString::number(model(ctx).shift.number()));
     const char *names[] = {QT_TRANSLATE_NOOP("Emulator", "ПРИХОД"), QT_TRANSLATE_NOOP("Emulator", "РАСХОД"),
                            QT_TRANSLATE_NOOP("Emulator", "ВОЗВРАТ ПРИХОДА"), QT_TRANSLATE_NOOP("Emulator", "ВОЗВРАТ РАСХОДА")};
     for (int type = 0; type < 4; ++type)
-        printPair(ctx, tr(names[type]), money(*r.cash(88 + type)));
-    printPair(ctx, tr("ВНЕСЕНИЯ"), money(*r.cash(96)));
-    printPair(ctx, tr("ВЫПЛАТЫ"), money(*r.cash(97)));
-    printPair(ctx, tr("НАЛИЧНОСТЬ"), money(r.drawer()));
+        printPair(ctx, Texts::tr(names[type]), money(*r.cash(88 + type)));
+    printPair(ctx, Texts::tr("ВНЕСЕНИЯ"), money(*r.cash(96)));
+    printPair(ctx, Texts::tr("ВЫПЛАТЫ"), money(*r.cash(97)));
+    printPair(ctx, Texts::tr("НАЛИЧНОСТЬ"), money(r.drawer()));
 }
 
 int32_t xReport(OperationContext &ctx)
@@ -474,7 +474,7 @@ int32_t xReport(OperationContext &ctx)
         return result;
     if (model(ctx).receipt.document() != ReceiptModel::Document::None)
         return ResultCodes::ReceiptOpen;
-    printReport(ctx, tr("ОТЧЕТ БЕЗ ГАШЕНИЯ"));
+    printReport(ctx, Texts::tr("ОТЧЕТ БЕЗ ГАШЕНИЯ"));
     model(ctx).tape.cut(true);
     return ResultCodes::Ok;
 }
@@ -491,7 +491,7 @@ int32_t zReport(OperationContext &ctx)
     const int openDocument = m.fiscal.openDocument();
     if (openDocument != FiscalStorage::NoDocument && openDocument != FiscalStorage::CloseShiftReport)
         return ResultCodes::FNWrongState;
-    printReport(ctx, tr("ОТЧЕТ О ЗАКРЫТИИ СМЕНЫ"));
+    printReport(ctx, Texts::tr("ОТЧЕТ О ЗАКРЫТИИ СМЕНЫ"));
     FiscalDocument document;
     document.type = FiscalDocumentType::CloseShift;
     document.session = m.shift.number();

@@ -9,11 +9,6 @@ const char *const TypeNames[] = {QT_TRANSLATE_NOOP("Registers", "приходо�
                                  QT_TRANSLATE_NOOP("Registers", "возвратов прихода"),
                                  QT_TRANSLATE_NOOP("Registers", "возвратов расхода")};
 
-QString registersText(const char *text)
-{
-    return QCoreApplication::translate("Registers", text);
-}
-
 bool isCleared(int number)
 {
     return number < 92 || number == 96 || number == 97;
@@ -37,7 +32,7 @@ std::optional<Currency> Registers::extendedCash(int number)
 
 QString Registers::extendedCashName(int number)
 {
-    return registersText("Расширенный регистр %1").arg(number);
+    return tr("Расширенный регистр %1").arg(number);
 }
 
 std::optional<int32_t> Registers::operations(int number) const
@@ -50,35 +45,35 @@ std::optional<int32_t> Registers::operations(int number) const
 QString Registers::cashName(int number)
 {
     if (number < 64)
-        return registersText("Накопление %1 в %2 отдел за смену").arg(registersText(TypeNames[number / 16])).arg(number % 16 + 1);
+        return tr("Накопление %1 в %2 отдел за смену").arg(tr(TypeNames[number / 16])).arg(number % 16 + 1);
     if (number < 68)
-        return registersText("Накопление скидок с %1 за смену").arg(registersText(TypeNames[number - 64]));
+        return tr("Накопление скидок с %1 за смену").arg(tr(TypeNames[number - 64]));
     if (number < 72)
-        return registersText("Накопление надбавок на %1 за смену").arg(registersText(TypeNames[number - 68]));
+        return tr("Накопление надбавок на %1 за смену").arg(tr(TypeNames[number - 68]));
     if (number < 88)
-        return registersText("Накопление оплат типом %1 в приходах за смену").arg(number - 71);
+        return tr("Накопление оплат типом %1 в приходах за смену").arg(number - 71);
     if (number < 92)
-        return registersText("Итог %1 за смену").arg(registersText(TypeNames[number - 88]));
+        return tr("Итог %1 за смену").arg(tr(TypeNames[number - 88]));
     if (number < 96)
-        return registersText("Необнуляемый итог %1").arg(registersText(TypeNames[number - 92]));
+        return tr("Необнуляемый итог %1").arg(tr(TypeNames[number - 92]));
     if (number == 96)
-        return registersText("Накопление внесений за смену");
+        return tr("Накопление внесений за смену");
     if (number == 97)
-        return registersText("Накопление выплат за смену");
+        return tr("Накопление выплат за смену");
     if (number == DrawerCash)
-        return registersText("Наличность в кассе");
+        return tr("Наличность в кассе");
     return {};
 }
 
 QString Registers::operationName(int number)
 {
     if (number < 4)
-        return registersText("Количество чеков %1 за смену").arg(registersText(TypeNames[number]));
+        return tr("Количество чеков %1 за смену").arg(tr(TypeNames[number]));
     switch (number) {
-    case 4: return registersText("Количество внесений за смену");
-    case 5: return registersText("Количество выплат за смену");
-    case 6: return registersText("Количество аннулированных чеков за смену");
-    case 7: return registersText("Количество отчетов о закрытии смены");
+    case 4: return tr("Количество внесений за смену");
+    case 5: return tr("Количество выплат за смену");
+    case 6: return tr("Количество аннулированных чеков за смену");
+    case 7: return tr("Количество отчетов о закрытии смены");
     default: return {};
     }
 }

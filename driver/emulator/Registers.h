@@ -3,6 +3,7 @@
 #include "driver/Currency.h"
 #include "driver/emulator/StoredRecord.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QString>
 
@@ -20,6 +21,8 @@ enum class ReceiptType { Sale = 0, Buy = 1, ReturnSale = 2, ReturnBuy = 3 };
 // 7 shift-closing reports (never cleared).
 class Registers final : public StatePart
 {
+    Q_DECLARE_TR_FUNCTIONS(Registers)
+
 public:
     static constexpr int CashCount = 99;
     static constexpr int OperationCount = 8;

@@ -19,7 +19,7 @@ int32_t beginReport(OperationContext &ctx, uint16_t command, const QString &titl
     if (model(ctx).receipt.document() != ReceiptModel::Document::None)
         return ResultCodes::ReceiptOpen;
     print(ctx, title);
-    printPair(ctx, tr("Смена"), QString::number(model(ctx).shift.number()));
+    printPair(ctx, Texts::tr("Смена"), QString::number(model(ctx).shift.number()));
     return ResultCodes::Ok;
 }
 
@@ -33,18 +33,18 @@ void printTypeTotals(OperationContext &ctx)
 {
     const Registers &r = model(ctx).registers;
     for (int type = 0; type < 4; ++type)
-        printPair(ctx, tr(ReceiptTypeNames[type]), money(*r.cash(88 + type)));
+        printPair(ctx, Texts::tr(ReceiptTypeNames[type]), money(*r.cash(88 + type)));
 }
 
 int32_t departmentReport(OperationContext &ctx)
 {
-    if (const int32_t result = beginReport(ctx, Command::DepartmentReport, tr("ОТЧЕТ ПО ОТДЕЛАМ")))
+    if (const int32_t result = beginReport(ctx, Command::DepartmentReport, Texts::tr("ОТЧЕТ ПО ОТДЕЛАМ")))
         return result;
     const Registers &r = model(ctx).registers;
     for (int department = 0; department < 16; ++department) {
-        print(ctx, tr("ОТДЕЛ %1").arg(department + 1));
+        print(ctx, Texts::tr("ОТДЕЛ %1").arg(department + 1));
         for (int type = 0; type < 4; ++type)
-            printPair(ctx, tr(ReceiptTypeNames[type]), money(*r.cash(type * 16 + department)));
+            printPair(ctx, Texts::tr(ReceiptTypeNames[type]), money(*r.cash(type * 16 + department)));
     }
     return endReport(ctx);
 }
@@ -52,7 +52,7 @@ int32_t departmentReport(OperationContext &ctx)
 // The register keeps no turnover by tax group; the report shows the shift's totals it is drawn from.
 int32_t taxReport(OperationContext &ctx)
 {
-    if (const int32_t result = beginReport(ctx, Command::TaxReport, tr("ОТЧЕТ ПО НАЛОГАМ")))
+    if (const int32_t result = beginReport(ctx, Command::TaxReport, Texts::tr("ОТЧЕТ ПО НАЛОГАМ")))
         return result;
     printTypeTotals(ctx);
     return endReport(ctx);
@@ -60,7 +60,7 @@ int32_t taxReport(OperationContext &ctx)
 
 int32_t operationRegisters(OperationContext &ctx)
 {
-    if (const int32_t result = beginReport(ctx, Command::OperationRegisters, tr("ОПЕРАЦИОННЫЕ РЕГИСТРЫ")))
+    if (const int32_t result = beginReport(ctx, Command::OperationRegisters, Texts::tr("ОПЕРАЦИОННЫЕ РЕГИСТРЫ")))
         return result;
     const Registers &r = model(ctx).registers;
     for (int number = 0; number < Registers::OperationCount; ++number)
@@ -70,27 +70,27 @@ int32_t operationRegisters(OperationContext &ctx)
 
 int32_t cashierReport(OperationContext &ctx)
 {
-    if (const int32_t result = beginReport(ctx, Command::CashierReport, tr("ОТЧЕТ ПО КАССИРАМ")))
+    if (const int32_t result = beginReport(ctx, Command::CashierReport, Texts::tr("ОТЧЕТ ПО КАССИРАМ")))
         return result;
-    printPair(ctx, tr("КАССИР"), QString::number(ctx.device.operatorOfPassword(ctx.props.get<ZelfaProperty::Password>())));
+    printPair(ctx, Texts::tr("КАССИР"), QString::number(ctx.device.operatorOfPassword(ctx.props.get<ZelfaProperty::Password>())));
     printTypeTotals(ctx);
     return endReport(ctx);
 }
 
 int32_t hourlyReport(OperationContext &ctx)
 {
-    if (const int32_t result = beginReport(ctx, Command::HourlyReport, tr("ОТЧЕТ ПОЧАСОВОЙ")))
+    if (const int32_t result = beginReport(ctx, Command::HourlyReport, Texts::tr("ОТЧЕТ ПОЧАСОВОЙ")))
         return result;
     const ShiftModel &shift = model(ctx).shift;
     if (shift.isOpen())
-        printPair(ctx, tr("СМЕНА ОТКРЫТА"), shift.openedAt().toString(QStringLiteral("dd.MM.yy hh:mm")));
+        printPair(ctx, Texts::tr("СМЕНА ОТКРЫТА"), shift.openedAt().toString(QStringLiteral("dd.MM.yy hh:mm")));
     printTypeTotals(ctx);
     return endReport(ctx);
 }
 
 int32_t wareReport(OperationContext &ctx)
 {
-    if (const int32_t result = beginReport(ctx, Command::WareReport, tr("ОТЧЕТ ПО ТОВАРАМ")))
+    if (const int32_t result = beginReport(ctx, Command::WareReport, Texts::tr("ОТЧЕТ ПО ТОВАРАМ")))
         return result;
     const WareBase &wares = model(ctx).wares;
     for (int code : wares.codes()) {
@@ -98,7 +98,7 @@ int32_t wareReport(OperationContext &ctx)
         print(ctx, QStringLiteral("%1 %2").arg(code).arg(ware.name));
         const WareBase::CashRegisters registers = wares.registers(code);
         for (int type = 0; type < 4; ++type)
-            printPair(ctx, tr(ReceiptTypeNames[type]), money(registers.shift[static_cast<std::size_t>(type)]));
+            printPair(ctx, Texts::tr(ReceiptTypeNames[type]), money(registers.shift[static_cast<std::size_t>(type)]));
     }
     return endReport(ctx);
 }

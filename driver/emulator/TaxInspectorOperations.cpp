@@ -93,7 +93,7 @@ const char *const TotalNames[] = {QT_TRANSLATE_NOOP("Emulator", "ПРИХОД"),
 void printTotals(OperationContext &ctx, const std::array<Currency, 4> &totals)
 {
     for (std::size_t i = 0; i < totals.size(); ++i)
-        printPair(ctx, tr(TotalNames[i]), money(totals[i]));
+        printPair(ctx, Texts::tr(TotalNames[i]), money(totals[i]));
 }
 
 int32_t fiscalization(OperationContext &ctx)
@@ -120,12 +120,12 @@ int32_t fiscalization(OperationContext &ctx)
     const QString eklzNumber = QStringLiteral("%1").arg(ctx.device.random().bounded(1000000000), 10, 10, QLatin1Char('0'));
     const LegacyFiscalMemory::Fiscalization &f =
         fiscalMemory(ctx).addFiscalization({0, ctx.device.now(), rnm, inn, newPassword, m.shift.number()}, eklzNumber);
-    print(ctx, tr("ФИСКАЛИЗАЦИЯ"));
-    printPair(ctx, tr("РНМ"), f.rnm);
-    printPair(ctx, tr("ИНН"), f.inn);
-    printPair(ctx, tr("ФИСКАЛИЗАЦИЯ №"), QString::number(f.number));
-    printPair(ctx, tr("ОСТАЛОСЬ"), QString::number(fiscalMemory(ctx).freeFiscalizations()));
-    printPair(ctx, tr("ЭКЛЗ"), fiscalMemory(ctx).activations().front().eklzNumber);
+    print(ctx, Texts::tr("ФИСКАЛИЗАЦИЯ"));
+    printPair(ctx, Texts::tr("РНМ"), f.rnm);
+    printPair(ctx, Texts::tr("ИНН"), f.inn);
+    printPair(ctx, Texts::tr("ФИСКАЛИЗАЦИЯ №"), QString::number(f.number));
+    printPair(ctx, Texts::tr("ОСТАЛОСЬ"), QString::number(fiscalMemory(ctx).freeFiscalizations()));
+    printPair(ctx, Texts::tr("ЭКЛЗ"), fiscalMemory(ctx).activations().front().eklzNumber);
     m.tape.cut(true);
     ctx.props.set<ZelfaProperty::RegistrationNumber>(f.number);
     ctx.props.set<ZelfaProperty::FreeRegistration>(fiscalMemory(ctx).freeFiscalizations());
@@ -173,18 +173,18 @@ int32_t fiscalReport(OperationContext &ctx, uint16_t command, const std::vector<
         return ResultCodes::FNNoData;
     const bool full = ctx.props.get<ZelfaProperty::ReportType>();
     const LegacyFiscalMemory::Fiscalization &last = fm.fiscalizations().back();
-    print(ctx, full ? tr("ПОЛНЫЙ ФИСКАЛЬНЫЙ ОТЧЕТ") : tr("КРАТКИЙ ФИСКАЛЬНЫЙ ОТЧЕТ"));
-    printPair(ctx, tr("РНМ"), last.rnm);
-    printPair(ctx, tr("ИНН"), last.inn);
-    printPair(ctx, tr("СМЕНЫ"), QStringLiteral("%1-%2").arg(shifts.front().number).arg(shifts.back().number));
-    printPair(ctx, tr("ДАТЫ"), dateText(shifts.front().date) + QLatin1Char('-') + dateText(shifts.back().date));
+    print(ctx, full ? Texts::tr("ПОЛНЫЙ ФИСКАЛЬНЫЙ ОТЧЕТ") : Texts::tr("КРАТКИЙ ФИСКАЛЬНЫЙ ОТЧЕТ"));
+    printPair(ctx, Texts::tr("РНМ"), last.rnm);
+    printPair(ctx, Texts::tr("ИНН"), last.inn);
+    printPair(ctx, Texts::tr("СМЕНЫ"), QStringLiteral("%1-%2").arg(shifts.front().number).arg(shifts.back().number));
+    printPair(ctx, Texts::tr("ДАТЫ"), dateText(shifts.front().date) + QLatin1Char('-') + dateText(shifts.back().date));
     if (full) {
         for (const ShiftRecord &s : shifts) {
-            printPair(ctx, tr("СМЕНА ") + QString::number(s.number), dateText(s.date));
+            printPair(ctx, Texts::tr("СМЕНА ") + QString::number(s.number), dateText(s.date));
             printTotals(ctx, s.totals);
         }
     }
-    print(ctx, tr("ВСЕГО"));
+    print(ctx, Texts::tr("ВСЕГО"));
     printTotals(ctx, totalsOf(shifts));
     model(ctx).tape.cut(true);
     fm.setFullReportPrinting(full);
@@ -208,7 +208,7 @@ int32_t interruptFullReport(OperationContext &ctx)
         return result;
     if (!fiscalMemory(ctx).fullReportPrinting())
         return ResultCodes::NotInMode;
-    print(ctx, tr("ОТЧЕТ ПРЕРВАН"));
+    print(ctx, Texts::tr("ОТЧЕТ ПРЕРВАН"));
     model(ctx).tape.cut(true);
     fiscalMemory(ctx).setFullReportPrinting(false);
     return ResultCodes::Ok;
@@ -221,8 +221,8 @@ int32_t operationalTaxReport(OperationContext &ctx)
     DeviceModel &m = model(ctx);
     if (m.receipt.document() != ReceiptModel::Document::None)
         return ResultCodes::ReceiptOpen;
-    print(ctx, tr("ОПЕРАТИВНЫЙ ОТЧЕТ НИ"));
-    printPair(ctx, tr("Смена"), QString::number(m.shift.number()));
+    print(ctx, Texts::tr("ОПЕРАТИВНЫЙ ОТЧЕТ НИ"));
+    printPair(ctx, Texts::tr("Смена"), QString::number(m.shift.number()));
     std::array<Currency, 4> shiftTotals{};
     std::array<Currency, 4> grandTotals{};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -230,10 +230,10 @@ int32_t operationalTaxReport(OperationContext &ctx)
         grandTotals[i] = *m.registers.cash(92 + static_cast<int>(i));
     }
     printTotals(ctx, shiftTotals);
-    print(ctx, tr("НАРАСТАЮЩИЙ ИТОГ"));
+    print(ctx, Texts::tr("НАРАСТАЮЩИЙ ИТОГ"));
     printTotals(ctx, grandTotals);
-    printPair(ctx, tr("ФИСКАЛИЗАЦИЙ"), QString::number(fiscalMemory(ctx).fiscalizations().size()));
-    printPair(ctx, tr("ОСТАЛОСЬ"), QString::number(fiscalMemory(ctx).freeFiscalizations()));
+    printPair(ctx, Texts::tr("ФИСКАЛИЗАЦИЙ"), QString::number(fiscalMemory(ctx).fiscalizations().size()));
+    printPair(ctx, Texts::tr("ОСТАЛОСЬ"), QString::number(fiscalMemory(ctx).freeFiscalizations()));
     m.tape.cut(true);
     return ResultCodes::Ok;
 }

@@ -19,34 +19,89 @@ struct TCodedItem
     int Code;
 };
 
-const TCodedItem TaxSystems[] = {{"ОСН", 1}, {"УСНД", 2}, {"УСНДМР", 4}, {"ЕСХН", 16}, {"ПСН", 32}};
+const TCodedItem TaxSystems[] = {
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "ОСН"), 1},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "УСНД"), 2},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "УСНДМР"), 4},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "ЕСХН"), 16},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "ПСН"), 32},
+};
 const TCodedItem PaymentItemSigns[] = {
-    {"1. Товар", 1}, {"2. Подакцизный товар", 2}, {"3. Работа", 3}, {"4. Услуга", 4},
-    {"5. Ставка азартной игры", 5}, {"6. Выигрыш азартной игры", 6}, {"7. Лотерейный билет", 7},
-    {"8. Выигрыш лотереи", 8}, {"9. Предоставление РИД", 9}, {"10. Платеж", 10}, {"11. Агентское вознаграждение", 11},
-    {"12. Выплата", 12}, {"13. Иной предмет расчета", 13}, {"14. Имущественное право", 14},
-    {"15. Внереализационный доход", 15}, {"16. Страховые взносы", 16}, {"17. Торговый сбор", 17},
-    {"18. Туристический налог", 18}, {"19. Залог", 19}, {"20. Расход", 20}, {"21. Взносы на ОПС ИП", 21},
-    {"22. Взносы на ОПС", 22}, {"23. Взносы на ОМС ИП", 23}, {"24. Взносы на ОМС", 24}, {"25. Взносы на ОСС", 25},
-    {"26. Платеж казино", 26}, {"27. Выдача ДС", 27}, {"30. АТНМ", 30}, {"31. АТМ", 31}, {"32. ТНМ", 32}, {"33. ТМ", 33}};
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "1. Товар"), 1},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "2. Подакцизный товар"), 2},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "3. Работа"), 3},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "4. Услуга"), 4},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "5. Ставка азартной игры"), 5},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "6. Выигрыш азартной игры"), 6},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "7. Лотерейный билет"), 7},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "8. Выигрыш лотереи"), 8},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "9. Предоставление РИД"), 9},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "10. Платеж"), 10},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "11. Агентское вознаграждение"), 11},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "12. Выплата"), 12},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "13. Иной предмет расчета"), 13},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "14. Имущественное право"), 14},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "15. Внереализационный доход"), 15},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "16. Страховые взносы"), 16},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "17. Торговый сбор"), 17},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "18. Туристический налог"), 18},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "19. Залог"), 19},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "20. Расход"), 20},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "21. Взносы на ОПС ИП"), 21},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "22. Взносы на ОПС"), 22},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "23. Взносы на ОМС ИП"), 23},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "24. Взносы на ОМС"), 24},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "25. Взносы на ОСС"), 25},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "26. Платеж казино"), 26},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "27. Выдача ДС"), 27},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "30. АТНМ"), 30},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "31. АТМ"), 31},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "32. ТНМ"), 32},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "33. ТМ"), 33},
+};
 const TCodedItem MeasureUnits[] = {
-    {"0. шт. или ед.", 0}, {"10. Грамм", 10}, {"11. Килограмм", 11}, {"12. Тонна", 12}, {"20. Сантиметр", 20},
-    {"21. Дециметр", 21}, {"22. Метр", 22}, {"30. Квадратный сантиметр", 30}, {"31. Квадратный дециметр", 31},
-    {"32. Квадратный метр", 32}, {"40. Миллилитр", 40}, {"41. Литр", 41}, {"42. Кубический метр", 42},
-    {"50. Киловатт час", 50}, {"51. Гигакалория", 51}, {"70. Сутки", 70}, {"71. Час", 71}, {"72. Минута", 72},
-    {"73. Секунда", 73}, {"80. Килобайт", 80}, {"81. Мегабайт", 81}, {"82. Гигабайт", 82}, {"83. Терабайт", 83},
-    {"255. Иное", 255}};
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "0. шт. или ед."), 0},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "10. Грамм"), 10},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "11. Килограмм"), 11},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "12. Тонна"), 12},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "20. Сантиметр"), 20},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "21. Дециметр"), 21},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "22. Метр"), 22},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "30. Квадратный сантиметр"), 30},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "31. Квадратный дециметр"), 31},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "32. Квадратный метр"), 32},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "40. Миллилитр"), 40},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "41. Литр"), 41},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "42. Кубический метр"), 42},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "50. Киловатт час"), 50},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "51. Гигакалория"), 51},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "70. Сутки"), 70},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "71. Час"), 71},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "72. Минута"), 72},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "73. Секунда"), 73},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "80. Килобайт"), 80},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "81. Мегабайт"), 81},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "82. Гигабайт"), 82},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "83. Терабайт"), 83},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "255. Иное"), 255},
+};
 const TCodedItem ProductStatuses[] = {
-    {"0. Автоматический выбор", 0}, {"1. Штучный товар реализован", 1}, {"2. Мерный товар в стадии реализации", 2},
-    {"3. Штучный товар возвращен", 3}, {"4. Часть товара возвращена", 4}, {"5. Штучный товар, в стадии реализации", 5},
-    {"6. Мерный товар, реализован", 6}, {"255. Статус товара не изменился", 255}};
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "0. Автоматический выбор"), 0},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "1. Штучный товар реализован"), 1},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "2. Мерный товар в стадии реализации"), 2},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "3. Штучный товар возвращен"), 3},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "4. Часть товара возвращена"), 4},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "5. Штучный товар, в стадии реализации"), 5},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "6. Мерный товар, реализован"), 6},
+    {QT_TRANSLATE_NOOP("TfmFNOperation", "255. Статус товара не изменился"), 255},
+};
 
 template <std::size_t N>
 TFieldRow CodedCombo(const char *name, const char *hint, const QString &caption, const TCodedItem (&items)[N])
 {
     TFieldRow row{.name = name, .kind = TFieldKind::Combo, .caption = caption, .hint = hint, .value = 0};
     for (const TCodedItem &item : items) {
-        row.items.append(QString::fromUtf8(item.Text));
+        row.items.append(TfmFNOperation::tr(item.Text));
         row.itemData.append(item.Code);
     }
     return row;

@@ -76,8 +76,7 @@ TfmReasonCodes::~TfmReasonCodes()
     settings->beginGroup(QLatin1String(SettingsStore::ParamGroup));
     SaveControlParams(FormName, this, *settings);
     settings->endGroup();
-    if (!SettingsStore::save(*settings))
-        qWarning("The settings file %s could not be written", qPrintable(settings->fileName()));
+    SettingsStore::save(*settings);
 }
 
 QCheckBox *TfmReasonCodes::FindCheckBox(int bit) const

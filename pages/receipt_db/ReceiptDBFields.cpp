@@ -8,20 +8,20 @@
 
 namespace {
 
-QString tr(const char *text)
+class FieldTexts final
 {
-    return QCoreApplication::translate("ReceiptDBFields", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ReceiptDBFields)
+};
 
 } // namespace
 
 void AddReceiptDBFields(TPageBuilder &form)
 {
     form.addRows({
-        {.name = "edtSerialNumber", .caption = tr("ЗН ФН*:"), .hint = "SerialNumber"},
-        {.name = "edtDBFilePath", .caption = tr("Путь к файлам БД*:"), .hint = "DBFilePath"},
+        {.name = "edtSerialNumber", .caption = FieldTexts::tr("ЗН ФН*:"), .hint = "SerialNumber"},
+        {.name = "edtDBFilePath", .caption = FieldTexts::tr("Путь к файлам БД*:"), .hint = "DBFilePath"},
         {.kind = TFieldKind::Label,
-         .value = tr("*Поле можно оставить пустым: заводской номер ФН тогда читается из подключенной ККТ, "
+         .value = FieldTexts::tr("*Поле можно оставить пустым: заводской номер ФН тогда читается из подключенной ККТ, "
                      "а путь к файлам БД берется из настройки драйвера \"Доп. параметры - БД чеков\"."),
          .options = FieldOption::WordWrap | FieldOption::FullWidth},
     });

@@ -7,10 +7,10 @@
 
 namespace {
 
-QString tr(const char *text)
+class ConfirmationTexts final
 {
-    return QCoreApplication::translate("TaxPasswordConfirmation", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TaxPasswordConfirmation)
+};
 
 } // namespace
 
@@ -34,8 +34,8 @@ bool ConfirmNI(QWidget *parent, bool onlyWithLock)
     }
     if (accepted)
         return true;
-    const QString question = tr("Будет введен пароль налогового инспектора (%1)").arg(password) + QStringLiteral("\r\n")
-        + tr("В случае ошибки принтер будет заблокирован до ввода правильного пароля.") + QStringLiteral("\r\n")
-        + tr("Продолжить?");
-    return PromptQuestion(parent, {.title = tr("Внимание!"), .text = question, .warning = true, .negativeIsDefault = false});
+    const QString question = ConfirmationTexts::tr("Будет введен пароль налогового инспектора (%1)").arg(password) + QStringLiteral("\r\n")
+        + ConfirmationTexts::tr("В случае ошибки принтер будет заблокирован до ввода правильного пароля.") + QStringLiteral("\r\n")
+        + ConfirmationTexts::tr("Продолжить?");
+    return PromptQuestion(parent, {.title = ConfirmationTexts::tr("Внимание!"), .text = question, .warning = true, .negativeIsDefault = false});
 }

@@ -3,9 +3,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTest>
 
 #include "tests/support/QtPrinters.h"
-#include "tests/support/WaitUntil.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ TEST(NotifyThread, AnExceptionIsKeptAndReportedOnTheUserInterfaceThread)
         reportedOn = QThread::currentThread();
     });
     thread.start();
-    ASSERT_TRUE(WaitUntil([&] { return !reported.isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reported.isEmpty(); }, WaitTimeoutMs));
     EXPECT_EQ(reported, QStringLiteral("Ошибка чтения документа"));
     EXPECT_EQ(reportedOn, QCoreApplication::instance()->thread());
     thread.wait();
@@ -56,7 +57,7 @@ TEST(NotifyThread, StoppingWhileCompletionsAreQueuedDoesNotDeadlock)
         }
     });
     thread->start();
-    ASSERT_TRUE(WaitUntil([&] { return delivered > 3; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delivered > 3; }, WaitTimeoutMs));
     // The worker keeps queueing while the owner waits for it: no event loop runs meanwhile.
     thread->Stop();
     EXPECT_TRUE(thread->isFinished());

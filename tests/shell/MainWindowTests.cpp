@@ -8,10 +8,11 @@
 #include "shell/PasswordEdit.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
-#include "tests/support/WaitUntil.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -22,6 +23,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -282,7 +284,7 @@ TEST_F(MainWindow, AMaximizedSessionComesBackMaximizedAndTheNormalSizeFitsTheScr
         window.resize(500, 400);
         window.show();
         window.showMaximized();
-        ASSERT_TRUE(WaitUntil([&] { return window.isMaximized(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMaximized(); }, WaitTimeoutMs));
     }
     QSettings stored(SettingsStore::fileName(), QSettings::IniFormat);
     stored.beginGroup(QLatin1String(SettingsStore::ParamGroup));
@@ -292,7 +294,7 @@ TEST_F(MainWindow, AMaximizedSessionComesBackMaximizedAndTheNormalSizeFitsTheScr
     {
         TfmMain restored(testGroups());
         restored.show();
-        EXPECT_TRUE(WaitUntil([&] { return restored.isMaximized(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return restored.isMaximized(); }, WaitTimeoutMs));
     }
 
     stored.setValue(QStringLiteral("MPMaximized"), 0);
@@ -343,6 +345,47 @@ TEST_F(MainWindow, SavesInsideABatchReachTheFileOnceWhenItEnds)
     EXPECT_EQ(stored.value(QStringLiteral("MPWidth")).toInt(), 800);
     EXPECT_TRUE(stored.value(QStringLiteral("fmReasonCodes.chbCode1")).toBool());
     EXPECT_EQ(QFileInfo(settingsFileName()).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+}
+
+TEST_F(MainWindow, SettingsThatCannotBeWrittenAreReportedOnceNamingTheFile)
+{
+    // A folder where the file should be: every write fails, as on a full disk.
+    const QString blocked = QFileInfo(settingsFileName()).absolutePath() + QStringLiteral("/blocked.ini");
+    QDir().mkpath(blocked);
+    SettingsStore::setFileName(blocked);
+    SettingsStore::setWriteFailureHandler(ReportSettingsWriteFailure);
+    {
+        SettingsStore::TSaveBatch batch;
+        TfmMain window(testGroups());
+    }
+    // Saved outside a batch as well, by a dialog closed during the run.
+    const auto settings = SettingsStore::open();
+    settings->setValue(QStringLiteral("fmReasonCodes.chbCode1"), true);
+    EXPECT_FALSE(SettingsStore::save(*settings));
+    SettingsStore::setWriteFailureHandler({});
+    ASSERT_EQ(prompts.errors().size(), 1) << prompts.errors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(prompts.errors().constFirst().contains(QDir::toNativeSeparators(blocked)))
+        << prompts.errors().constFirst().toStdString();
+}
+
+TEST_F(MainWindow, SettingsReadWithAFormatErrorAreSavedWithoutAFalseAlarm)
+{
+    {
+        QFile file(settingsFileName());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[SOFTWARE/ZV/Tests/Tavrix/A4/Param]\nMPWidth=700\n[broken\n=\\x\n");
+    }
+    ASSERT_EQ(QSettings(settingsFileName(), QSettings::IniFormat).status(), QSettings::FormatError);
+    SettingsStore::setWriteFailureHandler(ReportSettingsWriteFailure);
+    {
+        SettingsStore::TSaveBatch batch;
+        TfmMain window(testGroups());
+        window.resize(810, 600);
+    }
+    SettingsStore::setWriteFailureHandler({});
+    EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
+    const QSettings stored(settingsFileName(), QSettings::IniFormat);
+    EXPECT_EQ(stored.value(QStringLiteral("SOFTWARE/ZV/Tests/Tavrix/A4/Param/MPWidth")).toInt(), 810);
 }
 
 TEST_F(MainWindow, PagesAreLaidOutWhenFirstShownNotAtStartUp)

@@ -3,7 +3,7 @@
 #include "shell/ControlParams.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/ScriptedPrompts.h"
-#include "tests/support/WaitUntil.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -24,6 +24,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QWheelEvent>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -120,7 +121,7 @@ TEST(PageBuilder, AWheelOverAFieldScrollsThePageUntilTheFieldIsFocused)
     area.setWidget(page);
     area.show();
     area.activateWindow();
-    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == &area; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &area; }, WaitTimeoutMs));
 
     const TPageControls controls(page);
     const auto value = [&](QWidget *field) -> QVariant {

@@ -28,6 +28,11 @@ void ScriptedPrompts::answerFile(const QString &fileName, const QString &selecte
     FAnswers.append(TPromptAnswer{.fileName = fileName, .selectedFilter = selectedFilter});
 }
 
+void ScriptedPrompts::cancelAllFileDialogs()
+{
+    FCancelFileDialogs = true;
+}
+
 TPromptAnswer ScriptedPrompts::present(QWidget *, const TPrompt &prompt)
 {
     FShown.append(prompt);
@@ -37,6 +42,8 @@ TPromptAnswer ScriptedPrompts::present(QWidget *, const TPrompt &prompt)
     if (FAnswers.isEmpty()) {
         if (isQuestion && FStandingAnswer)
             return {*FStandingAnswer, {}};
+        if (!isQuestion && FCancelFileDialogs)
+            return {};
         ADD_FAILURE() << "no scripted answer for: " << prompt.text.toStdString();
         return {};
     }

@@ -26,6 +26,8 @@ public:
     void answerAllQuestions(bool yes);
     // The next file dialog returns this name, ended on this filter; an empty name is a cancel.
     void answerFile(const QString &fileName, const QString &selectedFilter = {});
+    // Every file dialog without a scripted answer is cancelled from now on.
+    void cancelAllFileDialogs();
 
     // What a prompt shows; the other hooks of the programs forward here too.
     TPromptAnswer present(QWidget *parent, const TPrompt &prompt);
@@ -39,5 +41,6 @@ public:
 private:
     QList<std::variant<bool, TPromptAnswer>> FAnswers;
     std::optional<bool> FStandingAnswer;
+    bool FCancelFileDialogs = false;
     QList<TPrompt> FShown;
 };

@@ -8,6 +8,10 @@
 
 class TZelfa;
 
+// How long a test waits for what a worker or the event loop brings about (QTest::qWaitFor): it only
+// bounds a failing test, so it is generous enough for a loaded machine and the sanitizer builds.
+inline constexpr int WaitTimeoutMs = 20000;
+
 // An emulated register on a temporary database with a fixed clock and seed, for repeatable tests.
 class EmulatorFixture
 {

@@ -10,7 +10,6 @@
 
 #include "driver/Exceptions.h"
 #include "tests/support/NamedControls.h"
-#include "tests/support/WaitUntil.h"
 #include "tests/support/WizardFixture.h"
 #include "wizard/PageClasses.h"
 #include "wizard/untController.h"
@@ -23,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -73,7 +73,7 @@ TEST(WorkThread, FinishedRunCompletesOnTheUserInterfaceThread)
     });
     task.Execute();
     EXPECT_TRUE(task.Started());
-    ASSERT_TRUE(WaitUntil([&] { return task.completions == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return task.completions == 1; }, WaitTimeoutMs));
     EXPECT_TRUE(task.completedOnUIThread);
     EXPECT_FALSE(task.Started());
     EXPECT_TRUE(task.State().Succeeded());
@@ -82,7 +82,7 @@ TEST(WorkThread, FinishedRunCompletesOnTheUserInterfaceThread)
 
     // A second run on the same task.
     task.Execute();
-    ASSERT_TRUE(WaitUntil([&] { return task.completions == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return task.completions == 2; }, WaitTimeoutMs));
 }
 
 TEST(WorkThread, ExceptionOfTheWorkFailsTheRunOnTheUserInterfaceThread)
@@ -92,7 +92,7 @@ TEST(WorkThread, ExceptionOfTheWorkFailsTheRunOnTheUserInterfaceThread)
         throw Exception(QStringLiteral("Сбой обмена"));
     });
     task.Execute();
-    ASSERT_TRUE(WaitUntil([&] { return task.completions == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return task.completions == 1; }, WaitTimeoutMs));
     EXPECT_TRUE(task.completedOnUIThread);
     EXPECT_FALSE(task.State().Succeeded());
     EXPECT_TRUE(task.State().Completed());
@@ -107,7 +107,7 @@ TEST(WorkThread, StopWhileRunningEndsTheWorkerAndCompletesOnce)
             QThread::msleep(2);
     });
     task.Execute();
-    ASSERT_TRUE(WaitUntil([&] { return task.workerStarted.load(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return task.workerStarted.load(); }, WaitTimeoutMs));
     task.Stop();
     EXPECT_FALSE(task.Started());
     EXPECT_EQ(task.completions, 1) << "the completion runs while Stop returns";
@@ -130,7 +130,7 @@ TEST(WorkThread, StopRightAfterExecuteAndDestroyingARunningTaskDoNotHang)
     task->Stop();
     EXPECT_FALSE(task->Started());
     task->Execute();
-    ASSERT_TRUE(WaitUntil([&] { return task->workerStarted.load(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return task->workerStarted.load(); }, WaitTimeoutMs));
     task.reset(); // waits for the worker, which ends at its stop flag
 }
 
@@ -184,7 +184,7 @@ TEST(WorkThread, DestroyingASubclassWhileItsWorkerRunsStopsTheWorkerBeforeAnyMem
     std::atomic<bool> memberAliveAtWorkerEnd{false};
     auto task = std::make_unique<TaskWithMember>(memberAlive, memberAliveAtWorkerEnd);
     task->Execute();
-    ASSERT_TRUE(WaitUntil([&] { return task->workerStarted.load(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return task->workerStarted.load(); }, WaitTimeoutMs));
     task.reset();
     EXPECT_TRUE(memberAliveAtWorkerEnd.load()) << "the worker outlived a member of its task";
     EXPECT_FALSE(memberAlive.load());
@@ -286,7 +286,7 @@ protected:
         bool completed = false;
         task.SetOnCompleted([&](TWorkThread &) { completed = true; });
         task.Execute();
-        EXPECT_TRUE(WaitUntil([&] { return completed; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return completed; }, WaitTimeoutMs));
         return task.State().Text();
     }
 
@@ -357,7 +357,7 @@ TEST_F(NetworkLink, StopDuringTheDHCPWaitCancelsTheRun)
     int completions = 0;
     task.SetOnCompleted([&](TWorkThread &) { ++completions; });
     task.Execute();
-    ASSERT_TRUE(WaitUntil([&] { return task.State().Text() == QStringLiteral("Ожидание получения IP адреса..."); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return task.State().Text() == QStringLiteral("Ожидание получения IP адреса..."); }, WaitTimeoutMs));
     task.Stop();
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(task.State().UserCancelled());
@@ -375,7 +375,7 @@ TEST_F(NetworkLink, CheckPageEnablesTheStepsWhateverTheOutcome)
         EXPECT_FALSE(frame.next);
         EXPECT_FALSE(frame.prev);
         EXPECT_FALSE(frame.home);
-        ASSERT_TRUE(WaitUntil([&] { return frame.next; })) << networkOn;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frame.next; }, WaitTimeoutMs)) << networkOn;
         EXPECT_TRUE(frame.prev);
         EXPECT_TRUE(frame.home);
         EXPECT_TRUE(Named<QPushButton>(page, "btnStart").isEnabled());
@@ -393,7 +393,7 @@ TEST_F(NetworkLink, ClosingACheckPageDuringTheDHCPWaitStopsItsWorker)
     store(16, 2, 0);
     auto page = std::make_unique<TfmCheckEthernet>();
     page->FormShow();
-    ASSERT_TRUE(WaitUntil([&] { return page->Task().State().Text() == QStringLiteral("Ожидание получения IP адреса..."); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->Task().State().Text() == QStringLiteral("Ожидание получения IP адреса..."); }, WaitTimeoutMs));
     page->CloseEvent();
     EXPECT_FALSE(page->Task().Started());
     EXPECT_TRUE(frame.next);

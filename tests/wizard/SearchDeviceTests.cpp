@@ -6,7 +6,6 @@
 #include "driver/emulator/EmulatedRegister.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/TestEnvironment.h"
-#include "tests/support/WaitUntil.h"
 #include "tests/support/WizardFixture.h"
 #include "wizard/ComportUtils.h"
 #include "wizard/PageClasses.h"
@@ -18,6 +17,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -178,7 +178,7 @@ TEST_F(SerialSearch, FindsTheRegisterOnItsPortAtTheSecondRateAndNowhereElse)
 {
     TDeviceSearch search;
     search.Start(ports({1, 3, 5}));
-    ASSERT_TRUE(WaitUntil([&] { return search.Finished(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return search.Finished(); }, WaitTimeoutMs));
 
     const std::vector<TFoundDevice> found = search.TakeFound();
     ASSERT_EQ(found.size(), 1u);
@@ -215,11 +215,11 @@ TEST_F(SerialSearch, AStopEndsEverySearchAfterTheAttemptUnderWay)
     ZelfaFactory::setBuiltInControlMaker([&] { return std::make_shared<GatedRegister>(emulator.createRegister(), gate); });
     TDeviceSearch search;
     search.Start(ports({1, 2, 3}));
-    ASSERT_TRUE(WaitUntil([&] { return gate.metricsCalls == 3; })) << "every port is in its first attempt";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gate.metricsCalls == 3; }, WaitTimeoutMs)) << "every port is in its first attempt";
     EXPECT_FALSE(search.Finished());
     search.Stop();
     gate.release();
-    ASSERT_TRUE(WaitUntil([&] { return search.Finished(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return search.Finished(); }, WaitTimeoutMs));
     EXPECT_TRUE(search.TakeFound().empty()) << "the register answers only at the second rate, never tried";
     for (int32_t port : {1, 2, 3})
         EXPECT_EQ(search.FindByPort(port)->GetState().Text, QStringLiteral("Поиск отменен"));
@@ -232,7 +232,7 @@ TEST_F(SerialSearch, FreeingASearchInTheMiddleWaitsOnlyForTheAttemptUnderWay)
     ZelfaFactory::setBuiltInControlMaker([&] { return std::make_shared<GatedRegister>(emulator.createRegister(), gate); });
     auto search = std::make_unique<TDeviceSearch>();
     search->Start(ports({1, 3}));
-    ASSERT_TRUE(WaitUntil([&] { return gate.metricsCalls == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gate.metricsCalls == 2; }, WaitTimeoutMs));
     std::thread opener([&] {
         QThread::msleep(50);
         gate.release();
@@ -250,7 +250,7 @@ TEST_F(SerialSearch, ThePageListsTheEmulatedRegisterAndNextConnectsTheWizardToIt
         TfmSearchDevice page;
         page.FormShow();
         auto *list = &Named<QListWidget>(page, "lvDevices");
-        ASSERT_TRUE(WaitUntil([&] { return list->count() > 0; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() > 0; }, WaitTimeoutMs));
         EXPECT_TRUE(list->item(0)->text().contains(QStringLiteral(", COM3, 4800, ЗН: ")));
         list->setCurrentRow(0);
         page.Next();

@@ -1,11 +1,12 @@
 #include "core/devices/CashControlListener.h"
 #include "driver/Exceptions.h"
+#include "tests/support/TestEnvironment.h"
 
-#include "tests/support/WaitUntil.h"
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QThread>
 #include <QUdpSocket>
 
@@ -83,13 +84,13 @@ TEST_F(CashControlListening, TcpClientStreamIsShownAndCounted)
     client.connectToHost(QHostAddress::LocalHost, port);
     ASSERT_TRUE(client.waitForConnected(5000));
     client.write("\x8F\xE0\xA8\xA2\xA5\xE2\r\nb"); // "Привет" in code page 866
-    ASSERT_TRUE(WaitUntil([&] { return received.size() >= 9; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() >= 9; }, WaitTimeoutMs));
     EXPECT_EQ(received, QStringLiteral("Привет\r\nb"));
     EXPECT_EQ(listener.lineCount(), 2u);
 
     listener.close();
     EXPECT_FALSE(listener.isOpen());
-    EXPECT_TRUE(WaitUntil([&] { return client.state() == QAbstractSocket::UnconnectedState; }))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return client.state() == QAbstractSocket::UnconnectedState; }, WaitTimeoutMs))
         << "closing the port closes its clients";
 }
 
@@ -101,7 +102,7 @@ TEST_F(CashControlListening, UdpDatagramsAreCountedEachOnItsOwn)
     QUdpSocket sender;
     sender.writeDatagram(QByteArray("one\rtwo"), QHostAddress::LocalHost, port);
     sender.writeDatagram(QByteArray("three\n"), QHostAddress::LocalHost, port);
-    ASSERT_TRUE(WaitUntil([&] { return listener.lineCount() >= 3; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listener.lineCount() >= 3; }, WaitTimeoutMs));
     EXPECT_EQ(received, QStringLiteral("one\rtwothree\n"));
     EXPECT_EQ(listener.lineCount(), 3u);
 }
@@ -121,7 +122,7 @@ TEST_F(CashControlListening, ClientsBeyondTheCapAreRefused)
             count += client->state() == QAbstractSocket::UnconnectedState;
         return count;
     };
-    ASSERT_TRUE(WaitUntil([&] { return refused() == 4; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refused() == 4; }, WaitTimeoutMs));
     EXPECT_EQ(listener.clientCount(), CashControl::MaxClients);
 }
 
@@ -141,7 +142,7 @@ TEST_F(CashControlListening, FloodIsReadInBoundedChunks)
     const QByteArray line("0123456789\n");
     const int lines = 20000;
     client.write(line.repeated(lines));
-    ASSERT_TRUE(WaitUntil([&] { return received.size() >= line.size() * lines; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() >= line.size() * lines; }, WaitTimeoutMs));
     EXPECT_LE(largestChunk, CashControl::ChunkSize);
     // Each chunk counts its own lines: a line cut between two chunks counts twice.
     EXPECT_GE(listener.lineCount(), uint64_t(lines));

@@ -6,7 +6,6 @@
 #include "pages/connection/fmuTest.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
-#include "tests/support/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,6 +13,7 @@
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QCheckBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -91,7 +91,7 @@ TEST_F(DriverPageTest, SoakStopOnErrorGoesOnAfterAPrintErrorAndEndsAtAFailingOpe
     bool finished = false;
     QObject::connect(&page.Runner(), &TDriverWorker::Finished, &page, [&finished] { finished = true; });
     Click(page, "btnStart");
-    ASSERT_TRUE(WaitUntil([&finished] { return finished; }));
+    ASSERT_TRUE(QTest::qWaitFor([&finished] { return finished; }, WaitTimeoutMs));
 
     QStringList calls;
     for (const QString &entry : control->putsAndCalls())
@@ -117,7 +117,7 @@ TEST_F(DriverPageTest, AWorkerThatCannotCreateTheDriverShowsTheErrorOnceAndEnds)
     bool finished = false;
     QObject::connect(&page.Runner(), &TDriverWorker::Finished, &page, [&finished] { finished = true; });
     Click(page, "btnStart");
-    ASSERT_TRUE(WaitUntil([&finished] { return finished; }));
+    ASSERT_TRUE(QTest::qWaitFor([&finished] { return finished; }, WaitTimeoutMs));
     ASSERT_EQ(prompts.errors().size(), 1);
     EXPECT_TRUE(prompts.errors().first().contains(QStringLiteral("нет драйвера"))) << prompts.errors().first().toStdString();
     EXPECT_TRUE(Named(page, "btnStart").isEnabled());
@@ -138,9 +138,9 @@ TEST_F(EmulatedStress, SoakTestStoppedMidwayEndsCleanlyAndDisconnects)
     bool finished = false;
     QObject::connect(&page.Runner(), &TDriverWorker::Finished, &page, [&finished] { finished = true; });
     Click(page, "btnStart");
-    ASSERT_TRUE(WaitUntil([&page] { return page.Runner().Counts().repCount >= 2; })) << "a count of 0 never ends";
+    ASSERT_TRUE(QTest::qWaitFor([&page] { return page.Runner().Counts().repCount >= 2; }, WaitTimeoutMs)) << "a count of 0 never ends";
     Click(page, "btnStop");
-    ASSERT_TRUE(WaitUntil([&finished] { return finished; }));
+    ASSERT_TRUE(QTest::qWaitFor([&finished] { return finished; }, WaitTimeoutMs));
 
     const TSoakTestCounts counts = page.Runner().Counts();
     // This model keeps cash registers 0 to 98 only, so the reads of 193 to 208 are the only failures.
@@ -160,9 +160,9 @@ TEST_F(EmulatedStress, ConnectionTestCountsInjectedFaultsAndStopsOnOne)
     bool finished = false;
     QObject::connect(&page.Runner(), &TDriverWorker::Finished, &page, [&finished] { finished = true; });
     Click(page, "btnStart");
-    ASSERT_TRUE(WaitUntil([&page] { return page.Runner().Counts().errCount >= 3; }));
+    ASSERT_TRUE(QTest::qWaitFor([&page] { return page.Runner().Counts().errCount >= 3; }, WaitTimeoutMs));
     Click(page, "btnStop");
-    ASSERT_TRUE(WaitUntil([&finished] { return finished; }));
+    ASSERT_TRUE(QTest::qWaitFor([&finished] { return finished; }, WaitTimeoutMs));
     TConnectionTestCounts counts = page.Runner().Counts();
     EXPECT_EQ(counts.errCount, counts.repCount / 3) << "every third command fails";
 
@@ -170,7 +170,7 @@ TEST_F(EmulatedStress, ConnectionTestCountsInjectedFaultsAndStopsOnOne)
     device->injectFaults(ZelfaOperation::GetDeviceMetrics, 0x50, 3);
     Named<QCheckBox>(page, "chbStopOnError").setChecked(true);
     Click(page, "btnStart");
-    ASSERT_TRUE(WaitUntil([&finished] { return finished; }));
+    ASSERT_TRUE(QTest::qWaitFor([&finished] { return finished; }, WaitTimeoutMs));
     counts = page.Runner().Counts();
     EXPECT_EQ(counts.repCount, 3) << "the first failure ends the test";
     EXPECT_EQ(counts.errCount, 1);
@@ -183,13 +183,13 @@ TEST_F(EmulatedStress, FreeingTheDriverWhileATestRunsWaitsForOneStepAndTheTestGo
     bool finished = false;
     QObject::connect(&page.Runner(), &TDriverWorker::Finished, &page, [&finished] { finished = true; });
     Click(page, "btnStart");
-    ASSERT_TRUE(WaitUntil([&page] { return page.Runner().Counts().repCount >= 5; }));
+    ASSERT_TRUE(QTest::qWaitFor([&page] { return page.Runner().Counts().repCount >= 5; }, WaitTimeoutMs));
     ASSERT_TRUE(FreeDriver());
     const int64_t atRelease = page.Runner().Counts().repCount;
-    ASSERT_TRUE(WaitUntil([&page, atRelease] { return page.Runner().Counts().repCount > atRelease + 5; }));
+    ASSERT_TRUE(QTest::qWaitFor([&page, atRelease] { return page.Runner().Counts().repCount > atRelease + 5; }, WaitTimeoutMs));
     EXPECT_EQ(page.Runner().Counts().errCount, 0);
     Click(page, "btnStop");
-    ASSERT_TRUE(WaitUntil([&finished] { return finished; }));
+    ASSERT_TRUE(QTest::qWaitFor([&finished] { return finished; }, WaitTimeoutMs));
 }
 
 TEST_F(EmulatedStress, DestroyingAPageWithARunningTestStopsItWithoutDeadlock)
@@ -198,7 +198,7 @@ TEST_F(EmulatedStress, DestroyingAPageWithARunningTestStopsItWithoutDeadlock)
     auto page = std::make_unique<TfmTest>();
     Named<QLineEdit>(*page, "edtCount").setText(QStringLiteral("0"));
     Click(*page, "btnStart");
-    ASSERT_TRUE(WaitUntil([&page] { return page->Runner().Counts().repCount >= 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&page] { return page->Runner().Counts().repCount >= 1; }, WaitTimeoutMs));
     page.reset();
     QCoreApplication::processEvents();
     EXPECT_TRUE(FreeDriver()) << "no transaction is left behind";

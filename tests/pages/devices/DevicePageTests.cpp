@@ -10,7 +10,6 @@
 #include "pages/devices/fmuRavelle.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
-#include "tests/support/WaitUntil.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -23,6 +22,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUdpSocket>
 
 #include <gtest/gtest.h>
@@ -203,9 +203,9 @@ TEST_F(CashControlPage, ShowsAndCountsWhatArrivesAndSavesIt)
     EXPECT_TRUE(Named<QPushButton>(page, "btnClosePort").isEnabled());
     connectClient();
     client.write("\x8F\xA5\xE0\xA2\xEB\xA9\r\n\xA2\xE2\xAE\xE0"); // "Первый", "втор" in code page 866
-    ASSERT_TRUE(WaitUntil([&] { return counter() == QStringLiteral("2"); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter() == QStringLiteral("2"); }, WaitTimeoutMs));
     client.write("\xAE\xA9\n");
-    ASSERT_TRUE(WaitUntil([&] { return counter() == QStringLiteral("3"); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter() == QStringLiteral("3"); }, WaitTimeoutMs));
     EXPECT_EQ(Named<QPlainTextEdit>(page, "Memo").toPlainText(), QStringLiteral("Первый\nвторой\n"));
 
     QTemporaryDir folder;
@@ -216,7 +216,7 @@ TEST_F(CashControlPage, ShowsAndCountsWhatArrivesAndSavesIt)
 
     Named<QCheckBox>(page, "chbShowData").setChecked(false);
     client.write("x\r\ny");
-    ASSERT_TRUE(WaitUntil([&] { return counter() == QStringLiteral("5"); })) << "counted even when not shown";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter() == QStringLiteral("5"); }, WaitTimeoutMs)) << "counted even when not shown";
     EXPECT_EQ(Named<QPlainTextEdit>(page, "Memo").toPlainText(), QStringLiteral("Первый\nвторой\n"));
 
     Click(page, "btnClear");
@@ -225,7 +225,7 @@ TEST_F(CashControlPage, ShowsAndCountsWhatArrivesAndSavesIt)
 
     Click(page, "btnClosePort");
     EXPECT_TRUE(Named<QPushButton>(page, "btnOpenPort").isEnabled());
-    EXPECT_TRUE(WaitUntil([&] { return client.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return client.state() == QAbstractSocket::UnconnectedState; }, WaitTimeoutMs));
 }
 
 TEST_F(CashControlPage, UdpLinesStayWithinTheLineCap)
@@ -239,7 +239,7 @@ TEST_F(CashControlPage, UdpLinesStayWithinTheLineCap)
         sender.writeDatagram(lines, QHostAddress::LocalHost, port);
     const QString expected = QString::number(300 * datagrams);
     // Well within the host's receive buffer, so no datagram is dropped before the page reads it.
-    ASSERT_TRUE(WaitUntil([&] { return counter() == expected; })) << counter().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter() == expected; }, WaitTimeoutMs)) << counter().toStdString();
     EXPECT_LE(Named<QPlainTextEdit>(page, "Memo").document()->blockCount(), CashControl::MaxMemoLines);
 
 }
@@ -253,7 +253,7 @@ TEST_F(CashControlPage, StreamWithoutBreaksStaysWithinTheCharacterCap)
     connectClient();
     const QByteArray flood(CashControl::MaxMemoCharacters + 300000, 'z');
     client.write(flood);
-    ASSERT_TRUE(WaitUntil([&] { return arrived == flood.size(); })) << arrived;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return arrived == flood.size(); }, WaitTimeoutMs)) << arrived;
     EXPECT_LE(Named<QPlainTextEdit>(page, "Memo").document()->characterCount(), CashControl::MaxMemoCharacters);
     EXPECT_GE(counter().toULongLong(), uint64_t(flood.size() / CashControl::ChunkSize)) << "every chunk is one line";
 }

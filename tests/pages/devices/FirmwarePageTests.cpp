@@ -7,7 +7,7 @@
 #include "pages/devices/fmuSDCard.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
-#include "tests/support/WaitUntil.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,7 @@ TEST_F(FirmwarePages, ClosingTheWindowEndsTheTransferAfterTheBlockAndThenCloses)
     Click(page, "btnWriteFirmware");
     EXPECT_LT(Named<QProgressBar>(page, "Progress").value(), 20) << "no further block after the close";
     EXPECT_TRUE(prompts.errors().isEmpty()) << "no message holds the closing window open";
-    EXPECT_TRUE(WaitUntil([&] { return !page.isVisible(); })) << "the window closes once the transfer has stopped";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page.isVisible(); }, WaitTimeoutMs)) << "the window closes once the transfer has stopped";
     EXPECT_EQ(closeFile(SDCard::Firmware), 0) << "the blocks before the close are on the card";
 }
 
@@ -159,8 +160,8 @@ TEST_F(FirmwareUpdatePage, WholeUpdateOverXmodemIsFollowedToItsEnd)
     Click(page, "btnUpdateFirmware");
     EXPECT_EQ(warnings(), QStringList({text(TFirmwareWarning::NoDfuOnPort), text(TFirmwareWarning::FNVersion)}));
     auto &status = Named<QLineEdit>(page, "edtFWUpdateStatus");
-    ASSERT_TRUE(WaitUntil([&] { return status.text().startsWith(QStringLiteral("1, Запись прошивки")); })) << status.text().toStdString();
-    ASSERT_TRUE(WaitUntil([&] { return status.text() == QStringLiteral("2, Прошивка обновлена"); })) << status.text().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status.text().startsWith(QStringLiteral("1, Запись прошивки")); }, WaitTimeoutMs)) << status.text().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status.text() == QStringLiteral("2, Прошивка обновлена"); }, WaitTimeoutMs)) << status.text().toStdString();
     const QString last = status.text();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 700);
     EXPECT_EQ(status.text(), last) << "the timer stopped";
@@ -174,7 +175,7 @@ TEST_F(FirmwareUpdatePage, RunningUpdateCanBeCancelledFromThePage)
     ASSERT_EQ(updateStatus(), 1);
     Click(page, "btnCancelFirmwareUpdate");
     auto &status = Named<QLineEdit>(page, "edtFWUpdateStatus");
-    ASSERT_TRUE(WaitUntil([&] { return status.text() == QStringLiteral("3, Обновление прервано"); })) << status.text().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status.text() == QStringLiteral("3, Обновление прервано"); }, WaitTimeoutMs)) << status.text().toStdString();
 }
 
 TEST_F(FirmwareUpdatePage, MainBoardPortAndOpenShiftRaiseTheirWarnings)

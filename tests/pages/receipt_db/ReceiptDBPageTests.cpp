@@ -5,12 +5,12 @@
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/TestEnvironment.h"
-#include "tests/support/WaitUntil.h"
 
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -118,7 +118,7 @@ TEST_F(ReceiptDatabase, ClosingTheWindowEndsTheControlTapeAfterTheDocumentAndThe
     Click(page, "btnDBPrintKL");
     EXPECT_EQ(newTape().count(QStringLiteral("<подача 2>")), 1) << "the second document is not printed";
     EXPECT_TRUE(page.isVisible()) << "the print loop holds the close until it has stopped";
-    EXPECT_TRUE(WaitUntil([&] { return !page.isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page.isVisible(); }, WaitTimeoutMs));
 }
 
 TEST_F(ReceiptDatabase, FindDocumentShowsItsFieldsAndText)

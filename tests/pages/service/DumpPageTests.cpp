@@ -4,7 +4,6 @@
 #include "pages/service/fmuReadDump.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
-#include "tests/support/WaitUntil.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -14,6 +13,7 @@
 #include <QProgressBar>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,7 @@ TEST_F(DumpPageOnEmulator, DownloadGivesTheBlocksTheSingleReadsShow)
     Click(page, "btnStart");
     EXPECT_FALSE(Named<QPushButton>(page, "btnStart").isEnabled());
     EXPECT_TRUE(Named<QPushButton>(page, "btnStop").isEnabled());
-    ASSERT_TRUE(WaitUntil([&] { return !page.Downloading(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.Downloading(); }, WaitTimeoutMs));
     const QByteArray dump = page.Dump();
     ASSERT_EQ(dump.size(), 64);
     EXPECT_EQ(dump.left(7), QByteArray::fromHex("00001002011226"));
@@ -152,14 +152,14 @@ protected:
 TEST_F(DumpPageOnGatedControl, StopAfterFiveOfTenBlocksKeepsFiveAndEndsTheStreamWithoutAMessage)
 {
     Click(page, "btnStart");
-    ASSERT_TRUE(WaitUntil([&] { return gate->held(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gate->held(); }, WaitTimeoutMs));
     Click(page, "btnStop");
     // The page is usable at once, but a new download waits for the block still arriving.
     EXPECT_TRUE(Named<QPushButton>(page, "btnViewData").isEnabled());
     EXPECT_FALSE(Named<QPushButton>(page, "btnStart").isEnabled());
     EXPECT_FALSE(Named<QPushButton>(page, "btnStop").isEnabled());
     gate->release();
-    ASSERT_TRUE(WaitUntil([&] { return !page.Downloading(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.Downloading(); }, WaitTimeoutMs));
 
     const QByteArray dump = page.Dump();
     ASSERT_EQ(dump.size(), 5 * 32);
@@ -177,7 +177,7 @@ TEST_F(DumpPageOnGatedControl, AFailedBlockEndsTheDownloadWithTheErrorAndKeepsTh
     gate->inner().scriptResults(QStringLiteral("GetData"), {0, 0, 0x72});
     gate->inner().setValue(QStringLiteral("ResultCodeDescription"), QStringLiteral("Команда не поддерживается в данном подрежиме"));
     Click(page, "btnStart");
-    ASSERT_TRUE(WaitUntil([&] { return !page.Downloading(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.Downloading(); }, WaitTimeoutMs));
 
     EXPECT_EQ(page.Dump().size(), 2 * 32);
     EXPECT_EQ(prompts.texts(TPromptKind::Warning),
@@ -191,7 +191,7 @@ TEST_F(DumpPageOnGatedControl, ViewAndSaveUseTheDownloadedBytes)
 {
     gate->release();
     Click(page, "btnStart");
-    ASSERT_TRUE(WaitUntil([&] { return !page.Downloading(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.Downloading(); }, WaitTimeoutMs));
     QByteArray shown;
     page.SetDumpViewer([&](QWidget *, const QByteArray &dump) { shown = dump; });
     Click(page, "btnViewData");
