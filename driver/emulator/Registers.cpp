@@ -13,10 +13,8 @@ namespace {
 enum class Kind { Cash, Operation };
 // Whether the shift-closing report clears a register.
 enum class Lifetime { Shift, Kept };
-// The registers whose number depends on the register's kind of fiscal memory.
+// The pairs whose numbers depend on the register's kind of fiscal memory.
 enum class Layout { Any, FiscalStorage, FiscalMemory };
-// A register that shows one 16-bit half of a 32-bit count kept in another register.
-enum class Half { None, Low, High };
 
 // Genitive plural, prepositional plural and calculation-sign forms, in the order of ReceiptType (signs 1-4).
 const char *const TypeNames[] = {QT_TRANSLATE_NOOP("Registers", "приходов"), QT_TRANSLATE_NOOP("Registers", "расходов"),
@@ -39,9 +37,15 @@ struct RegisterRange
     const char *const *words = nullptr;
     int perWord = 1;
     Lifetime lifetime = Lifetime::Shift;
-    Layout layout = Layout::Any;
-    int source = -1; // the register a half is taken from
-    Half half = Half::None;
+};
+
+// Two operation registers, low and low + 1, that show the low and the high 16 bits of a 32-bit count kept
+// in the source register, under its name.
+struct HalfPair
+{
+    int low;
+    int source;
+    Layout layout;
 };
 
 // Cash registers.
@@ -99,54 +103,48 @@ const RegisterRange Ranges[] = {
     {Kind::Operation, 8, 11, QT_TRANSLATE_NOOP("Registers", "Количество чеков коррекции %1 за смену"), SignNames},
     {Kind::Operation, 12, 15, QT_TRANSLATE_NOOP("Registers", "Количество чеков %1 со скидкой за смену"), TypeNames},
     {Kind::Operation, 16, 19, QT_TRANSLATE_NOOP("Registers", "Количество чеков %1 с надбавкой за смену"), TypeNames},
-    {Kind::Operation, 20, 20, QT_TRANSLATE_NOOP("Registers", "Количество чеков"), nullptr, 1, Lifetime::Kept},
-    {Kind::Operation, 21, 21, QT_TRANSLATE_NOOP("Registers", "Количество внесений"), nullptr, 1, Lifetime::Kept},
-    {Kind::Operation, 22, 22, QT_TRANSLATE_NOOP("Registers", "Количество выплат"), nullptr, 1, Lifetime::Kept},
-    {Kind::Operation, 185, 185, QT_TRANSLATE_NOOP("Registers", "Количество чеков, младшие 16 бит"), nullptr, 1,
-     Lifetime::Kept, Layout::Any, AllReceiptsCount, Half::Low},
-    {Kind::Operation, 186, 186, QT_TRANSLATE_NOOP("Registers", "Количество чеков, старшие 16 бит"), nullptr, 1,
-     Lifetime::Kept, Layout::Any, AllReceiptsCount, Half::High},
-    {Kind::Operation, 196, 196, QT_TRANSLATE_NOOP("Registers", "Количество внесений, младшие 16 бит"), nullptr, 1,
-     Lifetime::Kept, Layout::FiscalStorage, AllCashInsCount, Half::Low},
-    {Kind::Operation, 197, 197, QT_TRANSLATE_NOOP("Registers", "Количество внесений, старшие 16 бит"), nullptr, 1,
-     Lifetime::Kept, Layout::FiscalStorage, AllCashInsCount, Half::High},
-    {Kind::Operation, 198, 198, QT_TRANSLATE_NOOP("Registers", "Количество выплат, младшие 16 бит"), nullptr, 1,
-     Lifetime::Kept, Layout::FiscalStorage, AllCashOutsCount, Half::Low},
-    {Kind::Operation, 199, 199, QT_TRANSLATE_NOOP("Registers", "Количество выплат, старшие 16 бит"), nullptr, 1,
-     Lifetime::Kept, Layout::FiscalStorage, AllCashOutsCount, Half::High},
-    {Kind::Operation, 195, 195, QT_TRANSLATE_NOOP("Registers", "Количество внесений, младшие 16 бит"), nullptr, 1,
-     Lifetime::Kept, Layout::FiscalMemory, AllCashInsCount, Half::Low},
-    {Kind::Operation, 196, 196, QT_TRANSLATE_NOOP("Registers", "Количество внесений, старшие 16 бит"), nullptr, 1,
-     Lifetime::Kept, Layout::FiscalMemory, AllCashInsCount, Half::High},
-    {Kind::Operation, 197, 197, QT_TRANSLATE_NOOP("Registers", "Количество выплат, младшие 16 бит"), nullptr, 1,
-     Lifetime::Kept, Layout::FiscalMemory, AllCashOutsCount, Half::Low},
-    {Kind::Operation, 198, 198, QT_TRANSLATE_NOOP("Registers", "Количество выплат, старшие 16 бит"), nullptr, 1,
-     Lifetime::Kept, Layout::FiscalMemory, AllCashOutsCount, Half::High},
+    {Kind::Operation, 20, 20, QT_TRANSLATE_NOOP("Registers", "Количество чеков всего"), nullptr, 1, Lifetime::Kept},
+    {Kind::Operation, 21, 21, QT_TRANSLATE_NOOP("Registers", "Количество внесений всего"), nullptr, 1, Lifetime::Kept},
+    {Kind::Operation, 22, 22, QT_TRANSLATE_NOOP("Registers", "Количество выплат всего"), nullptr, 1, Lifetime::Kept},
+};
+
+const HalfPair Pairs[] = {
+    {185, AllReceiptsCount, Layout::Any},
+    {196, AllCashInsCount, Layout::FiscalStorage},
+    {198, AllCashOutsCount, Layout::FiscalStorage},
+    {195, AllCashInsCount, Layout::FiscalMemory},
+    {197, AllCashOutsCount, Layout::FiscalMemory},
 };
 
 const char *const ReserveName = QT_TRANSLATE_NOOP("Registers", "Резерв");
+const char *const HalfNames[] = {QT_TRANSLATE_NOOP("Registers", "%1, младшие 16 бит"),
+                                 QT_TRANSLATE_NOOP("Registers", "%1, старшие 16 бит")};
 
 QString registersText(const char *text)
 {
     return QCoreApplication::translate("Registers", text);
 }
 
-bool fits(const RegisterRange &range, bool fiscalStorage)
-{
-    return range.layout == Layout::Any || (range.layout == Layout::FiscalStorage) == fiscalStorage;
-}
-
-const RegisterRange *findRange(Kind kind, int number, bool fiscalStorage)
+const RegisterRange *findRange(Kind kind, int number)
 {
     for (const RegisterRange &range : Ranges)
-        if (range.kind == kind && number >= range.first && number <= range.last && fits(range, fiscalStorage))
+        if (range.kind == kind && number >= range.first && number <= range.last)
             return &range;
     return nullptr;
 }
 
-QString registerName(Kind kind, int number, bool fiscalStorage)
+const HalfPair *findPair(int number, bool fiscalStorage)
 {
-    const RegisterRange *range = findRange(kind, number, fiscalStorage);
+    for (const HalfPair &pair : Pairs)
+        if ((number == pair.low || number == pair.low + 1)
+            && (pair.layout == Layout::Any || (pair.layout == Layout::FiscalStorage) == fiscalStorage))
+            return &pair;
+    return nullptr;
+}
+
+QString registerName(Kind kind, int number)
+{
+    const RegisterRange *range = findRange(kind, number);
     if (!range)
         return registersText(ReserveName);
     const int index = number - range->first;
@@ -215,26 +213,28 @@ std::optional<int32_t> Registers::operations(int number, bool fiscalStorage) con
 {
     if (number < 0 || number >= OperationCount)
         return std::nullopt;
-    const RegisterRange *range = findRange(Kind::Operation, number, fiscalStorage);
-    if (!range || range->half == Half::None)
+    const HalfPair *pair = findPair(number, fiscalStorage);
+    if (!pair)
         return FOperations[at(number)];
-    const auto total = static_cast<uint32_t>(FOperations[at(range->source)]);
-    return static_cast<int32_t>((range->half == Half::Low ? total : total >> 16) & 0xFFFF);
+    const auto count = static_cast<uint32_t>(FOperations[at(pair->source)]);
+    return static_cast<int32_t>((number == pair->low ? count : count >> 16) & 0xFFFF);
 }
 
 QString Registers::cashName(int number)
 {
-    return registerName(Kind::Cash, number, true);
+    return registerName(Kind::Cash, number);
 }
 
 QString Registers::operationName(int number, bool fiscalStorage)
 {
-    return registerName(Kind::Operation, number, fiscalStorage);
+    if (const HalfPair *pair = findPair(number, fiscalStorage))
+        return registersText(HalfNames[number - pair->low]).arg(registerName(Kind::Operation, pair->source));
+    return registerName(Kind::Operation, number);
 }
 
 bool Registers::isReserveOperation(int number, bool fiscalStorage)
 {
-    return findRange(Kind::Operation, number, fiscalStorage) == nullptr;
+    return !findRange(Kind::Operation, number) && !findPair(number, fiscalStorage);
 }
 
 void Registers::addCash(int number, Currency amount)

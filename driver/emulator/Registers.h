@@ -32,9 +32,9 @@ enum class ReceiptType { Sale = 0, Buy = 1, ReturnSale = 2, ReturnBuy = 3 };
 //   8-11    correction receipts per calculation sign 1-4, shift
 //   12-15   receipts with a discount per type, shift   16-19  receipts with a charge per type, shift
 //   20      receipts of all types, 21 cash-ins, 22 cash-outs (never cleared, 32 bits)
-//   185/186 and two more pairs: 20, 21 and 22 again as low/high 16-bit halves, for readers of 16-bit
-//           registers. The other pairs are 196/197 and 198/199 on a register with a fiscal storage,
-//           195/196 and 197/198 on one with fiscal memory.
+//   185/186 receipts (20) as its low and high 16 bits, for readers of 16-bit registers; cash-ins (21) and
+//           cash-outs (22) the same in 196/197 and 198/199 on a register with a fiscal storage, in
+//           195/196 and 197/198 on one with fiscal memory
 //   all other numbers: reserve (read as zero)
 //
 // Stored as one row per register (kind, number) beside a small record; a call writes only the rows it changed.

@@ -153,10 +153,10 @@ TEST_F(EmulatedDriver, OperationRegisterListReadsEveryRegisterAndTotalsThePairsF
     EXPECT_EQ(lines[1], QStringLiteral(" ОПЕРАЦИОННЫЕ РЕГИСТРЫ:"));
     const auto line = [this](int number) { return lines[3 + number]; };
     const auto name = [](const char *text) { return QString::fromUtf8(text).leftJustified(50, QLatin1Char(' ')); };
-    EXPECT_EQ(line(185), QStringLiteral(" 185.%1 : 3").arg(name("Количество чеков, младшие 16 бит")));
-    EXPECT_EQ(line(186), QStringLiteral(" 186.%1 : 0 (Total: 3)").arg(name("Количество чеков, старшие 16 бит")));
-    EXPECT_EQ(line(197), QStringLiteral(" 197.%1 : 0 (Total: 2)").arg(name("Количество внесений, старшие 16 бит")));
-    EXPECT_EQ(line(199), QStringLiteral(" 199.%1 : 0 (Total: 1)").arg(name("Количество выплат, старшие 16 бит")));
+    EXPECT_EQ(line(185), QStringLiteral(" 185.%1 : 3").arg(name("Количество чеков всего, младшие 16 бит")));
+    EXPECT_EQ(line(186), QStringLiteral(" 186.%1 : 0 (Total: 3)").arg(name("Количество чеков всего, старшие 16 бит")));
+    EXPECT_EQ(line(197), QStringLiteral(" 197.%1 : 0 (Total: 2)").arg(name("Количество внесений всего, старшие 16 бит")));
+    EXPECT_EQ(line(199), QStringLiteral(" 199.%1 : 0 (Total: 1)").arg(name("Количество выплат всего, старшие 16 бит")));
     EXPECT_EQ(line(0), QStringLiteral("   0.%1 : 3").arg(name("Количество чеков приходов за смену")));
     EXPECT_EQ(line(255), QStringLiteral(" 255.%1 : 0").arg(name("Резерв")));
 }

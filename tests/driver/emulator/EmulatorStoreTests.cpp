@@ -123,20 +123,10 @@ QStringList stateOf(DeviceModel &model)
     return records;
 }
 
-class EmulatorStore : public ::testing::Test
+class EmulatorStore : public EmulatedRegisterTest
 {
 protected:
-    void SetUp() override
-    {
-        device = fixture.createRegister();
-        driver = std::make_unique<TZelfa>(device);
-        ASSERT_EQ(registerFiscalStorage(*driver), 0);
-        ASSERT_EQ(driver->OpenSession(), 0);
-    }
-
-    EmulatorFixture fixture;
-    std::shared_ptr<EmulatedRegister> device;
-    std::unique_ptr<TZelfa> driver;
+    void SetUp() override { openShift(); }
 };
 
 } // namespace

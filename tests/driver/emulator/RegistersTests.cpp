@@ -39,25 +39,7 @@ int32_t close(TZelfa &driver, Currency cash, Currency card, double discountPerce
     return driver.CloseCheck();
 }
 
-class RegisterSet : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        device = fixture.createRegister();
-        driver = std::make_unique<TZelfa>(device);
-    }
-
-    void openShift()
-    {
-        ASSERT_EQ(registerFiscalStorage(*driver), 0);
-        ASSERT_EQ(driver->OpenSession(), 0);
-    }
-
-    EmulatorFixture fixture;
-    std::shared_ptr<EmulatedRegister> device;
-    std::unique_ptr<TZelfa> driver;
-};
+using RegisterSet = EmulatedRegisterTest;
 
 } // namespace
 
@@ -94,7 +76,7 @@ TEST_F(RegisterSet, EveryRegisterUpTo255AnswersWithANameAndNoneBeyond)
         {98, "Наличность в кассе", "Резерв"},
         {116, "Накопление оплат типом 2 в возвратах прихода за смену", "Резерв"},
         {193, "Необнуляемое накопление оплат типом 2 в приходах", "Резерв"},
-        {185, "Резерв", "Количество чеков, младшие 16 бит"},
+        {185, "Резерв", "Количество чеков всего, младшие 16 бит"},
         {7, "Накопление приходов в 8 отдел за смену", "Количество отчетов о закрытии смены"},
     };
     for (const auto &expected : names) {
@@ -189,5 +171,5 @@ TEST_F(RegisterSet, PairsAreTheHalvesOfTheKeptCountsInTheLayoutOfTheProfile)
     EXPECT_EQ(operationRegister(*driver, 199), 0);
     EXPECT_EQ(driver->get_NameOperationReg(), QStringLiteral("Резерв"));
     EXPECT_EQ(operationRegister(*driver, 195), 1);
-    EXPECT_EQ(driver->get_NameOperationReg(), QStringLiteral("Количество внесений, младшие 16 бит"));
+    EXPECT_EQ(driver->get_NameOperationReg(), QStringLiteral("Количество внесений всего, младшие 16 бит"));
 }
