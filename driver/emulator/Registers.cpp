@@ -163,6 +163,17 @@ std::size_t at(int number)
     return static_cast<std::size_t>(number);
 }
 
+// Sets a register and marks its row for writing; false when it already held the value.
+template <typename Value, std::size_t Count>
+bool assign(std::array<Value, Count> &values, std::bitset<Count> &changed, int number, Value value)
+{
+    if (values[at(number)] == value)
+        return false;
+    values[at(number)] = value;
+    changed.set(at(number));
+    return true;
+}
+
 int typeIndex(ReceiptType type)
 {
     return static_cast<int>(type);
@@ -245,11 +256,8 @@ void Registers::addCash(int number, Currency amount)
 
 void Registers::setCash(int number, Currency value)
 {
-    if (FCash[at(number)] == value)
-        return;
-    FCash[at(number)] = value;
-    FChangedCash.set(at(number));
-    touch();
+    if (assign(FCash, FChangedCash, number, value))
+        touch();
 }
 
 void Registers::count(int number)
@@ -259,11 +267,8 @@ void Registers::count(int number)
 
 void Registers::setOperation(int number, int32_t value)
 {
-    if (FOperations[at(number)] == value)
-        return;
-    FOperations[at(number)] = value;
-    FChangedOperations.set(at(number));
-    touch();
+    if (assign(FOperations, FChangedOperations, number, value))
+        touch();
 }
 
 void Registers::addReceipt(const ClosedReceipt &receipt)
