@@ -278,22 +278,29 @@ void Registers::addReceipt(const ClosedReceipt &receipt)
         addCash(FirstDepartmentCash + type * 16 + department, receipt.byDepartment[at(department)]);
     addCash(FirstDiscountCash + type, receipt.discounts);
     addCash(FirstChargeCash + type, receipt.charges);
+    // The change goes back in cash: the payment registers count what stays paid.
+    std::array<Currency, 16> paid = receipt.payments;
+    paid[0] -= receipt.change;
     for (int payment = 0; payment < PaymentTypes; ++payment) {
-        addCash(shiftPaymentCash(receipt.type, payment), receipt.payments[at(payment)]);
-        addCash(nonClearablePaymentCash(receipt.type, payment), receipt.payments[at(payment)]);
+        addCash(shiftPaymentCash(receipt.type, payment), paid[at(payment)]);
+        addCash(nonClearablePaymentCash(receipt.type, payment), paid[at(payment)]);
     }
     addCash(FirstShiftTotalCash + type, receipt.total);
     addCash(FirstGrandTotalCash + type, receipt.total);
     addCash(FirstChangeCash + type, receipt.change);
     // Cash paid for sales and purchase returns stays in the drawer; the others take it out.
-    const Currency cashPart = receipt.payments[0] - receipt.change;
     const bool cashComesIn = receipt.type == ReceiptType::Sale || receipt.type == ReceiptType::ReturnBuy;
-    addCash(DrawerCash, cashComesIn ? cashPart : -cashPart);
-    count(FirstReceiptCount + type);
+    addCash(DrawerCash, cashComesIn ? paid[0] : -paid[0]);
+    countReceipt(receipt.type);
     if (receipt.discounts != Currency())
         count(FirstDiscountReceiptCount + type);
     if (receipt.charges != Currency())
         count(FirstChargeReceiptCount + type);
+}
+
+void Registers::countReceipt(ReceiptType type)
+{
+    count(FirstReceiptCount + typeIndex(type));
     count(AllReceiptsCount);
 }
 
@@ -317,9 +324,13 @@ void Registers::addCorrection(int calculationSign, Currency amount)
 {
     if (calculationSign < 1 || calculationSign > 4)
         return;
+    // Calculation signs 1-4 are sale, sale return, purchase, purchase return; a correction is a receipt of its type.
+    static constexpr ReceiptType typeOfSign[] = {ReceiptType::Sale, ReceiptType::ReturnSale, ReceiptType::Buy,
+                                                 ReceiptType::ReturnBuy};
     addCash(FirstShiftCorrectionCash + calculationSign - 1, amount);
     addCash(FirstCorrectionCash + calculationSign - 1, amount);
     count(FirstCorrectionCount + calculationSign - 1);
+    countReceipt(typeOfSign[calculationSign - 1]);
 }
 
 void Registers::addCancelledReceipt()

@@ -19,6 +19,7 @@ enum class ReceiptType { Sale = 0, Buy = 1, ReturnSale = 2, ReturnBuy = 3 };
 // Cash registers
 //   0-63    receipt type x department 1-16, shift      64-67  discounts per type, shift
 //   68-71   charges per type, shift                    72-87  payment types 1-16 in sales, shift
+//           (every payment register counts cash net of the change given)
 //   88-91   totals per type, shift                     92-95  grand totals per type (never cleared)
 //   96, 97  cash in, cash out, shift                   98     cash in the drawer
 //   99-146  payment types 1-16 in purchases, sale returns and purchase returns, shift
@@ -27,11 +28,12 @@ enum class ReceiptType { Sale = 0, Buy = 1, ReturnSale = 2, ReturnBuy = 3 };
 //   159-191 reserve (read as zero)
 //   192-255 payment types 1-16 per receipt type (never cleared)
 // Operation registers
-//   0-3     receipts per type, shift                   4, 5   cash-ins, cash-outs, shift
-//   6       cancelled receipts, shift                  7      shift-closing reports (never cleared)
+//   0-3     receipts per type, shift (a correction counts as a receipt of its type)
+//   4, 5    cash-ins, cash-outs, shift                 6      cancelled receipts, shift
+//   7       shift-closing reports (never cleared)
 //   8-11    correction receipts per calculation sign 1-4, shift
 //   12-15   receipts with a discount per type, shift   16-19  receipts with a charge per type, shift
-//   20      receipts of all types, 21 cash-ins, 22 cash-outs (never cleared, 32 bits)
+//   20      receipts of all types (corrections included), 21 cash-ins, 22 cash-outs (never cleared, 32 bits)
 //   185/186 receipts (20) as its low and high 16 bits, for readers of 16-bit registers; cash-ins (21) and
 //           cash-outs (22) the same in 196/197 and 198/199 on a register with a fiscal storage, in
 //           195/196 and 197/198 on one with fiscal memory
@@ -99,6 +101,7 @@ private:
     void addCash(int number, Currency amount);
     void setCash(int number, Currency value);
     void count(int number);
+    void countReceipt(ReceiptType type);
     void setOperation(int number, int32_t value);
     void readOldRecord(const QJsonObject &json);
 

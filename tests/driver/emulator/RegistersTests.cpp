@@ -112,11 +112,11 @@ TEST_F(RegisterSet, ReceiptsAndCashMovementsCountWhereTheTableSaysAndTheShiftCle
         {1, rub(140), Currency()},    // sales, department 2
         {33, rub(40), Currency()},    // sale returns, department 2
         {64, rub(10), Currency()},    // discounts on sales
-        {72, rub(150), Currency()},   // cash tendered for sales
+        {72, rub(90), Currency()},    // cash kept for sales, net of change
         {73, rub(40), Currency()},    // card in sales
         {116, rub(40), Currency()},   // card in sale returns
         {147, rub(60), Currency()},   // change given in sales
-        {192, rub(150), rub(150)},    // never cleared: cash in sales
+        {192, rub(90), rub(90)},      // never cleared: cash in sales
         {193, rub(40), rub(40)},      // never cleared: card in sales
         {225, rub(40), rub(40)},      // never cleared: card in sale returns
         {92, rub(130), rub(130)},     // grand total of sales
