@@ -102,6 +102,10 @@ TEST_F(RegisterSet, ReceiptsAndCashMovementsCountWhereTheTableSaysAndTheShiftCle
     // A sale return paid back by card.
     ASSERT_EQ(addItem(*driver, &TZelfa::ReturnSale, rub(40)), 0);
     ASSERT_EQ(close(*driver, Currency(), rub(40)), 0);
+    // A correction of calculation sign 3 (purchase).
+    driver->put_CheckType(3);
+    driver->put_Summ1(rub(25));
+    ASSERT_EQ(driver->FNBuildCorrectionReceipt(), 0);
 
     const struct
     {
@@ -119,6 +123,8 @@ TEST_F(RegisterSet, ReceiptsAndCashMovementsCountWhereTheTableSaysAndTheShiftCle
         {192, rub(90), rub(90)},      // never cleared: cash in sales
         {193, rub(40), rub(40)},      // never cleared: card in sales
         {225, rub(40), rub(40)},      // never cleared: card in sale returns
+        {153, rub(25), Currency()},   // corrections of sign 3
+        {157, rub(25), rub(25)},      // never cleared: corrections of sign 3
         {92, rub(130), rub(130)},     // grand total of sales
         {98, rub(570), rub(570)},     // drawer: 90 + 500 - 20
     };
@@ -128,7 +134,8 @@ TEST_F(RegisterSet, ReceiptsAndCashMovementsCountWhereTheTableSaysAndTheShiftCle
         int32_t shift;
         int32_t afterClose;
     } counts[] = {
-        {0, 2, 0}, {2, 1, 0}, {4, 1, 0}, {5, 1, 0}, {12, 1, 0}, {16, 0, 0}, {7, 0, 1}, {20, 3, 3}, {21, 1, 1}, {22, 1, 1},
+        {0, 2, 0},  {1, 1, 0},  {2, 1, 0},  {4, 1, 0}, {5, 1, 0},  {10, 1, 0},
+        {12, 1, 0}, {16, 0, 0}, {7, 0, 1},  {20, 4, 4}, {21, 1, 1}, {22, 1, 1},
     };
     for (const auto &c : cash)
         EXPECT_EQ(cashRegister(*driver, c.number), c.shift) << c.number;
