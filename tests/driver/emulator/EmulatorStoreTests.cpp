@@ -353,6 +353,8 @@ TEST_F(EmulatorStore, CallThatChangesNothingWritesNothing)
     QSqlDatabase::removeDatabase(name);
 }
 
+namespace {
+
 // Each write of a register is logged by a trigger on the file, so a test sees which rows a call wrote.
 void logRegisterWrites(const QString &path)
 {
@@ -372,6 +374,8 @@ QStringList writtenRegisters(EmulatedRegister &device)
         written << query.value(0).toString();
     return written;
 }
+
+} // namespace
 
 TEST_F(EmulatorStore, ASaleWritesOnlyTheRegistersItChanged)
 {
