@@ -60,6 +60,7 @@ void DeviceModel::createSchema(EmulatorDatabase &database)
         PortLocks::createSchema(db);
         PrintBuffer::createSchema(db);
         DumpStream::createSchema(db);
+        Registers::createSchema(db);
     });
 }
 
@@ -224,6 +225,7 @@ void DeviceModel::eraseRows(QSqlDatabase &db)
     NotificationStore::clear(db);
     PrintBuffer::clear(db);
     DumpStream::clear(db);
+    Registers::clear(db);
 }
 
 void DeviceModel::eraseState(EmulatorDatabase &database)

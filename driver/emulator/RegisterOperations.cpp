@@ -27,11 +27,12 @@ int32_t getOperationReg(OperationContext &ctx)
     if (const int32_t result = ctx.sendCommand(Command::OperationRegister))
         return result;
     const int32_t number = ctx.props.get<ZelfaProperty::RegisterNumber>();
-    const std::optional<int32_t> value = model(ctx).registers.operations(number);
+    const bool fiscalStorage = hasFiscalStorage(ctx);
+    const std::optional<int32_t> value = model(ctx).registers.operations(number, fiscalStorage);
     if (!value)
         return ResultCodes::InvalidParameters;
     ctx.props.set<ZelfaProperty::ContentsOfOperationRegister>(*value);
-    ctx.props.set<ZelfaProperty::NameOperationReg>(Registers::operationName(number));
+    ctx.props.set<ZelfaProperty::NameOperationReg>(Registers::operationName(number, fiscalStorage));
     return ResultCodes::Ok;
 }
 

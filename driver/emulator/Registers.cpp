@@ -1,26 +1,211 @@
 #include "Registers.h"
 
+#include "driver/emulator/EmulatorDatabase.h"
+
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QSqlQuery>
+
+#include <limits>
 
 namespace {
 
+enum class Kind { Cash, Operation };
+// Whether the shift-closing report clears a register.
+enum class Lifetime { Shift, Kept };
+// The pairs whose numbers depend on the register's kind of fiscal memory.
+enum class Layout { Any, FiscalStorage, FiscalMemory };
+
+// Genitive plural, prepositional plural and calculation-sign forms, in the order of ReceiptType (signs 1-4).
 const char *const TypeNames[] = {QT_TRANSLATE_NOOP("Registers", "приходов"), QT_TRANSLATE_NOOP("Registers", "расходов"),
                                  QT_TRANSLATE_NOOP("Registers", "возвратов прихода"),
                                  QT_TRANSLATE_NOOP("Registers", "возвратов расхода")};
+const char *const TypeNamesIn[] = {QT_TRANSLATE_NOOP("Registers", "приходах"), QT_TRANSLATE_NOOP("Registers", "расходах"),
+                                   QT_TRANSLATE_NOOP("Registers", "возвратах прихода"),
+                                   QT_TRANSLATE_NOOP("Registers", "возвратах расхода")};
+const char *const SignNames[] = {QT_TRANSLATE_NOOP("Registers", "прихода"), QT_TRANSLATE_NOOP("Registers", "возврата прихода"),
+                                 QT_TRANSLATE_NOOP("Registers", "расхода"), QT_TRANSLATE_NOOP("Registers", "возврата расхода")};
 
-bool isCleared(int number)
+// A run of registers with one meaning. The name's %1 is words[index / perWord] when there are words (then %2
+// is index % perWord + 1 when perWord > 1), else index % perWord + 1 when perWord > 1.
+struct RegisterRange
 {
-    return number < 92 || number == 96 || number == 97;
+    Kind kind;
+    int first;
+    int last;
+    const char *name;
+    const char *const *words = nullptr;
+    int perWord = 1;
+    Lifetime lifetime = Lifetime::Shift;
+};
+
+// Two operation registers, low and low + 1, that show the low and the high 16 bits of a 32-bit count kept
+// in the source register, under its name.
+struct HalfPair
+{
+    int low;
+    int source;
+    Layout layout;
+};
+
+// Cash registers.
+constexpr int FirstDepartmentCash = 0;
+constexpr int FirstDiscountCash = 64;
+constexpr int FirstChargeCash = 68;
+constexpr int FirstSalePaymentCash = 72;
+constexpr int FirstShiftTotalCash = 88;
+constexpr int FirstGrandTotalCash = 92;
+constexpr int CashInCash = 96;
+constexpr int CashOutCash = 97;
+constexpr int FirstOtherPaymentCash = 99; // purchases, sale returns, purchase returns
+constexpr int FirstChangeCash = 147;
+constexpr int FirstShiftCorrectionCash = 151;
+constexpr int FirstCorrectionCash = 155;
+constexpr int FirstNonClearablePaymentCash = 192;
+// Operation registers.
+constexpr int FirstReceiptCount = 0;
+constexpr int CashInCount = 4;
+constexpr int CashOutCount = 5;
+constexpr int CancelledCount = 6;
+constexpr int ShiftReportCount = 7;
+constexpr int FirstCorrectionCount = 8;
+constexpr int FirstDiscountReceiptCount = 12;
+constexpr int FirstChargeReceiptCount = 16;
+constexpr int AllReceiptsCount = 20;
+constexpr int AllCashInsCount = 21;
+constexpr int AllCashOutsCount = 22;
+
+constexpr int PaymentTypes = 16;
+
+// Every register that counts something; any other number is a reserve that reads as zero.
+const RegisterRange Ranges[] = {
+    {Kind::Cash, 0, 63, QT_TRANSLATE_NOOP("Registers", "Накопление %1 в %2 отдел за смену"), TypeNames, 16},
+    {Kind::Cash, 64, 67, QT_TRANSLATE_NOOP("Registers", "Накопление скидок с %1 за смену"), TypeNames},
+    {Kind::Cash, 68, 71, QT_TRANSLATE_NOOP("Registers", "Накопление надбавок на %1 за смену"), TypeNames},
+    {Kind::Cash, 72, 87, QT_TRANSLATE_NOOP("Registers", "Накопление оплат типом %1 в приходах за смену"), nullptr, 16},
+    {Kind::Cash, 88, 91, QT_TRANSLATE_NOOP("Registers", "Итог %1 за смену"), TypeNames},
+    {Kind::Cash, 92, 95, QT_TRANSLATE_NOOP("Registers", "Необнуляемый итог %1"), TypeNames, 1, Lifetime::Kept},
+    {Kind::Cash, 96, 96, QT_TRANSLATE_NOOP("Registers", "Накопление внесений за смену")},
+    {Kind::Cash, 97, 97, QT_TRANSLATE_NOOP("Registers", "Накопление выплат за смену")},
+    {Kind::Cash, 98, 98, QT_TRANSLATE_NOOP("Registers", "Наличность в кассе"), nullptr, 1, Lifetime::Kept},
+    {Kind::Cash, 99, 146, QT_TRANSLATE_NOOP("Registers", "Накопление оплат типом %2 в %1 за смену"), TypeNamesIn + 1, 16},
+    {Kind::Cash, 147, 150, QT_TRANSLATE_NOOP("Registers", "Накопление сдачи в %1 за смену"), TypeNamesIn},
+    {Kind::Cash, 151, 154, QT_TRANSLATE_NOOP("Registers", "Накопление коррекций %1 за смену"), SignNames},
+    {Kind::Cash, 155, 158, QT_TRANSLATE_NOOP("Registers", "Необнуляемый итог коррекций %1"), SignNames, 1, Lifetime::Kept},
+    {Kind::Cash, 192, 255, QT_TRANSLATE_NOOP("Registers", "Необнуляемое накопление оплат типом %2 в %1"), TypeNamesIn, 16,
+     Lifetime::Kept},
+
+    {Kind::Operation, 0, 3, QT_TRANSLATE_NOOP("Registers", "Количество чеков %1 за смену"), TypeNames},
+    {Kind::Operation, 4, 4, QT_TRANSLATE_NOOP("Registers", "Количество внесений за смену")},
+    {Kind::Operation, 5, 5, QT_TRANSLATE_NOOP("Registers", "Количество выплат за смену")},
+    {Kind::Operation, 6, 6, QT_TRANSLATE_NOOP("Registers", "Количество аннулированных чеков за смену")},
+    {Kind::Operation, 7, 7, QT_TRANSLATE_NOOP("Registers", "Количество отчетов о закрытии смены"), nullptr, 1, Lifetime::Kept},
+    {Kind::Operation, 8, 11, QT_TRANSLATE_NOOP("Registers", "Количество чеков коррекции %1 за смену"), SignNames},
+    {Kind::Operation, 12, 15, QT_TRANSLATE_NOOP("Registers", "Количество чеков %1 со скидкой за смену"), TypeNames},
+    {Kind::Operation, 16, 19, QT_TRANSLATE_NOOP("Registers", "Количество чеков %1 с надбавкой за смену"), TypeNames},
+    {Kind::Operation, 20, 20, QT_TRANSLATE_NOOP("Registers", "Количество чеков всего"), nullptr, 1, Lifetime::Kept},
+    {Kind::Operation, 21, 21, QT_TRANSLATE_NOOP("Registers", "Количество внесений всего"), nullptr, 1, Lifetime::Kept},
+    {Kind::Operation, 22, 22, QT_TRANSLATE_NOOP("Registers", "Количество выплат всего"), nullptr, 1, Lifetime::Kept},
+};
+
+const HalfPair Pairs[] = {
+    {185, AllReceiptsCount, Layout::Any},
+    {196, AllCashInsCount, Layout::FiscalStorage},
+    {198, AllCashOutsCount, Layout::FiscalStorage},
+    {195, AllCashInsCount, Layout::FiscalMemory},
+    {197, AllCashOutsCount, Layout::FiscalMemory},
+};
+
+const char *const ReserveName = QT_TRANSLATE_NOOP("Registers", "Резерв");
+const char *const HalfNames[] = {QT_TRANSLATE_NOOP("Registers", "%1, младшие 16 бит"),
+                                 QT_TRANSLATE_NOOP("Registers", "%1, старшие 16 бит")};
+
+QString registersText(const char *text)
+{
+    return QCoreApplication::translate("Registers", text);
 }
 
+const RegisterRange *findRange(Kind kind, int number)
+{
+    for (const RegisterRange &range : Ranges)
+        if (range.kind == kind && number >= range.first && number <= range.last)
+            return &range;
+    return nullptr;
+}
+
+const HalfPair *findPair(int number, bool fiscalStorage)
+{
+    for (const HalfPair &pair : Pairs)
+        if ((number == pair.low || number == pair.low + 1)
+            && (pair.layout == Layout::Any || (pair.layout == Layout::FiscalStorage) == fiscalStorage))
+            return &pair;
+    return nullptr;
+}
+
+QString registerName(Kind kind, int number)
+{
+    const RegisterRange *range = findRange(kind, number);
+    if (!range)
+        return registersText(ReserveName);
+    const int index = number - range->first;
+    const QString name = registersText(range->name);
+    if (range->words && range->perWord > 1)
+        return name.arg(registersText(range->words[index / range->perWord])).arg(index % range->perWord + 1);
+    if (range->words)
+        return name.arg(registersText(range->words[index]));
+    if (range->perWord > 1)
+        return name.arg(index % range->perWord + 1);
+    return name;
+}
+
+std::size_t at(int number)
+{
+    return static_cast<std::size_t>(number);
+}
+
+// Sets a register and marks its row for writing; false when it already held the value.
+template <typename Value, std::size_t Count>
+bool assign(std::array<Value, Count> &values, std::bitset<Count> &changed, int number, Value value)
+{
+    if (values[at(number)] == value)
+        return false;
+    values[at(number)] = value;
+    changed.set(at(number));
+    return true;
+}
+
+int typeIndex(ReceiptType type)
+{
+    return static_cast<int>(type);
+}
+
+int shiftPaymentCash(ReceiptType type, int payment)
+{
+    return type == ReceiptType::Sale ? FirstSalePaymentCash + payment
+                                     : FirstOtherPaymentCash + (typeIndex(type) - 1) * PaymentTypes + payment;
+}
+
+int nonClearablePaymentCash(ReceiptType type, int payment)
+{
+    return FirstNonClearablePaymentCash + typeIndex(type) * PaymentTypes + payment;
+}
+
+const QString CashKind = QStringLiteral("cash");
+const QString OperationKind = QStringLiteral("operation");
+
 } // namespace
+
+Registers::Registers()
+{
+    FChangedCash.set();
+    FChangedOperations.set();
+}
 
 std::optional<Currency> Registers::cash(int number) const
 {
     if (number < 0 || number >= CashCount)
         return std::nullopt;
-    return FCash[static_cast<std::size_t>(number)];
+    return FCash[at(number)];
 }
 
 std::optional<Currency> Registers::extendedCash(int number)
@@ -35,145 +220,283 @@ QString Registers::extendedCashName(int number)
     return tr("Расширенный регистр %1").arg(number);
 }
 
-std::optional<int32_t> Registers::operations(int number) const
+std::optional<int32_t> Registers::operations(int number, bool fiscalStorage) const
 {
     if (number < 0 || number >= OperationCount)
         return std::nullopt;
-    return FOperations[static_cast<std::size_t>(number)];
+    const HalfPair *pair = findPair(number, fiscalStorage);
+    if (!pair)
+        return FOperations[at(number)];
+    const auto count = static_cast<uint32_t>(FOperations[at(pair->source)]);
+    return static_cast<int32_t>((number == pair->low ? count : count >> 16) & 0xFFFF);
 }
 
 QString Registers::cashName(int number)
 {
-    if (number < 64)
-        return tr("Накопление %1 в %2 отдел за смену").arg(tr(TypeNames[number / 16])).arg(number % 16 + 1);
-    if (number < 68)
-        return tr("Накопление скидок с %1 за смену").arg(tr(TypeNames[number - 64]));
-    if (number < 72)
-        return tr("Накопление надбавок на %1 за смену").arg(tr(TypeNames[number - 68]));
-    if (number < 88)
-        return tr("Накопление оплат типом %1 в приходах за смену").arg(number - 71);
-    if (number < 92)
-        return tr("Итог %1 за смену").arg(tr(TypeNames[number - 88]));
-    if (number < 96)
-        return tr("Необнуляемый итог %1").arg(tr(TypeNames[number - 92]));
-    if (number == 96)
-        return tr("Накопление внесений за смену");
-    if (number == 97)
-        return tr("Накопление выплат за смену");
-    if (number == DrawerCash)
-        return tr("Наличность в кассе");
-    return {};
+    return registerName(Kind::Cash, number);
 }
 
-QString Registers::operationName(int number)
+QString Registers::operationName(int number, bool fiscalStorage)
 {
-    if (number < 4)
-        return tr("Количество чеков %1 за смену").arg(tr(TypeNames[number]));
-    switch (number) {
-    case 4: return tr("Количество внесений за смену");
-    case 5: return tr("Количество выплат за смену");
-    case 6: return tr("Количество аннулированных чеков за смену");
-    case 7: return tr("Количество отчетов о закрытии смены");
-    default: return {};
-    }
+    if (const HalfPair *pair = findPair(number, fiscalStorage))
+        return registersText(HalfNames[number - pair->low]).arg(registerName(Kind::Operation, pair->source));
+    return registerName(Kind::Operation, number);
+}
+
+bool Registers::isReserveOperation(int number, bool fiscalStorage)
+{
+    return !findRange(Kind::Operation, number) && !findPair(number, fiscalStorage);
+}
+
+void Registers::addCash(int number, Currency amount)
+{
+    if (amount != Currency())
+        setCash(number, FCash[at(number)] + amount);
+}
+
+void Registers::setCash(int number, Currency value)
+{
+    if (assign(FCash, FChangedCash, number, value))
+        touch();
+}
+
+void Registers::count(int number)
+{
+    setOperation(number, FOperations[at(number)] + 1);
+}
+
+void Registers::setOperation(int number, int32_t value)
+{
+    if (assign(FOperations, FChangedOperations, number, value))
+        touch();
 }
 
 void Registers::addReceipt(const ClosedReceipt &receipt)
 {
-    const int type = static_cast<int>(receipt.type);
+    const int type = typeIndex(receipt.type);
     for (int department = 0; department < 16; ++department)
-        FCash[static_cast<std::size_t>(type * 16 + department)] += receipt.byDepartment[static_cast<std::size_t>(department)];
-    FCash[static_cast<std::size_t>(64 + type)] += receipt.discounts;
-    FCash[static_cast<std::size_t>(68 + type)] += receipt.charges;
+        addCash(FirstDepartmentCash + type * 16 + department, receipt.byDepartment[at(department)]);
+    addCash(FirstDiscountCash + type, receipt.discounts);
+    addCash(FirstChargeCash + type, receipt.charges);
     // The change goes back in cash: the payment registers count what stays paid.
     std::array<Currency, 16> paid = receipt.payments;
     paid[0] -= receipt.change;
-    if (receipt.type == ReceiptType::Sale)
-        for (int i = 0; i < 16; ++i)
-            FCash[static_cast<std::size_t>(72 + i)] += paid[static_cast<std::size_t>(i)];
-    FCash[static_cast<std::size_t>(88 + type)] += receipt.total;
-    FCash[static_cast<std::size_t>(92 + type)] += receipt.total;
-    for (std::size_t i = 0; i < paid.size(); ++i)
-        FNonClearablePayments[static_cast<std::size_t>(type)][i] += paid[i];
+    for (int payment = 0; payment < PaymentTypes; ++payment) {
+        addCash(shiftPaymentCash(receipt.type, payment), paid[at(payment)]);
+        addCash(nonClearablePaymentCash(receipt.type, payment), paid[at(payment)]);
+    }
+    addCash(FirstShiftTotalCash + type, receipt.total);
+    addCash(FirstGrandTotalCash + type, receipt.total);
+    addCash(FirstChangeCash + type, receipt.change);
     // Cash paid for sales and purchase returns stays in the drawer; the others take it out.
-    const Currency cashPart = paid[0];
     const bool cashComesIn = receipt.type == ReceiptType::Sale || receipt.type == ReceiptType::ReturnBuy;
-    FCash[DrawerCash] += cashComesIn ? cashPart : -cashPart;
-    ++FOperations[static_cast<std::size_t>(type)];
-    touch();
+    addCash(DrawerCash, cashComesIn ? paid[0] : -paid[0]);
+    countReceipt(receipt.type);
+    if (receipt.discounts != Currency())
+        count(FirstDiscountReceiptCount + type);
+    if (receipt.charges != Currency())
+        count(FirstChargeReceiptCount + type);
+}
+
+void Registers::countReceipt(ReceiptType type)
+{
+    count(FirstReceiptCount + typeIndex(type));
+    count(AllReceiptsCount);
+}
+
+std::array<Currency, 16> Registers::nonClearablePayments(ReceiptType type) const
+{
+    std::array<Currency, 16> payments{};
+    for (int payment = 0; payment < PaymentTypes; ++payment)
+        payments[at(payment)] = FCash[at(nonClearablePaymentCash(type, payment))];
+    return payments;
+}
+
+std::array<Currency, 4> Registers::corrections() const
+{
+    std::array<Currency, 4> corrections{};
+    for (int sign = 0; sign < 4; ++sign)
+        corrections[at(sign)] = FCash[at(FirstCorrectionCash + sign)];
+    return corrections;
 }
 
 void Registers::addCorrection(int calculationSign, Currency amount)
 {
+    if (calculationSign < 1 || calculationSign > 4)
+        return;
     // Calculation signs 1-4 are sale, sale return, purchase, purchase return; a correction is a receipt of its type.
     static constexpr ReceiptType typeOfSign[] = {ReceiptType::Sale, ReceiptType::ReturnSale, ReceiptType::Buy,
                                                  ReceiptType::ReturnBuy};
-    if (calculationSign >= 1 && calculationSign <= 4) {
-        FCorrections[static_cast<std::size_t>(calculationSign - 1)] += amount;
-        ++FOperations[static_cast<std::size_t>(typeOfSign[calculationSign - 1])];
-    }
-    touch();
+    addCash(FirstShiftCorrectionCash + calculationSign - 1, amount);
+    addCash(FirstCorrectionCash + calculationSign - 1, amount);
+    count(FirstCorrectionCount + calculationSign - 1);
+    countReceipt(typeOfSign[calculationSign - 1]);
+}
+
+void Registers::addCancelledReceipt()
+{
+    count(CancelledCount);
+}
+
+void Registers::setGrandTotal(ReceiptType type, Currency total)
+{
+    setCash(FirstGrandTotalCash + typeIndex(type), total);
 }
 
 void Registers::addCashIn(Currency amount)
 {
-    FCash[96] += amount;
-    FCash[DrawerCash] += amount;
-    ++FOperations[4];
-    touch();
+    addCash(CashInCash, amount);
+    addCash(DrawerCash, amount);
+    count(CashInCount);
+    count(AllCashInsCount);
 }
 
 void Registers::addCashOut(Currency amount)
 {
-    FCash[97] += amount;
-    FCash[DrawerCash] -= amount;
-    ++FOperations[5];
-    touch();
+    addCash(CashOutCash, amount);
+    addCash(DrawerCash, -amount);
+    count(CashOutCount);
+    count(AllCashOutsCount);
 }
 
 void Registers::closeShift()
 {
-    for (int i = 0; i < CashCount; ++i)
-        if (isCleared(i))
-            FCash[static_cast<std::size_t>(i)] = Currency();
-    for (int i = 0; i < 7; ++i)
-        FOperations[static_cast<std::size_t>(i)] = 0;
-    ++FOperations[7];
-    touch();
+    for (const RegisterRange &range : Ranges) {
+        if (range.lifetime != Lifetime::Shift)
+            continue;
+        for (int number = range.first; number <= range.last; ++number) {
+            if (range.kind == Kind::Cash)
+                setCash(number, Currency());
+            else
+                setOperation(number, 0);
+        }
+    }
+    count(ShiftReportCount);
 }
 
 QJsonObject Registers::toJson() const
 {
-    QJsonArray cash;
-    for (const Currency &value : FCash)
-        cash.append(QString::number(value.scaled()));
-    QJsonArray counts;
-    for (int32_t value : FOperations)
-        counts.append(value);
-    QJsonArray payments;
-    for (const auto &byType : FNonClearablePayments)
-        for (const Currency &value : byType)
-            payments.append(QString::number(value.scaled()));
-    QJsonArray corrections;
-    for (const Currency &value : FCorrections)
-        corrections.append(QString::number(value.scaled()));
-    return {{QStringLiteral("cash"), cash}, {QStringLiteral("operations"), counts},
-            {QStringLiteral("nonClearablePayments"), payments}, {QStringLiteral("corrections"), corrections}};
+    // The values are rows; the record says how many, so that a lost row is noticed.
+    return {{QStringLiteral("rows"), CashCount + OperationCount}};
 }
 
 void Registers::fromJson(const QJsonObject &json)
 {
-    const QJsonArray cash = StoredRecord::array(json, "cash", CashCount);
-    for (int i = 0; i < CashCount; ++i)
-        FCash[static_cast<std::size_t>(i)] = StoredRecord::money(cash.at(i), "cash");
-    const QJsonArray counts = StoredRecord::array(json, "operations", OperationCount);
-    for (int i = 0; i < OperationCount; ++i)
-        FOperations[static_cast<std::size_t>(i)] =
-            static_cast<int32_t>(StoredRecord::integer(counts.at(i), "operations", 0, INT32_MAX));
-    const QJsonArray payments = StoredRecord::array(json, "nonClearablePayments", 64);
-    for (std::size_t i = 0; i < 64; ++i)
-        FNonClearablePayments[i / 16][i % 16] = StoredRecord::money(payments.at(int(i)), "nonClearablePayments");
+    FChangedCash.reset();
+    FChangedOperations.reset();
+    FValuesInRecord = json.contains(QLatin1String("cash"));
+    if (FValuesInRecord) {
+        readOldRecord(json);
+        return;
+    }
+    const qint64 rows = StoredRecord::integer(json, "rows", 0, INT32_MAX);
+    if (rows != CashCount + OperationCount)
+        throw EStoredRecordError(QStringLiteral("%1 регистров вместо %2").arg(rows).arg(CashCount + OperationCount));
+}
+
+// The layout before the rows: the first 99 cash and 8 operation registers, the never-cleared payments and the
+// correction totals as arrays in the record.
+void Registers::readOldRecord(const QJsonObject &json)
+{
+    constexpr int OldCashCount = 99;
+    constexpr int OldOperationCount = 8;
+    FCash = {};
+    FOperations = {};
+    const QJsonArray cash = StoredRecord::array(json, "cash", OldCashCount);
+    for (int i = 0; i < OldCashCount; ++i)
+        FCash[at(i)] = StoredRecord::money(cash.at(i), "cash");
+    const QJsonArray counts = StoredRecord::array(json, "operations", OldOperationCount);
+    for (int i = 0; i < OldOperationCount; ++i)
+        FOperations[at(i)] = static_cast<int32_t>(StoredRecord::integer(counts.at(i), "operations", 0, INT32_MAX));
+    const QJsonArray payments = StoredRecord::array(json, "nonClearablePayments", 4 * PaymentTypes);
+    for (int i = 0; i < 4 * PaymentTypes; ++i)
+        FCash[at(FirstNonClearablePaymentCash + i)] = StoredRecord::money(payments.at(i), "nonClearablePayments");
     const QJsonArray corrections = StoredRecord::array(json, "corrections", 4);
-    for (std::size_t i = 0; i < FCorrections.size(); ++i)
-        FCorrections[i] = StoredRecord::money(corrections.at(int(i)), "corrections");
+    for (int i = 0; i < 4; ++i)
+        FCash[at(FirstCorrectionCash + i)] = StoredRecord::money(corrections.at(i), "corrections");
+    // The rows are written with the next write.
+    FChangedCash.set();
+    FChangedOperations.set();
+    touch();
+}
+
+void Registers::createSchema(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    StoredRecord::ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS registers (kind TEXT NOT NULL, "
+                                                   "number INTEGER NOT NULL, value INTEGER NOT NULL, "
+                                                   "PRIMARY KEY (kind, number)) WITHOUT ROWID")),
+                         query);
+}
+
+void Registers::clear(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    StoredRecord::ensure(query.exec(QStringLiteral("DELETE FROM registers")), query);
+}
+
+void Registers::loadRows(QSqlDatabase &db)
+{
+    if (FValuesInRecord)
+        return;
+    FCash = {};
+    FOperations = {};
+    std::bitset<CashCount> cashRead;
+    std::bitset<OperationCount> operationsRead;
+    QSqlQuery &query = EmulatorDatabase::statement(db, QStringLiteral("SELECT kind, number, value FROM registers"));
+    StoredRecord::ensure(query.exec(), query);
+    while (query.next()) {
+        const QString kind = query.value(0).toString();
+        const QVariant number = query.value(1);
+        const QVariant value = query.value(2);
+        const bool isCash = kind == CashKind;
+        const int count = isCash ? CashCount : OperationCount;
+        const qint64 maximum = isCash ? std::numeric_limits<qint64>::max() : INT32_MAX;
+        const qint64 minimum = isCash ? std::numeric_limits<qint64>::min() : 0;
+        const bool valid = (isCash || kind == OperationKind) && number.typeId() == QMetaType::LongLong
+                           && number.toLongLong() >= 0 && number.toLongLong() < count
+                           && value.typeId() == QMetaType::LongLong && value.toLongLong() >= minimum
+                           && value.toLongLong() <= maximum;
+        if (!valid) {
+            query.finish();
+            throw EStoredRecordError(QStringLiteral("регистр %1 %2 не читается").arg(kind, number.toString()));
+        }
+        const std::size_t index = at(number.toInt());
+        if (isCash) {
+            FCash[index] = Currency::fromScaled(value.toLongLong());
+            cashRead.set(index);
+        } else {
+            FOperations[index] = static_cast<int32_t>(value.toLongLong());
+            operationsRead.set(index);
+        }
+    }
+    query.finish();
+    if (!cashRead.all() || !operationsRead.all())
+        throw EStoredRecordError(QStringLiteral("прочитано %1 регистров вместо %2")
+                                     .arg(cashRead.count() + operationsRead.count())
+                                     .arg(CashCount + OperationCount));
+    FChangedCash.reset();
+    FChangedOperations.reset();
+}
+
+void Registers::saveRows(QSqlDatabase &db)
+{
+    QSqlQuery &upsert = EmulatorDatabase::statement(
+        db, QStringLiteral("INSERT INTO registers (kind, number, value) VALUES (?, ?, ?) "
+                           "ON CONFLICT (kind, number) DO UPDATE SET value = excluded.value"));
+    const auto write = [&upsert](const QString &kind, int number, qint64 value) {
+        upsert.bindValue(0, kind);
+        upsert.bindValue(1, number);
+        upsert.bindValue(2, value);
+        StoredRecord::ensure(upsert.exec(), upsert);
+    };
+    for (int number = 0; number < CashCount; ++number)
+        if (FChangedCash.test(at(number)))
+            write(CashKind, number, FCash[at(number)].scaled());
+    for (int number = 0; number < OperationCount; ++number)
+        if (FChangedOperations.test(at(number)))
+            write(OperationKind, number, FOperations[at(number)]);
+    FChangedCash.reset();
+    FChangedOperations.reset();
+    FValuesInRecord = false;
 }

@@ -8,25 +8,50 @@
 #include <QString>
 
 #include <array>
+#include <bitset>
 #include <optional>
 
 // The four receipt types of the register: sale (приход), purchase (расход) and their returns.
 enum class ReceiptType { Sale = 0, Buy = 1, ReturnSale = 2, ReturnBuy = 3 };
 
-// Cash registers (money) and operation registers (counts), with their names.
-// Cash registers: 0-63 receipt type x department 1-16; 64-67 discounts and 68-71 charges per type;
-// 72-87 payment types 1-16 per shift (sales); 88-91 shift totals per type; 92-95 grand totals per type
-// (never cleared); 96 cash in, 97 cash out (shift); 98 cash in the drawer.
-// Operation registers: 0-3 receipts per type (shift), 4 cash-ins, 5 cash-outs, 6 cancelled receipts,
-// 7 shift-closing reports (never cleared).
+// The register's 256 cash registers (money) and 256 operation registers (counts). What each number holds,
+// its name and whether the shift-closing report clears it are in one table (Registers.cpp):
+//
+// Cash registers
+//   0-63    receipt type x department 1-16, shift      64-67  discounts per type, shift
+//   68-71   charges per type, shift                    72-87  payment types 1-16 in sales, shift
+//           (every payment register counts cash net of the change given)
+//   88-91   totals per type, shift                     92-95  grand totals per type (never cleared)
+//   96, 97  cash in, cash out, shift                   98     cash in the drawer
+//   99-146  payment types 1-16 in purchases, sale returns and purchase returns, shift
+//   147-150 change given per type, shift               151-154 corrections per calculation sign 1-4, shift
+//   155-158 corrections per calculation sign 1-4 (never cleared)
+//   159-191 reserve (read as zero)
+//   192-255 payment types 1-16 per receipt type (never cleared)
+// Operation registers
+//   0-3     receipts per type, shift (a correction counts as a receipt of its type)
+//   4, 5    cash-ins, cash-outs, shift                 6      cancelled receipts, shift
+//   7       shift-closing reports (never cleared)
+//   8-11    correction receipts per calculation sign 1-4, shift
+//   12-15   receipts with a discount per type, shift   16-19  receipts with a charge per type, shift
+//   20      receipts of all types (corrections included), 21 cash-ins, 22 cash-outs (never cleared, 32 bits)
+//   185/186 receipts (20) as its low and high 16 bits, for readers of 16-bit registers; cash-ins (21) and
+//           cash-outs (22) the same in 196/197 and 198/199 on a register with a fiscal storage, in
+//           195/196 and 197/198 on one with fiscal memory
+//   all other numbers: reserve (read as zero)
+//
+// Stored as one row per register (kind, number) beside a small record; a call writes only the rows it changed.
 class Registers final : public StatePart
 {
     Q_DECLARE_TR_FUNCTIONS(Registers)
 
 public:
-    static constexpr int CashCount = 99;
-    static constexpr int OperationCount = 8;
+    static constexpr int CashCount = 256;
+    static constexpr int OperationCount = 256;
     static constexpr int DrawerCash = 98;
+
+    // Everything zero; every row is to be written.
+    Registers();
 
     std::optional<Currency> cash(int number) const;
     // The extended cash registers (4096-4490): the model keeps no such counters, so they read as zero.
@@ -34,9 +59,12 @@ public:
     static constexpr int LastExtendedCash = 4490;
     static std::optional<Currency> extendedCash(int number);
     static QString extendedCashName(int number);
-    std::optional<int32_t> operations(int number) const;
+    // Only the 16-bit pairs depend on whether the register has a fiscal storage.
+    std::optional<int32_t> operations(int number, bool fiscalStorage = true) const;
     static QString cashName(int number);
-    static QString operationName(int number);
+    static QString operationName(int number, bool fiscalStorage = true);
+    // Whether an operation register counts nothing.
+    static bool isReserveOperation(int number, bool fiscalStorage = true);
 
     Currency drawer() const { return FCash[DrawerCash]; }
 
@@ -53,19 +81,12 @@ public:
     void addReceipt(const ClosedReceipt &receipt);
     // Never cleared: the payment amounts (Summ1..16) of every receipt type, and correction totals by
     // calculation sign 1-4.
-    const std::array<Currency, 16> &nonClearablePayments(ReceiptType type) const
-    {
-        return FNonClearablePayments[static_cast<std::size_t>(type)];
-    }
-    const std::array<Currency, 4> &corrections() const { return FCorrections; }
+    std::array<Currency, 16> nonClearablePayments(ReceiptType type) const;
+    std::array<Currency, 4> corrections() const;
     void addCorrection(int calculationSign, Currency amount);
-    void addCancelledReceipt() { ++FOperations[6]; touch(); }
+    void addCancelledReceipt();
     // The fiscal storage's counters are the reference the grand totals are brought back to.
-    void setGrandTotal(ReceiptType type, Currency total)
-    {
-        FCash[static_cast<std::size_t>(92 + static_cast<int>(type))] = total;
-        touch();
-    }
+    void setGrandTotal(ReceiptType type, Currency total);
     void addCashIn(Currency amount);
     void addCashOut(Currency amount);
     // The shift-closing report clears the shift registers.
@@ -73,10 +94,25 @@ public:
 
     QJsonObject toJson() const override;
     void fromJson(const QJsonObject &json) override;
+    void loadRows(QSqlDatabase &db) override;
+    void saveRows(QSqlDatabase &db) override;
+
+    static void createSchema(QSqlDatabase &db);
+    static void clear(QSqlDatabase &db);
 
 private:
+    void addCash(int number, Currency amount);
+    void setCash(int number, Currency value);
+    void count(int number);
+    void countReceipt(ReceiptType type);
+    void setOperation(int number, int32_t value);
+    void readOldRecord(const QJsonObject &json);
+
     std::array<Currency, CashCount> FCash{};
     std::array<int32_t, OperationCount> FOperations{};
-    std::array<std::array<Currency, 16>, 4> FNonClearablePayments{};
-    std::array<Currency, 4> FCorrections{};
+    // The registers changed since they were last read or written.
+    std::bitset<CashCount> FChangedCash;
+    std::bitset<OperationCount> FChangedOperations;
+    // A record of the older layout carried the values: all rows are written with the next write.
+    bool FValuesInRecord = false;
 };

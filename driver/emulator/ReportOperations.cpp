@@ -63,8 +63,11 @@ int32_t operationRegisters(OperationContext &ctx)
     if (const int32_t result = beginReport(ctx, Command::OperationRegisters, Texts::tr("ОПЕРАЦИОННЫЕ РЕГИСТРЫ")))
         return result;
     const Registers &r = model(ctx).registers;
+    const bool fiscalStorage = hasFiscalStorage(ctx);
     for (int number = 0; number < Registers::OperationCount; ++number)
-        printPair(ctx, Registers::operationName(number), QString::number(*r.operations(number)));
+        if (!Registers::isReserveOperation(number, fiscalStorage))
+            printPair(ctx, Registers::operationName(number, fiscalStorage),
+                      QString::number(*r.operations(number, fiscalStorage)));
     return endReport(ctx);
 }
 

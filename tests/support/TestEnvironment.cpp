@@ -37,3 +37,17 @@ int32_t registerFiscalStorage(TZelfa &driver)
     driver.put_WorkMode(0);
     return driver.FNBuildRegistrationReport();
 }
+
+EmulatedRegisterTest::EmulatedRegisterTest()
+    : device(fixture.createRegister()),
+      driver(std::make_unique<TZelfa>(device))
+{
+}
+
+EmulatedRegisterTest::~EmulatedRegisterTest() = default;
+
+void EmulatedRegisterTest::openShift()
+{
+    ASSERT_EQ(registerFiscalStorage(*driver), 0);
+    ASSERT_EQ(driver->OpenSession(), 0);
+}

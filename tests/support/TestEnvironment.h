@@ -4,6 +4,8 @@
 
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 class TZelfa;
@@ -35,3 +37,17 @@ QString validTestRNM();
 
 // Registers the fiscal storage through the driver, as the FN registration page would; returns the result.
 int32_t registerFiscalStorage(TZelfa &driver);
+
+// A register on a temporary database and the typed binding on it.
+class EmulatedRegisterTest : public ::testing::Test
+{
+protected:
+    EmulatedRegisterTest();
+    ~EmulatedRegisterTest() override;
+    // Registers the fiscal storage and opens a shift, as receipts need.
+    void openShift();
+
+    EmulatorFixture fixture;
+    std::shared_ptr<EmulatedRegister> device;
+    std::unique_ptr<TZelfa> driver;
+};

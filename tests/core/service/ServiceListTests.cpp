@@ -127,20 +127,45 @@ TEST(TableServiceTexts, PrintFormsWriteTwentyEightFields)
     EXPECT_EQ(valueOf(compact, 8, 24), 5);
 }
 
-TEST_F(EmulatedDriver, OperationRegisterListEndsAtTheRegistersEndCode)
+TEST_F(EmulatedDriver, OperationRegisterListReadsEveryRegisterAndTotalsThePairsFromTheKeptCounts)
 {
-    EXPECT_TRUE(ListOperationRegisters(Driver(), report, {}));
-    ASSERT_EQ(lines.size(), 3 + 8); // the emulated register has 8 operation registers
+    TDriver &d = Driver();
+    ASSERT_EQ(registerFiscalStorage(d), 0);
+    ASSERT_EQ(d.OpenSession(), 0);
+    for (int receipt = 0; receipt < 3; ++receipt) {
+        d.put_StringForPrinting(QStringLiteral("Товар"));
+        d.put_Price(Currency::fromUnits(5));
+        d.put_Quantity(1);
+        d.put_Department(1);
+        ASSERT_EQ(d.Sale(), 0);
+        d.put_Summ1(Currency::fromUnits(5));
+        ASSERT_EQ(d.CloseCheck(), 0);
+    }
+    for (int cashIn = 0; cashIn < 2; ++cashIn) {
+        d.put_Summ1(Currency::fromUnits(100));
+        ASSERT_EQ(d.CashIncome(), 0);
+    }
+    d.put_Summ1(Currency::fromUnits(1));
+    ASSERT_EQ(d.CashOutcome(), 0);
+
+    EXPECT_TRUE(ListOperationRegisters(d, report, {}));
+    ASSERT_EQ(lines.size(), 3 + 256);
     EXPECT_EQ(lines[1], QStringLiteral(" ОПЕРАЦИОННЫЕ РЕГИСТРЫ:"));
-    EXPECT_TRUE(lines.constLast().startsWith(QStringLiteral("   7.Количество отчетов о закрытии смены")));
-    EXPECT_TRUE(lines.constLast().endsWith(QStringLiteral(" : 0")));
+    const auto line = [this](int number) { return lines[3 + number]; };
+    const auto name = [](const char *text) { return QString::fromUtf8(text).leftJustified(50, QLatin1Char(' ')); };
+    EXPECT_EQ(line(185), QStringLiteral(" 185.%1 : 3").arg(name("Количество чеков всего, младшие 16 бит")));
+    EXPECT_EQ(line(186), QStringLiteral(" 186.%1 : 0 (Total: 3)").arg(name("Количество чеков всего, старшие 16 бит")));
+    EXPECT_EQ(line(197), QStringLiteral(" 197.%1 : 0 (Total: 2)").arg(name("Количество внесений всего, старшие 16 бит")));
+    EXPECT_EQ(line(199), QStringLiteral(" 199.%1 : 0 (Total: 1)").arg(name("Количество выплат всего, старшие 16 бит")));
+    EXPECT_EQ(line(0), QStringLiteral("   0.%1 : 3").arg(name("Количество чеков приходов за смену")));
+    EXPECT_EQ(line(255), QStringLiteral(" 255.%1 : 0").arg(name("Резерв")));
 }
 
-TEST_F(EmulatedDriver, CashRegisterListsEndWithTheErrorOrTheirLastRegister)
+TEST_F(EmulatedDriver, CashRegisterListsReachTheirLastRegister)
 {
-    EXPECT_FALSE(ListCashRegisters(Driver(), report, {}));
-    ASSERT_EQ(lines.size(), 3 + 99 + 1);
-    EXPECT_EQ(lines.constLast(), QStringLiteral("<Прервано в результате ошибки: 51 %1>").arg(Driver().get_ResultCodeDescription()));
+    EXPECT_TRUE(ListCashRegisters(Driver(), report, {}));
+    ASSERT_EQ(lines.size(), 3 + 256);
+    EXPECT_TRUE(lines.constLast().startsWith(QStringLiteral(" 255."))) << lines.constLast().toStdString();
 
     lines.clear();
     Driver().put_PointPosition(true);
@@ -189,11 +214,17 @@ TEST_F(EmulatedDriver, FullStatusWalksEveryTableReadingEachRow)
     EXPECT_GT(tables, 20);
     EXPECT_TRUE(lines.contains(QStringLiteral(" 05.02. Имя:Кассир пять")));
     EXPECT_EQ(lines.filter(QStringLiteral(". Имя:Кассир пять")).size(), 1);
-    // The tables end at the register's first missing table; the cash registers follow and end at register 99.
-    EXPECT_TRUE(lines.contains(QStringLiteral(" ДЕНЕЖНЫЕ РЕГИСТРЫ:")));
-    EXPECT_TRUE(lines.constLast().startsWith(QStringLiteral("<Прервано в результате ошибки: 51 "))) << lines.constLast().toStdString();
-    EXPECT_TRUE(lines[lines.size() - 2].startsWith(QStringLiteral("  98.")));
-    EXPECT_FALSE(text.contains(QStringLiteral("ОПЕРАЦИОННЫЕ РЕГИСТРЫ")));
+    // The tables end at the register's first missing table; both register sections follow, complete.
+    EXPECT_FALSE(text.contains(QStringLiteral("<Прервано")));
+    for (const QString &heading : {QStringLiteral(" ДЕНЕЖНЫЕ РЕГИСТРЫ:"), QStringLiteral(" ОПЕРАЦИОННЫЕ РЕГИСТРЫ:")}) {
+        const qsizetype at = lines.indexOf(heading);
+        ASSERT_GE(at, 0) << heading.toStdString();
+        const qsizetype first = at + 2; // below the rule
+        ASSERT_LT(first + 255, lines.size());
+        for (int number = 0; number <= 255; ++number)
+            EXPECT_TRUE(lines[first + number].startsWith(QStringLiteral(" %1.").arg(number, 3)))
+                << heading.toStdString() << " " << lines[first + number].toStdString();
+    }
     // A register with fiscal storage: no fiscal-memory block and no serial-number line; the INN stays.
     EXPECT_FALSE(text.contains(QStringLiteral("Флаги ФП")));
     EXPECT_FALSE(text.contains(QStringLiteral(" Заводской номер         : ")));

@@ -115,9 +115,8 @@ TEST(EmulatorModel, WholeStoryAgreesAtEveryStepAndSurvivesARestart)
         EXPECT_EQ(cashRegister(driver, 73), rub(100));      // second payment type
         EXPECT_EQ(cashRegister(driver, 98), rub(134, 85));  // cash kept in the drawer
         EXPECT_EQ(operationRegister(driver, 0), 1);
-        driver.put_RegisterNumber(99);
+        driver.put_RegisterNumber(256);
         EXPECT_EQ(driver.GetCashReg(), ResultCodes::InvalidParameters);
-        driver.put_RegisterNumber(8);
         EXPECT_EQ(driver.GetOperationReg(), ResultCodes::InvalidParameters);
 
         ASSERT_EQ(driver.FNGetStatus(), 0);

@@ -116,23 +116,17 @@ QStringList stateOf(DeviceModel &model)
         records << StoredRecord::compact(part->toJson());
     for (const ReceiptItem &item : model.receipt.items())
         records << StoredRecord::compact(ReceiptModel::itemToJson(item));
+    for (int number = 0; number < Registers::CashCount; ++number)
+        records << QString::number(model.registers.cash(number)->scaled());
+    for (int number = 0; number < Registers::OperationCount; ++number)
+        records << QString::number(*model.registers.operations(number));
     return records;
 }
 
-class EmulatorStore : public ::testing::Test
+class EmulatorStore : public EmulatedRegisterTest
 {
 protected:
-    void SetUp() override
-    {
-        device = fixture.createRegister();
-        driver = std::make_unique<TZelfa>(device);
-        ASSERT_EQ(registerFiscalStorage(*driver), 0);
-        ASSERT_EQ(driver->OpenSession(), 0);
-    }
-
-    EmulatorFixture fixture;
-    std::shared_ptr<EmulatedRegister> device;
-    std::unique_ptr<TZelfa> driver;
+    void SetUp() override { openShift(); }
 };
 
 } // namespace
@@ -361,6 +355,96 @@ TEST_F(EmulatorStore, CallThatChangesNothingWritesNothing)
 
 namespace {
 
+// Each write of a register is logged by a trigger on the file, so a test sees which rows a call wrote.
+void logRegisterWrites(const QString &path)
+{
+    execOnFile(path, {QStringLiteral("CREATE TABLE written (kind TEXT, number INTEGER)"),
+                      QStringLiteral("CREATE TRIGGER log_insert AFTER INSERT ON registers "
+                                     "BEGIN INSERT INTO written VALUES (new.kind, new.number); END"),
+                      QStringLiteral("CREATE TRIGGER log_update AFTER UPDATE ON registers "
+                                     "BEGIN INSERT INTO written VALUES (new.kind, new.number); END")});
+}
+
+QStringList writtenRegisters(EmulatedRegister &device)
+{
+    QStringList written;
+    QSqlQuery query(device.database().connection());
+    EXPECT_TRUE(query.exec(QStringLiteral("SELECT kind || ' ' || number FROM written ORDER BY kind, number")));
+    while (query.next())
+        written << query.value(0).toString();
+    return written;
+}
+
+} // namespace
+
+TEST_F(EmulatorStore, ASaleWritesOnlyTheRegistersItChanged)
+{
+    logRegisterWrites(fixture.databasePath());
+    ASSERT_EQ(sellReceipt(*driver, rub(12)), 0);
+    // Department 1, card payment (type 2): the shift and grand totals, the receipt counts; no cash moved.
+    EXPECT_EQ(writtenRegisters(*device),
+              (QStringList{QStringLiteral("cash 0"), QStringLiteral("cash 73"), QStringLiteral("cash 88"),
+                           QStringLiteral("cash 92"), QStringLiteral("cash 193"), QStringLiteral("operation 0"),
+                           QStringLiteral("operation 20")}));
+}
+
+TEST_F(EmulatorStore, TwoRegisterObjectsOnOneFileSeeEachOthersRegisters)
+{
+    const auto second = fixture.createRegister();
+    TZelfa other(second);
+    ASSERT_EQ(sellReceipt(*driver, rub(7)), 0);
+    EXPECT_EQ(cashRegister(other, 92), rub(7));
+    other.put_Summ1(rub(30));
+    ASSERT_EQ(other.CashIncome(), 0);
+    EXPECT_EQ(cashRegister(*driver, 98), rub(30));
+    driver->put_RegisterNumber(21);
+    ASSERT_EQ(driver->GetOperationReg(), 0);
+    EXPECT_EQ(driver->get_ContentsOfOperationRegister(), 1);
+}
+
+// A file from before the registers were rows keeps them in its record: they move into rows, nothing lost.
+TEST(EmulatorStoreFile, AnOldRegistersRecordMovesIntoRows)
+{
+    EmulatorFixture fixture;
+    fixture.createRegister();
+    QStringList cash;
+    for (int i = 0; i < 99; ++i)
+        cash << QStringLiteral("'%1'").arg((i + 1) * 100);
+    QStringList payments;
+    for (int i = 0; i < 64; ++i)
+        payments << QStringLiteral("'%1'").arg(i == 17 ? 550000 : 0);
+    execOnFile(fixture.databasePath(),
+               {QStringLiteral("DROP TABLE registers"),
+                QStringLiteral("UPDATE device_state SET json = json_object('cash', json_array(%1), "
+                               "'operations', json_array(1, 2, 3, 4, 5, 6, 7, 8), 'nonClearablePayments', json_array(%2), "
+                               "'corrections', json_array('0', '0', '90000', '0')) WHERE part = 'registers'")
+                    .arg(cash.join(QLatin1Char(',')), payments.join(QLatin1Char(',')))});
+
+    fixture.createRegister();
+    TZelfa driver(fixture.createRegister());
+    EXPECT_EQ(cashRegister(driver, 0), Currency::fromScaled(100));
+    EXPECT_EQ(cashRegister(driver, 98), Currency::fromScaled(9900));
+    EXPECT_EQ(cashRegister(driver, 209), rub(55)); // purchases, payment type 2
+    EXPECT_EQ(cashRegister(driver, 157), rub(9));  // corrections of calculation sign 3
+    EXPECT_EQ(cashRegister(driver, 99), Currency());
+    driver.put_RegisterNumber(7);
+    ASSERT_EQ(driver.GetOperationReg(), 0);
+    EXPECT_EQ(driver.get_ContentsOfOperationRegister(), 8);
+    driver.put_CheckType(3);
+    ASSERT_EQ(driver.FNGetNonClearableSummEx(), 0);
+    EXPECT_EQ(driver.get_Summ2(), rub(55));
+
+    const auto reopened = fixture.createRegister();
+    QSqlQuery query(reopened->database().connection());
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM registers), "
+                                          "(SELECT json_type(json, '$.cash') FROM device_state WHERE part = 'registers')")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), Registers::CashCount + Registers::OperationCount);
+    EXPECT_TRUE(query.value(1).isNull());
+}
+
+namespace {
+
 // A register started under a permissive umask writes its state: the file and its -wal and -shm are all private.
 void expectPrivateStoreFiles(const EmulatorFixture &fixture)
 {
@@ -446,11 +530,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Damage{"NotJson", "shift", "UPDATE device_state SET json = '{\"open\": tru' WHERE part = 'shift'"},
         Damage{"MissingField", "registers",
-               "UPDATE device_state SET json = json_remove(json, '$.cash') WHERE part = 'registers'"},
+               "UPDATE device_state SET json = json_remove(json, '$.rows') WHERE part = 'registers'"},
+        Damage{"RegisterNotANumber", "registers",
+               "UPDATE registers SET value = 'много' WHERE kind = 'cash' AND number = 200"},
+        Damage{"NegativeCount", "registers",
+               "UPDATE registers SET value = -1 WHERE kind = 'operation' AND number = 3"},
+        Damage{"UnknownRegister", "registers", "UPDATE registers SET number = 256 WHERE kind = 'cash' AND number = 255"},
+        Damage{"LostRegisterRow", "registers", "DELETE FROM registers WHERE kind = 'operation' AND number = 255"},
         Damage{"WrongType", "fiscal",
                "UPDATE device_state SET json = json_set(json, '$.lastDocument', 'много') WHERE part = 'fiscal'"},
-        Damage{"ShortArray", "registers",
-               "UPDATE device_state SET json = json_remove(json, '$.corrections[0]') WHERE part = 'registers'"},
+        Damage{"ShortArrayInAnOldRecord", "registers",
+               "UPDATE device_state SET json = json_object('cash', json_array('0'), 'operations', json_array(), "
+               "'nonClearablePayments', json_array(), 'corrections', json_array()) WHERE part = 'registers'"},
         Damage{"BadItemRow", "receipt", "UPDATE receipt_items SET json = '{\"name\": 1}'"},
         Damage{"LostItemRow", "receipt", "DELETE FROM receipt_items"},
         Damage{"MissingRecord", "wares", "DELETE FROM device_state WHERE part = 'wares'"},

@@ -143,14 +143,33 @@ TEST_F(EmulatedStress, SoakTestStoppedMidwayEndsCleanlyAndDisconnects)
     ASSERT_TRUE(QTest::qWaitFor([&finished] { return finished; }, WaitTimeoutMs));
 
     const TSoakTestCounts counts = page.Runner().Counts();
-    // This model keeps cash registers 0 to 98 only, so the reads of 193 to 208 are the only failures.
-    constexpr int64_t RegisterReads = TSoakTestRunner::LastRegister - TSoakTestRunner::FirstRegister + 1;
-    EXPECT_LE(counts.errCount, RegisterReads * counts.repCount);
-    EXPECT_EQ(counts.resultDescription, QStringLiteral("Некорректные параметры в команде"));
+    EXPECT_EQ(counts.errCount, 0);
     EXPECT_EQ(Named<QLabel>(page, "lblRepCount").text(), QString::number(counts.repCount));
     EXPECT_FALSE(Driver().get_Connected()) << "the test ends with Disconnect";
     EXPECT_GE(tape().filter(QStringLiteral("отрезка")).size(), counts.repCount) << "every cycle begun cuts";
     EXPECT_TRUE(Named(page, "btnStart").isEnabled());
+}
+
+TEST_F(EmulatedStress, SoakRunOnARegisterWithAShiftOpenCountsNoErrorsWithStopOnErrorOffAndOn)
+{
+    ASSERT_EQ(registerFiscalStorage(Driver()), 0);
+    ASSERT_EQ(Driver().OpenSession(), 0);
+    TfmTest page;
+    bool finished = false;
+    QObject::connect(&page.Runner(), &TDriverWorker::Finished, &page, [&finished] { finished = true; });
+    for (const bool stopOnError : {false, true}) {
+        SCOPED_TRACE(stopOnError ? "stop on error" : "go on after errors");
+        finished = false;
+        Named<QLineEdit>(page, "edtCount").setText(QStringLiteral("12"));
+        Named<QCheckBox>(page, "chkStopOnError").setChecked(stopOnError);
+        Click(page, "btnStart");
+        ASSERT_TRUE(WaitUntil([&finished] { return finished; }));
+        const TSoakTestCounts counts = page.Runner().Counts();
+        EXPECT_EQ(counts.repCount, 12);
+        EXPECT_EQ(counts.errCount, 0) << counts.resultCode << " " << counts.resultDescription.toStdString();
+        EXPECT_EQ(Named<QLabel>(page, "lblErrorCount").text(), QStringLiteral("0"));
+        EXPECT_TRUE(Named<QLabel>(page, "lblError").text().isEmpty());
+    }
 }
 
 TEST_F(EmulatedStress, ConnectionTestCountsInjectedFaultsAndStopsOnOne)

@@ -152,7 +152,7 @@ TEST_F(ServiceSettingsPages, ListPagesStopOnInterrupt)
 
     TfmWorkTotalizer work;
     Click(work, "btnReadAll");
-    EXPECT_EQ(memoLines(work).size(), 3 + 8);
+    EXPECT_EQ(memoLines(work).size(), 3 + 256);
     EXPECT_EQ(Named<QPlainTextEdit>(work, "Memo").textCursor().position(), 0);
 
     TfmFullStatus full;
