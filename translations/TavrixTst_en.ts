@@ -4,7 +4,7 @@
 <context>
     <name>CompName</name>
     <message>
-        <source>&amp;Help</source>
+        <source>&amp;Справка</source>
         <translation>&amp;Help</translation>
     </message>
 </context>
@@ -989,12 +989,20 @@ Continue anyway?</translation>
         <translation>Cannot open the file &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>Не удается открыть файл &quot;%1&quot;: %2</source>
-        <translation>Cannot open the file &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
         <source>Не удается записать файл &quot;%1&quot;: %2</source>
         <translation>Cannot write the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; является папкой, а не файлом</source>
+        <translation>&quot;%1&quot; is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; больше допустимого размера: %2 байт</source>
+        <translation>The file &quot;%1&quot; is larger than allowed: %2 bytes</translation>
+    </message>
+    <message>
+        <source>Не удается прочитать файл &quot;%1&quot;. %2</source>
+        <translation>Cannot read the file &quot;%1&quot;. %2</translation>
     </message>
 </context>
 <context>
@@ -1441,6 +1449,13 @@ Continue anyway?</translation>
     </message>
 </context>
 <context>
+    <name>PrintPageWidgets</name>
+    <message>
+        <source>Текст файла &quot;%1&quot; длиннее %2 символов: загружены первые %2.</source>
+        <translation>The text of the file &quot;%1&quot; is longer than %2 characters: the first %2 were loaded.</translation>
+    </message>
+</context>
+<context>
     <name>PrintPages</name>
     <message>
         <source>Текстовые файлы (*.txt);;Все файлы (*.*)</source>
@@ -1636,6 +1651,94 @@ Continue anyway?</translation>
     <message>
         <source>Количество отчетов о закрытии смены</source>
         <translation>Number of shift closing reports</translation>
+    </message>
+    <message>
+        <source>приходах</source>
+        <translation>sales</translation>
+    </message>
+    <message>
+        <source>расходах</source>
+        <translation>purchases</translation>
+    </message>
+    <message>
+        <source>возвратах прихода</source>
+        <translation>sale returns</translation>
+    </message>
+    <message>
+        <source>возвратах расхода</source>
+        <translation>purchase returns</translation>
+    </message>
+    <message>
+        <source>прихода</source>
+        <translation>sale</translation>
+    </message>
+    <message>
+        <source>возврата прихода</source>
+        <translation>sale return</translation>
+    </message>
+    <message>
+        <source>расхода</source>
+        <translation>purchase</translation>
+    </message>
+    <message>
+        <source>возврата расхода</source>
+        <translation>purchase return</translation>
+    </message>
+    <message>
+        <source>Накопление оплат типом %2 в %1 за смену</source>
+        <translation>Accumulation of payments of type %2 in %1 per shift</translation>
+    </message>
+    <message>
+        <source>Накопление сдачи в %1 за смену</source>
+        <translation>Accumulation of change in %1 per shift</translation>
+    </message>
+    <message>
+        <source>Накопление коррекций %1 за смену</source>
+        <translation>Accumulation of %1 corrections per shift</translation>
+    </message>
+    <message>
+        <source>Необнуляемый итог коррекций %1</source>
+        <translation>Non-resettable total of %1 corrections</translation>
+    </message>
+    <message>
+        <source>Необнуляемое накопление оплат типом %2 в %1</source>
+        <translation>Non-resettable accumulation of payments of type %2 in %1</translation>
+    </message>
+    <message>
+        <source>Количество чеков коррекции %1 за смену</source>
+        <translation>Number of %1 correction receipts per shift</translation>
+    </message>
+    <message>
+        <source>Количество чеков %1 со скидкой за смену</source>
+        <translation>Number of %1 receipts with a discount per shift</translation>
+    </message>
+    <message>
+        <source>Количество чеков %1 с надбавкой за смену</source>
+        <translation>Number of %1 receipts with a surcharge per shift</translation>
+    </message>
+    <message>
+        <source>Количество чеков всего</source>
+        <translation>Number of receipts in all</translation>
+    </message>
+    <message>
+        <source>Количество внесений всего</source>
+        <translation>Number of cash-ins in all</translation>
+    </message>
+    <message>
+        <source>Количество выплат всего</source>
+        <translation>Number of cash-outs in all</translation>
+    </message>
+    <message>
+        <source>Резерв</source>
+        <translation>Reserved</translation>
+    </message>
+    <message>
+        <source>%1, младшие 16 бит</source>
+        <translation>%1, low 16 bits</translation>
+    </message>
+    <message>
+        <source>%1, старшие 16 бит</source>
+        <translation>%1, high 16 bits</translation>
     </message>
 </context>
 <context>
@@ -1850,6 +1953,14 @@ Continue anyway?</translation>
     <message>
         <source>Неизвестная ошибка %1</source>
         <translation>Unknown error %1</translation>
+    </message>
+    <message>
+        <source>База данных чеков не найдена</source>
+        <translation>Receipt database not found</translation>
+    </message>
+    <message>
+        <source>Неверная длина команды</source>
+        <translation>Wrong command length</translation>
     </message>
 </context>
 <context>
@@ -5059,10 +5170,6 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>Все файлы (*.*)</source>
         <translation>All files (*.*)</translation>
-    </message>
-    <message>
-        <source>Не удалось записать файл %1</source>
-        <translation>Cannot write the file %1</translation>
     </message>
 </context>
 <context>
@@ -8976,6 +9083,10 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>Ошибка: </source>
         <translation>Error: </translation>
+    </message>
+    <message>
+        <source>Количество циклов:</source>
+        <translation>Number of cycles:</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "pages/connection/fmuTest.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -163,7 +164,7 @@ TEST_F(EmulatedStress, SoakRunOnARegisterWithAShiftOpenCountsNoErrorsWithStopOnE
         Named<QLineEdit>(page, "edtCount").setText(QStringLiteral("12"));
         Named<QCheckBox>(page, "chkStopOnError").setChecked(stopOnError);
         Click(page, "btnStart");
-        ASSERT_TRUE(WaitUntil([&finished] { return finished; }));
+        ASSERT_TRUE(QTest::qWaitFor([&finished] { return finished; }, WaitTimeoutMs));
         const TSoakTestCounts counts = page.Runner().Counts();
         EXPECT_EQ(counts.repCount, 12);
         EXPECT_EQ(counts.errCount, 0) << counts.resultCode << " " << counts.resultDescription.toStdString();
