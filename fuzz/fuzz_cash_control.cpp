@@ -2,19 +2,10 @@
 // its line count agrees with the breaks the memo shows, a chunk split anywhere shows the same text, no
 // memo line grows past its cap, and a port text is taken only when it is all digits naming a port.
 #include "core/devices/CashControlListener.h"
+#include "fuzz/FuzzRequire.h"
 
 #include <algorithm>
 #include <cstdlib>
-
-namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
 {

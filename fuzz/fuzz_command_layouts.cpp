@@ -1,18 +1,9 @@
 // Raw command bodies as the exchange page may send them: any bytes decode without crashing, and what a
 // served command's body decodes to is sent by a typed call as a body that decodes to the same values.
 #include "driver/emulator/CommandLayouts.h"
+#include "fuzz/FuzzRequire.h"
 
 #include <cstdlib>
-
-namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
 {

@@ -2,6 +2,7 @@
 #include "core/fiscal_storage/FNNotificationArchive.h"
 #include "core/fiscal_storage/FNNotificationReader.h"
 #include "driver/Exceptions.h"
+#include "fuzz/FuzzRequire.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -12,11 +13,6 @@
 
 namespace {
 
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 // Blocks with the offsets and sizes the driver reports, consistent or not: the reader must stay
 // within the announced size and complete only with exactly that many bytes.

@@ -1,6 +1,7 @@
 // A processing service's reply as any bytes: each reply record either reads it or raises the reply error;
 // a field the reader keeps holds what the JSON gave.
 #include "core/norbix/SbpTypes.h"
+#include "fuzz/FuzzRequire.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,11 +10,6 @@
 
 namespace {
 
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 template <class TReply>
 bool parses(const QByteArray &data, TReply &reply)

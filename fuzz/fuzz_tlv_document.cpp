@@ -1,18 +1,9 @@
 // TLV parsing and the text of a stored document, over bytes as the document store may hold them.
 #include "driver/emulator/DocumentText.h"
 #include "driver/emulator/Tlv.h"
+#include "fuzz/FuzzRequire.h"
 
 #include <cstdlib>
-
-namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
 {

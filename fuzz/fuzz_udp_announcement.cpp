@@ -1,18 +1,9 @@
 // A register's network announcement as any bytes: the reader either gives nothing or a register whose
 // fields come from the datagram; the listener takes each serial once.
 #include "core/wizard/TCPDeviceSearch.h"
+#include "fuzz/FuzzRequire.h"
 
 #include <cstdlib>
-
-namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
 {

@@ -3,18 +3,9 @@
 #include "core/wizard/untRegParams.h"
 #include "core/wizard/X5File.h"
 #include "driver/Exceptions.h"
+#include "fuzz/FuzzRequire.h"
 
 #include <cstdlib>
-
-namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
 {
