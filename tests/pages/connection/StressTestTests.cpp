@@ -161,12 +161,12 @@ TEST_F(EmulatedStress, SoakRunOnARegisterWithAShiftOpenCountsNoErrorsWithStopOnE
     for (const bool stopOnError : {false, true}) {
         SCOPED_TRACE(stopOnError ? "stop on error" : "go on after errors");
         finished = false;
-        Named<QLineEdit>(page, "edtCount").setText(QStringLiteral("12"));
+        Named<QLineEdit>(page, "edtCount").setText(QStringLiteral("100"));
         Named<QCheckBox>(page, "chkStopOnError").setChecked(stopOnError);
         Click(page, "btnStart");
         ASSERT_TRUE(QTest::qWaitFor([&finished] { return finished; }, WaitTimeoutMs));
         const TSoakTestCounts counts = page.Runner().Counts();
-        EXPECT_EQ(counts.repCount, 12);
+        EXPECT_EQ(counts.repCount, 100);
         EXPECT_EQ(counts.errCount, 0) << counts.resultCode << " " << counts.resultDescription.toStdString();
         EXPECT_EQ(Named<QLabel>(page, "lblErrorCount").text(), QStringLiteral("0"));
         EXPECT_TRUE(Named<QLabel>(page, "lblError").text().isEmpty());
