@@ -9,6 +9,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -24,6 +25,14 @@ constexpr int PasswordSize = 4;
 constexpr int ServiceDataSize = 4;
 constexpr int KopecksPerUnit = 100;
 constexpr int FirstYearOfCentury = 2000;
+constexpr uint8_t JournalRibbonBit = 0x01;
+constexpr uint8_t ReceiptRibbonBit = 0x02;
+constexpr uint8_t SlipDocumentBit = 0x04;
+
+int scaleOf(FieldEncoding encoding)
+{
+    return encoding == E::Thousandths ? 1000 : 100;
+}
 
 constexpr CommandField DeviceCodeField[] = {{P::DeviceCode, E::Unsigned, 1}};
 constexpr CommandField SerialNumberField[] = {{P::SerialNumber, E::Text, 20}};
@@ -54,6 +63,24 @@ constexpr CommandField JournalOperationField[] = {{P::OperationType, E::Unsigned
 constexpr CommandField ReceiptOutputField[] = {{P::ReceiptOutputType, E::Unsigned, 1}};
 constexpr CommandField NotificationField[] = {{P::NotificationNumber, E::Unsigned, 4}, {P::CheckSum, E::Unsigned, 2}};
 constexpr CommandField CheckTypeField[] = {{P::CheckType, E::Unsigned, 1}};
+constexpr CommandField ReceiptItemFields[] = {{P::Quantity, E::Thousandths, 5}, {P::Price, E::Amount, 5},
+                                              {P::Department, E::Unsigned, 1},  {P::Tax1, E::Unsigned, 1},
+                                              {P::Tax2, E::Unsigned, 1},        {P::Tax3, E::Unsigned, 1},
+                                              {P::Tax4, E::Unsigned, 1},        {P::StringForPrinting, E::Text, 40}};
+constexpr CommandField AdjustmentFields[] = {{P::Summ1, E::Amount, 5}, {P::Tax1, E::Unsigned, 1},
+                                             {P::Tax2, E::Unsigned, 1}, {P::Tax3, E::Unsigned, 1},
+                                             {P::Tax4, E::Unsigned, 1}, {P::StringForPrinting, E::Text, 40}};
+constexpr CommandField ClosingFields[] = {{P::Summ1, E::Amount, 5},          {P::Summ2, E::Amount, 5},
+                                          {P::Summ3, E::Amount, 5},          {P::Summ4, E::Amount, 5},
+                                          {P::DiscountOnCheck, E::Hundredths, 2}, {P::Tax1, E::Unsigned, 1},
+                                          {P::Tax2, E::Unsigned, 1},         {P::Tax3, E::Unsigned, 1},
+                                          {P::Tax4, E::Unsigned, 1},         {P::StringForPrinting, E::Text, 40}};
+constexpr CommandField ChangeAnswer[] = {{P::OperatorNumber, E::Unsigned, 1}, {P::Change, E::Amount, 5}};
+constexpr CommandField SubTotalAnswer[] = {{P::OperatorNumber, E::Unsigned, 1}, {P::Summ1, E::Amount, 5}};
+constexpr CommandField PrintedLineFields[] = {{P::UseReceiptRibbon, E::Ribbons, 1}, {P::StringForPrinting, E::Text, 40}};
+constexpr CommandField FontLineFields[] = {{P::UseReceiptRibbon, E::Ribbons, 1}, {P::FontType, E::Unsigned, 1},
+                                           {P::StringForPrinting, E::Text, 40}};
+constexpr CommandField DocumentTitleFields[] = {{P::DocumentName, E::Text, 30}, {P::DocumentNumber, E::Unsigned, 2}};
 
 constexpr PasswordKind Operator = PasswordKind::Operator;
 constexpr PasswordKind SysAdmin = PasswordKind::SysAdmin;
@@ -69,9 +96,12 @@ constexpr CommandLayout Layouts[] = {
     {Command::ReadSerialNumber, ZelfaOperation::ReadSerialNumber, Operator, {}, {}},
     {Command::ShortStatus, ZelfaOperation::GetShortECRStatus, Operator, {}, {}},
     {Command::Status, ZelfaOperation::GetECRStatus, Operator, {}, {}},
+    {Command::PrintWideString, ZelfaOperation::PrintWideString, Operator, PrintedLineFields, {}},
     {Command::Beep, ZelfaOperation::Beep, Operator, {}, {}},
     {Command::ReadExchangeParams, ZelfaOperation::GetExchangeParam, SysAdmin, PortNumberField, {}},
     {Command::ResetSettings, ZelfaOperation::ResetSettings, SysAdmin, {}, {}},
+    {Command::PrintString, ZelfaOperation::PrintString, Operator, PrintedLineFields, {}},
+    {Command::DocumentTitle, ZelfaOperation::PrintDocumentTitle, Operator, DocumentTitleFields, {}},
     {Command::Test, ZelfaOperation::Test, Operator, RunningPeriodField, {}},
     {Command::CashRegister, ZelfaOperation::GetCashReg, Operator, RegisterNumberField, CashRegisterAnswer},
     {Command::OperationRegister, ZelfaOperation::GetOperationReg, Operator, RegisterNumberField, OperationRegisterAnswer},
@@ -89,6 +119,7 @@ constexpr CommandLayout Layouts[] = {
     {Command::OperationRegisters, ZelfaOperation::PrintOperationReg, SysAdmin, {}, {}},
     {Command::TableStructure, ZelfaOperation::GetTableStruct, SysAdmin, TableField, {}},
     {Command::FieldStructure, ZelfaOperation::GetFieldStruct, SysAdmin, TableFieldAddress, {}},
+    {Command::PrintWithFont, ZelfaOperation::PrintStringWithFont, Operator, FontLineFields, {}},
     {Command::XReport, ZelfaOperation::PrintReportWithoutCleaning, SysAdmin, {}, {}},
     {Command::ZReport, ZelfaOperation::PrintReportWithCleaning, SysAdmin, {}, {}},
     {Command::DepartmentReport, ZelfaOperation::PrintDepartmentReport, SysAdmin, {}, {}},
@@ -102,6 +133,17 @@ constexpr CommandLayout Layouts[] = {
     {Command::TrailerPrint, ZelfaOperation::PrintTrailer, Operator, {}, {}},
     {Command::FinishDocument, ZelfaOperation::FinishDocument, Operator, FinishModeField, {}},
     {Command::JournalOperation, ZelfaOperation::JournalOperation, Operator, JournalOperationField, {}},
+    {Command::Sale, ZelfaOperation::Sale, Operator, ReceiptItemFields, {}},
+    {Command::Buy, ZelfaOperation::Buy, Operator, ReceiptItemFields, {}},
+    {Command::ReturnSale, ZelfaOperation::ReturnSale, Operator, ReceiptItemFields, {}},
+    {Command::ReturnBuy, ZelfaOperation::ReturnBuy, Operator, ReceiptItemFields, {}},
+    {Command::Storno, ZelfaOperation::Storno, Operator, ReceiptItemFields, {}},
+    {Command::CloseCheck, ZelfaOperation::CloseCheck, Operator, ClosingFields, ChangeAnswer},
+    {Command::Discount, ZelfaOperation::Discount, Operator, AdjustmentFields, {}},
+    {Command::Charge, ZelfaOperation::Charge, Operator, AdjustmentFields, {}},
+    {Command::CancelCheck, ZelfaOperation::CancelCheck, Operator, {}, {}},
+    {Command::SubTotal, ZelfaOperation::CheckSubTotal, Operator, {}, SubTotalAnswer},
+    {Command::OpenCheck, ZelfaOperation::OpenCheck, Operator, CheckTypeField, {}},
     {Command::PresenterOutput, ZelfaOperation::OutputReceipt, Operator, ReceiptOutputField, {}},
     {Command::OpenScreen, ZelfaOperation::OpenScreen, Operator, {}, {}},
     {Command::CloseScreen, ZelfaOperation::CloseScreen, Operator, {}, {}},
@@ -114,6 +156,7 @@ constexpr CommandLayout Layouts[] = {
     {Command::ZReportFromBuffer, ZelfaOperation::PrintZReportFromBuffer, SysAdmin, {}, {}},
     {Command::PrintBuffer, ZelfaOperation::ReadPrintBufferLineNumber, Operator, {}, {}},
     {Command::ClearPrintBuffer, ZelfaOperation::ClearPrintBuffer, Operator, {}, {}},
+    {Command::OpenSession, ZelfaOperation::OpenSession, Operator, {}, {}},
     {Command::NonFiscalDocument, ZelfaOperation::OpenNonfiscalDocument, Operator, {}, {}},
     {Command::CloseNonFiscal, ZelfaOperation::CloseNonFiscalDocument, Operator, {}, {}},
     {Command::ModelParameter, ZelfaOperation::ReadModelParam, Operator, ModelParameterField, {}},
@@ -239,6 +282,26 @@ std::optional<QByteArray> encodeField(const CommandField &field, const PropertyS
         bytes.append(QByteArray(field.size - bytes.size(), '\0'));
         return bytes;
     }
+    case E::Thousandths:
+    case E::Hundredths: {
+        const double scaled = std::round(value.toDouble() * scaleOf(field.encoding));
+        if (!std::isfinite(scaled) || scaled < 0.0 || scaled > static_cast<double>(std::numeric_limits<int64_t>::max())
+            || !fitsUnsigned(static_cast<int64_t>(scaled), field.size))
+            return std::nullopt;
+        appendUnsigned(bytes, static_cast<uint64_t>(scaled), field.size);
+        return bytes;
+    }
+    case E::Ribbons: {
+        uint8_t flags = 0;
+        if (props.get<P::UseJournalRibbon>())
+            flags |= JournalRibbonBit;
+        if (props.get<P::UseReceiptRibbon>())
+            flags |= ReceiptRibbonBit;
+        if (props.get<P::UseSlipDocument>())
+            flags |= SlipDocumentBit;
+        bytes.append(char(flags));
+        return bytes;
+    }
     case E::Date: {
         const QDate date = value.value<TDateTime>().date();
         if (!date.isValid() || date.year() < FirstYearOfCentury || date.year() >= FirstYearOfCentury + 100)
@@ -288,6 +351,19 @@ bool decodeField(const CommandField &field, const QByteArray &bytes, int offset,
         QStringDecoder decoder("IBM866");
         const QString decoded = decoder.decode(text);
         props.setValue(field.property, QVariant::fromValue(decoded));
+        return true;
+    }
+    case E::Thousandths:
+    case E::Hundredths: {
+        const uint64_t number = readUnsigned(bytes, offset, field.size);
+        props.setValue(field.property, QVariant::fromValue(static_cast<double>(number) / scaleOf(field.encoding)));
+        return true;
+    }
+    case E::Ribbons: {
+        const auto flags = static_cast<uint8_t>(bytes[offset]);
+        props.set<P::UseJournalRibbon>((flags & JournalRibbonBit) != 0);
+        props.set<P::UseReceiptRibbon>((flags & ReceiptRibbonBit) != 0);
+        props.set<P::UseSlipDocument>((flags & SlipDocumentBit) != 0);
         return true;
     }
     case E::Date: {

@@ -40,7 +40,7 @@ int32_t printDocumentTitle(OperationContext &ctx)
 {
     const QString name = ctx.props.get<ZelfaProperty::DocumentName>();
     const int32_t number = ctx.props.get<ZelfaProperty::DocumentNumber>();
-    if (const int32_t result = ctx.sendCommand(Command::DocumentTitle, name.left(30).toUtf8()))
+    if (const int32_t result = ctx.sendCommand(Command::DocumentTitle))
         return result;
     if (number < 0 || number > 9999)
         return ResultCodes::InvalidParameters;
