@@ -9,6 +9,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -75,6 +76,27 @@ constexpr CommandField ClosingFields[] = {{P::Summ1, E::Amount, 5},          {P:
                                           {P::DiscountOnCheck, E::Hundredths, 2}, {P::Tax1, E::Unsigned, 1},
                                           {P::Tax2, E::Unsigned, 1},         {P::Tax3, E::Unsigned, 1},
                                           {P::Tax4, E::Unsigned, 1},         {P::StringForPrinting, E::Text, 40}};
+constexpr CommandField WideClosingFields[] = {
+    {P::Summ1, E::Amount, 5},  {P::Summ2, E::Amount, 5},  {P::Summ3, E::Amount, 5},  {P::Summ4, E::Amount, 5},
+    {P::Summ5, E::Amount, 5},  {P::Summ6, E::Amount, 5},  {P::Summ7, E::Amount, 5},  {P::Summ8, E::Amount, 5},
+    {P::Summ9, E::Amount, 5},  {P::Summ10, E::Amount, 5}, {P::Summ11, E::Amount, 5}, {P::Summ12, E::Amount, 5},
+    {P::Summ13, E::Amount, 5}, {P::Summ14, E::Amount, 5}, {P::Summ15, E::Amount, 5}, {P::Summ16, E::Amount, 5},
+    {P::DiscountOnCheck, E::Hundredths, 2}, {P::Tax1, E::Unsigned, 1}, {P::Tax2, E::Unsigned, 1},
+    {P::Tax3, E::Unsigned, 1}, {P::Tax4, E::Unsigned, 1}, {P::StringForPrinting, E::Text, 40}};
+constexpr CommandField AbsoluteClosingFields[] = {
+    {P::Summ1, E::Amount, 5},         {P::Summ2, E::Amount, 5},          {P::Summ3, E::Amount, 5},
+    {P::Summ4, E::Amount, 5},         {P::DiscountOnCheck, E::Hundredths, 2}, {P::DiscountValue, E::Amount, 5},
+    {P::ChargeValue, E::Amount, 5},   {P::Tax1, E::Unsigned, 1},         {P::Tax2, E::Unsigned, 1},
+    {P::Tax3, E::Unsigned, 1},        {P::Tax4, E::Unsigned, 1},         {P::StringForPrinting, E::Text, 40}};
+// The value runs to the end of a frame: code, password and number take 6 of its 255 bytes.
+constexpr CommandField AttributeFields[] = {{P::AttributeNumber, E::Unsigned, 1}, {P::AttributeValue, E::TextTail, 249}};
+constexpr CommandField WareCodeField[] = {{P::WareCode, E::Unsigned, 4}};
+constexpr CommandField WareFields[] = {{P::WareCode, E::Unsigned, 4}, {P::Department, E::Unsigned, 1},
+                                       {P::Price, E::Amount, 5},       {P::Tax1, E::Unsigned, 1},
+                                       {P::Tax2, E::Unsigned, 1},      {P::Tax3, E::Unsigned, 1},
+                                       {P::Tax4, E::Unsigned, 1},      {P::StringForPrinting, E::Text, 40}};
+// The address runs to the end of a frame: the two-byte code and the password take 6 of its 255 bytes.
+constexpr CommandField PingTargetField[] = {{P::URL, E::TextTail, 249}};
 constexpr CommandField ChangeAnswer[] = {{P::OperatorNumber, E::Unsigned, 1}, {P::Change, E::Amount, 5}};
 constexpr CommandField SubTotalAnswer[] = {{P::OperatorNumber, E::Unsigned, 1}, {P::Summ1, E::Amount, 5}};
 constexpr CommandField PrintedLineFields[] = {{P::UseReceiptRibbon, E::Ribbons, 1}, {P::StringForPrinting, E::Text, 40}};
@@ -116,6 +138,7 @@ constexpr CommandLayout Layouts[] = {
     {Command::ResetSummary, ZelfaOperation::ResetSummary, SysAdmin, {}, {}},
     {Command::OpenDrawer, ZelfaOperation::OpenDrawer, Operator, DrawerField, {}},
     {Command::Feed, ZelfaOperation::FeedDocument, Operator, FeedField, {}},
+    {Command::Attribute, ZelfaOperation::PrintAttribute, Operator, AttributeFields, {}},
     {Command::OperationRegisters, ZelfaOperation::PrintOperationReg, SysAdmin, {}, {}},
     {Command::TableStructure, ZelfaOperation::GetTableStruct, SysAdmin, TableField, {}},
     {Command::FieldStructure, ZelfaOperation::GetFieldStruct, SysAdmin, TableFieldAddress, {}},
@@ -143,7 +166,12 @@ constexpr CommandLayout Layouts[] = {
     {Command::Charge, ZelfaOperation::Charge, Operator, AdjustmentFields, {}},
     {Command::CancelCheck, ZelfaOperation::CancelCheck, Operator, {}, {}},
     {Command::SubTotal, ZelfaOperation::CheckSubTotal, Operator, {}, SubTotalAnswer},
+    {Command::StornoDiscount, ZelfaOperation::StornoDiscount, Operator, AdjustmentFields, {}},
+    {Command::StornoCharge, ZelfaOperation::StornoCharge, Operator, AdjustmentFields, {}},
+    {Command::RepeatDocument, ZelfaOperation::RepeatDocument, Operator, {}, {}},
     {Command::OpenCheck, ZelfaOperation::OpenCheck, Operator, CheckTypeField, {}},
+    {Command::CloseCheckEx, ZelfaOperation::CloseCheckEx, Operator, WideClosingFields, ChangeAnswer},
+    {Command::CloseCheckBel, ZelfaOperation::CloseCheckBel, Operator, AbsoluteClosingFields, ChangeAnswer},
     {Command::PresenterOutput, ZelfaOperation::OutputReceipt, Operator, ReceiptOutputField, {}},
     {Command::OpenScreen, ZelfaOperation::OpenScreen, Operator, {}, {}},
     {Command::CloseScreen, ZelfaOperation::CloseScreen, Operator, {}, {}},
@@ -156,6 +184,10 @@ constexpr CommandLayout Layouts[] = {
     {Command::ZReportFromBuffer, ZelfaOperation::PrintZReportFromBuffer, SysAdmin, {}, {}},
     {Command::PrintBuffer, ZelfaOperation::ReadPrintBufferLineNumber, Operator, {}, {}},
     {Command::ClearPrintBuffer, ZelfaOperation::ClearPrintBuffer, Operator, {}, {}},
+    {Command::ReadWare, ZelfaOperation::ReadWare, Operator, WareCodeField, {}},
+    {Command::UpdateWare, ZelfaOperation::UpdateWare, Operator, WareFields, {}},
+    {Command::RemoveWare, ZelfaOperation::RemoveWare, Operator, WareCodeField, {}},
+    {Command::WareCashRegisters, ZelfaOperation::GetWareBaseCashRegs, Operator, WareCodeField, {}},
     {Command::OpenSession, ZelfaOperation::OpenSession, Operator, {}, {}},
     {Command::NonFiscalDocument, ZelfaOperation::OpenNonfiscalDocument, Operator, {}, {}},
     {Command::CloseNonFiscal, ZelfaOperation::CloseNonFiscalDocument, Operator, {}, {}},
@@ -163,6 +195,10 @@ constexpr CommandLayout Layouts[] = {
     {Command::DeviceType, ZelfaOperation::GetDeviceMetrics, Operator, {}, {}},
     {Command::FormatSDCard, Service, NoPassword, {}, {}},
     {Command::EthernetSpeed, Service, NoPassword, {}, {}},
+    {Command::Ping, ZelfaOperation::Ping, Operator, PingTargetField, {}},
+    // The key itself stays out of the frame: a raw write stores the key the driver holds.
+    {Command::WriteAuthKey, ZelfaOperation::WriteAuthKey, SysAdmin, {}, {}},
+    {Command::RewriteAuthKey, ZelfaOperation::RewriteAuthKey, SysAdmin, {}, {}},
     {Command::ResetAuthKey, ZelfaOperation::ResetAuthKey, SysAdmin, {}, {}},
     {Command::OkpKeysUpdate, Service, NoPassword, {}, {}},
     {Command::LastDocumentDate, Service, NoPassword, {}, {}},
@@ -214,15 +250,32 @@ constexpr bool sortedByCode()
 }
 static_assert(sortedByCode(), "command layouts are looked up by code");
 
-int requestSize(const CommandLayout &layout)
+bool isTail(const CommandField &field)
+{
+    return field.encoding == E::TextTail;
+}
+
+// The shortest body of the command and how many more bytes its tail may add.
+std::pair<int, int> requestSizes(const CommandLayout &layout)
 {
     if (!layout.operation)
-        return ServiceDataSize;
+        return {ServiceDataSize, 0};
     int size = layout.password == PasswordKind::None ? 0 : PasswordSize;
+    int tail = 0;
     for (const CommandField &field : layout.request)
-        size += field.size;
-    return size;
+        (isTail(field) ? tail : size) += field.size;
+    return {size, tail};
 }
+
+constexpr bool tailsComeLast()
+{
+    for (const CommandLayout &layout : Layouts)
+        for (std::size_t i = 0; i + 1 < layout.request.size(); ++i)
+            if (layout.request[i].encoding == E::TextTail)
+                return false;
+    return true;
+}
+static_assert(tailsComeLast(), "a text tail runs to the end of the body");
 
 void appendUnsigned(QByteArray &bytes, uint64_t value, int size)
 {
@@ -273,6 +326,11 @@ std::optional<QByteArray> encodeField(const CommandField &field, const PropertyS
             return std::nullopt;
         appendUnsigned(bytes, static_cast<uint64_t>(kopecks), field.size);
         return bytes;
+    }
+    case E::TextTail: {
+        QStringEncoder encoder = cp866Encoder();
+        bytes = encoder.encode(value.toString());
+        return bytes.left(field.size);
     }
     case E::Text: {
         QStringEncoder encoder = cp866Encoder();
@@ -342,6 +400,13 @@ bool decodeField(const CommandField &field, const QByteArray &bytes, int offset,
     case E::Amount: {
         const auto kopecks = static_cast<int64_t>(readUnsigned(bytes, offset, field.size));
         props.setValue(field.property, QVariant::fromValue(Currency::fromScaled(kopecks * (Currency::Scale / KopecksPerUnit))));
+        return true;
+    }
+    case E::TextTail: {
+        // Every byte of the tail is text, zero bytes too, so the same body is sent again.
+        QStringDecoder decoder("IBM866");
+        const QString decoded = decoder.decode(bytes.mid(offset));
+        props.setValue(field.property, QVariant::fromValue(decoded));
         return true;
     }
     case E::Text: {
@@ -440,7 +505,8 @@ QByteArray encodeAnswer(const CommandLayout &layout, const PropertyStore &props)
 
 int32_t decodeRequest(const CommandLayout &layout, const QByteArray &body, PropertyStore &props)
 {
-    if (body.size() != requestSize(layout))
+    const auto [fixedSize, tailSize] = requestSizes(layout);
+    if (body.size() < fixedSize || body.size() > fixedSize + tailSize)
         return ResultCodes::WrongCommandLength;
     int offset = 0;
     if (layout.password != PasswordKind::None) {

@@ -19,6 +19,7 @@ enum class FieldEncoding {
     Time,      // hour, minute, second: three bytes
     Thousandths, // a fractional number in thousandths (a quantity), little-endian unsigned, `size` bytes
     Hundredths,  // a fractional number in hundredths (a percentage), little-endian unsigned, `size` bytes
+    TextTail,    // IBM866 text of up to `size` bytes that runs to the end of the body: only as the last field
     Ribbons,     // one flag byte: bit 0 journal, bit 1 receipt ribbon, bit 2 slip document; the property is unused
 };
 

@@ -148,6 +148,24 @@ TEST_F(CommandProtocol, TypedRequestBytesSentRawGiveTheTypedAnswer)
              d.put_DocumentNumber(12);
          },
          [](TZelfa &d) { return d.PrintDocumentTitle(); }},
+        {"PrintAttribute",
+         [](TZelfa &d) {
+             d.put_AttributeNumber(7);
+             d.put_AttributeValue(QStringLiteral("Адрес: ул. Ленина, 1"));
+         },
+         [](TZelfa &d) { return d.PrintAttribute(); }},
+        {"UpdateWare",
+         [](TZelfa &d) {
+             d.put_WareCode(12);
+             d.put_Department(3);
+             d.put_Price(Currency::fromScaled(456000));
+             d.put_Tax1(2);
+             d.put_StringForPrinting(QStringLiteral("Молоко"));
+         },
+         [](TZelfa &d) { return d.UpdateWare(); }},
+        {"ReadWare", [](TZelfa &) {}, [](TZelfa &d) { return d.ReadWare(); }},
+        {"RemoveWare, no such ware", [](TZelfa &d) { d.put_WareCode(777); }, [](TZelfa &d) { return d.RemoveWare(); }},
+        {"PrintAttribute, no value", [](TZelfa &d) { d.put_AttributeValue(QString()); }, [](TZelfa &d) { return d.PrintAttribute(); }},
     };
     expectRawReplaysGiveTheTypedAnswers(calls);
 }
@@ -184,10 +202,20 @@ TEST_F(CommandProtocol, ReceiptBytesSentRawGiveTheTypedAnswer)
         {"CloseCheck, nothing open", [](TZelfa &) {}, [](TZelfa &d) { return d.CloseCheck(); }},
         {"ReturnSale", [](TZelfa &) {}, [](TZelfa &d) { return d.ReturnSale(); }},
         {"CancelCheck", [](TZelfa &) {}, [](TZelfa &d) { return d.CancelCheck(); }},
+        {"Buy", [](TZelfa &) {}, [](TZelfa &d) { return d.Buy(); }},
+        {"SysAdminCancelCheck", [](TZelfa &d) { d.put_SysAdminPassword(30); }, [](TZelfa &d) { return d.SysAdminCancelCheck(); }},
+        {"Sale again", [](TZelfa &) {}, [](TZelfa &d) { return d.Sale(); }},
+        {"CloseCheckEx, cash and the 16th type",
+         [](TZelfa &d) {
+             d.put_Summ1(Currency::fromUnits(20));
+             d.put_DiscountOnCheck(0);
+             d.put_Summ16(Currency::fromUnits(10));
+         },
+         [](TZelfa &d) { return d.CloseCheckEx(); }},
     };
     expectRawReplaysGiveTheTypedAnswers(calls);
-    // 18.51 for the sale, less 1.00, less 2.5% (0.44), paid with 50.00.
-    EXPECT_EQ(typed.get_Change(), Currency::fromScaled(329300));
+    // 18.51 for the sale, paid with 20.00 cash and 10.00 by the 16th type.
+    EXPECT_EQ(typed.get_Change(), Currency::fromScaled(114900));
 }
 
 TEST_F(CommandProtocol, BadFramesGetTheRegistersErrors)
@@ -212,6 +240,7 @@ TEST_F(CommandProtocol, BadFramesGetTheRegistersErrors)
         {"26 00 00 00 00 01", ResultCodes::WrongPassword, "26 4F"},
         {"E9 1E 00 00 00", ResultCodes::NotSupported, "E9 37"},
         {"FE E9 1E 00 00 00", ResultCodes::NotSupported, "FE E9 37"},
+        {"2A 1E 00 00 00", ResultCodes::WrongCommandLength, "2A 36"},
         {"FE", ResultCodes::WrongCommandLength, "FE 36"},
         {"FF", ResultCodes::WrongCommandLength, "FF 36"},
         {"FF 01 1E 00 00", ResultCodes::WrongCommandLength, "FF 01 36"},
