@@ -68,6 +68,11 @@ constexpr CommandField ReceiptItemFields[] = {{P::Quantity, E::Thousandths, 5}, 
                                               {P::Department, E::Unsigned, 1},  {P::Tax1, E::Unsigned, 1},
                                               {P::Tax2, E::Unsigned, 1},        {P::Tax3, E::Unsigned, 1},
                                               {P::Tax4, E::Unsigned, 1},        {P::StringForPrinting, E::Text, 40}};
+constexpr CommandField ExactItemFields[] = {{P::Quantity, E::Thousandths, 5}, {P::Price, E::Amount, 5},
+                                            {P::Summ1, E::Amount, 5},         {P::Department, E::Unsigned, 1},
+                                            {P::Tax1, E::Unsigned, 1},        {P::Tax2, E::Unsigned, 1},
+                                            {P::Tax3, E::Unsigned, 1},        {P::Tax4, E::Unsigned, 1},
+                                            {P::StringForPrinting, E::Text, 40}};
 constexpr CommandField AdjustmentFields[] = {{P::Summ1, E::Amount, 5}, {P::Tax1, E::Unsigned, 1},
                                              {P::Tax2, E::Unsigned, 1}, {P::Tax3, E::Unsigned, 1},
                                              {P::Tax4, E::Unsigned, 1}, {P::StringForPrinting, E::Text, 40}};
@@ -214,9 +219,11 @@ constexpr CommandLayout Layouts[] = {
     {Command::ResetState, ZelfaOperation::FNResetState, SysAdmin, RequestTypeField, {}},
     {Command::CancelDocument, ZelfaOperation::FNCancelDocument, SysAdmin, {}, {}},
     {Command::FindDocument, ZelfaOperation::FNFindDocument, Operator, DocumentNumberField, {}},
+    {Command::SaleEx, ZelfaOperation::SaleEx, Operator, ExactItemFields, {}},
     {Command::BuildCalculationReport, ZelfaOperation::FNBuildCalculationStateReport, SysAdmin, {}, {}},
     {Command::BeginCalculationReport, ZelfaOperation::FNBeginCalculationStateReport, SysAdmin, {}, {}},
     {Command::ExchangeStatus, ZelfaOperation::FNGetInfoExchangeStatus, Operator, {}, {}},
+    {Command::RequestDocumentTlv, ZelfaOperation::FNRequestFiscalDocumentTLV, Operator, DocumentNumberField, {}},
     {Command::ReadDocumentTlv, ZelfaOperation::FNReadFiscalDocumentTLV, Operator, {}, {}},
     {Command::BeginCloseFiscalMode, ZelfaOperation::FNBeginCloseFiscalMode, SysAdmin, {}, {}},
     {Command::CloseFiscalMode, ZelfaOperation::FNCloseFiscalMode, SysAdmin, {}, {}},

@@ -205,6 +205,13 @@ TEST_F(CommandProtocol, ReceiptBytesSentRawGiveTheTypedAnswer)
         {"Buy", [](TZelfa &) {}, [](TZelfa &d) { return d.Buy(); }},
         {"SysAdminCancelCheck", [](TZelfa &d) { d.put_SysAdminPassword(30); }, [](TZelfa &d) { return d.SysAdminCancelCheck(); }},
         {"Sale again", [](TZelfa &) {}, [](TZelfa &d) { return d.Sale(); }},
+        {"SaleEx, exact amount",
+         [](TZelfa &d) {
+             d.put_Summ1(Currency::fromUnits(3));
+             d.put_Quantity(2.0);
+         },
+         [](TZelfa &d) { return d.SaleEx(); }},
+        {"FNRequestFiscalDocumentTLV", [](TZelfa &d) { d.put_DocumentNumber(1); }, [](TZelfa &d) { return d.FNRequestFiscalDocumentTLV(); }},
         {"CloseCheckEx, cash and the 16th type",
          [](TZelfa &d) {
              d.put_Summ1(Currency::fromUnits(20));
@@ -214,8 +221,8 @@ TEST_F(CommandProtocol, ReceiptBytesSentRawGiveTheTypedAnswer)
          [](TZelfa &d) { return d.CloseCheckEx(); }},
     };
     expectRawReplaysGiveTheTypedAnswers(calls);
-    // 18.51 for the sale, paid with 20.00 cash and 10.00 by the 16th type.
-    EXPECT_EQ(typed.get_Change(), Currency::fromScaled(114900));
+    // 18.51 for the sale and 3.00 for the exact line, paid with 20.00 cash and 10.00 by the 16th type.
+    EXPECT_EQ(typed.get_Change(), Currency::fromScaled(84900));
 }
 
 TEST_F(CommandProtocol, BadFramesGetTheRegistersErrors)
