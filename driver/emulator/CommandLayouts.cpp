@@ -9,6 +9,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <cmath>
 #include <limits>
@@ -64,42 +65,47 @@ constexpr CommandField JournalOperationField[] = {{P::OperationType, E::Unsigned
 constexpr CommandField ReceiptOutputField[] = {{P::ReceiptOutputType, E::Unsigned, 1}};
 constexpr CommandField NotificationField[] = {{P::NotificationNumber, E::Unsigned, 4}, {P::CheckSum, E::Unsigned, 2}};
 constexpr CommandField CheckTypeField[] = {{P::CheckType, E::Unsigned, 1}};
-constexpr CommandField ReceiptItemFields[] = {{P::Quantity, E::Thousandths, 5}, {P::Price, E::Amount, 5},
-                                              {P::Department, E::Unsigned, 1},  {P::Tax1, E::Unsigned, 1},
-                                              {P::Tax2, E::Unsigned, 1},        {P::Tax3, E::Unsigned, 1},
-                                              {P::Tax4, E::Unsigned, 1},        {P::StringForPrinting, E::Text, 40}};
-constexpr CommandField ExactItemFields[] = {{P::Quantity, E::Thousandths, 5}, {P::Price, E::Amount, 5},
-                                            {P::Summ1, E::Amount, 5},         {P::Department, E::Unsigned, 1},
-                                            {P::Tax1, E::Unsigned, 1},        {P::Tax2, E::Unsigned, 1},
-                                            {P::Tax3, E::Unsigned, 1},        {P::Tax4, E::Unsigned, 1},
-                                            {P::StringForPrinting, E::Text, 40}};
-constexpr CommandField AdjustmentFields[] = {{P::Summ1, E::Amount, 5}, {P::Tax1, E::Unsigned, 1},
-                                             {P::Tax2, E::Unsigned, 1}, {P::Tax3, E::Unsigned, 1},
-                                             {P::Tax4, E::Unsigned, 1}, {P::StringForPrinting, E::Text, 40}};
-constexpr CommandField ClosingFields[] = {{P::Summ1, E::Amount, 5},          {P::Summ2, E::Amount, 5},
-                                          {P::Summ3, E::Amount, 5},          {P::Summ4, E::Amount, 5},
-                                          {P::DiscountOnCheck, E::Hundredths, 2}, {P::Tax1, E::Unsigned, 1},
-                                          {P::Tax2, E::Unsigned, 1},         {P::Tax3, E::Unsigned, 1},
-                                          {P::Tax4, E::Unsigned, 1},         {P::StringForPrinting, E::Text, 40}};
-constexpr CommandField WideClosingFields[] = {
+// The four tax groups and the text that end every receipt line, adjustment and close.
+constexpr CommandField TaxesAndText[] = {{P::Tax1, E::Unsigned, 1}, {P::Tax2, E::Unsigned, 1}, {P::Tax3, E::Unsigned, 1},
+                                         {P::Tax4, E::Unsigned, 1}, {P::StringForPrinting, E::Text, 40}};
+
+template <std::size_t N>
+constexpr std::array<CommandField, N + std::size(TaxesAndText)> withTaxesAndText(const CommandField (&head)[N])
+{
+    std::array<CommandField, N + std::size(TaxesAndText)> fields{};
+    std::copy(std::begin(head), std::end(head), fields.begin());
+    std::copy(std::begin(TaxesAndText), std::end(TaxesAndText), fields.begin() + N);
+    return fields;
+}
+
+constexpr CommandField FourPayments[] = {{P::Summ1, E::Amount, 5}, {P::Summ2, E::Amount, 5}, {P::Summ3, E::Amount, 5},
+                                         {P::Summ4, E::Amount, 5}, {P::DiscountOnCheck, E::Hundredths, 2}};
+constexpr CommandField SixteenPayments[] = {
     {P::Summ1, E::Amount, 5},  {P::Summ2, E::Amount, 5},  {P::Summ3, E::Amount, 5},  {P::Summ4, E::Amount, 5},
     {P::Summ5, E::Amount, 5},  {P::Summ6, E::Amount, 5},  {P::Summ7, E::Amount, 5},  {P::Summ8, E::Amount, 5},
     {P::Summ9, E::Amount, 5},  {P::Summ10, E::Amount, 5}, {P::Summ11, E::Amount, 5}, {P::Summ12, E::Amount, 5},
     {P::Summ13, E::Amount, 5}, {P::Summ14, E::Amount, 5}, {P::Summ15, E::Amount, 5}, {P::Summ16, E::Amount, 5},
-    {P::DiscountOnCheck, E::Hundredths, 2}, {P::Tax1, E::Unsigned, 1}, {P::Tax2, E::Unsigned, 1},
-    {P::Tax3, E::Unsigned, 1}, {P::Tax4, E::Unsigned, 1}, {P::StringForPrinting, E::Text, 40}};
-constexpr CommandField AbsoluteClosingFields[] = {
-    {P::Summ1, E::Amount, 5},         {P::Summ2, E::Amount, 5},          {P::Summ3, E::Amount, 5},
-    {P::Summ4, E::Amount, 5},         {P::DiscountOnCheck, E::Hundredths, 2}, {P::DiscountValue, E::Amount, 5},
-    {P::ChargeValue, E::Amount, 5},   {P::Tax1, E::Unsigned, 1},         {P::Tax2, E::Unsigned, 1},
-    {P::Tax3, E::Unsigned, 1},        {P::Tax4, E::Unsigned, 1},         {P::StringForPrinting, E::Text, 40}};
+    {P::DiscountOnCheck, E::Hundredths, 2}};
+constexpr CommandField FourPaymentsAbsolute[] = {{P::Summ1, E::Amount, 5},         {P::Summ2, E::Amount, 5},
+                                                 {P::Summ3, E::Amount, 5},         {P::Summ4, E::Amount, 5},
+                                                 {P::DiscountOnCheck, E::Hundredths, 2}, {P::DiscountValue, E::Amount, 5},
+                                                 {P::ChargeValue, E::Amount, 5}};
+constexpr CommandField ItemHead[] = {{P::Quantity, E::Thousandths, 5}, {P::Price, E::Amount, 5}, {P::Department, E::Unsigned, 1}};
+constexpr CommandField ExactItemHead[] = {{P::Quantity, E::Thousandths, 5}, {P::Price, E::Amount, 5},
+                                          {P::Summ1, E::Amount, 5}, {P::Department, E::Unsigned, 1}};
+constexpr CommandField AdjustmentHead[] = {{P::Summ1, E::Amount, 5}};
+constexpr CommandField WareHead[] = {{P::WareCode, E::Unsigned, 4}, {P::Department, E::Unsigned, 1}, {P::Price, E::Amount, 5}};
+
+constexpr auto ReceiptItemFields = withTaxesAndText(ItemHead);
+constexpr auto ExactItemFields = withTaxesAndText(ExactItemHead);
+constexpr auto AdjustmentFields = withTaxesAndText(AdjustmentHead);
+constexpr auto ClosingFields = withTaxesAndText(FourPayments);
+constexpr auto WideClosingFields = withTaxesAndText(SixteenPayments);
+constexpr auto AbsoluteClosingFields = withTaxesAndText(FourPaymentsAbsolute);
+constexpr auto WareFields = withTaxesAndText(WareHead);
 // The value runs to the end of a frame: code, password and number take 6 of its 255 bytes.
 constexpr CommandField AttributeFields[] = {{P::AttributeNumber, E::Unsigned, 1}, {P::AttributeValue, E::TextTail, 249}};
 constexpr CommandField WareCodeField[] = {{P::WareCode, E::Unsigned, 4}};
-constexpr CommandField WareFields[] = {{P::WareCode, E::Unsigned, 4}, {P::Department, E::Unsigned, 1},
-                                       {P::Price, E::Amount, 5},       {P::Tax1, E::Unsigned, 1},
-                                       {P::Tax2, E::Unsigned, 1},      {P::Tax3, E::Unsigned, 1},
-                                       {P::Tax4, E::Unsigned, 1},      {P::StringForPrinting, E::Text, 40}};
 // The address runs to the end of a frame: the two-byte code and the password take 6 of its 255 bytes.
 constexpr CommandField PingTargetField[] = {{P::URL, E::TextTail, 249}};
 constexpr CommandField ChangeAnswer[] = {{P::OperatorNumber, E::Unsigned, 1}, {P::Change, E::Amount, 5}};
