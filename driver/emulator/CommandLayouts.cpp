@@ -224,6 +224,7 @@ constexpr CommandLayout Layouts[] = {
     {Command::BeginRegistration, ZelfaOperation::FNBeginRegistrationReport, SysAdmin, {}, {}},
     {Command::ResetState, ZelfaOperation::FNResetState, SysAdmin, RequestTypeField, {}},
     {Command::CancelDocument, ZelfaOperation::FNCancelDocument, SysAdmin, {}, {}},
+    {Command::FiscalizationResult, ZelfaOperation::FNGetFiscalizationResult, Operator, {}, {}},
     {Command::FindDocument, ZelfaOperation::FNFindDocument, Operator, DocumentNumberField, {}},
     {Command::SaleEx, ZelfaOperation::SaleEx, Operator, ExactItemFields, {}},
     {Command::BuildCalculationReport, ZelfaOperation::FNBuildCalculationStateReport, SysAdmin, {}, {}},

@@ -176,6 +176,7 @@ TEST_F(CommandProtocol, ReceiptBytesSentRawGiveTheTypedAnswer)
     ASSERT_EQ(registerFiscalStorage(typed), ResultCodes::Ok);
     ASSERT_EQ(registerFiscalStorage(raw), ResultCodes::Ok);
     const TypedCall calls[] = {
+        {"FNGetFiscalizationResult", [](TZelfa &) {}, [](TZelfa &d) { return d.FNGetFiscalizationResult(); }},
         {"OpenSession", [](TZelfa &) {}, [](TZelfa &d) { return d.OpenSession(); }},
         {"OpenSession, already open", [](TZelfa &) {}, [](TZelfa &d) { return d.OpenSession(); }},
         {"OpenCheck", [](TZelfa &d) { d.put_CheckType(0); }, [](TZelfa &d) { return d.OpenCheck(); }},
