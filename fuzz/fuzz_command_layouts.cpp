@@ -22,7 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     require(sent->size() == body.size());
     PropertyStore again;
     require(CommandLayouts::decodeRequest(layout, *sent, again) == 0);
-    for (const CommandField &field : layout.request)
+    for (const CommandField &field : layout.request) {
         require(again.value(field.property) == decoded.value(field.property));
+        // The flag byte holds more properties than the one it is listed under.
+        if (field.encoding == FieldEncoding::Ribbons) {
+            require(again.get<ZelfaProperty::UseJournalRibbon>() == decoded.get<ZelfaProperty::UseJournalRibbon>());
+            require(again.get<ZelfaProperty::UseSlipDocument>() == decoded.get<ZelfaProperty::UseSlipDocument>());
+        }
+    }
     return 0;
 }

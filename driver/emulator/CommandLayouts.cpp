@@ -9,6 +9,9 @@
 #include <QTime>
 
 #include <algorithm>
+#include <array>
+#include <utility>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -24,6 +27,14 @@ constexpr int PasswordSize = 4;
 constexpr int ServiceDataSize = 4;
 constexpr int KopecksPerUnit = 100;
 constexpr int FirstYearOfCentury = 2000;
+constexpr uint8_t JournalRibbonBit = 0x01;
+constexpr uint8_t ReceiptRibbonBit = 0x02;
+constexpr uint8_t SlipDocumentBit = 0x04;
+
+int scaleOf(FieldEncoding encoding)
+{
+    return encoding == E::Thousandths ? 1000 : 100;
+}
 
 constexpr CommandField DeviceCodeField[] = {{P::DeviceCode, E::Unsigned, 1}};
 constexpr CommandField SerialNumberField[] = {{P::SerialNumber, E::Text, 20}};
@@ -54,6 +65,55 @@ constexpr CommandField JournalOperationField[] = {{P::OperationType, E::Unsigned
 constexpr CommandField ReceiptOutputField[] = {{P::ReceiptOutputType, E::Unsigned, 1}};
 constexpr CommandField NotificationField[] = {{P::NotificationNumber, E::Unsigned, 4}, {P::CheckSum, E::Unsigned, 2}};
 constexpr CommandField CheckTypeField[] = {{P::CheckType, E::Unsigned, 1}};
+// The four tax groups and the text that end every receipt line, adjustment and close.
+constexpr CommandField TaxesAndText[] = {{P::Tax1, E::Unsigned, 1}, {P::Tax2, E::Unsigned, 1}, {P::Tax3, E::Unsigned, 1},
+                                         {P::Tax4, E::Unsigned, 1}, {P::StringForPrinting, E::Text, 40}};
+
+template <std::size_t N>
+constexpr std::array<CommandField, N + std::size(TaxesAndText)> withTaxesAndText(const CommandField (&head)[N])
+{
+    std::array<CommandField, N + std::size(TaxesAndText)> fields{};
+    std::copy(std::begin(head), std::end(head), fields.begin());
+    std::copy(std::begin(TaxesAndText), std::end(TaxesAndText), fields.begin() + N);
+    return fields;
+}
+
+constexpr CommandField FourPayments[] = {{P::Summ1, E::Amount, 5}, {P::Summ2, E::Amount, 5}, {P::Summ3, E::Amount, 5},
+                                         {P::Summ4, E::Amount, 5}, {P::DiscountOnCheck, E::Hundredths, 2}};
+constexpr CommandField SixteenPayments[] = {
+    {P::Summ1, E::Amount, 5},  {P::Summ2, E::Amount, 5},  {P::Summ3, E::Amount, 5},  {P::Summ4, E::Amount, 5},
+    {P::Summ5, E::Amount, 5},  {P::Summ6, E::Amount, 5},  {P::Summ7, E::Amount, 5},  {P::Summ8, E::Amount, 5},
+    {P::Summ9, E::Amount, 5},  {P::Summ10, E::Amount, 5}, {P::Summ11, E::Amount, 5}, {P::Summ12, E::Amount, 5},
+    {P::Summ13, E::Amount, 5}, {P::Summ14, E::Amount, 5}, {P::Summ15, E::Amount, 5}, {P::Summ16, E::Amount, 5},
+    {P::DiscountOnCheck, E::Hundredths, 2}};
+constexpr CommandField FourPaymentsAbsolute[] = {{P::Summ1, E::Amount, 5},         {P::Summ2, E::Amount, 5},
+                                                 {P::Summ3, E::Amount, 5},         {P::Summ4, E::Amount, 5},
+                                                 {P::DiscountOnCheck, E::Hundredths, 2}, {P::DiscountValue, E::Amount, 5},
+                                                 {P::ChargeValue, E::Amount, 5}};
+constexpr CommandField ItemHead[] = {{P::Quantity, E::Thousandths, 5}, {P::Price, E::Amount, 5}, {P::Department, E::Unsigned, 1}};
+constexpr CommandField ExactItemHead[] = {{P::Quantity, E::Thousandths, 5}, {P::Price, E::Amount, 5},
+                                          {P::Summ1, E::Amount, 5}, {P::Department, E::Unsigned, 1}};
+constexpr CommandField AdjustmentHead[] = {{P::Summ1, E::Amount, 5}};
+constexpr CommandField WareHead[] = {{P::WareCode, E::Unsigned, 4}, {P::Department, E::Unsigned, 1}, {P::Price, E::Amount, 5}};
+
+constexpr auto ReceiptItemFields = withTaxesAndText(ItemHead);
+constexpr auto ExactItemFields = withTaxesAndText(ExactItemHead);
+constexpr auto AdjustmentFields = withTaxesAndText(AdjustmentHead);
+constexpr auto ClosingFields = withTaxesAndText(FourPayments);
+constexpr auto WideClosingFields = withTaxesAndText(SixteenPayments);
+constexpr auto AbsoluteClosingFields = withTaxesAndText(FourPaymentsAbsolute);
+constexpr auto WareFields = withTaxesAndText(WareHead);
+// The value runs to the end of a frame: code, password and number take 6 of its 255 bytes.
+constexpr CommandField AttributeFields[] = {{P::AttributeNumber, E::Unsigned, 1}, {P::AttributeValue, E::TextTail, 249}};
+constexpr CommandField WareCodeField[] = {{P::WareCode, E::Unsigned, 4}};
+// The address runs to the end of a frame: the two-byte code and the password take 6 of its 255 bytes.
+constexpr CommandField PingTargetField[] = {{P::URL, E::TextTail, 249}};
+constexpr CommandField ChangeAnswer[] = {{P::OperatorNumber, E::Unsigned, 1}, {P::Change, E::Amount, 5}};
+constexpr CommandField SubTotalAnswer[] = {{P::OperatorNumber, E::Unsigned, 1}, {P::Summ1, E::Amount, 5}};
+constexpr CommandField PrintedLineFields[] = {{P::UseReceiptRibbon, E::Ribbons, 1}, {P::StringForPrinting, E::Text, 40}};
+constexpr CommandField FontLineFields[] = {{P::UseReceiptRibbon, E::Ribbons, 1}, {P::FontType, E::Unsigned, 1},
+                                           {P::StringForPrinting, E::Text, 40}};
+constexpr CommandField DocumentTitleFields[] = {{P::DocumentName, E::Text, 30}, {P::DocumentNumber, E::Unsigned, 2}};
 
 constexpr PasswordKind Operator = PasswordKind::Operator;
 constexpr PasswordKind SysAdmin = PasswordKind::SysAdmin;
@@ -69,9 +129,12 @@ constexpr CommandLayout Layouts[] = {
     {Command::ReadSerialNumber, ZelfaOperation::ReadSerialNumber, Operator, {}, {}},
     {Command::ShortStatus, ZelfaOperation::GetShortECRStatus, Operator, {}, {}},
     {Command::Status, ZelfaOperation::GetECRStatus, Operator, {}, {}},
+    {Command::PrintWideString, ZelfaOperation::PrintWideString, Operator, PrintedLineFields, {}},
     {Command::Beep, ZelfaOperation::Beep, Operator, {}, {}},
     {Command::ReadExchangeParams, ZelfaOperation::GetExchangeParam, SysAdmin, PortNumberField, {}},
     {Command::ResetSettings, ZelfaOperation::ResetSettings, SysAdmin, {}, {}},
+    {Command::PrintString, ZelfaOperation::PrintString, Operator, PrintedLineFields, {}},
+    {Command::DocumentTitle, ZelfaOperation::PrintDocumentTitle, Operator, DocumentTitleFields, {}},
     {Command::Test, ZelfaOperation::Test, Operator, RunningPeriodField, {}},
     {Command::CashRegister, ZelfaOperation::GetCashReg, Operator, RegisterNumberField, CashRegisterAnswer},
     {Command::OperationRegister, ZelfaOperation::GetOperationReg, Operator, RegisterNumberField, OperationRegisterAnswer},
@@ -86,9 +149,11 @@ constexpr CommandLayout Layouts[] = {
     {Command::ResetSummary, ZelfaOperation::ResetSummary, SysAdmin, {}, {}},
     {Command::OpenDrawer, ZelfaOperation::OpenDrawer, Operator, DrawerField, {}},
     {Command::Feed, ZelfaOperation::FeedDocument, Operator, FeedField, {}},
+    {Command::Attribute, ZelfaOperation::PrintAttribute, Operator, AttributeFields, {}},
     {Command::OperationRegisters, ZelfaOperation::PrintOperationReg, SysAdmin, {}, {}},
     {Command::TableStructure, ZelfaOperation::GetTableStruct, SysAdmin, TableField, {}},
     {Command::FieldStructure, ZelfaOperation::GetFieldStruct, SysAdmin, TableFieldAddress, {}},
+    {Command::PrintWithFont, ZelfaOperation::PrintStringWithFont, Operator, FontLineFields, {}},
     {Command::XReport, ZelfaOperation::PrintReportWithoutCleaning, SysAdmin, {}, {}},
     {Command::ZReport, ZelfaOperation::PrintReportWithCleaning, SysAdmin, {}, {}},
     {Command::DepartmentReport, ZelfaOperation::PrintDepartmentReport, SysAdmin, {}, {}},
@@ -102,6 +167,22 @@ constexpr CommandLayout Layouts[] = {
     {Command::TrailerPrint, ZelfaOperation::PrintTrailer, Operator, {}, {}},
     {Command::FinishDocument, ZelfaOperation::FinishDocument, Operator, FinishModeField, {}},
     {Command::JournalOperation, ZelfaOperation::JournalOperation, Operator, JournalOperationField, {}},
+    {Command::Sale, ZelfaOperation::Sale, Operator, ReceiptItemFields, {}},
+    {Command::Buy, ZelfaOperation::Buy, Operator, ReceiptItemFields, {}},
+    {Command::ReturnSale, ZelfaOperation::ReturnSale, Operator, ReceiptItemFields, {}},
+    {Command::ReturnBuy, ZelfaOperation::ReturnBuy, Operator, ReceiptItemFields, {}},
+    {Command::Storno, ZelfaOperation::Storno, Operator, ReceiptItemFields, {}},
+    {Command::CloseCheck, ZelfaOperation::CloseCheck, Operator, ClosingFields, ChangeAnswer},
+    {Command::Discount, ZelfaOperation::Discount, Operator, AdjustmentFields, {}},
+    {Command::Charge, ZelfaOperation::Charge, Operator, AdjustmentFields, {}},
+    {Command::CancelCheck, ZelfaOperation::CancelCheck, Operator, {}, {}},
+    {Command::SubTotal, ZelfaOperation::CheckSubTotal, Operator, {}, SubTotalAnswer},
+    {Command::StornoDiscount, ZelfaOperation::StornoDiscount, Operator, AdjustmentFields, {}},
+    {Command::StornoCharge, ZelfaOperation::StornoCharge, Operator, AdjustmentFields, {}},
+    {Command::RepeatDocument, ZelfaOperation::RepeatDocument, Operator, {}, {}},
+    {Command::OpenCheck, ZelfaOperation::OpenCheck, Operator, CheckTypeField, {}},
+    {Command::CloseCheckEx, ZelfaOperation::CloseCheckEx, Operator, WideClosingFields, ChangeAnswer},
+    {Command::CloseCheckBel, ZelfaOperation::CloseCheckBel, Operator, AbsoluteClosingFields, ChangeAnswer},
     {Command::PresenterOutput, ZelfaOperation::OutputReceipt, Operator, ReceiptOutputField, {}},
     {Command::OpenScreen, ZelfaOperation::OpenScreen, Operator, {}, {}},
     {Command::CloseScreen, ZelfaOperation::CloseScreen, Operator, {}, {}},
@@ -114,12 +195,21 @@ constexpr CommandLayout Layouts[] = {
     {Command::ZReportFromBuffer, ZelfaOperation::PrintZReportFromBuffer, SysAdmin, {}, {}},
     {Command::PrintBuffer, ZelfaOperation::ReadPrintBufferLineNumber, Operator, {}, {}},
     {Command::ClearPrintBuffer, ZelfaOperation::ClearPrintBuffer, Operator, {}, {}},
+    {Command::ReadWare, ZelfaOperation::ReadWare, Operator, WareCodeField, {}},
+    {Command::UpdateWare, ZelfaOperation::UpdateWare, Operator, WareFields, {}},
+    {Command::RemoveWare, ZelfaOperation::RemoveWare, Operator, WareCodeField, {}},
+    {Command::WareCashRegisters, ZelfaOperation::GetWareBaseCashRegs, Operator, WareCodeField, {}},
+    {Command::OpenSession, ZelfaOperation::OpenSession, Operator, {}, {}},
     {Command::NonFiscalDocument, ZelfaOperation::OpenNonfiscalDocument, Operator, {}, {}},
     {Command::CloseNonFiscal, ZelfaOperation::CloseNonFiscalDocument, Operator, {}, {}},
     {Command::ModelParameter, ZelfaOperation::ReadModelParam, Operator, ModelParameterField, {}},
     {Command::DeviceType, ZelfaOperation::GetDeviceMetrics, Operator, {}, {}},
     {Command::FormatSDCard, Service, NoPassword, {}, {}},
     {Command::EthernetSpeed, Service, NoPassword, {}, {}},
+    {Command::Ping, ZelfaOperation::Ping, Operator, PingTargetField, {}},
+    // The key itself stays out of the frame: a raw write stores the key the driver holds.
+    {Command::WriteAuthKey, ZelfaOperation::WriteAuthKey, SysAdmin, {}, {}},
+    {Command::RewriteAuthKey, ZelfaOperation::RewriteAuthKey, SysAdmin, {}, {}},
     {Command::ResetAuthKey, ZelfaOperation::ResetAuthKey, SysAdmin, {}, {}},
     {Command::OkpKeysUpdate, Service, NoPassword, {}, {}},
     {Command::LastDocumentDate, Service, NoPassword, {}, {}},
@@ -134,10 +224,13 @@ constexpr CommandLayout Layouts[] = {
     {Command::BeginRegistration, ZelfaOperation::FNBeginRegistrationReport, SysAdmin, {}, {}},
     {Command::ResetState, ZelfaOperation::FNResetState, SysAdmin, RequestTypeField, {}},
     {Command::CancelDocument, ZelfaOperation::FNCancelDocument, SysAdmin, {}, {}},
+    {Command::FiscalizationResult, ZelfaOperation::FNGetFiscalizationResult, Operator, {}, {}},
     {Command::FindDocument, ZelfaOperation::FNFindDocument, Operator, DocumentNumberField, {}},
+    {Command::SaleEx, ZelfaOperation::SaleEx, Operator, ExactItemFields, {}},
     {Command::BuildCalculationReport, ZelfaOperation::FNBuildCalculationStateReport, SysAdmin, {}, {}},
     {Command::BeginCalculationReport, ZelfaOperation::FNBeginCalculationStateReport, SysAdmin, {}, {}},
     {Command::ExchangeStatus, ZelfaOperation::FNGetInfoExchangeStatus, Operator, {}, {}},
+    {Command::RequestDocumentTlv, ZelfaOperation::FNRequestFiscalDocumentTLV, Operator, DocumentNumberField, {}},
     {Command::ReadDocumentTlv, ZelfaOperation::FNReadFiscalDocumentTLV, Operator, {}, {}},
     {Command::BeginCloseFiscalMode, ZelfaOperation::FNBeginCloseFiscalMode, SysAdmin, {}, {}},
     {Command::CloseFiscalMode, ZelfaOperation::FNCloseFiscalMode, SysAdmin, {}, {}},
@@ -171,15 +264,32 @@ constexpr bool sortedByCode()
 }
 static_assert(sortedByCode(), "command layouts are looked up by code");
 
-int requestSize(const CommandLayout &layout)
+bool isTail(const CommandField &field)
+{
+    return field.encoding == E::TextTail;
+}
+
+// The shortest body of the command and how many more bytes its tail may add.
+std::pair<int, int> requestSizes(const CommandLayout &layout)
 {
     if (!layout.operation)
-        return ServiceDataSize;
+        return {ServiceDataSize, 0};
     int size = layout.password == PasswordKind::None ? 0 : PasswordSize;
+    int tail = 0;
     for (const CommandField &field : layout.request)
-        size += field.size;
-    return size;
+        (isTail(field) ? tail : size) += field.size;
+    return {size, tail};
 }
+
+constexpr bool tailsComeLast()
+{
+    for (const CommandLayout &layout : Layouts)
+        for (std::size_t i = 0; i + 1 < layout.request.size(); ++i)
+            if (layout.request[i].encoding == E::TextTail)
+                return false;
+    return true;
+}
+static_assert(tailsComeLast(), "a text tail runs to the end of the body");
 
 void appendUnsigned(QByteArray &bytes, uint64_t value, int size)
 {
@@ -231,12 +341,37 @@ std::optional<QByteArray> encodeField(const CommandField &field, const PropertyS
         appendUnsigned(bytes, static_cast<uint64_t>(kopecks), field.size);
         return bytes;
     }
+    case E::TextTail: {
+        QStringEncoder encoder = cp866Encoder();
+        bytes = encoder.encode(value.toString());
+        return bytes.left(field.size);
+    }
     case E::Text: {
         QStringEncoder encoder = cp866Encoder();
         bytes = encoder.encode(value.toString());
         // The driver sends the first line's worth; the rest of the text is not part of this command.
         bytes = bytes.left(field.size);
         bytes.append(QByteArray(field.size - bytes.size(), '\0'));
+        return bytes;
+    }
+    case E::Thousandths:
+    case E::Hundredths: {
+        const double scaled = std::round(value.toDouble() * scaleOf(field.encoding));
+        if (!std::isfinite(scaled) || scaled < 0.0 || scaled > static_cast<double>(std::numeric_limits<int64_t>::max())
+            || !fitsUnsigned(static_cast<int64_t>(scaled), field.size))
+            return std::nullopt;
+        appendUnsigned(bytes, static_cast<uint64_t>(scaled), field.size);
+        return bytes;
+    }
+    case E::Ribbons: {
+        uint8_t flags = 0;
+        if (props.get<P::UseJournalRibbon>())
+            flags |= JournalRibbonBit;
+        if (props.get<P::UseReceiptRibbon>())
+            flags |= ReceiptRibbonBit;
+        if (props.get<P::UseSlipDocument>())
+            flags |= SlipDocumentBit;
+        bytes.append(char(flags));
         return bytes;
     }
     case E::Date: {
@@ -281,6 +416,13 @@ bool decodeField(const CommandField &field, const QByteArray &bytes, int offset,
         props.setValue(field.property, QVariant::fromValue(Currency::fromScaled(kopecks * (Currency::Scale / KopecksPerUnit))));
         return true;
     }
+    case E::TextTail: {
+        // Every byte of the tail is text, zero bytes too, so the same body is sent again.
+        QStringDecoder decoder("IBM866");
+        const QString decoded = decoder.decode(bytes.mid(offset));
+        props.setValue(field.property, QVariant::fromValue(decoded));
+        return true;
+    }
     case E::Text: {
         QByteArray text = bytes.mid(offset, field.size);
         if (const qsizetype end = text.indexOf('\0'); end >= 0)
@@ -288,6 +430,19 @@ bool decodeField(const CommandField &field, const QByteArray &bytes, int offset,
         QStringDecoder decoder("IBM866");
         const QString decoded = decoder.decode(text);
         props.setValue(field.property, QVariant::fromValue(decoded));
+        return true;
+    }
+    case E::Thousandths:
+    case E::Hundredths: {
+        const uint64_t number = readUnsigned(bytes, offset, field.size);
+        props.setValue(field.property, QVariant::fromValue(static_cast<double>(number) / scaleOf(field.encoding)));
+        return true;
+    }
+    case E::Ribbons: {
+        const auto flags = static_cast<uint8_t>(bytes[offset]);
+        props.set<P::UseJournalRibbon>((flags & JournalRibbonBit) != 0);
+        props.set<P::UseReceiptRibbon>((flags & ReceiptRibbonBit) != 0);
+        props.set<P::UseSlipDocument>((flags & SlipDocumentBit) != 0);
         return true;
     }
     case E::Date: {
@@ -364,7 +519,8 @@ QByteArray encodeAnswer(const CommandLayout &layout, const PropertyStore &props)
 
 int32_t decodeRequest(const CommandLayout &layout, const QByteArray &body, PropertyStore &props)
 {
-    if (body.size() != requestSize(layout))
+    const auto [fixedSize, tailSize] = requestSizes(layout);
+    if (body.size() < fixedSize || body.size() > fixedSize + tailSize)
         return ResultCodes::WrongCommandLength;
     int offset = 0;
     if (layout.password != PasswordKind::None) {

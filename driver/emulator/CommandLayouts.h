@@ -17,6 +17,10 @@ enum class FieldEncoding {
     Text,      // IBM866 text padded with zero bytes to `size` bytes
     Date,      // day, month, year of the century: three bytes
     Time,      // hour, minute, second: three bytes
+    Thousandths, // a fractional number in thousandths (a quantity), little-endian unsigned, `size` bytes
+    Hundredths,  // a fractional number in hundredths (a percentage), little-endian unsigned, `size` bytes
+    TextTail,    // IBM866 text of up to `size` bytes that runs to the end of the body: only as the last field
+    Ribbons,     // one flag byte: bit 0 journal, bit 1 receipt ribbon, bit 2 slip document; the property is unused
 };
 
 struct CommandField
@@ -35,7 +39,7 @@ struct CommandLayout
 {
     uint16_t code;
     std::optional<ZelfaOperation> operation;
-    PasswordKind password;
+    PasswordKind password; // an operation may send an operator command with the administrator's password instead
     std::span<const CommandField> request;
     std::span<const CommandField> answer;
 };

@@ -120,9 +120,13 @@ int32_t OperationContext::sendCommand(uint16_t command, const QByteArray &parame
     const CommandLayout *layout = CommandLayouts::find(command);
     if (layout) {
         // A listed command is built from its layout alone, so the raw exchange decodes what a typed call sends.
-        if (!parameters.isEmpty() || (password != PasswordKind::Operator && password != layout->password))
+        // An operator command may carry the administrator's password: the frame has the same four bytes.
+        const bool administratorInstead = layout->password == PasswordKind::Operator && password == PasswordKind::SysAdmin;
+        if (!parameters.isEmpty()
+            || (password != PasswordKind::Operator && password != layout->password && !administratorInstead))
             throw std::logic_error("Command " + std::to_string(command) + " is sent unlike its layout");
-        password = layout->password;
+        if (!administratorInstead)
+            password = layout->password;
     }
     const int32_t passwordValue = props.value(CommandLayouts::passwordProperty(password)).toInt();
     FCommand = command;

@@ -306,7 +306,7 @@ int32_t unconfirmedCount(OperationContext &ctx)
 int32_t requestDocumentTlv(OperationContext &ctx)
 {
     const int32_t number = ctx.props.get<ZelfaProperty::DocumentNumber>();
-    if (const int32_t result = ctx.sendCommand(Command::RequestDocumentTlv, Tlv::littleEndian(static_cast<uint32_t>(number), 4)))
+    if (const int32_t result = ctx.sendCommand(Command::RequestDocumentTlv))
         return result;
     const std::optional<FiscalDocument> document = model(ctx).fiscal.find(model(ctx).database(), number);
     if (!document)

@@ -135,7 +135,7 @@ int32_t getShortIBMStatus(OperationContext &ctx)
 int32_t ping(OperationContext &ctx)
 {
     const QString target = ctx.props.get<ZelfaProperty::URL>().trimmed();
-    if (const int32_t result = ctx.sendCommand(Command::Ping, target.toUtf8()))
+    if (const int32_t result = ctx.sendCommand(Command::Ping))
         return result;
     const QUrl url = QUrl::fromUserInput(target);
     const QString host = url.host();

@@ -9,11 +9,6 @@ using namespace Emulator;
 
 namespace {
 
-QByteArray textBytes(OperationContext &ctx)
-{
-    return ctx.props.get<ZelfaProperty::StringForPrinting>().left(40).toUtf8();
-}
-
 const FontMetrics *fontOf(OperationContext &ctx, int font)
 {
     const QList<FontMetrics> &fonts = ctx.device.profile().fonts;
@@ -22,7 +17,7 @@ const FontMetrics *fontOf(OperationContext &ctx, int font)
 
 int32_t printInFont(OperationContext &ctx, uint16_t command, int font)
 {
-    if (const int32_t result = ctx.sendCommand(command, textBytes(ctx)))
+    if (const int32_t result = ctx.sendCommand(command))
         return result;
     if (!fontOf(ctx, font))
         return ResultCodes::InvalidParameters;
@@ -32,7 +27,7 @@ int32_t printInFont(OperationContext &ctx, uint16_t command, int font)
 
 int32_t printStringWithWrap(OperationContext &ctx)
 {
-    if (const int32_t result = ctx.sendCommand(Command::PrintString, textBytes(ctx)))
+    if (const int32_t result = ctx.sendCommand(Command::PrintString))
         return result;
     printInModes(ctx, ctx.props.get<ZelfaProperty::StringForPrinting>(), 1, Wrapping::Always);
     return ResultCodes::Ok;

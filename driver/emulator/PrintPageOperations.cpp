@@ -35,7 +35,7 @@ int32_t printDocumentTitle(OperationContext &ctx)
 {
     const QString name = ctx.props.get<ZelfaProperty::DocumentName>();
     const int32_t number = ctx.props.get<ZelfaProperty::DocumentNumber>();
-    if (const int32_t result = ctx.sendCommand(Command::DocumentTitle, name.left(30).toUtf8()))
+    if (const int32_t result = ctx.sendCommand(Command::DocumentTitle))
         return result;
     if (number < 0 || number > 9999)
         return ResultCodes::InvalidParameters;
@@ -82,7 +82,7 @@ int32_t printAttribute(OperationContext &ctx)
 {
     const int32_t number = ctx.props.get<ZelfaProperty::AttributeNumber>();
     const QString value = ctx.props.get<ZelfaProperty::AttributeValue>();
-    if (const int32_t result = ctx.sendCommand(Command::Attribute, QByteArray(1, char(number & 0xFF)) + value.toUtf8()))
+    if (const int32_t result = ctx.sendCommand(Command::Attribute))
         return result;
     if (number < 0 || number > 255 || value.isEmpty())
         return ResultCodes::InvalidParameters;

@@ -67,10 +67,9 @@ void answerDocument(OperationContext &ctx, const FiscalDocument &document)
 // Prints a document's text as the register prints a copy, without cutting: the caller ends the printout.
 int32_t printCopy(OperationContext &ctx, const FiscalDocument &document)
 {
-    QByteArray number;
-    for (int shift = 0; shift < 32; shift += 8)
-        number.append(char((static_cast<uint32_t>(document.number) >> shift) & 0xFF));
-    if (const int32_t result = ctx.sendCommand(Command::PrintString, number))
+    // The register prints a stored document by its number.
+    ctx.props.set<ZelfaProperty::DocumentNumber>(document.number);
+    if (const int32_t result = ctx.sendCommand(Command::PrintDocument))
         return result;
     for (const QString &line : documentText(document, false).split(QStringLiteral("\r\n")))
         print(ctx, line);

@@ -1,4 +1,5 @@
 #include "driver/CommandCodes.h"
+#include "driver/emulator/CommandLayouts.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/ReceiptSteps.h"
@@ -86,7 +87,9 @@ namespace Emulator {
 
 int32_t addItem(OperationContext &ctx, ReceiptType type, uint16_t command, ReceiptItem item)
 {
-    if (const int32_t result = ctx.sendCommand(command, amountBytes(item.price)))
+    // Item commands with a layout are built from the properties; the others carry the price alone.
+    const QByteArray price = CommandLayouts::find(command) ? QByteArray() : amountBytes(item.price);
+    if (const int32_t result = ctx.sendCommand(command, price))
         return result;
     if (!validItem(item.price, item.quantity, item.department))
         return ResultCodes::InvalidParameters;

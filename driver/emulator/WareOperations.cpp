@@ -14,7 +14,7 @@ constexpr int MaxTaxGroup = 4;
 int32_t wareCommand(OperationContext &ctx, uint16_t command)
 {
     const int32_t code = ctx.props.get<ZelfaProperty::WareCode>();
-    if (const int32_t result = ctx.sendCommand(command, QByteArray::number(code)))
+    if (const int32_t result = ctx.sendCommand(command))
         return result;
     return code >= 1 && code <= MaxWareCode ? ResultCodes::Ok : ResultCodes::InvalidParameters;
 }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <set>
+#include <span>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,13 @@ QString frameBody(const QString &frameHex)
     return QString::fromLatin1(frame.mid(2, static_cast<uint8_t>(frame[1])).toHex(' ').toUpper());
 }
 
+struct TypedCall
+{
+    const char *name;
+    std::function<void(TZelfa &)> setUp;
+    std::function<int32_t(TZelfa &)> call;
+};
+
 // Two registers in the same state: one takes the typed call, the other the bytes that call sent.
 class CommandProtocol : public ::testing::Test
 {
@@ -36,13 +44,35 @@ protected:
     EmulatorFixture rawFixture;
     TZelfa typed{typedFixture.createRegister()};
     TZelfa raw{rawFixture.createRegister()};
-};
 
-struct TypedCall
-{
-    const char *name;
-    std::function<void(TZelfa &)> setUp;
-    std::function<int32_t(TZelfa &)> call;
+    // Each call runs typed on one register, then its request bytes run raw on the other.
+    void expectRawReplaysGiveTheTypedAnswers(std::span<const TypedCall> calls)
+    {
+        for (const TypedCall &call : calls) {
+            typed.put_Password(30);
+            call.setUp(typed);
+            const int32_t typedResult = call.call(typed);
+            const QString request = frameBody(typed.get_ECRInput());
+            const QString answer = frameBody(typed.get_ECROutput());
+            ASSERT_FALSE(request.isEmpty()) << call.name;
+
+            // The raw side's own inputs hold values the register refuses: only the bytes may decide, and they
+            // must leave these as they were.
+            raw.put_Password(30);
+            raw.put_RegisterNumber(9999);
+            raw.put_StringQuantity(0);
+            raw.put_DrawerNumber(7);
+            raw.put_FontType(99);
+            EXPECT_EQ(sendRaw(raw, request), typedResult) << call.name << ": " << request.toStdString();
+            EXPECT_EQ(raw.get_TransferBytes(), answer) << call.name;
+            EXPECT_EQ(frameBody(raw.get_ECRInput()), request) << call.name;
+            EXPECT_EQ(frameBody(raw.get_ECROutput()), answer) << call.name;
+            EXPECT_EQ(raw.get_RegisterNumber(), 9999) << call.name;
+            EXPECT_EQ(raw.get_StringQuantity(), 0) << call.name;
+            EXPECT_EQ(raw.get_DrawerNumber(), 7) << call.name;
+            EXPECT_EQ(raw.get_FontType(), 99) << call.name;
+        }
+    }
 };
 
 } // namespace
@@ -97,31 +127,103 @@ TEST_F(CommandProtocol, TypedRequestBytesSentRawGiveTheTypedAnswer)
          [](TZelfa &d) { return d.FNConfirmNotificationRead(); }},
         {"SetSerialNumber", [](TZelfa &d) { d.put_SerialNumber(QStringLiteral("0012345678")); }, [](TZelfa &d) { return d.SetSerialNumber(); }},
         {"GetExchangeParam", [](TZelfa &d) { d.put_PortNumber(0); }, [](TZelfa &d) { return d.GetExchangeParam(); }},
+        {"PrintString",
+         [](TZelfa &d) {
+             d.put_UseReceiptRibbon(true);
+             d.put_UseJournalRibbon(false);
+             d.put_StringForPrinting(QStringLiteral("Строка чека"));
+         },
+         [](TZelfa &d) { return d.PrintString(); }},
+        {"PrintStringWithFont, journal only",
+         [](TZelfa &d) {
+             d.put_UseReceiptRibbon(false);
+             d.put_UseJournalRibbon(true);
+             d.put_FontType(2);
+         },
+         [](TZelfa &d) { return d.PrintStringWithFont(); }},
+        {"PrintStringWithFont, no such font", [](TZelfa &d) { d.put_FontType(40); }, [](TZelfa &d) { return d.PrintStringWithFont(); }},
+        {"PrintDocumentTitle",
+         [](TZelfa &d) {
+             d.put_DocumentName(QStringLiteral("Накладная"));
+             d.put_DocumentNumber(12);
+         },
+         [](TZelfa &d) { return d.PrintDocumentTitle(); }},
+        {"PrintAttribute",
+         [](TZelfa &d) {
+             d.put_AttributeNumber(7);
+             d.put_AttributeValue(QStringLiteral("Адрес: ул. Ленина, 1"));
+         },
+         [](TZelfa &d) { return d.PrintAttribute(); }},
+        {"UpdateWare",
+         [](TZelfa &d) {
+             d.put_WareCode(12);
+             d.put_Department(3);
+             d.put_Price(Currency::fromScaled(456000));
+             d.put_Tax1(2);
+             d.put_StringForPrinting(QStringLiteral("Молоко"));
+         },
+         [](TZelfa &d) { return d.UpdateWare(); }},
+        {"ReadWare", [](TZelfa &) {}, [](TZelfa &d) { return d.ReadWare(); }},
+        {"RemoveWare, no such ware", [](TZelfa &d) { d.put_WareCode(777); }, [](TZelfa &d) { return d.RemoveWare(); }},
+        {"PrintAttribute, no value", [](TZelfa &d) { d.put_AttributeValue(QString()); }, [](TZelfa &d) { return d.PrintAttribute(); }},
     };
-    for (const TypedCall &call : calls) {
-        typed.put_Password(30);
-        call.setUp(typed);
-        const int32_t typedResult = call.call(typed);
-        const QString request = frameBody(typed.get_ECRInput());
-        const QString answer = frameBody(typed.get_ECROutput());
-        ASSERT_FALSE(request.isEmpty()) << call.name;
+    expectRawReplaysGiveTheTypedAnswers(calls);
+}
 
-        // The raw side's own inputs hold values the register refuses: only the bytes may decide, and they
-        // must leave these as they were.
-        raw.put_Password(30);
-        raw.put_RegisterNumber(9999);
-        raw.put_StringQuantity(0);
-        raw.put_DrawerNumber(7);
-        raw.put_FontType(99);
-        EXPECT_EQ(sendRaw(raw, request), typedResult) << call.name << ": " << request.toStdString();
-        EXPECT_EQ(raw.get_TransferBytes(), answer) << call.name;
-        EXPECT_EQ(frameBody(raw.get_ECRInput()), request) << call.name;
-        EXPECT_EQ(frameBody(raw.get_ECROutput()), answer) << call.name;
-        EXPECT_EQ(raw.get_RegisterNumber(), 9999) << call.name;
-        EXPECT_EQ(raw.get_StringQuantity(), 0) << call.name;
-        EXPECT_EQ(raw.get_DrawerNumber(), 7) << call.name;
-        EXPECT_EQ(raw.get_FontType(), 99) << call.name;
-    }
+// A session and a receipt from first item to payment, and a cancelled one, on registered fiscal storage.
+TEST_F(CommandProtocol, ReceiptBytesSentRawGiveTheTypedAnswer)
+{
+    ASSERT_EQ(registerFiscalStorage(typed), ResultCodes::Ok);
+    ASSERT_EQ(registerFiscalStorage(raw), ResultCodes::Ok);
+    const TypedCall calls[] = {
+        {"FNGetFiscalizationResult", [](TZelfa &) {}, [](TZelfa &d) { return d.FNGetFiscalizationResult(); }},
+        {"OpenSession", [](TZelfa &) {}, [](TZelfa &d) { return d.OpenSession(); }},
+        {"OpenSession, already open", [](TZelfa &) {}, [](TZelfa &d) { return d.OpenSession(); }},
+        {"OpenCheck", [](TZelfa &d) { d.put_CheckType(0); }, [](TZelfa &d) { return d.OpenCheck(); }},
+        {"Sale",
+         [](TZelfa &d) {
+             d.put_Quantity(1.5);
+             d.put_Price(Currency::fromScaled(123400));
+             d.put_Department(2);
+             d.put_Tax1(1);
+             d.put_StringForPrinting(QStringLiteral("Хлеб"));
+         },
+         [](TZelfa &d) { return d.Sale(); }},
+        {"Sale, no such department", [](TZelfa &d) { d.put_Department(17); }, [](TZelfa &d) { return d.Sale(); }},
+        {"Buy into a sale receipt", [](TZelfa &d) { d.put_Department(1); }, [](TZelfa &d) { return d.Buy(); }},
+        {"Discount", [](TZelfa &d) { d.put_Summ1(Currency::fromUnits(1)); }, [](TZelfa &d) { return d.Discount(); }},
+        {"CheckSubTotal", [](TZelfa &) {}, [](TZelfa &d) { return d.CheckSubTotal(); }},
+        {"CloseCheck, cash short", [](TZelfa &d) { d.put_Summ1(Currency::fromUnits(5)); }, [](TZelfa &d) { return d.CloseCheck(); }},
+        {"CloseCheck with change",
+         [](TZelfa &d) {
+             d.put_Summ1(Currency::fromUnits(50));
+             d.put_DiscountOnCheck(2.5);
+         },
+         [](TZelfa &d) { return d.CloseCheck(); }},
+        {"CloseCheck, nothing open", [](TZelfa &) {}, [](TZelfa &d) { return d.CloseCheck(); }},
+        {"ReturnSale", [](TZelfa &) {}, [](TZelfa &d) { return d.ReturnSale(); }},
+        {"CancelCheck", [](TZelfa &) {}, [](TZelfa &d) { return d.CancelCheck(); }},
+        {"Buy", [](TZelfa &) {}, [](TZelfa &d) { return d.Buy(); }},
+        {"SysAdminCancelCheck", [](TZelfa &d) { d.put_SysAdminPassword(30); }, [](TZelfa &d) { return d.SysAdminCancelCheck(); }},
+        {"Sale again", [](TZelfa &) {}, [](TZelfa &d) { return d.Sale(); }},
+        {"SaleEx, exact amount",
+         [](TZelfa &d) {
+             d.put_Summ1(Currency::fromUnits(3));
+             d.put_Quantity(2.0);
+         },
+         [](TZelfa &d) { return d.SaleEx(); }},
+        {"FNRequestFiscalDocumentTLV", [](TZelfa &d) { d.put_DocumentNumber(1); }, [](TZelfa &d) { return d.FNRequestFiscalDocumentTLV(); }},
+        {"CloseCheckEx, cash and the 16th type",
+         [](TZelfa &d) {
+             d.put_Summ1(Currency::fromUnits(20));
+             d.put_DiscountOnCheck(0);
+             d.put_Summ16(Currency::fromUnits(10));
+         },
+         [](TZelfa &d) { return d.CloseCheckEx(); }},
+    };
+    expectRawReplaysGiveTheTypedAnswers(calls);
+    // 18.51 for the sale and 3.00 for the exact line, paid with 20.00 cash and 10.00 by the 16th type.
+    EXPECT_EQ(typed.get_Change(), Currency::fromScaled(84900));
 }
 
 TEST_F(CommandProtocol, BadFramesGetTheRegistersErrors)
@@ -146,6 +248,7 @@ TEST_F(CommandProtocol, BadFramesGetTheRegistersErrors)
         {"26 00 00 00 00 01", ResultCodes::WrongPassword, "26 4F"},
         {"E9 1E 00 00 00", ResultCodes::NotSupported, "E9 37"},
         {"FE E9 1E 00 00 00", ResultCodes::NotSupported, "FE E9 37"},
+        {"2A 1E 00 00 00", ResultCodes::WrongCommandLength, "2A 36"},
         {"FE", ResultCodes::WrongCommandLength, "FE 36"},
         {"FF", ResultCodes::WrongCommandLength, "FF 36"},
         {"FF 01 1E 00 00", ResultCodes::WrongCommandLength, "FF 01 36"},
@@ -181,6 +284,9 @@ TEST_F(CommandProtocol, AValueWithoutRoomInItsFieldIsRefusedBeforeSending)
     EXPECT_TRUE(typed.get_ECRInput().isEmpty());
     typed.put_DrawerNumber(-1);
     EXPECT_EQ(typed.OpenDrawer(), ResultCodes::InvalidParameters);
+    EXPECT_TRUE(typed.get_ECRInput().isEmpty());
+    typed.put_Quantity(-1.0);
+    EXPECT_EQ(typed.Sale(), ResultCodes::InvalidParameters);
     EXPECT_TRUE(typed.get_ECRInput().isEmpty());
 }
 
