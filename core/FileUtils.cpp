@@ -53,7 +53,10 @@ void CheckFileSize(const QString &fileName, qint64 maxBytes)
 QStringList LoadMemoLines(const QString &fileName)
 {
     QString text = DecodeText(ReadFileData(fileName, MemoFileMaxBytes), UnmarkedText::Utf8Else1251);
+    // Lines end in CR LF, LF or a lone CR, as a memo reads them, so no line keeps a CR that LF ends would
+    // turn into a line break of its own on the next load.
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));

@@ -1,5 +1,5 @@
 // A text file as any bytes, read as the pages' file buttons read it: a file within the limit comes back byte
-// for byte and a larger one is refused, the memo lines hold no line feed, and lines saved and loaded again
+// for byte and a larger one is refused, the memo lines hold no line break, and lines saved and loaded again
 // are the same text.
 #include "core/FileUtils.h"
 #include "driver/Exceptions.h"
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
             std::abort();
         const QStringList lines = LoadMemoLines(fileName);
         for (const QString &line : lines)
-            if (line.contains(QLatin1Char('\n')))
+            if (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r')))
                 std::abort();
         const QString whole = lines.join(QLatin1Char('\n'));
         QString cut = whole;

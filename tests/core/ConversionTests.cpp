@@ -334,6 +334,20 @@ TEST(FNTexts, TablesAndTheirDefaults)
     EXPECT_EQ(GetFNErrorDescription(-1), QStringLiteral("Неизвестный код ошибки"));
 }
 
+TEST(MemoFiles, CrLfLfAndALoneCrEachEndALineSoSavedLinesLoadBackTheSame)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("memo.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("a\rb\nc\r\r\nd\r\n");
+    file.close();
+    const QStringList lines = LoadMemoLines(path);
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QString(), QStringLiteral("d")}));
+    SaveMemoLines(path, lines);
+    EXPECT_EQ(LoadMemoLines(path), lines);
+}
+
 TEST(MemoFiles, LinesRoundTripInUtf8WithLfAndAMissingFileIsNamed)
 {
     QTemporaryDir folder;
