@@ -2,11 +2,9 @@
 
 #include "core/LangUtils.h"
 #include "core/receipts/PrintTextLogic.h"
-#include "driver/Exceptions.h"
 #include "driver/untDriver.h"
 
 #include <QDir>
-#include <QStringDecoder>
 
 namespace {
 
@@ -29,24 +27,6 @@ void addMetrics(QStringList &lines, TZelfa &driver, bool withFontCount)
         lines.append(FontMemoLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Количество шрифтов")), number(driver.get_FontCount())));
     if (charWidth > 0)
         lines.append(FontMemoLine(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Символов в строке")), number(printWidth / charWidth)));
-}
-
-// The font's table as the register prints it: codes 20h to FFh of its code page, 16 to a line, a blank in
-// place of each control code, which the register does not print.
-QStringList fontSampleLines()
-{
-    QStringDecoder codePage("IBM866");
-    if (!codePage.isValid())
-        throw Exception(QStringLiteral("IBM866 is not available"));
-    QStringList lines;
-    for (int row = 0; row < 16; ++row) {
-        QByteArray codes;
-        for (int code = row * 16; code < row * 16 + 16; ++code)
-            codes.append(code < 0x20 || code == 0x7F ? ' ' : static_cast<char>(code));
-        lines.append(QStringLiteral("0x%1 %2").arg(QString::number(row * 16, 16).toUpper().rightJustified(2, QLatin1Char('0')),
-                                                   QString(codePage.decode(codes))));
-    }
-    return lines;
 }
 
 } // namespace
@@ -89,7 +69,7 @@ void PrintFontSample(TZelfa &driver, int font)
     driver.put_FontType(font);
     driver.put_StringForPrinting(QStringLiteral("%1 %2").arg(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Шрифт")), number(driver.get_FontType())));
     TDriver::Check(driver.PrintStringWithFont());
-    for (const QString &line : fontSampleLines()) {
+    for (const QString &line : FontTableLines()) {
         driver.put_StringForPrinting(line);
         TDriver::Check(driver.PrintStringWithFont());
     }

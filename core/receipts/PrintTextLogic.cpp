@@ -1,10 +1,12 @@
 #include "PrintTextLogic.h"
 
 #include "core/LangUtils.h"
+#include "driver/Exceptions.h"
 #include "driver/TavrixLib_TLB.h"
 #include "driver/untDriver.h"
 
 #include <QLocale>
+#include <QStringDecoder>
 
 namespace {
 
@@ -23,6 +25,21 @@ QStringList CodePageLines()
         for (int code = row * 16; code < row * 16 + 16; ++code)
             characters.append(QChar(code));
         lines.append(QStringLiteral("0x%1 %2").arg(hexCode(row * 16, 2), characters));
+    }
+    return lines;
+}
+
+QStringList FontTableLines()
+{
+    QStringDecoder codePage("IBM866");
+    if (!codePage.isValid())
+        throw Exception(QStringLiteral("IBM866 is not available"));
+    QStringList lines;
+    for (int row = 0; row < 16; ++row) {
+        QByteArray codes;
+        for (int code = row * 16; code < row * 16 + 16; ++code)
+            codes.append(code < 0x20 || code == 0x7F ? ' ' : static_cast<char>(code));
+        lines.append(QStringLiteral("0x%1 %2").arg(hexCode(row * 16, 2), QString(codePage.decode(codes))));
     }
     return lines;
 }

@@ -11,6 +11,9 @@ class TZelfa;
 // Code-page tables of the encodings page.
 QStringList CodePageLines();       // 16 lines of 16 characters, codes 0 to 255
 QStringList DeviceCodePageLines(); // 32 lines of 8 "&#N;" references
+// The font's table as the register prints it: codes 20h to FFh of its code page (866), 16 to a line, a blank
+// in place of each control code, which the register does not print.
+QStringList FontTableLines();
 QStringList ArmenianTextLines();   // U+0530 to U+058F in 12 lines of 8
 
 // Prints each line with PrintStringWithFont (the caller set the modes and the font); a non-zero result

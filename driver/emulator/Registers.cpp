@@ -120,11 +120,6 @@ const char *const ReserveName = QT_TRANSLATE_NOOP("Registers", "Резерв");
 const char *const HalfNames[] = {QT_TRANSLATE_NOOP("Registers", "%1, младшие 16 бит"),
                                  QT_TRANSLATE_NOOP("Registers", "%1, старшие 16 бит")};
 
-QString registersText(const char *text)
-{
-    return QCoreApplication::translate("Registers", text);
-}
-
 const RegisterRange *findRange(Kind kind, int number)
 {
     for (const RegisterRange &range : Ranges)
@@ -146,13 +141,13 @@ QString registerName(Kind kind, int number)
 {
     const RegisterRange *range = findRange(kind, number);
     if (!range)
-        return registersText(ReserveName);
+        return Registers::tr(ReserveName);
     const int index = number - range->first;
-    const QString name = registersText(range->name);
+    const QString name = Registers::tr(range->name);
     if (range->words && range->perWord > 1)
-        return name.arg(registersText(range->words[index / range->perWord])).arg(index % range->perWord + 1);
+        return name.arg(Registers::tr(range->words[index / range->perWord])).arg(index % range->perWord + 1);
     if (range->words)
-        return name.arg(registersText(range->words[index]));
+        return name.arg(Registers::tr(range->words[index]));
     if (range->perWord > 1)
         return name.arg(index % range->perWord + 1);
     return name;
@@ -239,7 +234,7 @@ QString Registers::cashName(int number)
 QString Registers::operationName(int number, bool fiscalStorage)
 {
     if (const HalfPair *pair = findPair(number, fiscalStorage))
-        return registersText(HalfNames[number - pair->low]).arg(registerName(Kind::Operation, pair->source));
+        return Registers::tr(HalfNames[number - pair->low]).arg(registerName(Kind::Operation, pair->source));
     return registerName(Kind::Operation, number);
 }
 

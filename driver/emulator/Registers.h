@@ -43,6 +43,8 @@ enum class ReceiptType { Sale = 0, Buy = 1, ReturnSale = 2, ReturnBuy = 3 };
 // Stored as one row per register (kind, number) beside a small record; a call writes only the rows it changed.
 class Registers final : public StatePart
 {
+public:
+    // Names are looked up in the "Registers" context; the macro leaves the section private after it.
     Q_DECLARE_TR_FUNCTIONS(Registers)
 
 public:
