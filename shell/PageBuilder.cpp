@@ -26,6 +26,7 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -44,6 +45,13 @@ QLayout *newLayout(TLayoutKind kind, QWidget *owner)
         return new QHBoxLayout(owner);
     }
     return nullptr;
+}
+
+TFieldKind kindOf(const TFieldRow &field)
+{
+    if (const auto kind = field.name.kind())
+        return *kind;
+    return field.kind.value_or(TFieldKind::Edit);
 }
 
 bool has(const TFieldRow &field, unsigned option)
@@ -152,9 +160,9 @@ QWidget *newMemo(QWidget *parent, const TFieldRow &field)
 QWidget *newDateTime(QWidget *parent, const TFieldRow &field)
 {
     QDateTimeEdit *edit = nullptr;
-    if (field.kind == TFieldKind::Date)
+    if (kindOf(field) == TFieldKind::Date)
         edit = new QDateEdit(field.value.toDate(), parent);
-    else if (field.kind == TFieldKind::Time)
+    else if (kindOf(field) == TFieldKind::Time)
         edit = new QTimeEdit(field.value.toTime(), parent);
     else
         edit = new QDateTimeEdit(field.value.toDateTime(), parent);
@@ -176,7 +184,7 @@ QWidget *newPicture(QWidget *parent, const TFieldRow &field)
     auto *area = new QScrollArea(parent);
     MarkTransparentContainer(area);
     auto *picture = new QLabel;
-    picture->setObjectName(QLatin1String(field.name));
+    picture->setObjectName(QLatin1String(field.name.name()));
     area->setWidget(picture);
     return area;
 }
@@ -196,7 +204,7 @@ TPageBuilder::TPageBuilder(QWidget *parent, QLayout *layout)
 QWidget *TPageBuilder::createField(const TFieldRow &field) const
 {
     QWidget *widget = nullptr;
-    switch (field.kind) {
+    switch (kindOf(field)) {
     case TFieldKind::Edit:
         widget = newEdit(FParent, field);
         break;
@@ -226,7 +234,7 @@ QWidget *TPageBuilder::createField(const TFieldRow &field) const
     case TFieldKind::Picture:
         return newPicture(FParent, field);
     }
-    widget->setObjectName(QLatin1String(field.name));
+    widget->setObjectName(QLatin1String(field.name.name()));
     if (field.hint)
         widget->setToolTip(QLatin1String(field.hint));
     if (has(field, FieldOption::NotPersisted))
@@ -244,7 +252,17 @@ std::pair<int, int> TPageBuilder::nextCell()
     return cell;
 }
 
-void TPageBuilder::place(const QString &caption, QWidget *widget, QWidget *beside, int stretch, bool fullWidth)
+std::pair<int, int> TPageBuilder::takeSpan(int span)
+{
+    if (FSpanColumn < 0)
+        return {FColumn, span};
+    const std::pair<int, int> placed{FSpanColumn, FSpan};
+    FSpanColumn = -1;
+    FSpan = 1;
+    return placed;
+}
+
+void TPageBuilder::place(const QString &caption, QWidget *widget, QWidget *beside, int stretch, unsigned options)
 {
     if (auto *form = qobject_cast<QFormLayout *>(FLayout)) {
         QLayout *row = nullptr;
@@ -254,10 +272,12 @@ void TPageBuilder::place(const QString &caption, QWidget *widget, QWidget *besid
             pair->addWidget(beside);
             row = pair;
         }
-        if (caption.isEmpty())
-            row ? form->addRow(row) : form->addRow(widget);
-        else
+        if (!caption.isEmpty())
             row ? form->addRow(caption, row) : form->addRow(caption, widget);
+        else if (options & FieldOption::FieldColumn)
+            row ? form->addRow(QString(), row) : form->addRow(QString(), widget);
+        else
+            row ? form->addRow(row) : form->addRow(widget);
     } else if (auto *grid = qobject_cast<QGridLayout *>(FLayout)) {
         QWidget *label = caption.isEmpty() ? nullptr : new QLabel(caption, FParent);
         if (FRowWidth > 0) {
@@ -269,10 +289,12 @@ void TPageBuilder::place(const QString &caption, QWidget *widget, QWidget *besid
             }
             return;
         }
-        int column = FColumn;
-        if (label)
+        const bool fullWidth = (options & FieldOption::FullWidth) != 0;
+        auto [column, span] = takeSpan(!label && !beside && fullWidth ? 2 : 1);
+        if (label) {
             grid->addWidget(label, FRow, column++);
-        const int span = !label && !beside && fullWidth ? 2 : 1;
+            span = std::max(1, span - 1);
+        }
         grid->addWidget(widget, FRow, column, 1, span);
         column += span;
         if (beside)
@@ -292,7 +314,8 @@ namespace {
 // A check box or radio button carries its caption itself.
 QString captionInFront(const TFieldRow &field)
 {
-    return field.kind == TFieldKind::Check || field.kind == TFieldKind::Radio ? QString() : field.caption;
+    const TFieldKind kind = kindOf(field);
+    return kind == TFieldKind::Check || kind == TFieldKind::Radio ? QString() : field.caption;
 }
 
 int stretchOf(const TFieldRow &field)
@@ -305,7 +328,7 @@ int stretchOf(const TFieldRow &field)
 QWidget *TPageBuilder::addRow(const TFieldRow &field)
 {
     QWidget *widget = createField(field);
-    place(captionInFront(field), widget, nullptr, stretchOf(field), has(field, FieldOption::FullWidth));
+    place(captionInFront(field), widget, nullptr, stretchOf(field), field.options);
     return widget;
 }
 
@@ -333,7 +356,7 @@ QList<QPushButton *> TPageBuilder::addButtons(std::initializer_list<TButtonRow> 
     QList<QPushButton *> created;
     for (const TButtonRow &row : buttons) {
         auto *button = new QPushButton(row.caption, FParent);
-        button->setObjectName(QLatin1String(row.name));
+        button->setObjectName(QLatin1String(row.name.name));
         if (row.hint)
             button->setToolTip(QLatin1String(row.hint));
         connectHandler(button, &QPushButton::clicked, row.onClick);
@@ -346,8 +369,8 @@ QList<QPushButton *> TPageBuilder::addButtons(std::initializer_list<TButtonRow> 
 TPageBuilder TPageBuilder::addGroup(const TGroupRow &group, TLayoutKind kind)
 {
     auto *box = new QGroupBox(group.title, FParent);
-    if (group.name)
-        box->setObjectName(QLatin1String(group.name));
+    if (group.name.name)
+        box->setObjectName(QLatin1String(group.name.name));
     else
         MarkTransparentContainer(box);
     place({}, box);
@@ -364,7 +387,8 @@ TPageBuilder TPageBuilder::addLayout(TLayoutKind kind, int stretch)
             const auto [row, column] = nextCell();
             grid->addLayout(nested, row, column);
         } else {
-            grid->addLayout(nested, FRow++, FColumn);
+            const auto [column, span] = takeSpan(1);
+            grid->addLayout(nested, FRow++, column, 1, span);
         }
     } else if (auto *box = qobject_cast<QBoxLayout *>(FLayout)) {
         box->addLayout(nested, stretch);
@@ -372,10 +396,17 @@ TPageBuilder TPageBuilder::addLayout(TLayoutKind kind, int stretch)
     return TPageBuilder(FParent, nested);
 }
 
+void TPageBuilder::addWidget(QWidget *widget, int stretch)
+{
+    place({}, widget, nullptr, stretch);
+}
+
 void TPageBuilder::addStretch()
 {
     if (auto *box = qobject_cast<QBoxLayout *>(FLayout))
         box->addStretch(1);
+    else if (auto *grid = qobject_cast<QGridLayout *>(FLayout))
+        grid->setRowStretch(grid->rowCount(), 1);
 }
 
 void TPageBuilder::addSeparator()
@@ -389,6 +420,38 @@ void TPageBuilder::setStretch(QWidget *widget, int factor)
 {
     if (auto *box = qobject_cast<QBoxLayout *>(FLayout))
         box->setStretchFactor(widget, factor);
+}
+
+void TPageBuilder::setStretch(const TPageBuilder &nested, int factor)
+{
+    if (auto *box = qobject_cast<QBoxLayout *>(FLayout))
+        box->setStretchFactor(nested.layout(), factor);
+}
+
+void TPageBuilder::setColumnStretch(int column, int factor)
+{
+    if (auto *grid = qobject_cast<QGridLayout *>(FLayout))
+        grid->setColumnStretch(column, factor);
+}
+
+QWidget *TPageBuilder::captionOf(const QWidget *field) const
+{
+    if (auto *form = qobject_cast<QFormLayout *>(FLayout))
+        return form->labelForField(const_cast<QWidget *>(field));
+    auto *grid = qobject_cast<QGridLayout *>(FLayout);
+    const int index = grid ? grid->indexOf(field) : -1;
+    if (index < 0)
+        return nullptr;
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    QLayoutItem *before = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
+    return before ? qobject_cast<QLabel *>(before->widget()) : nullptr;
+}
+
+void TPageBuilder::spanNext(int column, int columnSpan)
+{
+    FSpanColumn = column;
+    FSpan = columnSpan;
 }
 
 void TPageBuilder::moveToColumn(int column, int row)

@@ -1,25 +1,110 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
 #include <QDateTime>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QList>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <concepts>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 class QFont;
-class QGroupBox;
 class QLayout;
-class QPushButton;
 class QWidget;
 
 // The control a field row creates.
 // A picture is a named label in a scroll area that only frames it.
 enum class TFieldKind { Edit, Spin, Check, Combo, Memo, Date, Time, DateTime, Label, Picture, Radio };
+
+// A control of a page, named once: its object name (also its settings key) with the widget class it is.
+// Rows create the control from it and handlers reach it through it, so a misspelt name or a control used
+// as another kind does not compile.
+template <class TWidget>
+struct TControlId
+{
+    const char *name = nullptr;
+};
+
+using TEditId = TControlId<QLineEdit>;
+using TSpinId = TControlId<QSpinBox>;
+using TCheckId = TControlId<QCheckBox>;
+using TRadioId = TControlId<QRadioButton>;
+using TComboId = TControlId<QComboBox>;
+using TMemoId = TControlId<QPlainTextEdit>;
+using TDateId = TControlId<QDateEdit>;
+using TTimeId = TControlId<QTimeEdit>;
+using TDateTimeId = TControlId<QDateTimeEdit>;
+using TLabelId = TControlId<QLabel>;
+using TButtonId = TControlId<QPushButton>;
+using TGroupId = TControlId<QGroupBox>;
+
+// A picture: the label that shows the image, inside the scroll area that frames it.
+struct TPictureId
+{
+    const char *name = nullptr;
+};
+
+// The field kind a field row creates for a widget class; only these classes are field rows.
+template <class TWidget>
+inline constexpr std::optional<TFieldKind> FieldKindOf;
+template <> inline constexpr std::optional<TFieldKind> FieldKindOf<QLineEdit> = TFieldKind::Edit;
+template <> inline constexpr std::optional<TFieldKind> FieldKindOf<QSpinBox> = TFieldKind::Spin;
+template <> inline constexpr std::optional<TFieldKind> FieldKindOf<QCheckBox> = TFieldKind::Check;
+template <> inline constexpr std::optional<TFieldKind> FieldKindOf<QRadioButton> = TFieldKind::Radio;
+template <> inline constexpr std::optional<TFieldKind> FieldKindOf<QComboBox> = TFieldKind::Combo;
+template <> inline constexpr std::optional<TFieldKind> FieldKindOf<QPlainTextEdit> = TFieldKind::Memo;
+template <> inline constexpr std::optional<TFieldKind> FieldKindOf<QDateEdit> = TFieldKind::Date;
+template <> inline constexpr std::optional<TFieldKind> FieldKindOf<QTimeEdit> = TFieldKind::Time;
+template <> inline constexpr std::optional<TFieldKind> FieldKindOf<QDateTimeEdit> = TFieldKind::DateTime;
+template <> inline constexpr std::optional<TFieldKind> FieldKindOf<QLabel> = TFieldKind::Label;
+
+template <class TWidget>
+concept FieldWidget = FieldKindOf<TWidget>.has_value();
+
+// A field row's control: its name and the kind it is, both from its id. A row without a name is a label.
+class TFieldName
+{
+public:
+    TFieldName() = default;
+    template <FieldWidget TWidget>
+    TFieldName(TControlId<TWidget> id) // NOLINT(google-explicit-constructor): rows name their control by id
+        : FName(id.name), FKind(*FieldKindOf<TWidget>)
+    {
+    }
+    TFieldName(TPictureId id) // NOLINT(google-explicit-constructor)
+        : FName(id.name), FKind(TFieldKind::Picture)
+    {
+    }
+    // Until every page names its controls by id: a bare name, whose kind the row states.
+    TFieldName(const char *name) // NOLINT(google-explicit-constructor)
+        : FName(name)
+    {
+    }
+
+    const char *name() const { return FName; }
+    // The kind the id gives, or none for a bare name.
+    std::optional<TFieldKind> kind() const { return FKind; }
+
+private:
+    const char *FName = nullptr;
+    std::optional<TFieldKind> FKind;
+};
 
 // Options of a field row, or-ed together.
 namespace FieldOption {
@@ -31,7 +116,8 @@ enum : unsigned {
     CalendarPopup = 16, // a date edit with its calendar
     Stretch = 32,       // takes the spare room of a box layout
     NumberKeys = 64,    // an edit that lets only digits and points through typing
-    FullWidth = 128     // in a grid, a row without caption takes the caption's column too
+    FullWidth = 128,    // in a grid, a row without caption takes the caption's column too
+    FieldColumn = 256   // in a form, a row without caption stays in the field column
 };
 }
 
@@ -39,8 +125,9 @@ enum : unsigned {
 // keep its value under its name. Members in this order, for designated initializers.
 struct TFieldRow
 {
-    const char *name = nullptr;
-    TFieldKind kind = TFieldKind::Edit;
+    TFieldName name;
+    // Only for a bare name; an id gives the kind.
+    std::optional<TFieldKind> kind;
     // The label in front of it; a check box's or radio button's own text.
     QString caption;
     // The tool tip: the driver property the field feeds.
@@ -68,7 +155,7 @@ struct TFieldPair
 // A push button: its name, caption, the driver operation it calls as its hint, and its click handler.
 struct TButtonRow
 {
-    const char *name = nullptr;
+    TButtonId name;
     QString caption;
     const char *hint = nullptr;
     std::function<void()> onClick;
@@ -78,7 +165,7 @@ struct TButtonRow
 struct TGroupRow
 {
     QString title;
-    const char *name = nullptr;
+    TGroupId name;
 };
 
 enum class TLayoutKind { Form, Grid, Vertical, Horizontal };
@@ -102,13 +189,25 @@ public:
     TPageBuilder addGroup(const TGroupRow &group, TLayoutKind kind);
     // A layout nested here, with the same parent widget; a box layout gives it the stretch factor.
     TPageBuilder addLayout(TLayoutKind kind, int stretch = 0);
+    // A control made by hand (a progress bar, a splitter), placed as a row; a box layout gives it the stretch factor.
+    void addWidget(QWidget *widget, int stretch = 0);
+    // A box layout: spare room here. A grid: the row below the last one takes the spare room.
     void addStretch();
     // A horizontal line between the controls above and below.
     void addSeparator();
-    // A box layout gives this control the given share of the spare room.
+    // A box layout gives this control, or a layout nested in it, the given share of the spare room.
     void setStretch(QWidget *widget, int factor);
+    void setStretch(const TPageBuilder &nested, int factor);
+    // A grid gives this column the given share of the spare width.
+    void setColumnStretch(int column, int factor);
+    // The label a form or grid put in front of this field, or null.
+    QWidget *captionOf(const QWidget *field) const;
     // A grid continues in this column, at its top or at the given row.
     void moveToColumn(int column, int row = 0);
+    // A grid puts the next control or layout in this column of a new row, spanning this many columns.
+    void spanNext(int column, int columnSpan);
+    // The grid row the next control takes.
+    int row() const { return FRow; }
     // A grid fills rows from here on, left to right, this many cells to a row (button panels).
     void fillRows(int columns);
 
@@ -119,7 +218,9 @@ private:
     TPageBuilder(QWidget *parent, QLayout *layout);
     QWidget *createField(const TFieldRow &field) const;
     void place(const QString &caption, QWidget *widget, QWidget *beside = nullptr, int stretch = 0,
-               bool fullWidth = false);
+               unsigned options = 0);
+    // The column and span of the next control in a grid that fills one column, caption included.
+    std::pair<int, int> takeSpan(int span);
 
     // The grid cell the next control takes; advances one column or one row.
     std::pair<int, int> nextCell();
@@ -129,10 +230,13 @@ private:
     int FRow = 0;
     int FColumn = 0;
     int FRowWidth = 0;
+    // Set by spanNext for the next control only.
+    int FSpanColumn = -1;
+    int FSpan = 1;
 };
 
-// Reads and writes a page's controls by name, so that handlers need no widget members. A name that is
-// not there, or a control of another kind, is a fault of the page and throws std::logic_error.
+// Reads and writes a page's controls through their ids, so that handlers need no widget members. A control
+// that is not there (yet) is a fault of the page and throws std::logic_error.
 class TPageControls final
 {
 public:
@@ -142,12 +246,72 @@ public:
     }
 
     template <class TWidget>
+    TWidget *get(TControlId<TWidget> id) const
+    {
+        return checked<TWidget>(find(id.name), id.name);
+    }
+    QLabel *get(TPictureId id) const { return checked<QLabel>(find(id.name), id.name); }
+
+    // An edit's, memo's, label's or button's text; a combo box's current item text.
+    template <class TWidget>
+    QString text(TControlId<TWidget> id) const
+    {
+        return textOf(get(id));
+    }
+    template <class TWidget>
+    void setText(TControlId<TWidget> id, const QString &text) const
+    {
+        setTextOf(get(id), text);
+    }
+    int number(TSpinId id) const { return get(id)->value(); }
+    void setNumber(TSpinId id, int value) const { get(id)->setValue(value); }
+    template <std::derived_from<QAbstractButton> TButton>
+    bool isChecked(TControlId<TButton> id) const
+    {
+        return get(id)->isChecked();
+    }
+    template <std::derived_from<QAbstractButton> TButton>
+    void setChecked(TControlId<TButton> id, bool checked) const
+    {
+        get(id)->setChecked(checked);
+    }
+    int index(TComboId id) const { return get(id)->currentIndex(); }
+    void setIndex(TComboId id, int index) const { get(id)->setCurrentIndex(index); }
+    // The value the current combo box item carries.
+    QVariant itemData(TComboId id) const { return get(id)->currentData(); }
+    template <std::derived_from<QDateTimeEdit> TEdit>
+    QDate date(TControlId<TEdit> id) const
+    {
+        return get(id)->date();
+    }
+    template <std::derived_from<QDateTimeEdit> TEdit>
+    void setDate(TControlId<TEdit> id, const QDate &date) const
+    {
+        get(id)->setDate(date);
+    }
+    template <std::derived_from<QDateTimeEdit> TEdit>
+    QTime time(TControlId<TEdit> id) const
+    {
+        return get(id)->time();
+    }
+    template <std::derived_from<QDateTimeEdit> TEdit>
+    void setTime(TControlId<TEdit> id, const QTime &time) const
+    {
+        get(id)->setTime(time);
+    }
+    QDateTime dateTime(TDateTimeId id) const { return get(id)->dateTime(); }
+    template <class TWidget>
+    void setEnabled(TControlId<TWidget> id, bool enabled) const
+    {
+        get(id)->setEnabled(enabled);
+    }
+
+    // Until every page names its controls by id: the same by bare name, checked only when it runs.
+    template <class TWidget>
     TWidget *get(const char *name) const
     {
         return checked<TWidget>(find(name), name);
     }
-
-    // An edit's, memo's, label's or button's text; a combo box's current item text.
     QString text(const char *name) const;
     void setText(const char *name, const QString &text) const;
     int number(const char *name) const;
@@ -156,7 +320,6 @@ public:
     void setChecked(const char *name, bool checked) const;
     int index(const char *name) const;
     void setIndex(const char *name, int index) const;
-    // The value the current combo box item carries.
     QVariant itemData(const char *name) const;
     QDate date(const char *name) const;
     void setDate(const char *name, const QDate &date) const;
@@ -166,6 +329,16 @@ public:
     void setEnabled(const char *name, bool enabled) const;
 
 private:
+    static QString textOf(const QLineEdit *edit) { return edit->text(); }
+    static QString textOf(const QPlainTextEdit *memo) { return memo->toPlainText(); }
+    static QString textOf(const QComboBox *combo) { return combo->currentText(); }
+    static QString textOf(const QLabel *label) { return label->text(); }
+    static QString textOf(const QAbstractButton *button) { return button->text(); }
+    static void setTextOf(QLineEdit *edit, const QString &text) { edit->setText(text); }
+    static void setTextOf(QPlainTextEdit *memo, const QString &text) { memo->setPlainText(text); }
+    static void setTextOf(QLabel *label, const QString &text) { label->setText(text); }
+    static void setTextOf(QAbstractButton *button, const QString &text) { button->setText(text); }
+
     QWidget *find(const char *name) const;
     template <class TWidget>
     static TWidget *checked(QWidget *widget, const char *name)

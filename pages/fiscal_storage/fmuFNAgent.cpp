@@ -99,10 +99,10 @@ void TfmFNAgent::BuildControls()
     }
 
     // The groups' empty names keep the empty segment that the settings keys of their fields have always had.
-    TPageBuilder agent = page.addGroup({.title = tr("Данные агента"), .name = ""}, TLayoutKind::Grid);
+    TPageBuilder agent = page.addGroup({.title = tr("Данные агента"), .name = {""}}, TLayoutKind::Grid);
     for (const TAgentField &field : AgentFields)
         AddTagRow(agent, field.Tag, tr(field.Caption), field.MaxLength);
-    TPageBuilder supplier = page.addGroup({.title = tr("Данные поставщика"), .name = ""}, TLayoutKind::Grid);
+    TPageBuilder supplier = page.addGroup({.title = tr("Данные поставщика"), .name = {""}}, TLayoutKind::Grid);
     AddTagRow(supplier, Tag::SupplierPhone, tr("Тел. поставщика*:"), 0);
     AddTagRow(supplier, Tag::SupplierName, tr("Наим. поставщика:"), 256);
     page.addLayout(TLayoutKind::Horizontal)

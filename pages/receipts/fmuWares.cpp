@@ -4,16 +4,11 @@
 #include "core/untUtil.h"
 #include "driver/untDriver.h"
 
-#include <QBoxLayout>
-#include <QComboBox>
-#include <QPlainTextEdit>
-
 #include <array>
 
 namespace {
 
 constexpr int MaxPriceLength = 100;
-const std::array<const char *, 4> TaxNames = {"cbTax1", "cbTax2", "cbTax3", "cbTax4"};
 
 } // namespace
 
@@ -30,21 +25,21 @@ void TfmWares::BuildControls()
     const QStringList taxItems{tr("нет"), tr("1 группа"), tr("2 группа"), tr("3 группа"), tr("4 группа")};
     const auto tax = [&](int number) {
         static const char *const Hints[] = {"Tax1", "Tax2", "Tax3", "Tax4"};
-        return TFieldRow{.name = TaxNames[number - 1], .kind = TFieldKind::Combo, .caption = tr("Налог %1:").arg(number),
+        return TFieldRow{.name = cbTaxes[number - 1], .caption = tr("Налог %1:").arg(number),
                          .hint = Hints[number - 1], .items = taxItems};
     };
 
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.addLayout(TLayoutKind::Form).addRows({
-        {.name = "edtWareCode", .kind = TFieldKind::Spin, .caption = tr("Код товара:"), .hint = "WareCode", .value = 0,
+        {.name = edtWareCode, .caption = tr("Код товара:"), .hint = "WareCode", .value = 0,
          .maximum = 2147483647},
-        {.name = "edtPrice", .caption = tr("Цена:"), .hint = "Price", .value = QStringLiteral("0"), .maximum = MaxPriceLength},
-        {.name = "edtDepartment", .kind = TFieldKind::Spin, .caption = tr("Отдел:"), .hint = "Department", .value = 0, .maximum = 255},
+        {.name = edtPrice, .caption = tr("Цена:"), .hint = "Price", .value = QStringLiteral("0"), .maximum = MaxPriceLength},
+        {.name = edtDepartment, .caption = tr("Отдел:"), .hint = "Department", .value = 0, .maximum = 255},
         tax(1),
         tax(2),
         tax(3),
         tax(4),
-        {.name = "edtStringForPrinting", .caption = tr("Текст:"), .hint = "StringForPrinting"},
+        {.name = edtStringForPrinting, .caption = tr("Текст:"), .hint = "StringForPrinting"},
     });
     page.addLayout(TLayoutKind::Vertical).addButtons({
         {"btnReadWare", tr("Считать товар из базы товаров"), "ReadWare", [this] { btnReadWareClick(); }},
@@ -52,27 +47,26 @@ void TfmWares::BuildControls()
         {"btnRemoveWare", tr("Удалить товар"), "RemoveWare", [this] { btnRemoveWareClick(); }},
         {"btnGetWareBaseCashRegs", tr("Прочитать регистры"), "GetWareBaseCashRegs", [this] { btnGetWareBaseCashRegsClick(); }},
     });
-    page.addRow({.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly});
-    static_cast<QBoxLayout *>(page.layout())->setStretch(2, 1);
+    page.addRow({.name = Memo, .options = FieldOption::ReadOnly | FieldOption::Stretch});
     // The report comes before the buttons in the tab order.
-    setTabOrder(FControls.get<QWidget>("edtStringForPrinting"), FControls.get<QWidget>("Memo"));
-    FControls.get<QPlainTextEdit>("Memo")->setFont(FixedPitchFont());
+    setTabOrder(FControls.get(edtStringForPrinting), FControls.get(Memo));
+    FControls.get(Memo)->setFont(FixedPitchFont());
 }
 
 void TfmWares::btnReadWareClick()
 {
     runHandler([this](TDriver &d) {
-        d.put_WareCode(FControls.number("edtWareCode"));
+        d.put_WareCode(FControls.number(edtWareCode));
         if (d.ReadWare() != 0)
             return;
-        FControls.setNumber("edtDepartment", d.get_Department());
-        FControls.setText("edtPrice", d.AmountToStr(d.get_Price()));
-        FControls.setText("edtStringForPrinting", d.get_StringForPrinting());
+        FControls.setNumber(edtDepartment, d.get_Department());
+        FControls.setText(edtPrice, d.AmountToStr(d.get_Price()));
+        FControls.setText(edtStringForPrinting, d.get_StringForPrinting());
         const std::array<int32_t, 4> taxes{d.get_Tax1(), d.get_Tax2(), d.get_Tax3(), d.get_Tax4()};
-        for (std::size_t i = 0; i < TaxNames.size(); ++i) {
-            const int count = FControls.get<QComboBox>(TaxNames[i])->count();
+        for (std::size_t i = 0; i < cbTaxes.size(); ++i) {
+            const int count = FControls.get(cbTaxes[i])->count();
             // A value outside the list leaves the list with no chosen item.
-            FControls.setIndex(TaxNames[i], taxes[i] >= 0 && taxes[i] < count ? taxes[i] : -1);
+            FControls.setIndex(cbTaxes[i], taxes[i] >= 0 && taxes[i] < count ? taxes[i] : -1);
         }
     });
 }
@@ -80,14 +74,14 @@ void TfmWares::btnReadWareClick()
 void TfmWares::btnUpdateWareClick()
 {
     runHandler([this](TDriver &d) {
-        d.put_WareCode(FControls.number("edtWareCode"));
-        d.put_Department(FControls.number("edtDepartment"));
-        d.put_Price(GetSumm(FControls.text("edtPrice"), tr("Цена:")));
-        d.put_StringForPrinting(FControls.text("edtStringForPrinting"));
-        d.put_Tax1(FControls.index("cbTax1"));
-        d.put_Tax2(FControls.index("cbTax2"));
-        d.put_Tax3(FControls.index("cbTax3"));
-        d.put_Tax4(FControls.index("cbTax4"));
+        d.put_WareCode(FControls.number(edtWareCode));
+        d.put_Department(FControls.number(edtDepartment));
+        d.put_Price(GetSumm(FControls.text(edtPrice), tr("Цена:")));
+        d.put_StringForPrinting(FControls.text(edtStringForPrinting));
+        d.put_Tax1(FControls.index(cbTaxes[0]));
+        d.put_Tax2(FControls.index(cbTaxes[1]));
+        d.put_Tax3(FControls.index(cbTaxes[2]));
+        d.put_Tax4(FControls.index(cbTaxes[3]));
         d.UpdateWare();
     });
 }
@@ -95,17 +89,17 @@ void TfmWares::btnUpdateWareClick()
 void TfmWares::btnRemoveWareClick()
 {
     runHandler([this](TDriver &d) {
-        d.put_WareCode(FControls.number("edtWareCode"));
+        d.put_WareCode(FControls.number(edtWareCode));
         d.RemoveWare();
     });
 }
 
 void TfmWares::btnGetWareBaseCashRegsClick()
 {
-    auto *memo = FControls.get<QPlainTextEdit>("Memo");
+    auto *memo = FControls.get(Memo);
     memo->clear();
     runHandler([this, memo](TDriver &d) {
-        d.put_WareCode(FControls.number("edtWareCode"));
+        d.put_WareCode(FControls.number(edtWareCode));
         if (d.GetWareBaseCashRegs() != 0)
             return;
         for (const QString &line : WareCashRegisterLines(ReadWareCashRegisters(d)))
