@@ -311,6 +311,22 @@ TEST_F(CommandProtocol, TableWritesSentRawGiveTheTypedAnswer)
     }
 }
 
+// A raw rate change moves the device's serial line; the driver stays at its own rate, as on a cable.
+TEST_F(CommandProtocol, ARawRateChangeMovesTheDevicesLine)
+{
+    raw.put_PortNumber(0);
+    ASSERT_EQ(raw.GetExchangeParam(), ResultCodes::Ok);
+    const int32_t rate = raw.get_BaudRate();
+    const int32_t newRate = rate == 4 ? 5 : 4;
+    EXPECT_EQ(sendRaw(raw, QStringLiteral("14 1E 00 00 00 00 %1 32 32 10").arg(newRate, 2, 10, QLatin1Char('0'))), ResultCodes::Ok);
+    EXPECT_EQ(sendRaw(raw, QStringLiteral("10 1E 00 00 00")), ResultCodes::NoConnection);
+    raw.put_BaudRate(newRate);
+    ASSERT_EQ(raw.GetExchangeParam(), ResultCodes::Ok);
+    EXPECT_EQ(raw.get_BaudRate(), newRate);
+    EXPECT_EQ(raw.get_Timeout(), 50);
+    EXPECT_EQ(raw.get_TCPPort(), 0x1032);
+}
+
 // Graphics lines loaded and printed, barcodes and the print buffer: the raw side's paper tape ends the same.
 TEST_F(CommandProtocol, GraphicsAndBarcodeBytesSentRawGiveTheTypedAnswer)
 {
