@@ -504,6 +504,16 @@ TEST_F(CommandProtocol, AValueWithoutRoomInItsFieldIsRefusedBeforeSending)
     typed.put_Quantity(-1.0);
     EXPECT_EQ(typed.Sale(), ResultCodes::InvalidParameters);
     EXPECT_TRUE(typed.get_ECRInput().isEmpty());
+    // A cashier's name has 21 characters in the register's tables.
+    typed.put_SysAdminPassword(30);
+    typed.put_TableNumber(2);
+    typed.put_RowNumber(1);
+    typed.put_FieldNumber(2);
+    typed.put_ValueOfFieldString(QString(22, QLatin1Char('N')));
+    EXPECT_EQ(typed.WriteTable(), ResultCodes::InvalidParameters);
+    EXPECT_TRUE(typed.get_ECRInput().isEmpty());
+    typed.put_ValueOfFieldString(QString(21, QLatin1Char('N')));
+    EXPECT_EQ(typed.WriteTable(), ResultCodes::Ok);
 }
 
 // The unsupported-command scan sends each one-byte code alone: exactly the codes the register does not
