@@ -1,6 +1,7 @@
 // Raw command bodies as the exchange page may send them: any bytes decode without crashing, and what a
 // served command's body decodes to is sent by a typed call as a body that decodes to the same values.
 #include "driver/emulator/CommandLayouts.h"
+#include "driver/emulator/ModelProfile.h"
 #include "fuzz/FuzzRequire.h"
 
 #include <cstdlib>
@@ -13,15 +14,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     const CommandLayout &layout = layouts[bytes[0] % layouts.size()];
     const QByteArray body(reinterpret_cast<const char *>(bytes + 1), static_cast<qsizetype>(size - 1));
 
+    static const DeviceTables tables(ModelProfile::current());
     PropertyStore decoded;
-    if (CommandLayouts::decodeRequest(layout, body, decoded) != 0)
+    if (CommandLayouts::decodeRequest(layout, body, decoded, tables) != 0)
         return 0;
     const int32_t password = decoded.value(CommandLayouts::passwordProperty(layout.password)).toInt();
-    const std::optional<QByteArray> sent = CommandLayouts::encodeRequest(layout, password, decoded);
+    const std::optional<QByteArray> sent = CommandLayouts::encodeRequest(layout, password, decoded, tables);
     require(sent.has_value());
     require(sent->size() == body.size());
     PropertyStore again;
-    require(CommandLayouts::decodeRequest(layout, *sent, again) == 0);
+    require(CommandLayouts::decodeRequest(layout, *sent, again, tables) == 0);
     for (const CommandField &field : layout.request) {
         require(again.value(field.property) == decoded.value(field.property));
         // The flag byte holds more properties than the one it is listed under.
@@ -29,6 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
             require(again.get<ZelfaProperty::UseJournalRibbon>() == decoded.get<ZelfaProperty::UseJournalRibbon>());
             require(again.get<ZelfaProperty::UseSlipDocument>() == decoded.get<ZelfaProperty::UseSlipDocument>());
         }
+        // A table value is a number or a text, as the addressed field is.
+        if (field.encoding == FieldEncoding::TableValue)
+            require(again.get<ZelfaProperty::ValueOfFieldString>() == decoded.get<ZelfaProperty::ValueOfFieldString>());
     }
     return 0;
 }

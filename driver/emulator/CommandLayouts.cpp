@@ -1,6 +1,8 @@
 #include "driver/emulator/CommandLayouts.h"
 
 #include "driver/CommandCodes.h"
+#include "driver/HexConversion.h"
+#include "driver/InputText.h"
 #include "driver/emulator/ResultCodes.h"
 
 #include <QDate>
@@ -25,6 +27,7 @@ using E = FieldEncoding;
 
 constexpr int PasswordSize = 4;
 constexpr int ServiceDataSize = 4;
+constexpr int MaxFrameBody = 255;
 constexpr int KopecksPerUnit = 100;
 constexpr int FirstYearOfCentury = 2000;
 constexpr uint8_t JournalRibbonBit = 0x01;
@@ -69,13 +72,19 @@ constexpr CommandField CheckTypeField[] = {{P::CheckType, E::Unsigned, 1}};
 constexpr CommandField TaxesAndText[] = {{P::Tax1, E::Unsigned, 1}, {P::Tax2, E::Unsigned, 1}, {P::Tax3, E::Unsigned, 1},
                                          {P::Tax4, E::Unsigned, 1}, {P::StringForPrinting, E::Text, 40}};
 
-template <std::size_t N>
-constexpr std::array<CommandField, N + std::size(TaxesAndText)> withTaxesAndText(const CommandField (&head)[N])
+template <std::size_t... N>
+constexpr std::array<CommandField, (N + ...)> joined(const CommandField (&...parts)[N])
 {
-    std::array<CommandField, N + std::size(TaxesAndText)> fields{};
-    std::copy(std::begin(head), std::end(head), fields.begin());
-    std::copy(std::begin(TaxesAndText), std::end(TaxesAndText), fields.begin() + N);
+    std::array<CommandField, (N + ...)> fields{};
+    auto next = fields.begin();
+    ((next = std::copy(std::begin(parts), std::end(parts), next)), ...);
     return fields;
+}
+
+template <std::size_t N>
+constexpr auto withTaxesAndText(const CommandField (&head)[N])
+{
+    return joined(head, TaxesAndText);
 }
 
 constexpr CommandField FourPayments[] = {{P::Summ1, E::Amount, 5}, {P::Summ2, E::Amount, 5}, {P::Summ3, E::Amount, 5},
@@ -115,6 +124,49 @@ constexpr CommandField FontLineFields[] = {{P::UseReceiptRibbon, E::Ribbons, 1},
                                            {P::StringForPrinting, E::Text, 40}};
 constexpr CommandField DocumentTitleFields[] = {{P::DocumentName, E::Text, 30}, {P::DocumentNumber, E::Unsigned, 2}};
 
+// The bytes a tail may take: what a one-byte code, the password and the fields before it leave of a frame.
+constexpr int restOfFrame(int fieldBytes)
+{
+    return MaxFrameBody - 1 - PasswordSize - fieldBytes;
+}
+
+template <std::size_t N>
+constexpr int bytesOf(const CommandField (&fields)[N])
+{
+    int size = 0;
+    for (const CommandField &field : fields)
+        size += field.size;
+    return size;
+}
+
+constexpr CommandField ExchangeParamsFields[] = {{P::PortNumber, E::Unsigned, 1}, {P::BaudRate, E::Unsigned, 1},
+                                                 {P::Timeout, E::Unsigned, 1}, {P::TCPPort, E::Unsigned, 2}};
+constexpr CommandField TableValueField[] = {{P::ValueOfFieldInteger, E::TableValue, restOfFrame(4)}};
+constexpr auto TableWriteFields = joined(TableCellAddress, TableValueField);
+constexpr CommandField Graphics512Fields[] = {{P::LineLength, E::Unsigned, 1}, {P::FirstLineNumber, E::Unsigned, 2},
+                                              {P::LineNumber, E::Unsigned, 2}, {P::LineData, E::ByteTail, restOfFrame(5)}};
+constexpr CommandField LineRangeFields[] = {{P::FirstLineNumber, E::Unsigned, 2}, {P::LastLineNumber, E::Unsigned, 2}};
+constexpr CommandField ScaleFields[] = {{P::VertScale, E::Unsigned, 1}, {P::HorizScale, E::Unsigned, 1}};
+constexpr auto ScaledLineRangeFields = joined(LineRangeFields, ScaleFields);
+constexpr CommandField ExciseHead[] = {{P::OperationType, E::Unsigned, 1}, {P::ExciseCode, E::Unsigned, 4},
+                                       {P::Price, E::Amount, 5}, {P::Department, E::Unsigned, 1}};
+constexpr CommandField ExciseBarcode[] = {{P::BarCode, E::TextTail, restOfFrame(bytesOf(ExciseHead) + bytesOf(TaxesAndText))}};
+constexpr auto ExcisableFields = joined(ExciseHead, TaxesAndText, ExciseBarcode);
+constexpr CommandField LoadLineFields[] = {{P::LineNumber, E::Unsigned, 1}, {P::LineData, E::ByteTail, restOfFrame(1)}};
+// The first line to load, or how many times to print the line.
+constexpr CommandField NumberedLineFields[] = {{P::LineNumber, E::Unsigned, 2}, {P::LineData, E::ByteTail, restOfFrame(2)}};
+constexpr CommandField BarcodeField[] = {{P::BarCode, E::TextTail, restOfFrame(0)}};
+constexpr CommandField BufferLineFields[] = {{P::LineNumber, E::Unsigned, 2}, {P::PrintBufferFormat, E::Unsigned, 1}};
+// The answer frame holds the echoed code and the error byte besides the line.
+constexpr CommandField BufferLineAnswer[] = {{P::StringForPrinting, E::TextTail, MaxFrameBody - 2}};
+constexpr CommandField BarcodeLineFields[] = {{P::BarcodeType, E::Unsigned, 1}, {P::LineNumber, E::Unsigned, 2},
+                                              {P::BarCode, E::TextTail, restOfFrame(3)}};
+constexpr CommandField BlockFields[] = {{P::BlockNumber, E::Unsigned, 1}, {P::BlockDataHex, E::HexTail, restOfFrame(1)}};
+constexpr CommandField PrinterBarcodeFields[] = {{P::BarcodeType, E::Unsigned, 1}, {P::BarCode, E::TextTail, restOfFrame(1)}};
+constexpr CommandField TwoDBarcodeFields[] = {{P::BarcodeType, E::Unsigned, 1}, {P::BarcodeDataLength, E::Unsigned, 2},
+                                              {P::BarcodeStartBlockNumber, E::Unsigned, 1},
+                                              {P::BarcodeParameter5, E::Unsigned, 1}};
+
 constexpr PasswordKind Operator = PasswordKind::Operator;
 constexpr PasswordKind SysAdmin = PasswordKind::SysAdmin;
 constexpr PasswordKind NoPassword = PasswordKind::None;
@@ -131,6 +183,7 @@ constexpr CommandLayout Layouts[] = {
     {Command::Status, ZelfaOperation::GetECRStatus, Operator, {}, {}},
     {Command::PrintWideString, ZelfaOperation::PrintWideString, Operator, PrintedLineFields, {}},
     {Command::Beep, ZelfaOperation::Beep, Operator, {}, {}},
+    {Command::SetExchangeParams, ZelfaOperation::SetExchangeParam, SysAdmin, ExchangeParamsFields, {}},
     {Command::ReadExchangeParams, ZelfaOperation::GetExchangeParam, SysAdmin, PortNumberField, {}},
     {Command::ResetSettings, ZelfaOperation::ResetSettings, SysAdmin, {}, {}},
     {Command::PrintString, ZelfaOperation::PrintString, Operator, PrintedLineFields, {}},
@@ -139,6 +192,7 @@ constexpr CommandLayout Layouts[] = {
     {Command::CashRegister, ZelfaOperation::GetCashReg, Operator, RegisterNumberField, CashRegisterAnswer},
     {Command::OperationRegister, ZelfaOperation::GetOperationReg, Operator, RegisterNumberField, OperationRegisterAnswer},
     {Command::InterruptTest, ZelfaOperation::InterruptTest, Operator, {}, {}},
+    {Command::WriteTable, ZelfaOperation::WriteTable, SysAdmin, TableWriteFields, {}},
     {Command::ReadTable, ZelfaOperation::ReadTable, SysAdmin, TableCellAddress, {}},
     {Command::SetTime, ZelfaOperation::SetTime, SysAdmin, TimeField, {}},
     {Command::SetDate, ZelfaOperation::SetDate, SysAdmin, DateField, {}},
@@ -161,6 +215,8 @@ constexpr CommandLayout Layouts[] = {
     {Command::CashierReport, ZelfaOperation::PrintCashierReport, SysAdmin, {}, {}},
     {Command::HourlyReport, ZelfaOperation::PrintHourlyReport, SysAdmin, {}, {}},
     {Command::WareReport, ZelfaOperation::PrintWareReport, SysAdmin, {}, {}},
+    {Command::LoadGraphics512, ZelfaOperation::LoadGraphics512, Operator, Graphics512Fields, {}},
+    {Command::DrawScale, ZelfaOperation::DrawScale, Operator, ScaledLineRangeFields, {}},
     {Command::CashIncome, ZelfaOperation::CashIncome, Operator, CashAmountField, {}},
     {Command::CashOutcome, ZelfaOperation::CashOutcome, Operator, CashAmountField, {}},
     {Command::ClichePrint, ZelfaOperation::PrintCliche, Operator, {}, {}},
@@ -182,6 +238,7 @@ constexpr CommandLayout Layouts[] = {
     {Command::RepeatDocument, ZelfaOperation::RepeatDocument, Operator, {}, {}},
     {Command::OpenCheck, ZelfaOperation::OpenCheck, Operator, CheckTypeField, {}},
     {Command::CloseCheckEx, ZelfaOperation::CloseCheckEx, Operator, WideClosingFields, ChangeAnswer},
+    {Command::ExcisableOperation, ZelfaOperation::ExcisableOperation, Operator, ExcisableFields, {}},
     {Command::CloseCheckBel, ZelfaOperation::CloseCheckBel, Operator, AbsoluteClosingFields, ChangeAnswer},
     {Command::PresenterOutput, ZelfaOperation::OutputReceipt, Operator, ReceiptOutputField, {}},
     {Command::OpenScreen, ZelfaOperation::OpenScreen, Operator, {}, {}},
@@ -191,14 +248,25 @@ constexpr CommandLayout Layouts[] = {
     {Command::IBMShortStatus, ZelfaOperation::GetShortIBMStatus, Operator, {}, {}},
     {Command::ContinuePrint, ZelfaOperation::ContinuePrint, Operator, {}, {}},
     {Command::ResetECR, ZelfaOperation::ResetECR, Operator, {}, {}},
+    {Command::LoadLine, ZelfaOperation::LoadLineData, Operator, LoadLineFields, {}},
+    {Command::Graphics, ZelfaOperation::Draw, Operator, LineRangeFields, {}},
+    {Command::Barcode, ZelfaOperation::PrintBarCode, Operator, BarcodeField, {}},
+    {Command::DrawEx, ZelfaOperation::DrawEx, Operator, LineRangeFields, {}},
+    {Command::LoadLineEx, ZelfaOperation::LoadLineDataEx, Operator, NumberedLineFields, {}},
+    {Command::PrintLine, ZelfaOperation::PrintLine, Operator, NumberedLineFields, {}},
     {Command::ZReportInBuffer, ZelfaOperation::PrintZReportInBuffer, SysAdmin, {}, {}},
     {Command::ZReportFromBuffer, ZelfaOperation::PrintZReportFromBuffer, SysAdmin, {}, {}},
     {Command::PrintBuffer, ZelfaOperation::ReadPrintBufferLineNumber, Operator, {}, {}},
+    {Command::PrintBufferLine, ZelfaOperation::ReadPrintBufferLine, Operator, BufferLineFields, BufferLineAnswer},
     {Command::ClearPrintBuffer, ZelfaOperation::ClearPrintBuffer, Operator, {}, {}},
+    {Command::BarcodeLine, ZelfaOperation::PrintBarcodeLine, Operator, BarcodeLineFields, {}},
     {Command::ReadWare, ZelfaOperation::ReadWare, Operator, WareCodeField, {}},
     {Command::UpdateWare, ZelfaOperation::UpdateWare, Operator, WareFields, {}},
     {Command::RemoveWare, ZelfaOperation::RemoveWare, Operator, WareCodeField, {}},
     {Command::WareCashRegisters, ZelfaOperation::GetWareBaseCashRegs, Operator, WareCodeField, {}},
+    {Command::LoadBlock, ZelfaOperation::LoadBlockData, Operator, BlockFields, {}},
+    {Command::PrinterBarcode, ZelfaOperation::PrintBarcodeUsingPrinter, Operator, PrinterBarcodeFields, {}},
+    {Command::Print2DBarcode, ZelfaOperation::Print2DBarcode, Operator, TwoDBarcodeFields, {}},
     {Command::OpenSession, ZelfaOperation::OpenSession, Operator, {}, {}},
     {Command::NonFiscalDocument, ZelfaOperation::OpenNonfiscalDocument, Operator, {}, {}},
     {Command::CloseNonFiscal, ZelfaOperation::CloseNonFiscalDocument, Operator, {}, {}},
@@ -264,9 +332,11 @@ constexpr bool sortedByCode()
 }
 static_assert(sortedByCode(), "command layouts are looked up by code");
 
-bool isTail(const CommandField &field)
+// A field whose width the body's end or the register's tables decide.
+constexpr bool isTail(const CommandField &field)
 {
-    return field.encoding == E::TextTail;
+    return field.encoding == E::TextTail || field.encoding == E::ByteTail || field.encoding == E::HexTail
+           || field.encoding == E::TableValue;
 }
 
 // The shortest body of the command and how many more bytes its tail may add.
@@ -285,11 +355,11 @@ constexpr bool tailsComeLast()
 {
     for (const CommandLayout &layout : Layouts)
         for (std::size_t i = 0; i + 1 < layout.request.size(); ++i)
-            if (layout.request[i].encoding == E::TextTail)
+            if (isTail(layout.request[i]))
                 return false;
     return true;
 }
-static_assert(tailsComeLast(), "a text tail runs to the end of the body");
+static_assert(tailsComeLast(), "a tail runs to the end of the body");
 
 void appendUnsigned(QByteArray &bytes, uint64_t value, int size)
 {
@@ -316,6 +386,20 @@ QStringEncoder cp866Encoder()
     if (!encoder.isValid())
         throw std::runtime_error("IBM866 is not available");
     return encoder;
+}
+
+QByteArray zeroPadded(const QByteArray &text, int width)
+{
+    return text.left(width) + QByteArray(std::max<qsizetype>(0, width - text.size()), '\0');
+}
+
+// The text before the first zero byte.
+QString zeroPaddedText(QByteArray bytes)
+{
+    if (const qsizetype end = bytes.indexOf('\0'); end >= 0)
+        bytes.truncate(end);
+    QStringDecoder decoder("IBM866");
+    return decoder.decode(bytes);
 }
 
 // One field's bytes from its property; none when the value has no place in the field.
@@ -346,14 +430,17 @@ std::optional<QByteArray> encodeField(const CommandField &field, const PropertyS
         bytes = encoder.encode(value.toString());
         return bytes.left(field.size);
     }
-    case E::Text: {
-        QStringEncoder encoder = cp866Encoder();
-        bytes = encoder.encode(value.toString());
+    // The driver sends the first frame's worth of data longer than a frame.
+    case E::ByteTail:
+        return value.toString().toLatin1().left(field.size);
+    case E::HexTail:
+        return HexToBytes(value.toString()).left(field.size);
+    case E::TableValue:
+        // Only a request carries it, encoded with the register's tables at hand.
+        return std::nullopt;
+    case E::Text:
         // The driver sends the first line's worth; the rest of the text is not part of this command.
-        bytes = bytes.left(field.size);
-        bytes.append(QByteArray(field.size - bytes.size(), '\0'));
-        return bytes;
-    }
+        return zeroPadded(cp866Encoder().encode(value.toString()), field.size);
     case E::Thousandths:
     case E::Hundredths: {
         const double scaled = std::round(value.toDouble() * scaleOf(field.encoding));
@@ -423,15 +510,17 @@ bool decodeField(const CommandField &field, const QByteArray &bytes, int offset,
         props.setValue(field.property, QVariant::fromValue(decoded));
         return true;
     }
-    case E::Text: {
-        QByteArray text = bytes.mid(offset, field.size);
-        if (const qsizetype end = text.indexOf('\0'); end >= 0)
-            text.truncate(end);
-        QStringDecoder decoder("IBM866");
-        const QString decoded = decoder.decode(text);
-        props.setValue(field.property, QVariant::fromValue(decoded));
+    case E::ByteTail:
+        props.setValue(field.property, QVariant::fromValue(QString::fromLatin1(bytes.mid(offset))));
         return true;
-    }
+    case E::HexTail:
+        props.setValue(field.property, QVariant::fromValue(BytesToHex(bytes.mid(offset))));
+        return true;
+    case E::TableValue:
+        return false;
+    case E::Text:
+        props.setValue(field.property, QVariant::fromValue(zeroPaddedText(bytes.mid(offset, field.size))));
+        return true;
     case E::Thousandths:
     case E::Hundredths: {
         const uint64_t number = readUnsigned(bytes, offset, field.size);
@@ -466,6 +555,65 @@ bool decodeField(const CommandField &field, const QByteArray &bytes, int offset,
     return false;
 }
 
+// The field a table write addresses and the bytes its value takes in the frame: the field's width, cut to
+// what is left of the frame.
+std::pair<const ::TableField *, int> addressedTableField(const CommandField &field, const PropertyStore &props,
+                                                       const DeviceTables &tables)
+{
+    const ::TableField *tableField = tables.field(props.get<P::TableNumber>(), props.get<P::FieldNumber>());
+    return {tableField, tableField ? std::min(tableField->size, field.size) : 0};
+}
+
+// A number field takes whichever of the two values was written last, as the write itself does.
+std::optional<int64_t> tableNumber(const ::TableField &tableField, const PropertyStore &props)
+{
+    if (props.writtenAfter(P::ValueOfFieldString, P::ValueOfFieldInteger))
+        return ReadInteger(props.get<P::ValueOfFieldString>().trimmed(), 0, std::numeric_limits<int64_t>::max());
+    const int32_t number = props.get<P::ValueOfFieldInteger>();
+    return tableField.maximum > std::numeric_limits<int32_t>::max() ? static_cast<uint32_t>(number) : number;
+}
+
+// No bytes for a field the tables do not hold: the register answers that it is not defined.
+std::optional<QByteArray> encodeTableValue(const CommandField &field, const PropertyStore &props, const DeviceTables &tables)
+{
+    const auto [tableField, width] = addressedTableField(field, props, tables);
+    if (!tableField)
+        return QByteArray();
+    if (tableField->isText) {
+        const QByteArray text = cp866Encoder().encode(props.get<P::ValueOfFieldString>());
+        if (text.size() > tableField->size)
+            return std::nullopt;
+        return zeroPadded(text, width);
+    }
+    QByteArray bytes;
+    const std::optional<int64_t> number = tableNumber(*tableField, props);
+    if (!number || !fitsUnsigned(*number, width))
+        return std::nullopt;
+    appendUnsigned(bytes, static_cast<uint64_t>(*number), width);
+    return bytes;
+}
+
+int32_t decodeTableValue(const CommandField &field, const QByteArray &body, int offset, PropertyStore &props,
+                         const DeviceTables &tables)
+{
+    const auto [tableField, width] = addressedTableField(field, props, tables);
+    // A field the tables do not hold has no width: the write itself answers that it is not defined.
+    if (!tableField)
+        return body.size() == offset ? ResultCodes::Ok : ResultCodes::TableNotDefined;
+    if (body.size() - offset != width)
+        return ResultCodes::WrongCommandLength;
+    if (tableField->isText) {
+        props.set<P::ValueOfFieldString>(zeroPaddedText(body.mid(offset)));
+        return ResultCodes::Ok;
+    }
+    const uint64_t number = readUnsigned(body, offset, width);
+    if (number > static_cast<uint64_t>(std::max<int64_t>(tableField->maximum, std::numeric_limits<int32_t>::max())))
+        return ResultCodes::InvalidParameters;
+    // Carried as its 32 bits, as a caller of the typed write puts a value above the signed range.
+    props.set<P::ValueOfFieldInteger>(static_cast<int32_t>(static_cast<uint32_t>(number)));
+    return ResultCodes::Ok;
+}
+
 } // namespace
 
 const CommandLayout *find(uint16_t code)
@@ -491,7 +639,8 @@ ZelfaProperty passwordProperty(PasswordKind kind)
     return kind == PasswordKind::SysAdmin ? ZelfaProperty::SysAdminPassword : ZelfaProperty::Password;
 }
 
-std::optional<QByteArray> encodeRequest(const CommandLayout &layout, int32_t password, const PropertyStore &props)
+std::optional<QByteArray> encodeRequest(const CommandLayout &layout, int32_t password, const PropertyStore &props,
+                                        const DeviceTables &tables)
 {
     // A typed call sends a service command with its service data cleared.
     if (!layout.operation)
@@ -500,7 +649,8 @@ std::optional<QByteArray> encodeRequest(const CommandLayout &layout, int32_t pas
     if (layout.password != PasswordKind::None)
         appendUnsigned(body, static_cast<uint32_t>(password), PasswordSize);
     for (const CommandField &field : layout.request) {
-        const std::optional<QByteArray> bytes = encodeField(field, props);
+        const std::optional<QByteArray> bytes =
+            field.encoding == E::TableValue ? encodeTableValue(field, props, tables) : encodeField(field, props);
         if (!bytes)
             return std::nullopt;
         body.append(*bytes);
@@ -517,7 +667,7 @@ QByteArray encodeAnswer(const CommandLayout &layout, const PropertyStore &props)
     return data;
 }
 
-int32_t decodeRequest(const CommandLayout &layout, const QByteArray &body, PropertyStore &props)
+int32_t decodeRequest(const CommandLayout &layout, const QByteArray &body, PropertyStore &props, const DeviceTables &tables)
 {
     const auto [fixedSize, tailSize] = requestSizes(layout);
     if (body.size() < fixedSize || body.size() > fixedSize + tailSize)
@@ -529,6 +679,8 @@ int32_t decodeRequest(const CommandLayout &layout, const QByteArray &body, Prope
         offset = PasswordSize;
     }
     for (const CommandField &field : layout.request) {
+        if (field.encoding == E::TableValue)
+            return decodeTableValue(field, body, offset, props, tables);
         if (!decodeField(field, body, offset, props))
             return ResultCodes::InvalidParameters;
         offset += field.size;

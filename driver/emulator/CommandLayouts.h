@@ -1,5 +1,6 @@
 #pragma once
 
+#include "driver/emulator/DeviceTables.h"
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/emulator/PropertyStore.h"
 #include "driver/ZelfaCatalogue.h"
@@ -21,6 +22,11 @@ enum class FieldEncoding {
     Hundredths,  // a fractional number in hundredths (a percentage), little-endian unsigned, `size` bytes
     TextTail,    // IBM866 text of up to `size` bytes that runs to the end of the body: only as the last field
     Ribbons,     // one flag byte: bit 0 journal, bit 1 receipt ribbon, bit 2 slip document; the property is unused
+    ByteTail,    // up to `size` bytes that run to the end of the body, one character per byte: only as the last field
+    HexTail,     // up to `size` bytes that run to the end of the body, as hex text: only as the last field
+    // The value of the table field the request addresses (TableNumber, FieldNumber), as wide as the register's
+    // table description makes that field: a number in ValueOfFieldInteger or a text in ValueOfFieldString.
+    TableValue,
 };
 
 struct CommandField
@@ -54,15 +60,17 @@ std::span<const CommandLayout> all();
 bool isCodePrefix(uint8_t byte);
 
 // The request body after the command code (password, then the fields) from the properties; none when a
-// value does not fit its field, so the driver refuses the call before anything is sent.
-std::optional<QByteArray> encodeRequest(const CommandLayout &layout, int32_t password, const PropertyStore &props);
+// value does not fit its field, so the driver refuses the call before anything is sent. A table value takes its
+// width from the register's tables.
+std::optional<QByteArray> encodeRequest(const CommandLayout &layout, int32_t password, const PropertyStore &props,
+                                        const DeviceTables &tables);
 // The answer data after the error byte, from the properties the handler left.
 QByteArray encodeAnswer(const CommandLayout &layout, const PropertyStore &props);
 
 // Takes a raw request body apart into the properties: the password into the property the layout names,
 // then each field. Returns 0, the length error for a body of the wrong size, or the parameter error for
 // a field that holds no valid value.
-int32_t decodeRequest(const CommandLayout &layout, const QByteArray &body, PropertyStore &props);
+int32_t decodeRequest(const CommandLayout &layout, const QByteArray &body, PropertyStore &props, const DeviceTables &tables);
 
 // The property a command's password is carried in.
 ZelfaProperty passwordProperty(PasswordKind kind);

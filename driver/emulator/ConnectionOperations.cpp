@@ -56,12 +56,12 @@ int32_t readModelParamValue(OperationContext &context)
 int32_t runServedCommand(OperationContext &context, const CommandLayout &layout, const QByteArray &body, QByteArray &answerData)
 {
     if (!layout.operation) {
-        if (const int32_t result = CommandLayouts::decodeRequest(layout, body, context.props))
+        if (const int32_t result = CommandLayouts::decodeRequest(layout, body, context.props, context.device.model().tables))
             return result;
         return runServiceCommand(context, layout.code, body, answerData).value_or(ResultCodes::NotSupported);
     }
     PropertyStore scratch = context.props;
-    if (const int32_t result = CommandLayouts::decodeRequest(layout, body, scratch))
+    if (const int32_t result = CommandLayouts::decodeRequest(layout, body, scratch, context.device.model().tables))
         return result;
     OperationContext command(context.device, scratch);
     const OperationHandler *handler = context.device.handler(*layout.operation);

@@ -93,15 +93,9 @@ int32_t setExchangeParam(OperationContext &ctx)
     const std::optional<int32_t> interfaceCode = selectedInterface(ctx);
     const ExchangeParams params{ctx.props.get<ZelfaProperty::BaudRate>(), ctx.props.get<ZelfaProperty::Timeout>(),
                                 ctx.props.get<ZelfaProperty::TCPPort>()};
-    QByteArray request(1, char(interfaceCode.value_or(0)));
-    request.append(char(params.baudRate & 0xFF));
-    request.append(char(params.timeout & 0xFF));
     // The driver sends the command on the line as it is open now and follows to the new rate afterwards.
-    ctx.props.set<ZelfaProperty::BaudRate>(ctx.device.deviceBaudRate());
-    const int32_t exchanged = ctx.sendCommand(Command::SetExchangeParams, request, PasswordKind::SysAdmin);
-    ctx.props.set<ZelfaProperty::BaudRate>(params.baudRate);
-    if (exchanged != ResultCodes::Ok)
-        return exchanged;
+    if (const int32_t result = ctx.sendRateChange(Command::SetExchangeParams))
+        return result;
     if (!interfaceCode || !validBaudRate(params.baudRate) || params.timeout < 0 || params.timeout > 255
         || params.tcpPort < 1 || params.tcpPort > 65535)
         return ResultCodes::InvalidParameters;

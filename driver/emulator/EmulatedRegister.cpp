@@ -135,7 +135,7 @@ int32_t OperationContext::sendCommand(uint16_t command, const QByteArray &parame
     FRawAnswerBody.reset();
     FRequestBody = commandBytes(command);
     if (layout) {
-        const std::optional<QByteArray> body = CommandLayouts::encodeRequest(*layout, passwordValue, props);
+        const std::optional<QByteArray> body = CommandLayouts::encodeRequest(*layout, passwordValue, props, device.model().tables);
         if (!body) {
             // A value the command has no room for: the driver refuses it before anything is sent.
             FExchanged = false;
@@ -172,9 +172,17 @@ int32_t OperationContext::sendCommand(uint16_t command, const QByteArray &parame
     return ResultCodes::Ok;
 }
 
+int32_t OperationContext::sendRateChange(uint16_t command)
+{
+    FLineKeptOpen = true;
+    const int32_t result = sendCommand(command);
+    FLineKeptOpen = false;
+    return result;
+}
+
 bool OperationContext::lineAnswers()
 {
-    const bool answers = device.answersOnCurrentLine();
+    const bool answers = FLineKeptOpen ? device.answersOnCurrentPort() : device.answersOnCurrentLine();
     props.set<ZelfaProperty::Connected>(answers);
     return answers;
 }
@@ -346,11 +354,18 @@ void EmulatedRegister::setDeviceLine(int32_t comNumber, int32_t baudRate)
 
 bool EmulatedRegister::answersOnCurrentLine() const
 {
+    return answersOnCurrentPort() && (!onLocalSerialLine() || FProps.get<ZelfaProperty::BaudRate>() == FDeviceBaudRate);
+}
+
+bool EmulatedRegister::answersOnCurrentPort() const
+{
+    return !onLocalSerialLine() || FProps.get<ZelfaProperty::ComNumber>() == FDeviceComNumber;
+}
+
+bool EmulatedRegister::onLocalSerialLine() const
+{
     constexpr int32_t LocalSerialConnection = 0;
-    if (FProps.get<ZelfaProperty::ConnectionType>() != LocalSerialConnection)
-        return true;
-    return FProps.get<ZelfaProperty::ComNumber>() == FDeviceComNumber
-           && FProps.get<ZelfaProperty::BaudRate>() == FDeviceBaudRate;
+    return FProps.get<ZelfaProperty::ConnectionType>() == LocalSerialConnection;
 }
 
 int32_t emulatedRegisterComNumber(const QString &databasePath)

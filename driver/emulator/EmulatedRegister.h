@@ -54,6 +54,9 @@ public:
     // when the layout names any, else what the handler set.
     void setAnswerData(const QByteArray &data) { FAnswerData = data; }
     QByteArray answerData() const;
+    // A command that moves the line to another rate: it goes out on the line as it is open now, while the
+    // properties already hold the rate the frame carries.
+    int32_t sendRateChange(uint16_t command);
     // False, with Connected cleared, when nothing answers on the driver's line.
     bool lineAnswers();
     // The raw exchange's frames: the request as it was sent and the answer as the register gave it.
@@ -70,6 +73,7 @@ public:
 private:
     bool FExchanged = false;
     bool FFramesKept = false;
+    bool FLineKeptOpen = false;
     uint16_t FCommand = 0;
     const CommandLayout *FLayout = nullptr;
     QByteArray FRequestBody;
@@ -159,6 +163,8 @@ public:
     void setDeviceLine(int32_t comNumber, int32_t baudRate);
     // False when the driver is set to a serial port or rate where the device does not sit.
     bool answersOnCurrentLine() const;
+    // The same, whatever rate the driver is set to: its line is still open at the device's rate.
+    bool answersOnCurrentPort() const;
 
     // The register's own dialogs, installed by a program that has widgets (emulator_ui). Each is shown only
     // on the user-interface thread; false when none is installed or the caller is on another thread.
@@ -186,6 +192,7 @@ public:
 private:
     void loadSettings();
     void loadDeviceLine();
+    bool onLocalSerialLine() const;
     void setDriverVersion(bool legacy);
     ZelfaProperty propertyOfId(DispId id) const;
     int32_t run(ZelfaOperation operation);

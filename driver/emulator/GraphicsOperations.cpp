@@ -49,7 +49,7 @@ int32_t loadLineData(OperationContext &ctx)
 {
     const int line = ctx.props.get<ZelfaProperty::LineNumber>();
     const QByteArray data = lineBytes(ctx);
-    if (const int32_t result = ctx.sendCommand(Command::LoadLine, QByteArray(1, char(line)) + data))
+    if (const int32_t result = ctx.sendCommand(Command::LoadLine))
         return result;
     if (line < 1 || line > LineLoaderLines || data.size() > ExtendedRowBytes)
         return ResultCodes::InvalidParameters;
@@ -61,7 +61,7 @@ int32_t loadLineDataEx(OperationContext &ctx, uint16_t command)
 {
     const int first = ctx.props.get<ZelfaProperty::LineNumber>();
     const QByteArray data = lineBytes(ctx);
-    if (const int32_t result = ctx.sendCommand(command, data.left(8)))
+    if (const int32_t result = ctx.sendCommand(command))
         return result;
     return storeRows(ctx, first, data, ExtendedRowBytes);
 }
@@ -72,7 +72,7 @@ int32_t loadGraphics512(OperationContext &ctx)
     const int rowBytes = ctx.props.get<ZelfaProperty::LineLength>();
     const int rows = ctx.props.get<ZelfaProperty::LineNumber>();
     const QByteArray data = lineBytes(ctx);
-    if (const int32_t result = ctx.sendCommand(Command::LoadGraphics512, data.left(8)))
+    if (const int32_t result = ctx.sendCommand(Command::LoadGraphics512))
         return result;
     if (rowBytes < 1 || rowBytes > Graphics512RowBytes || rows < 1 || data.size() != qsizetype(rowBytes) * rows)
         return ResultCodes::InvalidParameters;
@@ -101,10 +101,12 @@ int32_t drawLines(OperationContext &ctx, uint16_t command, bool scaled)
 
 int32_t printLine(OperationContext &ctx)
 {
-    const bool fromHex = ctx.props.writtenAfter(ZelfaProperty::LineDataHex, ZelfaProperty::LineData);
-    const QByteArray data = fromHex ? HexToBytes(ctx.props.get<ZelfaProperty::LineDataHex>()) : lineBytes(ctx);
+    // The frame carries the line's bytes however they were given.
+    if (ctx.props.writtenAfter(ZelfaProperty::LineDataHex, ZelfaProperty::LineData))
+        ctx.props.set<ZelfaProperty::LineData>(QString::fromLatin1(HexToBytes(ctx.props.get<ZelfaProperty::LineDataHex>())));
+    const QByteArray data = lineBytes(ctx);
     const int count = ctx.props.get<ZelfaProperty::LineNumber>();
-    if (const int32_t result = ctx.sendCommand(Command::PrintLine, data))
+    if (const int32_t result = ctx.sendCommand(Command::PrintLine))
         return result;
     constexpr int32_t MaxLineWidthParameter = 55;
     const int widthBytes = ctx.device.profile().parameters.value(MaxLineWidthParameter).value.toInt();
@@ -130,7 +132,7 @@ int32_t printDriverBarcode(OperationContext &ctx, bool asGraphics)
     const QString data = ctx.props.get<ZelfaProperty::BarCode>();
     const int type = ctx.props.get<ZelfaProperty::BarcodeType>();
     const int height = ctx.props.get<ZelfaProperty::LineNumber>();
-    if (const int32_t result = ctx.sendCommand(asGraphics ? Command::LoadLineEx : Command::BarcodeLine, data.toUtf8().left(64)))
+    if (const int32_t result = ctx.sendCommand(asGraphics ? Command::LoadLineEx : Command::BarcodeLine))
         return result;
     const bool graphicsOnly = type == 3 || type == 10 || type == 11;
     if (data.isEmpty() || type < 0 || type >= driverBarcodeNames().size() || height < 1 || (graphicsOnly && !asGraphics))
@@ -144,7 +146,7 @@ int32_t printBarcodeUsingPrinter(OperationContext &ctx)
     static const QList<int> types = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 20};
     const QString data = ctx.props.get<ZelfaProperty::BarCode>();
     const int type = ctx.props.get<ZelfaProperty::BarcodeType>();
-    if (const int32_t result = ctx.sendCommand(Command::PrinterBarcode, QByteArray(1, char(type)) + data.toUtf8().left(64)))
+    if (const int32_t result = ctx.sendCommand(Command::PrinterBarcode))
         return result;
     if (data.isEmpty() || !types.contains(type))
         return ResultCodes::InvalidParameters;
@@ -156,7 +158,7 @@ int32_t loadBlockData(OperationContext &ctx)
 {
     const int number = ctx.props.get<ZelfaProperty::BlockNumber>();
     const QByteArray data = HexToBytes(ctx.props.get<ZelfaProperty::BlockDataHex>());
-    if (const int32_t result = ctx.sendCommand(Command::LoadBlock, QByteArray(1, char(number)) + data))
+    if (const int32_t result = ctx.sendCommand(Command::LoadBlock))
         return result;
     if (number < 0 || number >= GraphicsMemory::BlockCount || data.isEmpty() || data.size() > GraphicsMemory::BlockSize)
         return ResultCodes::InvalidParameters;
@@ -202,7 +204,7 @@ int32_t print2DBarcode(OperationContext &ctx)
 {
     const int start = ctx.props.get<ZelfaProperty::BarcodeStartBlockNumber>();
     const int length = ctx.props.get<ZelfaProperty::BarcodeDataLength>();
-    if (const int32_t result = ctx.sendCommand(Command::Print2DBarcode, QByteArray(1, char(start))))
+    if (const int32_t result = ctx.sendCommand(Command::Print2DBarcode))
         return result;
     QByteArray data;
     for (int block = start; block < GraphicsMemory::BlockCount && data.size() < length; ++block) {
@@ -220,7 +222,7 @@ int32_t loadAndPrint2DBarcode(OperationContext &ctx)
     const bool fromHex = ctx.props.writtenAfter(ZelfaProperty::BlockDataHex, ZelfaProperty::BarCode);
     const QByteArray data = fromHex ? HexToBytes(ctx.props.get<ZelfaProperty::BlockDataHex>())
                                     : ctx.props.get<ZelfaProperty::BarCode>().toUtf8();
-    if (const int32_t result = ctx.sendCommand(Command::Print2DBarcode, data.left(64)))
+    if (const int32_t result = ctx.sendCommand(Command::Print2DBarcode))
         return result;
     return print2D(ctx, data);
 }

@@ -83,7 +83,7 @@ int32_t printGraphics(OperationContext &ctx)
 int32_t printBarCode(OperationContext &ctx)
 {
     const QString data = ctx.props.get<ZelfaProperty::BarCode>();
-    if (const int32_t result = ctx.sendCommand(Command::Barcode, data.toLatin1()))
+    if (const int32_t result = ctx.sendCommand(Command::Barcode))
         return result;
     if (data.isEmpty())
         return ResultCodes::InvalidParameters;

@@ -120,9 +120,7 @@ int32_t readPrintBufferLine(OperationContext &ctx)
 {
     const int32_t index = ctx.props.get<ZelfaProperty::LineNumber>();
     const int32_t format = ctx.props.get<ZelfaProperty::PrintBufferFormat>();
-    QByteArray parameters;
-    parameters.append(char(index & 0xFF)).append(char((index >> 8) & 0xFF)).append(char(format & 0xFF));
-    if (const int32_t result = ctx.sendCommand(Command::PrintBufferLine, parameters))
+    if (const int32_t result = ctx.sendCommand(Command::PrintBufferLine))
         return result;
     const std::optional<PrintBufferLine> line = model(ctx).printBuffer.line(index);
     if (!line || format < 0 || format > 2)

@@ -11,17 +11,6 @@ using namespace Emulator;
 
 namespace {
 
-QByteArray address(OperationContext &ctx, bool withRow)
-{
-    QByteArray bytes(1, char(ctx.props.get<ZelfaProperty::TableNumber>() & 0xFF));
-    if (withRow) {
-        const int32_t row = ctx.props.get<ZelfaProperty::RowNumber>();
-        bytes.append(char(row & 0xFF)).append(char((row >> 8) & 0xFF));
-    }
-    bytes.append(char(ctx.props.get<ZelfaProperty::FieldNumber>() & 0xFF));
-    return bytes;
-}
-
 void setFieldStructure(OperationContext &ctx, const TableField &field)
 {
     ctx.props.set<ZelfaProperty::FieldName>(field.name);
@@ -95,7 +84,7 @@ int32_t readTable(OperationContext &ctx)
 
 int32_t writeTable(OperationContext &ctx)
 {
-    if (const int32_t result = ctx.sendCommand(Command::WriteTable, address(ctx, true), PasswordKind::SysAdmin))
+    if (const int32_t result = ctx.sendCommand(Command::WriteTable))
         return result;
     const TableField *field = addressedField(ctx, true);
     if (!field)
@@ -151,7 +140,7 @@ int32_t exportTables(OperationContext &ctx)
 
 int32_t importTables(OperationContext &ctx)
 {
-    if (const int32_t result = ctx.sendCommand(Command::WriteTable, {}, PasswordKind::SysAdmin))
+    if (const int32_t result = ctx.sendCommand(Command::WriteTable))
         return result;
     const TBoundedFile file = ReadBoundedFile(ctx.props.get<ZelfaProperty::FileName>(), DeviceLimits::TablesFileBytes);
     if (file.error != TBoundedFile::Error::None)

@@ -220,10 +220,209 @@ TEST_F(CommandProtocol, ReceiptBytesSentRawGiveTheTypedAnswer)
              d.put_Summ16(Currency::fromUnits(10));
          },
          [](TZelfa &d) { return d.CloseCheckEx(); }},
+        {"ExcisableOperation, a sale",
+         [](TZelfa &d) {
+             d.put_OperationType(0);
+             d.put_ExciseCode(77);
+             d.put_Price(Currency::fromUnits(120));
+             d.put_BarCode(QStringLiteral("4600000000007"));
+         },
+         [](TZelfa &d) { return d.ExcisableOperation(); }},
+        {"ExcisableOperation, its storno", [](TZelfa &d) { d.put_OperationType(16); }, [](TZelfa &d) { return d.ExcisableOperation(); }},
+        {"ExcisableOperation, no such operation", [](TZelfa &d) { d.put_OperationType(5); }, [](TZelfa &d) { return d.ExcisableOperation(); }},
     };
     expectRawReplaysGiveTheTypedAnswers(calls);
     // 18.51 for the sale and 3.00 for the exact line, paid with 20.00 cash and 10.00 by the 16th type.
     EXPECT_EQ(typed.get_Change(), Currency::fromScaled(84900));
+}
+
+// Table writes take the value's width from the addressed field: a number as wide as the field, a text padded
+// to it; the raw side's tables then hold what the typed side's hold.
+TEST_F(CommandProtocol, TableWritesSentRawGiveTheTypedAnswer)
+{
+    const auto address = [](TZelfa &d, int32_t table, int32_t row, int32_t field) {
+        d.put_SysAdminPassword(30);
+        d.put_TableNumber(table);
+        d.put_RowNumber(row);
+        d.put_FieldNumber(field);
+    };
+    const TypedCall calls[] = {
+        {"WriteTable, a one-byte number",
+         [&](TZelfa &d) {
+             address(d, 10, 1, 10);
+             d.put_ValueOfFieldInteger(45);
+         },
+         [](TZelfa &d) { return d.WriteTable(); }},
+        {"WriteTable, a two-byte number written as text",
+         [&](TZelfa &d) {
+             address(d, 19, 1, 2);
+             d.put_ValueOfFieldInteger(1);
+             d.put_ValueOfFieldString(QStringLiteral(" 8080 "));
+         },
+         [](TZelfa &d) { return d.WriteTable(); }},
+        {"WriteTable, a text",
+         [&](TZelfa &d) {
+             address(d, 2, 5, 2);
+             d.put_ValueOfFieldString(QStringLiteral("Кассир 5"));
+         },
+         [](TZelfa &d) { return d.WriteTable(); }},
+        {"WriteTable, a number beyond the field's range",
+         [&](TZelfa &d) {
+             address(d, 10, 1, 4);
+             d.put_ValueOfFieldInteger(9);
+         },
+         [](TZelfa &d) { return d.WriteTable(); }},
+        {"WriteTable, no such field", [&](TZelfa &d) { address(d, 10, 1, 200); }, [](TZelfa &d) { return d.WriteTable(); }},
+        {"WriteTable, wrong password",
+         [&](TZelfa &d) {
+             address(d, 10, 1, 10);
+             d.put_SysAdminPassword(29);
+         },
+         [](TZelfa &d) { return d.WriteTable(); }},
+        {"SetExchangeParam",
+         [](TZelfa &d) {
+             d.put_SysAdminPassword(30);
+             d.put_PortNumber(0);
+             d.GetExchangeParam();
+             d.put_Timeout(150);
+             d.put_TCPPort(7778);
+         },
+         [](TZelfa &d) { return d.SetExchangeParam(); }},
+    };
+    expectRawReplaysGiveTheTypedAnswers(calls);
+
+    struct Cell
+    {
+        int32_t table, row, field;
+    };
+    for (const Cell &cell : {Cell{10, 1, 10}, Cell{19, 1, 2}, Cell{2, 5, 2}, Cell{10, 1, 4}}) {
+        for (TZelfa *driver : {&typed, &raw}) {
+            address(*driver, cell.table, cell.row, cell.field);
+            ASSERT_EQ(driver->ReadTable(), ResultCodes::Ok);
+        }
+        EXPECT_EQ(raw.get_ValueOfFieldString(), typed.get_ValueOfFieldString()) << cell.table << "." << cell.field;
+    }
+    EXPECT_EQ(raw.get_ValueOfFieldString(), QStringLiteral("4"));
+    for (TZelfa *driver : {&typed, &raw}) {
+        driver->put_PortNumber(0);
+        ASSERT_EQ(driver->GetExchangeParam(), ResultCodes::Ok);
+        EXPECT_EQ(driver->get_Timeout(), 150);
+        EXPECT_EQ(driver->get_TCPPort(), 7778);
+    }
+}
+
+// A raw rate change moves the device's serial line; the driver stays at its own rate, as on a cable.
+TEST_F(CommandProtocol, ARawRateChangeMovesTheDevicesLine)
+{
+    raw.put_PortNumber(0);
+    ASSERT_EQ(raw.GetExchangeParam(), ResultCodes::Ok);
+    const int32_t rate = raw.get_BaudRate();
+    const int32_t newRate = rate == 4 ? 5 : 4;
+    EXPECT_EQ(sendRaw(raw, QStringLiteral("14 1E 00 00 00 00 %1 32 32 10").arg(newRate, 2, 10, QLatin1Char('0'))), ResultCodes::Ok);
+    EXPECT_EQ(sendRaw(raw, QStringLiteral("10 1E 00 00 00")), ResultCodes::NoConnection);
+    raw.put_BaudRate(newRate);
+    ASSERT_EQ(raw.GetExchangeParam(), ResultCodes::Ok);
+    EXPECT_EQ(raw.get_BaudRate(), newRate);
+    EXPECT_EQ(raw.get_Timeout(), 50);
+    EXPECT_EQ(raw.get_TCPPort(), 0x1032);
+}
+
+// Graphics lines loaded and printed, barcodes and the print buffer: the raw side's paper tape ends the same.
+TEST_F(CommandProtocol, GraphicsAndBarcodeBytesSentRawGiveTheTypedAnswer)
+{
+    const QString row = QString::fromLatin1(QByteArray("\xFF\x00\x81", 3).repeated(13) + QByteArray(1, '\x7E'));
+    const TypedCall calls[] = {
+        {"LoadLineData",
+         [&](TZelfa &d) {
+             d.put_LineNumber(3);
+             d.put_LineData(row);
+         },
+         [](TZelfa &d) { return d.LoadLineData(); }},
+        {"LoadLineData, a line too long", [&](TZelfa &d) { d.put_LineData(row + row); }, [](TZelfa &d) { return d.LoadLineData(); }},
+        {"LoadLineDataEx, two lines",
+         [&](TZelfa &d) {
+             d.put_LineNumber(4);
+             d.put_LineData(row + row);
+         },
+         [](TZelfa &d) { return d.LoadLineDataEx(); }},
+        {"LoadGraphics512",
+         [](TZelfa &d) {
+             d.put_FirstLineNumber(6);
+             d.put_LineLength(10);
+             d.put_LineNumber(3);
+             d.put_LineData(QString(30, QChar(0xAA)));
+         },
+         [](TZelfa &d) { return d.LoadGraphics512(); }},
+        {"DrawEx",
+         [](TZelfa &d) {
+             d.put_FirstLineNumber(3);
+             d.put_LastLineNumber(8);
+         },
+         [](TZelfa &d) { return d.DrawEx(); }},
+        {"Draw", [](TZelfa &) {}, [](TZelfa &d) { return d.Draw(); }},
+        {"DrawScale",
+         [](TZelfa &d) {
+             d.put_VertScale(2);
+             d.put_HorizScale(3);
+         },
+         [](TZelfa &d) { return d.DrawScale(); }},
+        {"DrawScale, lines reversed", [](TZelfa &d) { d.put_LastLineNumber(1); }, [](TZelfa &d) { return d.DrawScale(); }},
+        {"PrintLine from hex",
+         [](TZelfa &d) {
+             d.put_LineNumber(2);
+             d.put_LineDataHex(QStringLiteral("FF 00 18"));
+         },
+         [](TZelfa &d) { return d.PrintLine(); }},
+        {"PrintBarCode", [](TZelfa &d) { d.put_BarCode(QStringLiteral("4600000000007")); }, [](TZelfa &d) { return d.PrintBarCode(); }},
+        {"PrintBarcodeLine",
+         [](TZelfa &d) {
+             d.put_BarcodeType(5);
+             d.put_LineNumber(40);
+         },
+         [](TZelfa &d) { return d.PrintBarcodeLine(); }},
+        {"PrintBarcodeLine, graphics-only type", [](TZelfa &d) { d.put_BarcodeType(3); }, [](TZelfa &d) { return d.PrintBarcodeLine(); }},
+        {"PrintBarcodeUsingPrinter", [](TZelfa &d) { d.put_BarcodeType(4); }, [](TZelfa &d) { return d.PrintBarcodeUsingPrinter(); }},
+        {"LoadBlockData",
+         [](TZelfa &d) {
+             d.put_BlockNumber(0);
+             d.put_BlockDataHex(QStringLiteral("68 74 74 70 3A 2F 2F 65 78 61 6D 70 6C 65"));
+         },
+         [](TZelfa &d) { return d.LoadBlockData(); }},
+        {"Print2DBarcode",
+         [](TZelfa &d) {
+             d.put_BarcodeType(3);
+             d.put_BarcodeStartBlockNumber(0);
+             d.put_BarcodeDataLength(14);
+             d.put_BarcodeParameter5(1);
+         },
+         [](TZelfa &d) { return d.Print2DBarcode(); }},
+        {"Print2DBarcode, more than was loaded", [](TZelfa &d) { d.put_BarcodeDataLength(15); }, [](TZelfa &d) { return d.Print2DBarcode(); }},
+        {"ReadPrintBufferLine, none kept", [](TZelfa &d) { d.put_LineNumber(1); }, [](TZelfa &d) { return d.ReadPrintBufferLine(); }},
+        {"PrintString into the buffer",
+         [](TZelfa &d) {
+             d.put_UseReceiptRibbon(true);
+             d.put_UseJournalRibbon(false);
+             d.put_StringForPrinting(QStringLiteral("Итог"));
+         },
+         [](TZelfa &d) { return d.PrintString(); }},
+        {"ReadPrintBufferLine",
+         [](TZelfa &d) {
+             d.put_LineNumber(0);
+             d.put_PrintBufferFormat(1);
+         },
+         [](TZelfa &d) { return d.ReadPrintBufferLine(); }},
+    };
+    expectRawReplaysGiveTheTypedAnswers(calls);
+    EXPECT_EQ(raw.get_TransferBytes(), QStringLiteral("C9 00 88 E2 AE A3"));
+    const auto tapeOf = [](const EmulatorFixture &fixture) {
+        QStringList lines;
+        for (const TapeEntry &entry : fixture.createRegister()->tapeEntries())
+            lines.append(entry.display());
+        return lines;
+    };
+    const QStringList tape = tapeOf(typedFixture);
+    EXPECT_EQ(tapeOf(rawFixture), tape);
+    EXPECT_GE(tape.size(), 7);
 }
 
 TEST_F(CommandProtocol, BadFramesGetTheRegistersErrors)
@@ -253,6 +452,18 @@ TEST_F(CommandProtocol, BadFramesGetTheRegistersErrors)
         {"FF", ResultCodes::WrongCommandLength, "FF 36"},
         {"FF 01 1E 00 00", ResultCodes::WrongCommandLength, "FF 01 36"},
         {"FF 0A 1E 00 00 00 FF FF FF FF", ResultCodes::InvalidParameters, "FF 0A 33"},
+        // A table value as wide as its field: one byte for field 10 of table 10, 21 for a cashier's name.
+        {"1E 1E 00 00 00 0A 01 00 0A", ResultCodes::WrongCommandLength, "1E 36"},
+        {"1E 1E 00 00 00 0A 01 00 0A 2D 00", ResultCodes::WrongCommandLength, "1E 36"},
+        {"1E 1E 00 00 00 02 05 00 02 41 42", ResultCodes::WrongCommandLength, "1E 36"},
+        {"1E 00 00 00 00 0A 01 00 0A 2D", ResultCodes::WrongPassword, "1E 4F"},
+        {"1E 1E 00 00 00 0A 01 00 C8 2D", ResultCodes::TableNotDefined, "1E 5D"},
+        {"1E 1E 00 00 00 02 01 00 01 FF FF FF FF", ResultCodes::InvalidParameters, "1E 33"},
+        {"1E 1E 00 00 00 0A 01 00 0A 2D", ResultCodes::Ok, "1E 00"},
+        {"DD 00 00 00 00 00 AA", ResultCodes::WrongPassword, "DD 4F"},
+        {"DD 1E 00 00 00", ResultCodes::WrongCommandLength, "DD 36"},
+        {"C5 1E 00 00 00 01", ResultCodes::WrongCommandLength, "C5 36"},
+        {"DF 1E 00 00 00 03 05", ResultCodes::WrongCommandLength, "DF 36"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(sendRaw(raw, QString::fromLatin1(c.bytes)), c.result) << c.bytes;
@@ -260,6 +471,11 @@ TEST_F(CommandProtocol, BadFramesGetTheRegistersErrors)
         EXPECT_EQ(raw.get_ResultCodeDescription(), ResultCodes::description(c.result)) << c.bytes;
     }
     EXPECT_EQ(ResultCodes::description(ResultCodes::WrongCommandLength), QStringLiteral("Неверная длина команды"));
+
+    // A tail runs to the end of a frame and no further.
+    const QString loadLine = QStringLiteral("C0 1E 00 00 00 01 ");
+    EXPECT_EQ(sendRaw(raw, loadLine + QStringLiteral("FF ").repeated(249).trimmed()), ResultCodes::InvalidParameters);
+    EXPECT_EQ(sendRaw(raw, loadLine + QStringLiteral("FF ").repeated(250).trimmed()), ResultCodes::WrongCommandLength);
 }
 
 // The password is the one in the bytes, not the driver's Password property.
@@ -288,6 +504,16 @@ TEST_F(CommandProtocol, AValueWithoutRoomInItsFieldIsRefusedBeforeSending)
     typed.put_Quantity(-1.0);
     EXPECT_EQ(typed.Sale(), ResultCodes::InvalidParameters);
     EXPECT_TRUE(typed.get_ECRInput().isEmpty());
+    // A cashier's name has 21 characters in the register's tables.
+    typed.put_SysAdminPassword(30);
+    typed.put_TableNumber(2);
+    typed.put_RowNumber(1);
+    typed.put_FieldNumber(2);
+    typed.put_ValueOfFieldString(QString(22, QLatin1Char('N')));
+    EXPECT_EQ(typed.WriteTable(), ResultCodes::InvalidParameters);
+    EXPECT_TRUE(typed.get_ECRInput().isEmpty());
+    typed.put_ValueOfFieldString(QString(21, QLatin1Char('N')));
+    EXPECT_EQ(typed.WriteTable(), ResultCodes::Ok);
 }
 
 // The unsupported-command scan sends each one-byte code alone: exactly the codes the register does not
