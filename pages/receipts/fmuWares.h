@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/PageBuilder.h"
-#include "shell/untPages.h"
+#include "toolkit/PageBuilder.h"
+#include "toolkit/untPages.h"
 
 // "Товары": entries of the register's goods base and the money registers kept per goods code.
 class TfmWares final : public TPage
