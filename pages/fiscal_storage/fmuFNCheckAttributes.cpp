@@ -6,7 +6,7 @@
 #include "driver/TDateTime.h"
 #include "driver/TagNumbers.h"
 #include "driver/untDriver.h"
-#include "shell/ControlParams.h"
+#include "toolkit/ControlParams.h"
 
 #include <QAbstractItemView>
 #include <QBoxLayout>

@@ -9,7 +9,7 @@
 #include "driver/InputText.h"
 #include "driver/gs1_parser.h"
 #include "driver/untDriver.h"
-#include "shell/Guarded.h"
+#include "toolkit/Guarded.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -6,7 +6,7 @@
 #include "driver/untDriver.h"
 #include "pages/fiscal_storage/fmuExpayments.h"
 #include "pages/fiscal_storage/fmuFNAgent.h"
-#include "shell/Guarded.h"
+#include "toolkit/Guarded.h"
 
 #include <QFont>
 #include <QPlainTextEdit>

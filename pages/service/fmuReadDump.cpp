@@ -4,8 +4,8 @@
 #include "core/service/DumpReader.h"
 #include "driver/untDriver.h"
 #include "pages/service/fmuDump.h"
-#include "shell/Guarded.h"
-#include "shell/Prompts.h"
+#include "toolkit/Guarded.h"
+#include "toolkit/Prompts.h"
 
 #include <QComboBox>
 #include <QFont>

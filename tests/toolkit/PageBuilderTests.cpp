@@ -1,9 +1,9 @@
-#include "shell/PageBuilder.h"
+#include "toolkit/PageBuilder.h"
 
-#include "shell/ControlParams.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestEnvironment.h"
+#include "toolkit/ControlParams.h"
 
 #include <QApplication>
 #include <QBoxLayout>

@@ -1,8 +1,8 @@
-#include "shell/PageBuilder.h"
+#include "toolkit/PageBuilder.h"
 
-#include "shell/BaseForm.h"
-#include "shell/ControlParams.h"
-#include "shell/Guarded.h"
+#include "toolkit/BaseForm.h"
+#include "toolkit/ControlParams.h"
+#include "toolkit/Guarded.h"
 
 #include <QCheckBox>
 #include <QComboBox>
