@@ -35,6 +35,14 @@ QString money(Currency amount)
     return amount.toString(2);
 }
 
+QString receiptTypeName(int type)
+{
+    static const char *const names[] = {QT_TRANSLATE_NOOP("Emulator", "ПРИХОД"), QT_TRANSLATE_NOOP("Emulator", "РАСХОД"),
+                                        QT_TRANSLATE_NOOP("Emulator", "ВОЗВРАТ ПРИХОДА"),
+                                        QT_TRANSLATE_NOOP("Emulator", "ВОЗВРАТ РАСХОДА")};
+    return Texts::tr(names[type]);
+}
+
 void printPair(OperationContext &ctx, const QString &name, const QString &value)
 {
     const int gap = std::max(1, static_cast<int>(lineWidth(ctx) - name.size() - value.size()));
