@@ -1,5 +1,6 @@
 #include "OperationHelpers.h"
 
+#include "driver/DeviceTableNumbers.h"
 #include "driver/emulator/Tlv.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,7 @@ int lineWidth(OperationContext &ctx)
 
 QString fnTableText(OperationContext &ctx, int field)
 {
-    const int table = ctx.device.profile().parameters.value(72).value.toInt();
+    const int table = ctx.device.profile().parameters.value(TableModelParameter::FiscalStorage).value.toInt();
     return model(ctx).tables.value(table, 1, field).toString();
 }
 
