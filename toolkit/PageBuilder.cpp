@@ -191,6 +191,16 @@ QWidget *newPicture(QWidget *parent, const TFieldRow &field)
 
 } // namespace
 
+TFieldRow CodedCombo(TFieldRow row, const TCodedItems &table)
+{
+    row.kind = TFieldKind::Combo;
+    for (const TCodedItem &item : table) {
+        row.items.append(item.text);
+        row.itemData.append(item.code);
+    }
+    return row;
+}
+
 TPageBuilder::TPageBuilder(QWidget *parent, TLayoutKind kind)
     : TPageBuilder(parent, newLayout(kind, parent))
 {

@@ -7,7 +7,6 @@
 #include "toolkit/Guarded.h"
 #include "toolkit/Prompts.h"
 
-#include <QComboBox>
 #include <QFont>
 #include <QLabel>
 #include <QLayout>
@@ -28,7 +27,7 @@ void TfmReadDump::BuildControls()
 {
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder device = page.addLayout(TLayoutKind::Form);
-    device.addRow({.name = "cbDeviceCode", .kind = TFieldKind::Combo, .caption = tr("Устройство:"), .hint = "DeviceCode"});
+    device.addRow(CodedCombo({.name = "cbDeviceCode", .caption = tr("Устройство:"), .hint = "DeviceCode"}, DumpDevices()));
 
     TPageBuilder blocks = page.addGroup({tr("Поблочный доступ")}, TLayoutKind::Vertical);
     page.setStretch(blocks.parent(), 1);
@@ -83,11 +82,7 @@ TfmReadDump::~TfmReadDump()
 
 void TfmReadDump::Initialize()
 {
-    auto *combo = FControls.get<QComboBox>("cbDeviceCode");
-    combo->clear();
-    for (const TDumpDevice &device : DumpDevices())
-        combo->addItem(device.text, device.code);
-    combo->setCurrentIndex(0);
+    FControls.setIndex("cbDeviceCode", 0);
 }
 
 QByteArray TfmReadDump::Dump() const
