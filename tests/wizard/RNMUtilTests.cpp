@@ -1,4 +1,4 @@
-#include "wizard/RNMUtil.h"
+#include "core/wizard/RNMUtil.h"
 
 #include "driver/RNMUtils.h"
 

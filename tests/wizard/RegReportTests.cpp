@@ -1,7 +1,7 @@
-#include "wizard/RegReport.h"
+#include "core/wizard/RegReport.h"
 
+#include "core/wizard/slip.h"
 #include "core/wizard/untRegParams.h"
-#include "wizard/slip.h"
 
 #include <gtest/gtest.h>
 

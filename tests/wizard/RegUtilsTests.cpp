@@ -1,4 +1,4 @@
-#include "wizard/RegUtils.h"
+#include "core/wizard/RegUtils.h"
 
 #include <gtest/gtest.h>
 

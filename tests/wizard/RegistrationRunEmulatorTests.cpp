@@ -1,15 +1,15 @@
-#include "wizard/RegistrationRun.h"
+#include "core/wizard/RegistrationRun.h"
 
-#include "core/wizard/X5File.h"
+#include "core/wizard/RegReport.h"
+#include "core/wizard/slip.h"
 #include "core/wizard/untRegParams.h"
+#include "core/wizard/X5File.h"
+#include "driver/emulator/Tlv.h"
 #include "driver/Exceptions.h"
 #include "driver/RNMUtils.h"
 #include "driver/TagNumbers.h"
-#include "driver/emulator/Tlv.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/wizard/X5ChainFile.h"
-#include "wizard/RegReport.h"
-#include "wizard/slip.h"
 
 #include <gtest/gtest.h>
 

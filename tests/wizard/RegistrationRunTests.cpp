@@ -1,4 +1,4 @@
-#include "wizard/RegistrationRun.h"
+#include "core/wizard/RegistrationRun.h"
 
 #include "core/wizard/untRegParams.h"
 #include "driver/Exceptions.h"

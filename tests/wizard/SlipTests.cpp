@@ -1,4 +1,4 @@
-#include "wizard/slip.h"
+#include "core/wizard/slip.h"
 
 #include <gtest/gtest.h>
 

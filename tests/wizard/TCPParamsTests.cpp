@@ -1,16 +1,16 @@
 #include "core/wizard/TCPDeviceSearch.h"
 
+#include "core/wizard/TCPConnectionCheck.h"
+#include "core/wizard/untController.h"
+#include "core/wizard/untDriver.h"
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/Exceptions.h"
 #include "driver/TavrixLib_TLB.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WizardFixture.h"
-#include "wizard/fmuTCPParams.h"
-#include "wizard/PageClasses.h"
-#include "wizard/TCPConnectionCheck.h"
-#include "wizard/untController.h"
-#include "wizard/untDriver.h"
+#include "wizard/frame/PageClasses.h"
+#include "wizard/pages/fmuTCPParams.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "wizard/untDriver.h"
+#include "core/wizard/untDriver.h"
 
 #include "driver/Exceptions.h"
 #include "tests/support/RecordingControl.h"

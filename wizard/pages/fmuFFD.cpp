@@ -1,0 +1,51 @@
+#include "wizard/pages/fmuFFD.h"
+
+#include "core/wizard/FFDChoice.h"
+#include "core/wizard/InputChecks.h"
+#include "core/wizard/untController.h"
+#include "core/wizard/untDriver.h"
+#include "driver/Exceptions.h"
+#include "shell/Prompts.h"
+#include "wizard/frame/PageClasses.h"
+
+#include <QLayout>
+
+namespace wizard {
+
+TfmFFD::TfmFFD(QWidget *parent) : TParamPage(parent)
+{
+    setObjectName(QStringLiteral("fmFFD"));
+    setWindowTitle(QStringLiteral("Версия ФФД"));
+    QStringList texts;
+    QVariantList codes;
+    for (const TFFDChoice &choice : FFDChoices) {
+        texts << QString::fromUtf8(choice.Text);
+        codes << choice.Code;
+    }
+    TPageBuilder page(this, TLayoutKind::Form);
+    page.layout()->setContentsMargins(24, 24, 24, 24);
+    page.addRows({
+        {.name = "cbbFFD", .kind = TFieldKind::Combo, .caption = QStringLiteral("Версия ФФД:"), .items = texts,
+         .itemData = codes},
+        {.name = "lblHint", .kind = TFieldKind::Label,
+         .value = QStringLiteral("Укажите нужные параметры и нажмите \"Далее\"")},
+    });
+}
+
+void TfmFFD::FormShow()
+{
+    FControls.setIndex("cbbFFD", FFDChoiceIndex(ReadKKTFFD(Driver())));
+}
+
+void TfmFFD::Next()
+{
+    const int32_t code = FControls.itemData("cbbFFD").toInt();
+    if (FFDChoiceNeedsWarning(Driver(), code) &&
+        !PromptQuestion(this, WarningQuestion(QStringLiteral("Внимание!"), FFD12WarningText(), true)))
+        throw EAbort();
+    TController &controller = Controller();
+    controller.RegParams.FFD = code;
+    controller.NextPageClass = PageClasses::OFDParams;
+}
+
+} // namespace wizard
