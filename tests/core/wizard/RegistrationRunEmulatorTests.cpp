@@ -9,7 +9,7 @@
 #include "driver/RNMUtils.h"
 #include "driver/TagNumbers.h"
 #include "tests/support/TestEnvironment.h"
-#include "tests/wizard/X5ChainFile.h"
+#include "tests/core/wizard/X5ChainFile.h"
 
 #include <gtest/gtest.h>
 

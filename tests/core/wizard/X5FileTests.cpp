@@ -2,7 +2,7 @@
 
 #include "core/wizard/untRegParams.h"
 #include "driver/Exceptions.h"
-#include "tests/wizard/X5ChainFile.h"
+#include "tests/core/wizard/X5ChainFile.h"
 
 #include <QFile>
 #include <QStringEncoder>
