@@ -8,6 +8,7 @@
 #include "wizard/pages/fmuSerial.h"
 #include "wizard/pages/fmuWorkMode.h"
 
+#include "core/wizard/PageClasses.h"
 #include "core/wizard/untController.h"
 #include "core/wizard/untDriver.h"
 #include "driver/Exceptions.h"
@@ -16,7 +17,6 @@
 #include "tests/support/NamedControls.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WizardFixture.h"
-#include "wizard/frame/PageClasses.h"
 #include "wizard/frame/WizardErrors.h"
 
 #include <QCheckBox>

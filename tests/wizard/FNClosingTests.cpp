@@ -1,5 +1,6 @@
 #include "core/wizard/FNClosing.h"
 
+#include "core/wizard/PageClasses.h"
 #include "core/wizard/untController.h"
 #include "core/wizard/untDriver.h"
 #include "driver/emulator/EmulatedRegister.h"
@@ -7,7 +8,6 @@
 #include "driver/TavrixLib_TLB.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/WizardFixture.h"
-#include "wizard/frame/PageClasses.h"
 #include "wizard/pages/fmuBeforeCloseFN.h"
 #include "wizard/pages/fmuCalculationStateReport.h"
 #include "wizard/pages/fmuCloseFN.h"

@@ -8,12 +8,12 @@
 #include "wizard/pages/fmuSelectNetType.h"
 #include "wizard/pages/fmuWiFiParams.h"
 
+#include "core/wizard/PageClasses.h"
 #include "core/wizard/untController.h"
 #include "core/wizard/untDriver.h"
 #include "driver/Exceptions.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/WizardFixture.h"
-#include "wizard/frame/PageClasses.h"
 
 #include <QCheckBox>
 #include <QLabel>

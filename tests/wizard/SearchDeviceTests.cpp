@@ -1,5 +1,6 @@
 #include "wizard/ports/DeviceSearch.h"
 
+#include "core/wizard/PageClasses.h"
 #include "core/wizard/untController.h"
 #include "core/wizard/untDriver.h"
 #include "core/wizard/untUtils2.h"
@@ -10,7 +11,6 @@
 #include "tests/support/NamedControls.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WizardFixture.h"
-#include "wizard/frame/PageClasses.h"
 #include "wizard/pages/fmuSearchDevice.h"
 #include "wizard/ports/ComportUtils.h"
 

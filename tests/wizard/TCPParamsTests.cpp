@@ -1,5 +1,6 @@
 #include "wizard/pages/fmuTCPParams.h"
 
+#include "core/wizard/PageClasses.h"
 #include "core/wizard/TCPConnectionCheck.h"
 #include "core/wizard/untController.h"
 #include "core/wizard/untDriver.h"
@@ -9,7 +10,6 @@
 #include "tests/support/NamedControls.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WizardFixture.h"
-#include "wizard/frame/PageClasses.h"
 
 #include <QLabel>
 #include <QLineEdit>

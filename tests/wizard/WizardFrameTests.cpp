@@ -1,5 +1,6 @@
 #include "wizard/frame/fmuMain.h"
 
+#include "core/wizard/PageClasses.h"
 #include "core/wizard/untController.h"
 #include "core/wizard/untDriver.h"
 #include "core/wizard/WizardInfo.h"
@@ -10,7 +11,6 @@
 #include "tests/support/RecordingControl.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WizardFixture.h"
-#include "wizard/frame/PageClasses.h"
 #include "wizard/frame/WizardErrors.h"
 
 #include <QCoreApplication>

@@ -3,11 +3,11 @@
 #include "tests/support/NamedControls.h"
 
 #include "core/wizard/InputChecks.h"
+#include "core/wizard/PageClasses.h"
 #include "core/wizard/untController.h"
 #include "core/wizard/untDriver.h"
 #include "driver/Exceptions.h"
 #include "driver/TavrixLib_TLB.h"
-#include "wizard/frame/PageClasses.h"
 #include "wizard/frame/TextFileDialogs.h"
 #include "wizard/frame/WizardErrors.h"
 #include "wizard/pages/fmuINN.h"

@@ -2,13 +2,13 @@
 #include "wizard/report/fmuFiscalizationInfo.h"
 #include "wizard/x5/fmuRegParamsX5.h"
 
+#include "core/wizard/PageClasses.h"
 #include "core/wizard/untController.h"
 #include "core/wizard/untDriver.h"
 #include "driver/Exceptions.h"
 #include "driver/RNMUtils.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/WizardFixture.h"
-#include "wizard/frame/PageClasses.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "wizard/frame/fmuMain.h"
 
 #include "core/wizard/BusyRetry.h"
+#include "core/wizard/PageClasses.h"
 #include "core/wizard/untDriver.h"
 #include "core/wizard/WizardInfo.h"
 #include "shell/PageBuilder.h"
-#include "wizard/frame/PageClasses.h"
 #include "wizard/frame/WizardErrors.h"
 #include "wizard/frame/WizardPages.h"
 

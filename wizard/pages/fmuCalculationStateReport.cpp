@@ -1,9 +1,9 @@
 #include "wizard/pages/fmuCalculationStateReport.h"
 
 #include "core/wizard/FNClosing.h"
+#include "core/wizard/PageClasses.h"
 #include "core/wizard/untController.h"
 #include "core/wizard/untDriver.h"
-#include "wizard/frame/PageClasses.h"
 #include "wizard/frame/WizardErrors.h"
 
 #include "shell/PageBuilder.h"

@@ -1,8 +1,8 @@
 #include "wizard/pages/fmuCheckLAN.h"
 
 #include "core/wizard/CheckLanWorkTask.h"
+#include "core/wizard/PageClasses.h"
 #include "core/wizard/untController.h"
-#include "wizard/frame/PageClasses.h"
 #include "wizard/frame/WizardErrors.h"
 
 #include <QLayout>

@@ -1,10 +1,10 @@
 #include "wizard/pages/fmuCheckStatus.h"
 
 #include "core/wizard/KKTStatusCheck.h"
+#include "core/wizard/PageClasses.h"
 #include "core/wizard/untController.h"
 #include "core/wizard/untDriver.h"
 #include "core/wizard/WizardInfo.h"
-#include "wizard/frame/PageClasses.h"
 #include "wizard/frame/PageLook.h"
 #include "wizard/frame/WizardErrors.h"
 

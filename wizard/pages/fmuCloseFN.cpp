@@ -1,9 +1,9 @@
 #include "wizard/pages/fmuCloseFN.h"
 
 #include "core/wizard/FNClosing.h"
+#include "core/wizard/PageClasses.h"
 #include "core/wizard/untController.h"
 #include "core/wizard/untDriver.h"
-#include "wizard/frame/PageClasses.h"
 #include "wizard/frame/PageLook.h"
 #include "wizard/frame/TextFileDialogs.h"
 #include "wizard/frame/WizardErrors.h"

@@ -1,10 +1,10 @@
 #include "wizard/pages/fmuConnectDevice.h"
 
+#include "core/wizard/PageClasses.h"
 #include "core/wizard/untController.h"
 #include "core/wizard/untDriver.h"
 #include "core/wizard/WizardInfo.h"
 #include "driver/Exceptions.h"
-#include "wizard/frame/PageClasses.h"
 #include "wizard/frame/PageLook.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "wizard/pages/fmuEthernetParams.h"
 
+#include "core/wizard/PageClasses.h"
 #include "core/wizard/untController.h"
 #include "core/wizard/untDriver.h"
-#include "wizard/frame/PageClasses.h"
 #include "wizard/frame/WizardErrors.h"
 
 namespace wizard {

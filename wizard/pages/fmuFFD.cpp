@@ -2,11 +2,11 @@
 
 #include "core/wizard/FFDChoice.h"
 #include "core/wizard/InputChecks.h"
+#include "core/wizard/PageClasses.h"
 #include "core/wizard/untController.h"
 #include "core/wizard/untDriver.h"
 #include "driver/Exceptions.h"
 #include "shell/Prompts.h"
-#include "wizard/frame/PageClasses.h"
 
 #include <QLayout>
 

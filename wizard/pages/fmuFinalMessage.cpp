@@ -1,7 +1,7 @@
 #include "wizard/pages/fmuFinalMessage.h"
 
+#include "core/wizard/PageClasses.h"
 #include "core/wizard/untController.h"
-#include "wizard/frame/PageClasses.h"
 
 #include "shell/PageBuilder.h"
 

@@ -2,10 +2,10 @@
 
 #include "core/wizard/FFDChoice.h"
 #include "core/wizard/OFDParamsInput.h"
+#include "core/wizard/PageClasses.h"
 #include "core/wizard/untController.h"
 #include "core/wizard/untDriver.h"
 #include "shell/Prompts.h"
-#include "wizard/frame/PageClasses.h"
 #include "wizard/frame/PageLook.h"
 #include "wizard/frame/WizardErrors.h"
 

@@ -1,8 +1,8 @@
 #include "wizard/pages/fmuSelectClientType.h"
 
+#include "core/wizard/PageClasses.h"
 #include "core/wizard/untController.h"
 #include "wizard/frame/ChoiceList.h"
-#include "wizard/frame/PageClasses.h"
 #include "wizard/frame/PageLook.h"
 
 #include <QListWidget>

@@ -1,10 +1,10 @@
 #include "wizard/pages/fmuSelectPortType.h"
 
+#include "core/wizard/PageClasses.h"
 #include "core/wizard/untController.h"
 #include "core/wizard/untDriver.h"
 #include "driver/Exceptions.h"
 #include "wizard/frame/ChoiceList.h"
-#include "wizard/frame/PageClasses.h"
 #include "wizard/frame/PageLook.h"
 
 #include <QLayout>

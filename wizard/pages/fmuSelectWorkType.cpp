@@ -1,9 +1,9 @@
 #include "wizard/pages/fmuSelectWorkType.h"
 
+#include "core/wizard/PageClasses.h"
 #include "core/wizard/untController.h"
 #include "core/wizard/untDriver.h"
 #include "wizard/frame/ChoiceList.h"
-#include "wizard/frame/PageClasses.h"
 #include "wizard/frame/PageLook.h"
 
 #include <QListWidget>

@@ -1,10 +1,10 @@
 #include "wizard/pages/fmuSerial.h"
 
+#include "core/wizard/PageClasses.h"
 #include "core/wizard/RegistrationRun.h"
 #include "core/wizard/SerialNumber.h"
 #include "core/wizard/untController.h"
 #include "core/wizard/untDriver.h"
-#include "wizard/frame/PageClasses.h"
 #include "wizard/frame/WizardErrors.h"
 
 #include <QKeyEvent>

@@ -1,11 +1,11 @@
 #include "wizard/pages/fmuTCPParams.h"
 
+#include "core/wizard/PageClasses.h"
 #include "core/wizard/TCPConnectionCheck.h"
 #include "core/wizard/TCPDeviceSearch.h"
 #include "core/wizard/untController.h"
 #include "core/wizard/untDriver.h"
 #include "wizard/frame/NetworkFields.h"
-#include "wizard/frame/PageClasses.h"
 #include "wizard/frame/PageLook.h"
 #include "wizard/frame/WizardErrors.h"
 

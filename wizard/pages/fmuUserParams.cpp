@@ -1,10 +1,10 @@
 #include "wizard/pages/fmuUserParams.h"
 
+#include "core/wizard/PageClasses.h"
 #include "core/wizard/untController.h"
 #include "core/wizard/untDriver.h"
 #include "core/wizard/UserParamsInput.h"
 #include "shell/Prompts.h"
-#include "wizard/frame/PageClasses.h"
 
 #include <QLayout>
 

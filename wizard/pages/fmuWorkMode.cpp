@@ -1,12 +1,12 @@
 #include "wizard/pages/fmuWorkMode.h"
 
 #include "core/fiscal_storage/FNRegistration.h"
+#include "core/wizard/PageClasses.h"
 #include "core/wizard/untController.h"
 #include "core/wizard/untDriver.h"
 #include "core/wizard/WorkModeInput.h"
 #include "driver/Exceptions.h"
 #include "shell/Prompts.h"
-#include "wizard/frame/PageClasses.h"
 #include "wizard/frame/PageLook.h"
 #include "wizard/frame/WizardErrors.h"
 #include "wizard/pages/fmuReasonCodes.h"

@@ -1,10 +1,10 @@
 #include "wizard/report/fmuFiscalizationBefore.h"
 
+#include "core/wizard/PageClasses.h"
 #include "core/wizard/RegistrationRun.h"
 #include "core/wizard/RegReport.h"
 #include "core/wizard/untController.h"
 #include "core/wizard/untDriver.h"
-#include "wizard/frame/PageClasses.h"
 #include "wizard/frame/PageLook.h"
 
 #include <QPlainTextEdit>

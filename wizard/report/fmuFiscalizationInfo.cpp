@@ -1,12 +1,12 @@
 #include "wizard/report/fmuFiscalizationInfo.h"
 
 #include "core/FileUtils.h"
+#include "core/wizard/PageClasses.h"
 #include "core/wizard/RegistrationRun.h"
 #include "core/wizard/RegReport.h"
 #include "core/wizard/untController.h"
 #include "core/wizard/untDriver.h"
 #include "core/wizard/X5File.h"
-#include "wizard/frame/PageClasses.h"
 #include "wizard/frame/PageLook.h"
 #include "wizard/frame/TextFileDialogs.h"
 #include "wizard/frame/WizardErrors.h"

@@ -1,11 +1,11 @@
 #include "wizard/x5/fmuOpenRegParamsX5.h"
 
+#include "core/wizard/PageClasses.h"
 #include "core/wizard/RegistrationRun.h"
 #include "core/wizard/untController.h"
 #include "core/wizard/untDriver.h"
 #include "core/wizard/X5File.h"
 #include "driver/Exceptions.h"
-#include "wizard/frame/PageClasses.h"
 #include "wizard/frame/TextFileDialogs.h"
 
 #include "shell/PageBuilder.h"

@@ -1,11 +1,11 @@
 #include "wizard/x5/fmuRegParamsX5.h"
 
+#include "core/wizard/PageClasses.h"
 #include "core/wizard/RegUtils.h"
 #include "core/wizard/untController.h"
 #include "core/wizard/WorkModeInput.h"
 #include "core/wizard/X5File.h"
 #include "driver/Exceptions.h"
-#include "wizard/frame/PageClasses.h"
 #include "wizard/frame/PageLook.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wizard/frame/ParamPage.h"
+#include "core/wizard/ParamPageClass.h"
 
 #include <array>
 
