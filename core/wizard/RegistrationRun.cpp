@@ -1,5 +1,6 @@
 #include "core/wizard/RegistrationRun.h"
 
+#include "core/wizard/FFDChoice.h"
 #include "core/wizard/untDriver.h"
 #include "core/wizard/untRegParams.h"
 #include "driver/Exceptions.h"
@@ -14,10 +15,6 @@ constexpr int32_t RegisterTimeoutMs = 10000;
 constexpr int32_t CutterModelParam = 35;
 constexpr int32_t FeedLines = 8;
 constexpr int DefaultReceiptWidth = 40;
-
-// FFD codes as the record holds them: 2 is FFD 1.05, 4 is FFD 1.2.
-constexpr int32_t FFD105 = 2;
-constexpr int32_t FFD12 = 4;
 
 enum ReportType : int32_t { rtRegistration = 0, rtNewFN = 1, rtReregistration = 2 };
 
