@@ -3,9 +3,9 @@
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/emulator/ui/EmulatorDialogs.h"
 #include "driver/ZelfaFactory.h"
-#include "wizard/ComportUtils.h"
-#include "wizard/fmuMain.h"
-#include "wizard/fmuReasonCodes.h"
+#include "wizard/frame/fmuMain.h"
+#include "wizard/pages/fmuReasonCodes.h"
+#include "wizard/ports/ComportUtils.h"
 
 #include <QApplication>
 #include <QTranslator>

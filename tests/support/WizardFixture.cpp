@@ -1,8 +1,8 @@
 #include "tests/support/WizardFixture.h"
 
+#include "core/wizard/untController.h"
+#include "core/wizard/untDriver.h"
 #include "driver/ZelfaFactory.h"
-#include "wizard/untController.h"
-#include "wizard/untDriver.h"
 
 WizardPageTest::WizardPageTest()
 {

@@ -1,16 +1,16 @@
-#include "wizard/FNClosing.h"
+#include "core/wizard/FNClosing.h"
 
+#include "core/wizard/PageClasses.h"
+#include "core/wizard/untController.h"
+#include "core/wizard/untDriver.h"
+#include "driver/emulator/EmulatedRegister.h"
 #include "driver/Exceptions.h"
 #include "driver/TavrixLib_TLB.h"
-#include "driver/emulator/EmulatedRegister.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/WizardFixture.h"
-#include "wizard/PageClasses.h"
-#include "wizard/fmuBeforeCloseFN.h"
-#include "wizard/fmuCalculationStateReport.h"
-#include "wizard/fmuCloseFN.h"
-#include "wizard/untController.h"
-#include "wizard/untDriver.h"
+#include "wizard/pages/fmuBeforeCloseFN.h"
+#include "wizard/pages/fmuCalculationStateReport.h"
+#include "wizard/pages/fmuCloseFN.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,18 +1,18 @@
-#include "wizard/DeviceSearch.h"
+#include "wizard/ports/DeviceSearch.h"
 
+#include "core/wizard/PageClasses.h"
+#include "core/wizard/untController.h"
+#include "core/wizard/untDriver.h"
+#include "core/wizard/untUtils2.h"
+#include "driver/emulator/EmulatedRegister.h"
 #include "driver/Exceptions.h"
 #include "driver/TavrixLib_TLB.h"
 #include "driver/ZelfaFactory.h"
-#include "driver/emulator/EmulatedRegister.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WizardFixture.h"
-#include "wizard/ComportUtils.h"
-#include "wizard/PageClasses.h"
-#include "wizard/fmuSearchDevice.h"
-#include "wizard/untController.h"
-#include "wizard/untDriver.h"
-#include "wizard/untUtils2.h"
+#include "wizard/pages/fmuSearchDevice.h"
+#include "wizard/ports/ComportUtils.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

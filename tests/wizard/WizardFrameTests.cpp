@@ -1,17 +1,17 @@
-#include "wizard/fmuMain.h"
+#include "wizard/frame/fmuMain.h"
 
+#include "core/wizard/PageClasses.h"
+#include "core/wizard/untController.h"
+#include "core/wizard/untDriver.h"
+#include "core/wizard/WizardInfo.h"
+#include "driver/emulator/EmulatedRegister.h"
 #include "driver/Exceptions.h"
 #include "driver/ZelfaFactory.h"
-#include "driver/emulator/EmulatedRegister.h"
-#include "tests/support/RecordingControl.h"
 #include "tests/support/NamedControls.h"
+#include "tests/support/RecordingControl.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WizardFixture.h"
-#include "wizard/PageClasses.h"
-#include "wizard/WizardErrors.h"
-#include "wizard/WizardInfo.h"
-#include "wizard/untController.h"
-#include "wizard/untDriver.h"
+#include "wizard/frame/WizardErrors.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -2,15 +2,15 @@
 
 #include "tests/support/NamedControls.h"
 
+#include "core/wizard/InputChecks.h"
+#include "core/wizard/PageClasses.h"
+#include "core/wizard/untController.h"
+#include "core/wizard/untDriver.h"
 #include "driver/Exceptions.h"
 #include "driver/TavrixLib_TLB.h"
-#include "wizard/TextFileDialogs.h"
-#include "wizard/WizardErrors.h"
-#include "wizard/fmuINN.h"
-#include "wizard/InputChecks.h"
-#include "wizard/PageClasses.h"
-#include "wizard/untController.h"
-#include "wizard/untDriver.h"
+#include "wizard/frame/TextFileDialogs.h"
+#include "wizard/frame/WizardErrors.h"
+#include "wizard/pages/fmuINN.h"
 
 #include <QApplication>
 #include <QKeyEvent>

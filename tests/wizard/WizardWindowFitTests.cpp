@@ -1,9 +1,9 @@
 // The wizard's window over every page of its list: the window keeps its size and every text shows whole.
-#include "wizard/fmuMain.h"
+#include "wizard/frame/fmuMain.h"
 
+#include "core/wizard/untController.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/WizardFixture.h"
-#include "wizard/untController.h"
 
 #include <gtest/gtest.h>
 

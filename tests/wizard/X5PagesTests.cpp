@@ -1,14 +1,14 @@
-#include "wizard/fmuFiscalizationBefore.h"
-#include "wizard/fmuFiscalizationInfo.h"
-#include "wizard/fmuRegParamsX5.h"
+#include "wizard/report/fmuFiscalizationBefore.h"
+#include "wizard/report/fmuFiscalizationInfo.h"
+#include "wizard/x5/fmuRegParamsX5.h"
 
+#include "core/wizard/PageClasses.h"
+#include "core/wizard/untController.h"
+#include "core/wizard/untDriver.h"
 #include "driver/Exceptions.h"
 #include "driver/RNMUtils.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/WizardFixture.h"
-#include "wizard/PageClasses.h"
-#include "wizard/untController.h"
-#include "wizard/untDriver.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,7 +1,0 @@
-#include "wizard/fmuCheckEthernet.h"
-
-namespace wizard {
-
-TfmCheckEthernet::TfmCheckEthernet(QWidget *parent) : TfmCheckLAN(QStringLiteral("fmCheckEthernet"), QStringLiteral("Проверка связи по Ethernet"), parent) {}
-
-} // namespace wizard

@@ -1,7 +1,0 @@
-#include "wizard/fmuCheckRNDIS.h"
-
-namespace wizard {
-
-TfmCheckRNDIS::TfmCheckRNDIS(QWidget *parent) : TfmCheckLAN(QStringLiteral("fmCheckRNDIS"), QStringLiteral("Проверка связи по RNDIS"), parent) {}
-
-} // namespace wizard

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "toolkit/PageBuilder.h"
+#include "wizard/frame/ParamPage.h"
+
+namespace wizard {
+
+// Asks for the cashier who closes the FN archive and writes it into the register.
+class TfmBeforeCloseFN final : public TParamPage
+{
+    Q_OBJECT
+
+public:
+    explicit TfmBeforeCloseFN(QWidget *parent = nullptr);
+
+    void Next() override;
+
+private:
+    TPageControls FControls{this};
+};
+
+} // namespace wizard

@@ -1,0 +1,7 @@
+#include "wizard/pages/fmuCheckEthernet.h"
+
+namespace wizard {
+
+TfmCheckEthernet::TfmCheckEthernet(QWidget *parent) : TfmCheckLAN(QStringLiteral("fmCheckEthernet"), QStringLiteral("Проверка связи по Ethernet"), parent) {}
+
+} // namespace wizard

@@ -1,0 +1,83 @@
+#include "wizard/pages/fmuReasonCodes.h"
+
+#include "core/fiscal_storage/RegistrationReasonCodes.h"
+
+#include <QLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace wizard {
+
+namespace {
+
+constexpr int MinimumWidth = 736;
+TfmReasonCodes *instance = nullptr;
+
+QByteArray boxName(int bit)
+{
+    return "chkReason" + QByteArray::number(bit);
+}
+
+} // namespace
+
+TfmReasonCodes::TfmReasonCodes(QWidget *parent) : QDialog(parent, Qt::Tool)
+{
+    setObjectName(QStringLiteral("fmReasonCodes"));
+    setWindowTitle(QStringLiteral("Коды причин изменения сведений о ККТ"));
+    setMinimumWidth(MinimumWidth);
+    auto *content = new QWidget;
+    TPageBuilder boxes(content, TLayoutKind::Vertical);
+    for (const TReasonCodeEntry &entry : ReasonCodeTable())
+        boxes.addRow({.name = boxName(entry.Bit).constData(), .kind = TFieldKind::Check,
+                      .caption = ReasonCodeExCaption(entry.Bit)});
+    // The boxes scroll inside the dialog; the wheel anywhere in it scrolls them.
+    scrlbx = new QScrollArea(this);
+    scrlbx->setObjectName(QStringLiteral("scrlbx"));
+    scrlbx->setWidget(content);
+    scrlbx->setWidgetResizable(true);
+    TPageBuilder page(this, TLayoutKind::Vertical);
+    page.layout()->addWidget(scrlbx);
+    QPushButton *btnOK = page.addButtons({{"btnOK", QStringLiteral("OK"), nullptr, [this] { accept(); }}}).constFirst();
+    btnOK->setDefault(true);
+    page.layout()->setAlignment(btnOK, Qt::AlignHCenter);
+    if (instance == nullptr)
+        instance = this;
+}
+
+TfmReasonCodes::~TfmReasonCodes()
+{
+    if (instance == this)
+        instance = nullptr;
+}
+
+void TfmReasonCodes::SetCode(uint32_t code)
+{
+    for (const TReasonCodeEntry &entry : ReasonCodeTable())
+        FControls.setChecked(boxName(entry.Bit).constData(), (code >> entry.Bit) & 1u);
+}
+
+uint32_t TfmReasonCodes::GetCode() const
+{
+    uint32_t code = 0;
+    for (const TReasonCodeEntry &entry : ReasonCodeTable())
+        if (FControls.isChecked(boxName(entry.Bit).constData()))
+            code |= 1u << entry.Bit;
+    return code;
+}
+
+void TfmReasonCodes::wheelEvent(QWheelEvent *event)
+{
+    QScrollBar *bar = event->modifiers().testFlag(Qt::ShiftModifier) ? scrlbx->horizontalScrollBar()
+                                                                      : scrlbx->verticalScrollBar();
+    bar->setValue(bar->value() - event->angleDelta().y());
+    event->accept();
+}
+
+TfmReasonCodes *fmReasonCodes()
+{
+    return instance;
+}
+
+} // namespace wizard

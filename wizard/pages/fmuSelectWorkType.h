@@ -1,0 +1,27 @@
+#pragma once
+
+#include "toolkit/PageBuilder.h"
+#include "wizard/frame/ParamPage.h"
+
+class QListWidget;
+
+namespace wizard {
+
+// The work to do with the register found: registration, re-registration, settlements report, archive
+// closing or, when the register has OFD settings, the OFD link set-up.
+class TfmSelectWorkType final : public TParamPage
+{
+    Q_OBJECT
+
+public:
+    explicit TfmSelectWorkType(QWidget *parent = nullptr);
+
+    void FormShow() override;
+    void Next() override;
+
+private:
+    TPageControls FControls{this};
+    QListWidget *listBox = nullptr;
+};
+
+} // namespace wizard

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/wizard/slip.h"
+#include "toolkit/PageBuilder.h"
+#include "wizard/frame/ParamPage.h"
+
+namespace wizard {
+
+// The summary of what will be registered; Next runs the registration.
+class TfmFiscalizationBefore final : public TParamPage
+{
+    Q_OBJECT
+
+public:
+    explicit TfmFiscalizationBefore(QWidget *parent = nullptr);
+
+    void FormShow() override;
+    void Next() override;
+
+private:
+    TPageControls FControls{this};
+    TSlip FSlip{80};
+};
+
+} // namespace wizard
