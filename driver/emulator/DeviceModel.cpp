@@ -190,6 +190,57 @@ int32_t DeviceModel::operation(const std::function<int32_t()> &work)
     return result;
 }
 
+std::optional<int32_t> DeviceModel::read(const std::function<std::optional<int32_t>()> &work)
+{
+    // Edits made outside an operation are written by the next one.
+    if (anyPartChanged() || !tape.pending().empty())
+        return std::nullopt;
+    QSqlDatabase db = FDatabase.connection();
+    FDatabase.beginRead();
+    std::optional<int32_t> result;
+    try {
+        refresh(db, false);
+        if (!anyPartChanged())
+            result = work();
+        else
+            FKnownRevision = -2; // the factory state a reload made is the write path's to make again
+        if (result)
+            ensureUnchanged();
+    } catch (...) {
+        FDatabase.rollback();
+        restoreAfterFailure();
+        throw;
+    }
+    // Nothing was written: ending the read transaction either way only lets go of its snapshot.
+    FDatabase.rollback();
+    return result;
+}
+
+std::optional<int32_t> DeviceModel::withoutStore(const std::function<int32_t()> &work)
+{
+    if (anyPartChanged() || !tape.pending().empty())
+        return std::nullopt;
+    try {
+        const int32_t result = work();
+        ensureUnchanged();
+        return result;
+    } catch (...) {
+        restoreAfterFailure();
+        throw;
+    }
+}
+
+void DeviceModel::ensureUnchanged() const
+{
+    if (anyPartChanged() || !tape.pending().empty())
+        throw std::logic_error("A call that does not write changed the stored device");
+}
+
+bool DeviceModel::anyPartChanged() const
+{
+    return std::any_of(FParts.begin(), FParts.end(), [](const NamedPart &part) { return part.part->changed(); });
+}
+
 void DeviceModel::save()
 {
     operation({});

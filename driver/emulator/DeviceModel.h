@@ -25,6 +25,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class EmulatorDatabase;
 struct ModelProfile;
@@ -72,6 +73,14 @@ public:
 
     // Runs work as one operation on the stored device (see above); returns what work returns.
     int32_t operation(const std::function<int32_t()> &work);
+    // Runs work that only reads the stored device in a read transaction, which takes no write lock; none
+    // when the device must be written first (a reload that found it erased) or work declines, having
+    // found that it has to write after all. Throws std::logic_error when work changes a stored part.
+    std::optional<int32_t> read(const std::function<std::optional<int32_t>()> &work);
+    // Runs work that touches only what is not stored (the register's volatile memory), outside any
+    // transaction; none, without running it, while edits made outside an operation wait to be written.
+    // Throws std::logic_error when work changes a stored part.
+    std::optional<int32_t> withoutStore(const std::function<int32_t()> &work);
     // Writes what changed outside an operation (a test's own edits of the model).
     void save();
     // A new register: closed shift, unregistered fiscal storage, empty registers, tape and archive.
@@ -98,6 +107,9 @@ private:
     void loadPart(const NamedPart &part, const QString &json, QSqlDatabase &db);
     // Writes the changed parts stamped with the next revision; returns whether any part was written.
     bool write(QSqlDatabase &db);
+    bool anyPartChanged() const;
+    // Throws when a call that was to leave the stored device alone changed it.
+    void ensureUnchanged() const;
     void restoreAfterFailure() noexcept;
     void applyFactoryState();
     // A fiscal storage serial of the register's own series that no storage of this register has had.

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 class EmulatorDatabase;
@@ -140,4 +141,6 @@ private:
     QByteArray FComposite;
     std::vector<FiscalDocument> FPending;
     std::vector<ReplacedStorage> FReplaced;
+    // The last date read from the archive, by document number: the OFD link asks for the same one on every call.
+    mutable std::optional<std::pair<int, QDateTime>> FReadDate;
 };

@@ -353,6 +353,42 @@ TEST_F(EmulatorStore, CallThatChangesNothingWritesNothing)
     QSqlDatabase::removeDatabase(name);
 }
 
+// A call that only reads takes no write lock: it answers while another program holds the file's, where a
+// writing call would wait for it.
+TEST_F(EmulatorStore, ReadingCallsAnswerWhileAnotherProgramWrites)
+{
+    ASSERT_EQ(sellReceipt(*driver, rub(5)), 0);
+    const int32_t receipt = driver->get_DocumentNumber();
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        writer.setDatabaseName(fixture.databasePath());
+        ASSERT_TRUE(writer.open());
+        QSqlQuery query(writer);
+        ASSERT_TRUE(query.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        ASSERT_TRUE(query.exec(QStringLiteral("UPDATE state_revision SET revision = revision")));
+
+        EXPECT_EQ(driver->GetECRStatus(), 0);
+        EXPECT_EQ(cashRegister(*driver, 88), rub(5));
+        driver->put_RegisterNumber(0);
+        EXPECT_EQ(driver->GetOperationReg(), 0);
+        EXPECT_EQ(driver->get_ContentsOfOperationRegister(), 1);
+        driver->put_DocumentNumber(receipt);
+        EXPECT_EQ(driver->FNFindDocument(), 0);
+        ASSERT_EQ(driver->FNRequestFiscalDocumentTLV(), 0);
+        int tags = 0;
+        while (driver->FNReadFiscalDocumentTLV() == 0)
+            ++tags;
+        EXPECT_EQ(driver->get_ResultCode(), ResultCodes::FNNoData);
+        EXPECT_GT(tags, 5);
+
+        ASSERT_TRUE(query.exec(QStringLiteral("ROLLBACK")));
+        writer.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    EXPECT_EQ(sellReceipt(*driver, rub(6)), 0);
+}
+
 namespace {
 
 // Each write of a register is logged by a trigger on the file, so a test sees which rows a call wrote.
