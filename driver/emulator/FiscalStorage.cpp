@@ -276,6 +276,18 @@ std::optional<FiscalDocument> FiscalStorage::find(const EmulatorDatabase &databa
     return documentOf(database, query, number);
 }
 
+bool FiscalStorage::contains(const EmulatorDatabase &database, int number) const
+{
+    if (std::any_of(FPending.begin(), FPending.end(), [number](const FiscalDocument &d) { return d.number == number; }))
+        return true;
+    QSqlQuery &query = database.statement(QStringLiteral("SELECT 1 FROM fn_documents WHERE number = ?"));
+    query.bindValue(0, number);
+    ensureArchive(query.exec(), query);
+    const bool found = query.next();
+    query.finish();
+    return found;
+}
+
 std::optional<QDateTime> FiscalStorage::documentDate(const EmulatorDatabase &database, int number) const
 {
     for (const FiscalDocument &d : FPending)

@@ -110,6 +110,8 @@ public:
     const FiscalDocument &storeDocument(FiscalDocument document, uint32_t fiscalSign);
 
     std::optional<FiscalDocument> find(const EmulatorDatabase &database, int number) const;
+    // Whether the document is stored, without reading it.
+    bool contains(const EmulatorDatabase &database, int number) const;
     // Only the document's date, as the OFD link checks on every call: a statement kept prepared.
     std::optional<QDateTime> documentDate(const EmulatorDatabase &database, int number) const;
     // A document of this storage or of a replaced one, by the storage's serial.
