@@ -5,6 +5,7 @@
 #include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/ModelProfile.h"
 
+#include <QScopeGuard>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -90,12 +91,12 @@ void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
     if (revision == FKnownRevision && !reloadChanged)
         return;
     const bool first = FKnownRevision < 0;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
     // Only the parts to be read bring their text along; the first load reads every part, whatever its version.
-    query.prepare(QStringLiteral("SELECT part, version, CASE WHEN ? OR version > ? THEN json END FROM device_state"));
-    query.addBindValue(first || reloadChanged);
-    query.addBindValue(FKnownRevision);
+    QSqlQuery &query = FDatabase.statement(
+        QStringLiteral("SELECT part, version, CASE WHEN ? OR version > ? THEN json END FROM device_state"));
+    const auto finished = qScopeGuard([&query] { query.finish(); });
+    query.bindValue(0, first || reloadChanged);
+    query.bindValue(1, FKnownRevision);
     ensure(query.exec(), query);
     std::vector<const NamedPart *> stored;
     while (query.next()) {

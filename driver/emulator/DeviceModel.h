@@ -32,9 +32,10 @@ struct ModelProfile;
 
 // The whole device behind the emulated register, kept in an SQLite file that several programs share.
 //
-// Each call is one write transaction (BEGIN IMMEDIATE, so writers in all processes take turns): it reads
-// what other connections changed, runs the handler, writes what the handler changed, and commits; a
-// failure rolls back the file and reloads the parts the handler touched. Each state part is one JSON
+// Each call that writes is one write transaction (BEGIN IMMEDIATE, so writers in all processes take turns):
+// it reads what other connections changed, runs the handler, writes what the handler changed, and commits;
+// a failure rolls back the file and reloads the parts the handler touched. A call that only reads does the
+// same in a read transaction, which waits for no writer. Each state part is one JSON
 // record with a version, plus rows of its own for what grows or is written piecemeal (receipt lines,
 // notifications, OFD tickets, documents, registers); a part's mutators mark it changed, and only changed parts are written. Every write stamps
 // its parts with the next value of a single revision counter, so a call reads one counter row and

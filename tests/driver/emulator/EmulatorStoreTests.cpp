@@ -281,6 +281,9 @@ TEST_F(EmulatorStore, ArchiveReadGoesOnInAnotherProgramAndStartsAfresh)
 
     ASSERT_EQ(driver->FNBeginReadArchive(), 0);
     ASSERT_EQ(read(*driver, last - 2), 0);
+    // A document the storage does not hold is refused and left out of the archive.
+    EXPECT_EQ(read(*driver, last + 1), ResultCodes::FNNoData);
+    EXPECT_EQ(read(*driver, 0), ResultCodes::FNNoData);
     ASSERT_EQ(read(*driver, last), 0);
     TZelfa other(fixture.createRegister());
     ASSERT_EQ(read(other, last - 1), 0);
