@@ -80,7 +80,7 @@ int32_t readArchiveItem(OperationContext &ctx)
     DeviceModel &m = model(ctx);
     if (!m.notifications.archiveOpen())
         return ResultCodes::WrongOperation;
-    if (!m.fiscal.find(m.database(), number))
+    if (!m.fiscal.contains(m.database(), number))
         return ResultCodes::FNNoData;
     m.notifications.addArchiveDocument(number);
     return ResultCodes::Ok;

@@ -6,6 +6,7 @@
 #include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/ModelProfile.h"
 
+#include <QScopeGuard>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -91,12 +92,12 @@ void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
     if (revision == FKnownRevision && !reloadChanged)
         return;
     const bool first = FKnownRevision < 0;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
     // Only the parts to be read bring their text along; the first load reads every part, whatever its version.
-    query.prepare(QStringLiteral("SELECT part, version, CASE WHEN ? OR version > ? THEN json END FROM device_state"));
-    query.addBindValue(first || reloadChanged);
-    query.addBindValue(FKnownRevision);
+    QSqlQuery &query = FDatabase.statement(
+        QStringLiteral("SELECT part, version, CASE WHEN ? OR version > ? THEN json END FROM device_state"));
+    const auto finished = qScopeGuard([&query] { query.finish(); });
+    query.bindValue(0, first || reloadChanged);
+    query.bindValue(1, FKnownRevision);
     ensure(query.exec(), query);
     std::vector<const NamedPart *> stored;
     while (query.next()) {
@@ -189,6 +190,57 @@ int32_t DeviceModel::operation(const std::function<int32_t()> &work)
         throw;
     }
     return result;
+}
+
+std::optional<int32_t> DeviceModel::read(const std::function<std::optional<int32_t>()> &work)
+{
+    // Edits made outside an operation are written by the next one.
+    if (anyPartChanged() || !tape.pending().empty())
+        return std::nullopt;
+    QSqlDatabase db = FDatabase.connection();
+    FDatabase.beginRead();
+    std::optional<int32_t> result;
+    try {
+        refresh(db, false);
+        if (!anyPartChanged())
+            result = work();
+        else
+            FKnownRevision = -2; // the factory state a reload made is the write path's to make again
+        if (result)
+            ensureUnchanged();
+    } catch (...) {
+        FDatabase.rollback();
+        restoreAfterFailure();
+        throw;
+    }
+    // Nothing was written: ending the read transaction either way only lets go of its snapshot.
+    FDatabase.rollback();
+    return result;
+}
+
+std::optional<int32_t> DeviceModel::withoutStore(const std::function<int32_t()> &work)
+{
+    if (anyPartChanged() || !tape.pending().empty())
+        return std::nullopt;
+    try {
+        const int32_t result = work();
+        ensureUnchanged();
+        return result;
+    } catch (...) {
+        restoreAfterFailure();
+        throw;
+    }
+}
+
+void DeviceModel::ensureUnchanged() const
+{
+    if (anyPartChanged() || !tape.pending().empty())
+        throw std::logic_error("A call that does not write changed the stored device");
+}
+
+bool DeviceModel::anyPartChanged() const
+{
+    return std::any_of(FParts.begin(), FParts.end(), [](const NamedPart &part) { return part.part->changed(); });
 }
 
 void DeviceModel::save()

@@ -25,15 +25,17 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class EmulatorDatabase;
 struct ModelProfile;
 
 // The whole device behind the emulated register, kept in an SQLite file that several programs share.
 //
-// Each call is one write transaction (BEGIN IMMEDIATE, so writers in all processes take turns): it reads
-// what other connections changed, runs the handler, writes what the handler changed, and commits; a
-// failure rolls back the file and reloads the parts the handler touched. Each state part is one JSON
+// Each call that writes is one write transaction (BEGIN IMMEDIATE, so writers in all processes take turns):
+// it reads what other connections changed, runs the handler, writes what the handler changed, and commits;
+// a failure rolls back the file and reloads the parts the handler touched. A call that only reads does the
+// same in a read transaction, which waits for no writer. Each state part is one JSON
 // record with a version, plus rows of its own for what grows or is written piecemeal (receipt lines,
 // notifications, OFD tickets, documents, registers); a part's mutators mark it changed, and only changed parts are written. Every write stamps
 // its parts with the next value of a single revision counter, so a call reads one counter row and
@@ -72,6 +74,14 @@ public:
 
     // Runs work as one operation on the stored device (see above); returns what work returns.
     int32_t operation(const std::function<int32_t()> &work);
+    // Runs work that only reads the stored device in a read transaction, which takes no write lock; none
+    // when the device must be written first (a reload that found it erased) or work declines, having
+    // found that it has to write after all. Throws std::logic_error when work changes a stored part.
+    std::optional<int32_t> read(const std::function<std::optional<int32_t>()> &work);
+    // Runs work that touches only what is not stored (the register's volatile memory), outside any
+    // transaction; none, without running it, while edits made outside an operation wait to be written.
+    // Throws std::logic_error when work changes a stored part.
+    std::optional<int32_t> withoutStore(const std::function<int32_t()> &work);
     // Writes what changed outside an operation (a test's own edits of the model).
     void save();
     // A new register: closed shift, unregistered fiscal storage, empty registers, tape and archive.
@@ -98,6 +108,9 @@ private:
     void loadPart(const NamedPart &part, const QString &json, QSqlDatabase &db);
     // Writes the changed parts stamped with the next revision; returns whether any part was written.
     bool write(QSqlDatabase &db);
+    bool anyPartChanged() const;
+    // Throws when a call that was to leave the stored device alone changed it.
+    void ensureUnchanged() const;
     void restoreAfterFailure() noexcept;
     void applyFactoryState();
     // A fiscal storage serial of the register's own series that no storage of this register has had.

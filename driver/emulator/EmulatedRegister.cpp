@@ -220,12 +220,14 @@ QByteArray OperationContext::answerFrame(int32_t resultCode) const
 
 // ---------------------------------------------------------------------------------------------------------
 
-void OperationTable::add(ZelfaOperation operation, OperationHandler handler)
+void OperationTable::add(ZelfaOperation operation, OperationHandler handler, StoredAccess access)
 {
     // Two groups answering one operation would let registration order decide silently.
     if (FHandlers.contains(static_cast<int>(operation)))
         throw std::logic_error(std::string("Operation registered twice: ") + ZelfaCatalogue::info(operation).name);
     FHandlers.insert(static_cast<int>(operation), std::move(handler));
+    if (access != StoredAccess::Writes)
+        FAccess.insert(static_cast<int>(operation), access);
 }
 
 const OperationHandler *OperationTable::find(ZelfaOperation operation) const
@@ -528,18 +530,21 @@ int32_t EmulatedRegister::Invoke(DispId operation)
     return run(static_cast<ZelfaOperation>(index));
 }
 
-void EmulatedRegister::exchangeWithOfd()
+bool EmulatedRegister::ofdExchangeDue() const
 {
     if (FProps.get<ZelfaProperty::OFDExchangeSuspended>() || !FProfile->hasFiscalStorage())
-        return;
-    FiscalStorage &fiscal = FModel->fiscal;
-    const QDateTime current = now();
-    while (fiscal.unsentCount() > 0) {
-        const std::optional<QDateTime> queued = fiscal.documentDate(FModel->database(), fiscal.firstUnsentDocument());
-        if (!queued || queued->secsTo(current) < OfdSendDelaySeconds)
-            return;
-        fiscal.acknowledgeOldest(1, current, FRandom);
-    }
+        return false;
+    const FiscalStorage &fiscal = FModel->fiscal;
+    if (fiscal.unsentCount() == 0)
+        return false;
+    const std::optional<QDateTime> queued = fiscal.documentDate(FModel->database(), fiscal.firstUnsentDocument());
+    return queued && queued->secsTo(now()) >= OfdSendDelaySeconds;
+}
+
+void EmulatedRegister::exchangeWithOfd()
+{
+    while (ofdExchangeDue())
+        FModel->fiscal.acknowledgeOldest(1, now(), FRandom);
 }
 
 int32_t EmulatedRegister::run(ZelfaOperation operation)
@@ -564,8 +569,24 @@ int32_t EmulatedRegister::run(ZelfaOperation operation)
     if (!scriptedFailure) {
         if (const OperationHandler *handler = FOperations.find(operation)) {
             try {
+                // A call that does not write runs as one that does when the OFD link has a document to send first.
+                std::optional<int32_t> read;
+                switch (FOperations.access(operation)) {
+                case StoredAccess::None:
+                    if (!ofdExchangeDue())
+                        read = FModel->withoutStore([&] { return (*handler)(context); });
+                    break;
+                case StoredAccess::Reads:
+                    read = FModel->read([&]() -> std::optional<int32_t> {
+                        if (ofdExchangeDue())
+                            return std::nullopt;
+                        return (*handler)(context);
+                    });
+                    break;
+                case StoredAccess::Writes: break;
+                }
                 // Handlers check before they change anything, so what changed is the call's effect.
-                result = FModel->operation([&] {
+                result = read ? *read : FModel->operation([&] {
                     exchangeWithOfd();
                     return (*handler)(context);
                 });

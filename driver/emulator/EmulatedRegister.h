@@ -83,14 +83,23 @@ private:
 
 using OperationHandler = std::function<int32_t(OperationContext &)>;
 
+// What a handler does with the stored device, which decides what its call costs: a write transaction, a
+// read transaction, or none for a handler that works on the register's volatile memory alone.
+enum class StoredAccess { Writes, Reads, None };
+
 class OperationTable final
 {
 public:
-    void add(ZelfaOperation operation, OperationHandler handler);
+    void add(ZelfaOperation operation, OperationHandler handler, StoredAccess access = StoredAccess::Writes);
     const OperationHandler *find(ZelfaOperation operation) const;
+    StoredAccess access(ZelfaOperation operation) const
+    {
+        return FAccess.value(static_cast<int>(operation), StoredAccess::Writes);
+    }
 
 private:
     QHash<int, OperationHandler> FHandlers;
+    QHash<int, StoredAccess> FAccess; // handlers that do not write
 };
 
 // The built-in driver control: a stateful model of a register. Every call is serialised under one lock.
@@ -199,6 +208,7 @@ private:
     // The OFD link: while the exchange is not suspended, each document is sent and acknowledged once it
     // has waited OfdSendDelaySeconds on the register's clock (the test clock runs it).
     void exchangeWithOfd();
+    bool ofdExchangeDue() const;
     // The code of an injected fault that this call of the operation meets, or 0.
     int32_t injectedFault(ZelfaOperation operation);
 

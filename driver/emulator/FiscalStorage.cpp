@@ -213,6 +213,7 @@ void FiscalStorage::clear(QSqlDatabase &db)
 
 void FiscalStorage::replace(QSqlDatabase &db, const QString &newSerial)
 {
+    FReadDate.reset();
     saveRows(db);
     QSqlQuery query(db);
     query.prepare(QStringLiteral("INSERT INTO replaced_fn_documents (fn, %1) SELECT ?, %1 FROM fn_documents").arg(DocumentColumns));
@@ -275,17 +276,33 @@ std::optional<FiscalDocument> FiscalStorage::find(const EmulatorDatabase &databa
     return documentOf(database, query, number);
 }
 
+bool FiscalStorage::contains(const EmulatorDatabase &database, int number) const
+{
+    if (std::any_of(FPending.begin(), FPending.end(), [number](const FiscalDocument &d) { return d.number == number; }))
+        return true;
+    QSqlQuery &query = database.statement(QStringLiteral("SELECT 1 FROM fn_documents WHERE number = ?"));
+    query.bindValue(0, number);
+    ensureArchive(query.exec(), query);
+    const bool found = query.next();
+    query.finish();
+    return found;
+}
+
 std::optional<QDateTime> FiscalStorage::documentDate(const EmulatorDatabase &database, int number) const
 {
     for (const FiscalDocument &d : FPending)
         if (d.number == number)
             return d.date;
+    if (FReadDate && FReadDate->first == number)
+        return FReadDate->second;
     QSqlQuery &query = database.statement(QStringLiteral("SELECT date FROM fn_documents WHERE number = ?"));
     query.bindValue(0, number);
     ensureArchive(query.exec(), query);
     std::optional<QDateTime> date;
-    if (query.next())
+    if (query.next()) {
         date = QDateTime::fromString(query.value(0).toString(), Qt::ISODate);
+        FReadDate.emplace(number, *date);
+    }
     query.finish();
     return date;
 }
@@ -323,6 +340,8 @@ QJsonObject FiscalStorage::toJson() const
 void FiscalStorage::fromJson(const QJsonObject &json)
 {
     using namespace StoredRecord;
+    // A reload may follow a rollback or another program's reset, which number documents anew.
+    FReadDate.reset();
     FLifeState = integer(json, "lifeState");
     FSerial = text(json, "serial");
     FLastDocument = static_cast<int>(integer(json, "lastDocument", 0, INT32_MAX - 1));

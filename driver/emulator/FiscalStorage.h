@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 class EmulatorDatabase;
@@ -109,6 +110,8 @@ public:
     const FiscalDocument &storeDocument(FiscalDocument document, uint32_t fiscalSign);
 
     std::optional<FiscalDocument> find(const EmulatorDatabase &database, int number) const;
+    // Whether the document is stored, without reading it.
+    bool contains(const EmulatorDatabase &database, int number) const;
     // Only the document's date, as the OFD link checks on every call: a statement kept prepared.
     std::optional<QDateTime> documentDate(const EmulatorDatabase &database, int number) const;
     // A document of this storage or of a replaced one, by the storage's serial.
@@ -140,4 +143,6 @@ private:
     QByteArray FComposite;
     std::vector<FiscalDocument> FPending;
     std::vector<ReplacedStorage> FReplaced;
+    // The last date read from the archive, by document number: the OFD link asks for the same one on every call.
+    mutable std::optional<std::pair<int, QDateTime>> FReadDate;
 };

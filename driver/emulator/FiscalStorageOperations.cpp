@@ -365,7 +365,7 @@ int32_t registrationTlv(OperationContext &ctx)
 
 void registerFiscalStorageOperations(OperationTable &table)
 {
-    table.add(ZelfaOperation::FNGetStatus, fnGetStatus);
+    table.add(ZelfaOperation::FNGetStatus, fnGetStatus, StoredAccess::Reads);
     table.add(ZelfaOperation::FNGetSerial, fnGetSerial);
     table.add(ZelfaOperation::FNBeginRegistrationReport, beginRegistration);
     table.add(ZelfaOperation::FNBuildRegistrationReport, [](OperationContext &ctx) { return buildRegistration(ctx, false); });
@@ -375,11 +375,11 @@ void registerFiscalStorageOperations(OperationTable &table)
     table.add(ZelfaOperation::FNBeginCloseFiscalMode, beginCloseFiscalMode);
     table.add(ZelfaOperation::FNCloseFiscalMode, closeFiscalMode);
     table.add(ZelfaOperation::FNCancelDocument, cancelDocument);
-    table.add(ZelfaOperation::FNFindDocument, fnFindDocument);
-    table.add(ZelfaOperation::FNGetInfoExchangeStatus, infoExchangeStatus);
+    table.add(ZelfaOperation::FNFindDocument, fnFindDocument, StoredAccess::Reads);
+    table.add(ZelfaOperation::FNGetInfoExchangeStatus, infoExchangeStatus, StoredAccess::Reads);
     table.add(ZelfaOperation::FNGetUnconfirmedDocCount, unconfirmedCount);
-    table.add(ZelfaOperation::FNRequestFiscalDocumentTLV, requestDocumentTlv);
-    table.add(ZelfaOperation::FNReadFiscalDocumentTLV, readDocumentTlv);
+    table.add(ZelfaOperation::FNRequestFiscalDocumentTLV, requestDocumentTlv, StoredAccess::Reads);
+    table.add(ZelfaOperation::FNReadFiscalDocumentTLV, readDocumentTlv, StoredAccess::None);
     table.add(ZelfaOperation::FNGetDocumentAsString, documentAsString);
     table.add(ZelfaOperation::FNRequestRegistrationTLV, registrationTlv);
 }

@@ -40,7 +40,7 @@ int32_t getOperationReg(OperationContext &ctx)
 
 void registerRegisterOperations(OperationTable &table)
 {
-    table.add(ZelfaOperation::GetCashReg, [](OperationContext &ctx) { return readCashRegister(ctx, Command::CashRegister, false); });
-    table.add(ZelfaOperation::GetCashRegEx, [](OperationContext &ctx) { return readCashRegister(ctx, Command::CashRegisterEx, true); });
-    table.add(ZelfaOperation::GetOperationReg, getOperationReg);
+    table.add(ZelfaOperation::GetCashReg, [](OperationContext &ctx) { return readCashRegister(ctx, Command::CashRegister, false); }, StoredAccess::Reads);
+    table.add(ZelfaOperation::GetCashRegEx, [](OperationContext &ctx) { return readCashRegister(ctx, Command::CashRegisterEx, true); }, StoredAccess::Reads);
+    table.add(ZelfaOperation::GetOperationReg, getOperationReg, StoredAccess::Reads);
 }

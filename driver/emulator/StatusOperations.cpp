@@ -140,7 +140,7 @@ int32_t getDeviceMetrics(OperationContext &ctx)
 
 void registerStatusOperations(OperationTable &table)
 {
-    table.add(ZelfaOperation::GetECRStatus, getECRStatus);
-    table.add(ZelfaOperation::GetShortECRStatus, getShortECRStatus);
-    table.add(ZelfaOperation::GetDeviceMetrics, getDeviceMetrics);
+    table.add(ZelfaOperation::GetECRStatus, getECRStatus, StoredAccess::Reads);
+    table.add(ZelfaOperation::GetShortECRStatus, getShortECRStatus, StoredAccess::Reads);
+    table.add(ZelfaOperation::GetDeviceMetrics, getDeviceMetrics, StoredAccess::Reads);
 }

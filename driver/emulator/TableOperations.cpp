@@ -155,7 +155,7 @@ void registerTableOperations(OperationTable &table)
 {
     table.add(ZelfaOperation::GetTableStruct, getTableStruct);
     table.add(ZelfaOperation::GetFieldStruct, getFieldStruct);
-    table.add(ZelfaOperation::ReadTable, readTable);
+    table.add(ZelfaOperation::ReadTable, readTable, StoredAccess::Reads);
     table.add(ZelfaOperation::WriteTable, writeTable);
     table.add(ZelfaOperation::InitTable, [](OperationContext &ctx) { return resetTables(ctx, Command::InitTables); });
     table.add(ZelfaOperation::InitEEPROM, [](OperationContext &ctx) { return resetTables(ctx, Command::InitEEPROM); });

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <set>
 #include <utility>
@@ -83,20 +84,31 @@ void startChild(QProcess &process, const char *test, std::initializer_list<std::
     process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + QLatin1String(test)});
 }
 
-// Runs SQL on the database file through a connection of its own, closed before returning.
-void execOnFile(const QString &path, const QStringList &statements)
+// Runs work on the database file through a connection of its own, as another program would; the connection
+// is closed before returning.
+void onOwnConnection(const QString &path, const std::function<void(QSqlDatabase &)> &work)
 {
     const QString name = QUuid::createUuid().toString();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
-        ASSERT_TRUE(db.open());
-        QSqlQuery query(db);
-        for (const QString &statement : statements)
-            ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
+        if (db.open())
+            work(db);
+        else
+            ADD_FAILURE() << "cannot open " << path.toStdString();
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+// Runs SQL on the database file through a connection of its own.
+void execOnFile(const QString &path, const QStringList &statements)
+{
+    onOwnConnection(path, [&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        for (const QString &statement : statements)
+            ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
+    });
 }
 
 QByteArray fileBytes(const QString &path)
@@ -281,6 +293,9 @@ TEST_F(EmulatorStore, ArchiveReadGoesOnInAnotherProgramAndStartsAfresh)
 
     ASSERT_EQ(driver->FNBeginReadArchive(), 0);
     ASSERT_EQ(read(*driver, last - 2), 0);
+    // A document the storage does not hold is refused and left out of the archive.
+    EXPECT_EQ(read(*driver, last + 1), ResultCodes::FNNoData);
+    EXPECT_EQ(read(*driver, 0), ResultCodes::FNNoData);
     ASSERT_EQ(read(*driver, last), 0);
     TZelfa other(fixture.createRegister());
     ASSERT_EQ(read(other, last - 1), 0);
@@ -332,11 +347,7 @@ TEST_F(EmulatorStore, PartReplacedByAHandlerIsStored)
 
 TEST_F(EmulatorStore, CallThatChangesNothingWritesNothing)
 {
-    const QString name = QUuid::createUuid().toString();
-    {
-        QSqlDatabase observer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        observer.setDatabaseName(fixture.databasePath());
-        ASSERT_TRUE(observer.open());
+    onOwnConnection(fixture.databasePath(), [&](QSqlDatabase &observer) {
         const auto dataVersion = [&] {
             QSqlQuery query(observer);
             EXPECT_TRUE(query.exec(QStringLiteral("PRAGMA data_version")) && query.next());
@@ -348,9 +359,37 @@ TEST_F(EmulatorStore, CallThatChangesNothingWritesNothing)
         EXPECT_EQ(dataVersion(), before);
         ASSERT_EQ(sellReceipt(*driver, rub(1)), 0);
         EXPECT_NE(dataVersion(), before);
-        observer.close();
-    }
-    QSqlDatabase::removeDatabase(name);
+    });
+}
+
+// A call that only reads takes no write lock: it answers while another program holds the file's, where a
+// writing call would wait for it.
+TEST_F(EmulatorStore, ReadingCallsAnswerWhileAnotherProgramWrites)
+{
+    ASSERT_EQ(sellReceipt(*driver, rub(5)), 0);
+    const int32_t receipt = driver->get_DocumentNumber();
+    onOwnConnection(fixture.databasePath(), [&](QSqlDatabase &writer) {
+        QSqlQuery query(writer);
+        ASSERT_TRUE(query.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        ASSERT_TRUE(query.exec(QStringLiteral("UPDATE state_revision SET revision = revision")));
+
+        EXPECT_EQ(driver->GetECRStatus(), 0);
+        EXPECT_EQ(cashRegister(*driver, 88), rub(5));
+        driver->put_RegisterNumber(0);
+        EXPECT_EQ(driver->GetOperationReg(), 0);
+        EXPECT_EQ(driver->get_ContentsOfOperationRegister(), 1);
+        driver->put_DocumentNumber(receipt);
+        EXPECT_EQ(driver->FNFindDocument(), 0);
+        ASSERT_EQ(driver->FNRequestFiscalDocumentTLV(), 0);
+        int tags = 0;
+        while (driver->FNReadFiscalDocumentTLV() == 0)
+            ++tags;
+        EXPECT_EQ(driver->get_ResultCode(), ResultCodes::FNNoData);
+        EXPECT_GT(tags, 5);
+
+        ASSERT_TRUE(query.exec(QStringLiteral("ROLLBACK")));
+    });
+    EXPECT_EQ(sellReceipt(*driver, rub(6)), 0);
 }
 
 namespace {
