@@ -19,7 +19,8 @@ void AddReceiptDBFields(TPageBuilder &form)
 {
     form.addRows({
         {.name = TReceiptDBControls::edtSerialNumber, .caption = FieldTexts::tr("ЗН ФН*:"), .hint = "SerialNumber"},
-        {.name = TReceiptDBControls::edtDBFilePath, .caption = FieldTexts::tr("Путь к файлам БД*:"), .hint = "DBFilePath"},
+        {.name = TReceiptDBControls::edtDBFilePath, .caption = FieldTexts::tr("Путь к файлам БД*:"),
+         .hint = "DBFilePath"},
         {.kind = TFieldKind::Label,
          .value = FieldTexts::tr("*Поле можно оставить пустым: заводской номер ФН тогда читается из подключенной ККТ, "
                      "а путь к файлам БД берется из настройки драйвера \"Доп. параметры - БД чеков\"."),

@@ -60,7 +60,9 @@ void TfmTestMultiReceipt::BuildControls()
         itemSignCodes.append(sign.code);
     }
     const auto update = [this] { OnUpdatePage(); };
-    const auto applyType = [&](TComboId name) { return TFieldRow{.name = name, .items = applyTypes, .onChange = update}; };
+    const auto applyType = [&](TComboId name) {
+        return TFieldRow{.name = name, .items = applyTypes, .onChange = update};
+    };
     const auto count = [](TSpinId name, const QString &caption) {
         return TFieldRow{.name = name, .caption = caption, .value = 1, .minimum = 1, .maximum = MaxCount};
     };
