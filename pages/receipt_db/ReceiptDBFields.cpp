@@ -18,8 +18,9 @@ class FieldTexts final
 void AddReceiptDBFields(TPageBuilder &form)
 {
     form.addRows({
-        {.name = "edtSerialNumber", .caption = FieldTexts::tr("ЗН ФН*:"), .hint = "SerialNumber"},
-        {.name = "edtDBFilePath", .caption = FieldTexts::tr("Путь к файлам БД*:"), .hint = "DBFilePath"},
+        {.name = TReceiptDBControls::edtSerialNumber, .caption = FieldTexts::tr("ЗН ФН*:"), .hint = "SerialNumber"},
+        {.name = TReceiptDBControls::edtDBFilePath, .caption = FieldTexts::tr("Путь к файлам БД*:"),
+         .hint = "DBFilePath"},
         {.kind = TFieldKind::Label,
          .value = FieldTexts::tr("*Поле можно оставить пустым: заводской номер ФН тогда читается из подключенной ККТ, "
                      "а путь к файлам БД берется из настройки драйвера \"Доп. параметры - БД чеков\"."),
@@ -29,19 +30,19 @@ void AddReceiptDBFields(TPageBuilder &form)
 
 void PutReceiptDBQuery(TDriver &driver, const TPageControls &controls)
 {
-    driver.put_DBFilePath(controls.text("edtDBFilePath"));
-    driver.put_SerialNumber(controls.text("edtSerialNumber"));
+    driver.put_DBFilePath(controls.text(TReceiptDBControls::edtDBFilePath));
+    driver.put_SerialNumber(controls.text(TReceiptDBControls::edtSerialNumber));
 }
 
 TFieldRow ReceiptDBMemoRow(const QString &caption)
 {
-    return {.name = "Memo", .kind = TFieldKind::Memo, .caption = caption,
+    return {.name = TReceiptDBControls::Memo, .caption = caption,
             .options = FieldOption::ReadOnly | FieldOption::NotPersisted | FieldOption::Stretch};
 }
 
 void StyleReceiptDBMemo(const TPageControls &controls)
 {
-    auto *memo = controls.get<QPlainTextEdit>("Memo");
+    auto *memo = controls.get(TReceiptDBControls::Memo);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

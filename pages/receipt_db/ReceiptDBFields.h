@@ -4,6 +4,14 @@
 
 class TDriver;
 
+// The controls both receipt-database pages create through the functions below, each named once.
+struct TReceiptDBControls
+{
+    static constexpr TEditId edtSerialNumber{"edtSerialNumber"};
+    static constexpr TEditId edtDBFilePath{"edtDBFilePath"};
+    static constexpr TMemoId Memo{"Memo"};
+};
+
 // The fields both receipt-database pages share: the storage's serial number and the database folder,
 // both optional, with the label that says so.
 void AddReceiptDBFields(TPageBuilder &form);

@@ -28,7 +28,7 @@ void TfmDB::BuildControls()
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder form = page.addLayout(TLayoutKind::Form);
     AddReceiptDBFields(form);
-    form.addRow({.name = "edtDocumentNumber", .caption = tr("Номер ФД:"), .hint = "DocumentNumber", .value = QStringLiteral("0")});
+    form.addRow({.name = edtDocumentNumber, .caption = tr("Номер ФД:"), .hint = "DocumentNumber", .value = QStringLiteral("0")});
     TPageBuilder buttons = page.addLayout(TLayoutKind::Horizontal);
     buttons.addButtons({
         {"btnDBFindDocument", tr("Найти документ"), "DBFindDocument", [this] { btnDBFindDocumentClick(); }},
@@ -39,10 +39,10 @@ void TfmDB::BuildControls()
     TPageBuilder results = page.addLayout(TLayoutKind::Form);
     const unsigned readOnly = FieldOption::ReadOnly | FieldOption::NotPersisted;
     results.addRows({
-        {.name = "edtFiscalSign", .caption = tr("ФП документа:"), .hint = "FiscalSignAsString", .options = readOnly},
-        {.name = "edtDateTime", .caption = tr("Дата и время ФД:"), .hint = "Date;\nTime", .options = readOnly},
-        {.name = "edtSessionNumber", .caption = tr("Номер смены:"), .hint = "SessionNumber", .options = readOnly},
-        {.name = "edtSumm", .caption = tr("Сумма чека:"), .hint = "Summ1", .options = readOnly},
+        {.name = edtFiscalSign, .caption = tr("ФП документа:"), .hint = "FiscalSignAsString", .options = readOnly},
+        {.name = edtDateTime, .caption = tr("Дата и время ФД:"), .hint = "Date;\nTime", .options = readOnly},
+        {.name = edtSessionNumber, .caption = tr("Номер смены:"), .hint = "SessionNumber", .options = readOnly},
+        {.name = edtSumm, .caption = tr("Сумма чека:"), .hint = "Summ1", .options = readOnly},
     });
     TPageBuilder text = page.addLayout(TLayoutKind::Vertical, 1);
     text.addRow({.kind = TFieldKind::Label, .value = tr("Текст документа:")});
@@ -52,13 +52,14 @@ void TfmDB::BuildControls()
 
 void TfmDB::ClearResults()
 {
-    for (const char *name : {"edtFiscalSign", "edtDateTime", "edtSessionNumber", "edtSumm", "Memo"})
-        FControls.setText(name, {});
+    for (const TEditId result : {edtFiscalSign, edtDateTime, edtSessionNumber, edtSumm})
+        FControls.setText(result, {});
+    FControls.setText(TReceiptDBControls::Memo, {});
 }
 
 void TfmDB::PutQuery(TDriver &d)
 {
-    d.put_DocumentNumber(StrToInt(FControls.text("edtDocumentNumber")));
+    d.put_DocumentNumber(StrToInt(FControls.text(edtDocumentNumber)));
     PutReceiptDBQuery(d, FControls);
 }
 
@@ -69,11 +70,11 @@ void TfmDB::btnDBFindDocumentClick()
         PutQuery(d);
         if (d.DBFindDocument() != 0)
             return;
-        FControls.setText("edtFiscalSign", d.get_FiscalSignAsString());
-        FControls.setText("edtDateTime", DBDateTimeText(documentDateTime(d)));
-        FControls.setText("edtSessionNumber", QString::number(d.get_SessionNumber()));
-        FControls.setText("edtSumm", CurrToStr(d.get_Summ1()));
-        FControls.setText("Memo", d.get_StringForPrinting());
+        FControls.setText(edtFiscalSign, d.get_FiscalSignAsString());
+        FControls.setText(edtDateTime, DBDateTimeText(documentDateTime(d)));
+        FControls.setText(edtSessionNumber, QString::number(d.get_SessionNumber()));
+        FControls.setText(edtSumm, CurrToStr(d.get_Summ1()));
+        FControls.setText(TReceiptDBControls::Memo, d.get_StringForPrinting());
     });
 }
 
@@ -84,7 +85,7 @@ void TfmDB::btnDBFindDocumentDBPrintDocumentClick()
         PutQuery(d);
         if (d.DBPrintDocument() != 0)
             return;
-        FControls.setText("edtFiscalSign", d.get_FiscalSignAsString());
-        FControls.setText("edtDateTime", DBDateTimeText(documentDateTime(d)));
+        FControls.setText(edtFiscalSign, d.get_FiscalSignAsString());
+        FControls.setText(edtDateTime, DBDateTimeText(documentDateTime(d)));
     });
 }

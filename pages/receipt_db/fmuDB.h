@@ -17,5 +17,11 @@ private:
     void ClearResults();
     void PutQuery(TDriver &d);
 
+    // The controls, each named once.
+    static constexpr TEditId edtDocumentNumber{"edtDocumentNumber"};
+    static constexpr TEditId edtFiscalSign{"edtFiscalSign"};
+    static constexpr TEditId edtDateTime{"edtDateTime"};
+    static constexpr TEditId edtSessionNumber{"edtSessionNumber"};
+    static constexpr TEditId edtSumm{"edtSumm"};
     TPageControls FControls{this};
 };

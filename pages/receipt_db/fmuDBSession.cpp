@@ -34,12 +34,12 @@ void TfmDBSession::BuildControls()
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder form = page.addLayout(TLayoutKind::Form);
     AddReceiptDBFields(form);
-    form.addRow({.name = "edtSessionNumber", .caption = tr("Номер смены:"), .hint = "SessionNumber", .value = QStringLiteral("1")});
+    form.addRow({.name = edtSessionNumber, .caption = tr("Номер смены:"), .hint = "SessionNumber", .value = QStringLiteral("1")});
     TPageBuilder buttons = page.addLayout(TLayoutKind::Horizontal);
     buttons.addButtons({
         {"btnDBPrintKL", tr("Распечатать контрольную ленту"), "DBQueryDocumentsInSession;\nDBPrintNextDocument;",
          [this] { btnDBPrintKLClick(); }},
-        {"btnStopPrintKL", tr("Прервать"), nullptr, [this] { FStopFlag = true; }},
+        {btnStopPrintKL, tr("Прервать"), nullptr, [this] { FStopFlag = true; }},
         {"btn1", tr("Суммы чеков за смену"), "DBQueryDocumentsInSession;\nDBGetNextDocument;", [this] { btn1Click(); }},
     });
     buttons.addStretch();
@@ -54,8 +54,8 @@ void TfmDBSession::WalkSession(const std::function<int32_t(TDriver &d)> &next, c
     bool queried = false;
     runHandler([&](TDriver &d) {
         // Closing the window stops the walk after the document being printed.
-        TPageLoop loop(this, FStopFlag, FControls.get<QPushButton>("btnStopPrintKL"));
-        d.put_SessionNumber(StrToInt(FControls.text("edtSessionNumber")));
+        TPageLoop loop(this, FStopFlag, FControls.get(btnStopPrintKL));
+        d.put_SessionNumber(StrToInt(FControls.text(edtSessionNumber)));
         PutReceiptDBQuery(d, FControls);
         if (d.DBQueryDocumentsInSession() != 0)
             return;
@@ -92,8 +92,8 @@ void TfmDBSession::btnDBPrintKLClick()
 
 void TfmDBSession::btn1Click()
 {
-    FControls.setText("Memo", {});
-    auto *memo = FControls.get<QPlainTextEdit>("Memo");
+    auto *memo = FControls.get(TReceiptDBControls::Memo);
+    memo->clear();
     WalkSession([](TDriver &d) { return d.DBGetNextDocument(); },
                 [memo](TDriver &d) {
                     const TDBDocument document{d.get_SessionNumber(), d.get_DocumentNumber(),

@@ -20,6 +20,9 @@ private:
     void WalkSession(const std::function<int32_t(TDriver &d)> &next, const std::function<void(TDriver &d)> &onDocument,
                      const std::function<void(TDriver &d, int documents)> &onEnd);
 
+    // The controls, each named once.
+    static constexpr TEditId edtSessionNumber{"edtSessionNumber"};
+    static constexpr TButtonId btnStopPrintKL{"btnStopPrintKL"};
     TPageControls FControls{this};
     bool FStopFlag = false;
 };

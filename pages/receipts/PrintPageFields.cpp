@@ -5,19 +5,18 @@
 
 namespace {
 
-const char *modeName(PrintMode mode)
+TCheckId modeBox(PrintMode mode)
 {
-    static const char *const Names[] = {"chbReceiptRibbon", "chbJournalRibbon", "chbSlipDocument",
-                                        "chbCarryStrings",  "chbDelayedPrint",  "chbSlipCheck"};
-    return Names[static_cast<int>(mode)];
+    static constexpr TCheckId Boxes[] = {{"chbReceiptRibbon"}, {"chbJournalRibbon"}, {"chbSlipDocument"},
+                                         {"chbCarryStrings"},  {"chbDelayedPrint"},  {"chbSlipCheck"}};
+    return Boxes[static_cast<int>(mode)];
 }
 
 } // namespace
 
 TFieldRow PrintModeField(PrintMode mode, const QString &caption, bool checked)
 {
-    return {.name = modeName(mode),
-            .kind = TFieldKind::Check,
+    return {.name = modeBox(mode),
             .caption = caption,
             .hint = ZelfaCatalogue::info(printModeProperty(mode)).name,
             .value = checked};
@@ -39,6 +38,6 @@ QList<PrintModeValue> PrintModeValues(const TPageControls &controls, const QList
 {
     QList<PrintModeValue> result;
     for (PrintMode mode : modes)
-        result.append({mode, controls.isChecked(modeName(mode))});
+        result.append({mode, controls.isChecked(modeBox(mode))});
     return result;
 }

@@ -3,7 +3,6 @@
 #include "driver/DeviceTableNumbers.h"
 #include "driver/untDriver.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 
 namespace {
@@ -22,9 +21,8 @@ void TTableBitsPage::BuildControls()
 {
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder valueRow = page.addLayout(TLayoutKind::Horizontal);
-    valueRow.addLayout(TLayoutKind::Form).addRow({.name = "edtValue", .caption = FValueCaption,
-                                                  .options = FieldOption::ReadOnly | FieldOption::NotPersisted});
-    static_cast<QBoxLayout *>(valueRow.layout())->setStretch(0, 1);
+    valueRow.addLayout(TLayoutKind::Form, 1).addRow({.name = edtValue, .caption = FValueCaption,
+                                                     .options = FieldOption::ReadOnly | FieldOption::NotPersisted});
     valueRow.addButtons({
         {"btnRead", tr("Прочитать"), "ReadTable",
          [this] { runHandler([this](TDriver &d) { SetValue(d.ReadTableInt(DeviceTable::Regional, SettingsRow, FField)); }); }},
@@ -36,7 +34,7 @@ void TTableBitsPage::BuildControls()
     });
     for (const TFieldBit &bit : std::as_const(FBits)) {
         const QByteArray name = "chbBit" + QByteArray::number(bit.bit);
-        auto *box = static_cast<QCheckBox *>(page.addRow({.name = name.constData(), .kind = TFieldKind::Check, .caption = bit.caption}));
+        auto *box = static_cast<QCheckBox *>(page.addRow({.name = TCheckId{name.constData()}, .caption = bit.caption}));
         box->setProperty(BitProperty, bit.bit);
         // A click, not a change: a value read from the register or restored from the settings keeps its text.
         connect(box, &QCheckBox::clicked, this, &TTableBitsPage::showValue);
@@ -57,12 +55,12 @@ int32_t TTableBitsPage::GetValue() const
 
 void TTableBitsPage::SetValue(int32_t value)
 {
-    FControls.setText("edtValue", QString::number(value));
+    FControls.setText(edtValue, QString::number(value));
     for (QCheckBox *box : FBoxes)
         box->setChecked((static_cast<uint32_t>(value) >> box->property(BitProperty).toInt()) & 1u);
 }
 
 void TTableBitsPage::showValue()
 {
-    FControls.setText("edtValue", QString::number(GetValue()));
+    FControls.setText(edtValue, QString::number(GetValue()));
 }

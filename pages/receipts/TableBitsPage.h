@@ -27,6 +27,7 @@ protected:
 private:
     void showValue();
 
+    static constexpr TEditId edtValue{"edtValue"};
     TPageControls FControls{this};
     QList<QCheckBox *> FBoxes;
     int FField;

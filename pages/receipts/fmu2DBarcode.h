@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <array>
+
 // "2D штрихкод": PDF417, DataMatrix, Aztec and QR codes from a string, or from a file loaded block by block.
 class Tfm2DBarcode final : public TPage
 {
@@ -28,6 +30,20 @@ private:
     void btnPrintFromStringClick();
     T2DBarcodeParams params() const;
 
+    // The controls, each named once.
+    static constexpr TComboId cbBarcodeType{"cbBarcodeType"};
+    static constexpr TSpinId seBarcodeDataLength{"seBarcodeDataLength"};
+    static constexpr TSpinId seStartBlockNumber{"seStartBlockNumber"};
+    static constexpr std::array<TSpinId, 5> seParameters{
+        {{"seParameter1"}, {"seParameter2"}, {"seParameter3"}, {"seParameter4"}, {"seParameter5"}}};
+    // The captions in front of the parameters, renamed so that they can follow the barcode type.
+    static constexpr std::array<TLabelId, 5> lblParameters{
+        {{"lblParameter1"}, {"lblParameter2"}, {"lblParameter3"}, {"lblParameter4"}, {"lblParameter5"}}};
+    static constexpr TComboId cbAlignment{"cbAlignment"};
+    static constexpr TCheckId chbCutPaper{"chbCutPaper"};
+    static constexpr TCheckId chbDelayedPrint{"chbDelayedPrint"};
+    static constexpr TEditId edtFileStatus{"edtFileStatus"};
+    static constexpr TEditId edtBarcode{"edtBarcode"};
     TPageControls FControls{this};
     QList<QStringList> FParameters;
     QByteArray FData;

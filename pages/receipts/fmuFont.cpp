@@ -25,12 +25,12 @@ void TfmFont::BuildControls()
     TPageBuilder page(this, TLayoutKind::Horizontal);
     TPageBuilder left = page.addLayout(TLayoutKind::Vertical, 1);
     left.addLayout(TLayoutKind::Form).addRows({
-        {.name = "seFontType", .kind = TFieldKind::Spin, .caption = tr("Номер шрифта:"), .hint = "FontType", .value = 1,
+        {.name = seFontType, .caption = tr("Номер шрифта:"), .hint = "FontType", .value = 1,
          .maximum = 255},
         {.kind = TFieldKind::Label, .value = tr("* Пользовательский шрифт имеет номер 9")},
     });
-    left.addRow({.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::NotPersisted | FieldOption::Stretch});
-    auto *memo = FControls.get<QPlainTextEdit>("Memo");
+    left.addRow({.name = Memo, .options = FieldOption::NotPersisted | FieldOption::Stretch});
+    auto *memo = FControls.get(Memo);
     memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
@@ -40,7 +40,7 @@ void TfmFont::BuildControls()
         {"btnAllFonts", tr("Параметры шрифтов"), "GetFontMetrics", [this] { btnAllFontsClick(); }},
         {"btnPrintFont", tr("Пробная печать"), "PrintStringWithFont",
          [this] {
-             const int font = FControls.number("seFontType");
+             const int font = FControls.number(seFontType);
              runHandler([&](TDriver &d) { PrintFontSample(d, font); });
          }},
         {"btnLoadFont", tr("Загрузить шрифт...*"), "LoadFont", [this] { btnLoadFontClick(); }},
@@ -54,16 +54,16 @@ void TfmFont::BuildControls()
 
 void TfmFont::btnGetFontMetricsClick()
 {
-    const int font = FControls.number("seFontType");
+    const int font = FControls.number(seFontType);
     runHandler([&](TDriver &d) {
-        FControls.setText("Memo", QString());
+        FControls.setText(Memo, QString());
         showLines(FontMetricsLines(d, font));
     });
 }
 
 void TfmFont::btnAllFontsClick()
 {
-    auto *memo = FControls.get<QPlainTextEdit>("Memo");
+    auto *memo = FControls.get(Memo);
     runHandler([&](TDriver &d) {
         memo->setUpdatesEnabled(false);
         struct ResumeUpdates
@@ -87,15 +87,15 @@ void TfmFont::btnLoadFontClick()
 void TfmFont::btnReadFontHashClick()
 {
     runHandler([this](TDriver &d) {
-        FControls.setText("Memo", QString());
+        FControls.setText(Memo, QString());
         Check(d.ReadFontHash());
-        FControls.setText("Memo", d.get_FontHashHex());
+        FControls.setText(Memo, d.get_FontHashHex());
     });
 }
 
 void TfmFont::showLines(const QStringList &lines)
 {
-    auto *memo = FControls.get<QPlainTextEdit>("Memo");
+    auto *memo = FControls.get(Memo);
     for (const QString &line : lines)
         memo->appendPlainText(line);
 }
@@ -103,7 +103,7 @@ void TfmFont::showLines(const QStringList &lines)
 void TfmFont::LoadFontFile(const QString &fileName)
 {
     CheckFileSize(fileName, DeviceLimits::FontMemoryBytes);
-    auto *memo = FControls.get<QPlainTextEdit>("Memo");
+    auto *memo = FControls.get(Memo);
     runHandler([&](TDriver &d) {
         memo->setPlainText(tr("Загрузка шрифта..."));
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -21,5 +21,8 @@ private:
     void btnReadFontHashClick();
     void showLines(const QStringList &lines);
 
+    // The controls, each named once.
+    static constexpr TSpinId seFontType{"seFontType"};
+    static constexpr TMemoId Memo{"Memo"};
     TPageControls FControls{this};
 };

@@ -40,27 +40,26 @@ void TfmPDF417::BuildControls()
     page.addRow({.kind = TFieldKind::Label, .value = tr("Печать штрих-кода PDF417 на принтере VKP80")});
     TPageBuilder pdf = page.addGroup({tr("PDF417"), "gbPDF417"}, TLayoutKind::Vertical);
     pdf.addLayout(TLayoutKind::Form).addRows({
-        {.name = "cbColumns", .kind = TFieldKind::Combo, .caption = tr("Количество колонок, 0..30:"),
-         .hint = "BarcodeParameter1", .items = columns},
-        {.name = "seRows", .kind = TFieldKind::Spin, .caption = tr("Количество рядов, 0, 3..90:"), .hint = "BarcodeParameter2",
+        {.name = cbColumns, .caption = tr("Количество колонок, 0..30:"), .hint = "BarcodeParameter1", .items = columns},
+        {.name = seRows, .caption = tr("Количество рядов, 0, 3..90:"), .hint = "BarcodeParameter2",
          .value = 0, .maximum = 255},
-        {.name = "cbModuleWidth", .kind = TFieldKind::Combo, .caption = tr("Ширина модуля, 2..8:"), .hint = "BarcodeParameter3",
+        {.name = cbModuleWidth, .caption = tr("Ширина модуля, 2..8:"), .hint = "BarcodeParameter3",
          .value = 1, .items = moduleSizes()},
-        {.name = "cbSymbolHeight", .kind = TFieldKind::Combo, .caption = tr("Высота символа, 2..8:"),
-         .hint = "BarcodeParameter4", .value = 1, .items = moduleSizes()},
-        {.name = "seErrorCorrectionLevel", .kind = TFieldKind::Spin, .caption = tr("Уровень коррекции ошибок:"),
+        {.name = cbSymbolHeight, .caption = tr("Высота символа, 2..8:"), .hint = "BarcodeParameter4", .value = 1,
+         .items = moduleSizes()},
+        {.name = seErrorCorrectionLevel, .caption = tr("Уровень коррекции ошибок:"),
          .hint = "BarcodeParameter5", .value = 0, .maximum = 255},
-        {.name = "cbAlignment", .kind = TFieldKind::Combo, .caption = tr("Выравнивание:"), .hint = "BarcodeAlignment",
+        {.name = cbAlignment, .caption = tr("Выравнивание:"), .hint = "BarcodeAlignment",
          .items = {tr("по центру"), tr("влево"), tr("вправо")}},
     });
-    pdf.addRow({.name = "chbCutPaper", .kind = TFieldKind::Check, .caption = tr("Выполнять отрезку"), .value = true});
+    pdf.addRow({.name = chbCutPaper, .caption = tr("Выполнять отрезку"), .value = true});
     pdf.addButtons({{"btnPrint", tr("Напечатать"), "LoadAndPrint2DBarcode", [this] { btnPrintClick(); }}});
 
     page.addButtons({{"btnCutPaper", tr("Выполнить отрезку"), "CutCheck", [this] { runHandler([](TDriver &d) { CutPaper(d); }); }}});
 
     TPageBuilder data = page.addGroup({tr("Данные"), "gbData"}, TLayoutKind::Horizontal);
     data.addButtons({{"btnOpenFile", tr("Открыть файл"), nullptr, [this] { btnOpenFileClick(); }}});
-    data.addRow({.name = "edtFileStatus", .value = tr("Файл не открыт"),
+    data.addRow({.name = edtFileStatus, .value = tr("Файл не открыт"),
                  .options = FieldOption::ReadOnly | FieldOption::NotPersisted | FieldOption::Stretch});
     page.addStretch();
 }
@@ -68,7 +67,7 @@ void TfmPDF417::BuildControls()
 void TfmPDF417::OpenDataFile(const QString &fileName)
 {
     FData = ReadFileData(fileName, DeviceLimits::Pdf417MaxDataBytes);
-    FControls.setText("edtFileStatus", FileOpenedStatus(FData.size()));
+    FControls.setText(edtFileStatus, FileOpenedStatus(FData.size()));
 }
 
 void TfmPDF417::btnOpenFileClick()
@@ -81,13 +80,13 @@ void TfmPDF417::btnOpenFileClick()
 void TfmPDF417::btnPrintClick()
 {
     TPDF417Params params;
-    params.columns = FControls.index("cbColumns");
-    params.rows = FControls.number("seRows");
-    params.moduleWidth = FControls.index("cbModuleWidth") + SmallestModule;
-    params.symbolHeight = FControls.index("cbSymbolHeight") + SmallestModule;
-    params.errorCorrection = FControls.number("seErrorCorrectionLevel");
-    params.alignment = FControls.index("cbAlignment");
-    const bool cut = FControls.isChecked("chbCutPaper");
+    params.columns = FControls.index(cbColumns);
+    params.rows = FControls.number(seRows);
+    params.moduleWidth = FControls.index(cbModuleWidth) + SmallestModule;
+    params.symbolHeight = FControls.index(cbSymbolHeight) + SmallestModule;
+    params.errorCorrection = FControls.number(seErrorCorrectionLevel);
+    params.alignment = FControls.index(cbAlignment);
+    const bool cut = FControls.isChecked(chbCutPaper);
     runHandler([&](TDriver &d) {
         PrintPDF417(d, FData, params);
         if (cut)

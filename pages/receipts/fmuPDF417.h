@@ -19,6 +19,15 @@ private:
     void btnPrintClick();
     void btnOpenFileClick();
 
+    // The controls, each named once.
+    static constexpr TComboId cbColumns{"cbColumns"};
+    static constexpr TSpinId seRows{"seRows"};
+    static constexpr TComboId cbModuleWidth{"cbModuleWidth"};
+    static constexpr TComboId cbSymbolHeight{"cbSymbolHeight"};
+    static constexpr TSpinId seErrorCorrectionLevel{"seErrorCorrectionLevel"};
+    static constexpr TComboId cbAlignment{"cbAlignment"};
+    static constexpr TCheckId chbCutPaper{"chbCutPaper"};
+    static constexpr TEditId edtFileStatus{"edtFileStatus"};
     TPageControls FControls{this};
     QByteArray FData;
 };

@@ -2,8 +2,6 @@
 
 #include "driver/untDriver.h"
 
-#include <QBoxLayout>
-
 #include <limits>
 
 namespace {
@@ -24,12 +22,11 @@ void TfmPrintAttribute::BuildControls()
 {
     TPageBuilder page(this, TLayoutKind::Horizontal);
     // Not limited by the control: the register answers for numbers it does not know.
-    page.addLayout(TLayoutKind::Form).addRows({
-        {.name = "seAttributeNumber", .kind = TFieldKind::Spin, .caption = tr("Номер реквизита, 0..255:"),
-         .hint = "AttributeNumber", .value = 1, .minimum = std::numeric_limits<int>::min(),
-         .maximum = std::numeric_limits<int>::max()},
-        {.name = "memAttributeValue", .kind = TFieldKind::Memo, .caption = tr("Значение реквизита:"),
-         .hint = "AttributeValue", .value = QStringLiteral("test1")},
+    page.addLayout(TLayoutKind::Form, 1).addRows({
+        {.name = seAttributeNumber, .caption = tr("Номер реквизита, 0..255:"), .hint = "AttributeNumber", .value = 1,
+         .minimum = std::numeric_limits<int>::min(), .maximum = std::numeric_limits<int>::max()},
+        {.name = memAttributeValue, .caption = tr("Значение реквизита:"), .hint = "AttributeValue",
+         .value = QStringLiteral("test1")},
     });
     TPageBuilder buttons = page.addLayout(TLayoutKind::Vertical);
     buttons.addButtons({
@@ -37,13 +34,12 @@ void TfmPrintAttribute::BuildControls()
         {"btnPrintAttributes", tr("Печать реквизитов"), "PrintAttribute", [this] { btnPrintAttributesClick(); }},
     });
     buttons.addStretch();
-    static_cast<QBoxLayout *>(page.layout())->setStretch(0, 1);
 }
 
 void TfmPrintAttribute::btnPrintAttributeClick()
 {
-    const int number = FControls.number("seAttributeNumber");
-    const QString value = FControls.text("memAttributeValue");
+    const int number = FControls.number(seAttributeNumber);
+    const QString value = FControls.text(memAttributeValue);
     runHandler([&](TDriver &d) {
         d.put_AttributeNumber(number);
         d.put_AttributeValue(value);

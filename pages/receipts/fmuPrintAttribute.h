@@ -15,5 +15,8 @@ private:
     void btnPrintAttributeClick();
     void btnPrintAttributesClick();
 
+    // The controls, each named once.
+    static constexpr TSpinId seAttributeNumber{"seAttributeNumber"};
+    static constexpr TMemoId memAttributeValue{"memAttributeValue"};
     TPageControls FControls{this};
 };

@@ -26,27 +26,27 @@ void TfmPrintBarcode::BuildControls()
     TPageBuilder page(this, TLayoutKind::Horizontal);
     TPageBuilder left = page.addLayout(TLayoutKind::Vertical, 1);
     left.addLayout(TLayoutKind::Form).addRows({
-        {.name = "edtBarcode", .caption = tr("Данные штрихкода:"), .hint = "BarCode",
+        {.name = edtBarcode, .caption = tr("Данные штрихкода:"), .hint = "BarCode",
          .value = QStringLiteral("12345678901234567890"), .maximum = MaxDataLength},
-        {.name = "cbBarcodeType", .kind = TFieldKind::Combo, .caption = tr("Тип штрихкода:"), .hint = "BarcodeType",
+        {.name = cbBarcodeType, .caption = tr("Тип штрихкода:"), .hint = "BarcodeType",
          .items = {tr("0. Code128A (только линии)"), tr("1. Code128B (только линии)"), tr("2. Code128C (только линии)"),
                    tr("3. QR Code (только графика)"), tr("4. Code128 auto"), tr("5. Code39"), tr("6. Code93"),
                    tr("7. ITF14"), tr("8. UPCA"), tr("9. UPCE"), tr("10. PDF417 (только графика)"),
                    tr("11. AZTEC (только графика)"), tr("12. ITF 2 of 5 Interleaved")}},
-        {.name = "cbBarcodeAlignment", .kind = TFieldKind::Combo, .caption = tr("Выравнивание:"), .hint = "BarcodeAlignment"},
-        {.name = "cbPrintBarcodeText", .kind = TFieldKind::Combo, .caption = tr("Печать текста:"), .hint = "PrintBarcodeText",
+        {.name = cbBarcodeAlignment, .caption = tr("Выравнивание:"), .hint = "BarcodeAlignment"},
+        {.name = cbPrintBarcodeText, .caption = tr("Печать текста:"), .hint = "PrintBarcodeText",
          .items = {tr("не печатать"), tr("под штрихкодом"), tr("над штрихкодом"), tr("под и над штрихкодом")}},
-        {.name = "seBarWidth", .kind = TFieldKind::Spin, .caption = tr("Ширина штриха, точек:"), .hint = "BarWidth",
+        {.name = seBarWidth, .caption = tr("Ширина штриха, точек:"), .hint = "BarWidth",
          .value = 2, .maximum = 255},
-        {.name = "seLineNumber", .kind = TFieldKind::Spin, .caption = tr("Высота штрихкода, точек:"), .hint = "LineNumber",
+        {.name = seLineNumber, .caption = tr("Высота штрихкода, точек:"), .hint = "LineNumber",
          .value = 100, .maximum = MaxBarcodeLine},
-        {.name = "seFirstLineNumber", .kind = TFieldKind::Spin, .caption = tr("Номер первой линии:"),
+        {.name = seFirstLineNumber, .caption = tr("Номер первой линии:"),
          .hint = "FirstLineNumber", .value = 1, .maximum = MaxBarcodeLine},
     });
     left.addLayout(TLayoutKind::Vertical).addRows({
-        {.name = "chbCutPaper", .kind = TFieldKind::Check, .caption = tr("Выполнять отрезку"), .value = true},
-        {.name = "chbPrintMaxWidth", .kind = TFieldKind::Check, .caption = tr("Печатать максимальную ширину"), .value = false},
-        {.name = "chbLineSwapBytes", .kind = TFieldKind::Check, .caption = tr("Переворачивать байты"), .hint = "LineSwapBytes",
+        {.name = chbCutPaper, .caption = tr("Выполнять отрезку"), .value = true},
+        {.name = chbPrintMaxWidth, .caption = tr("Печатать максимальную ширину"), .value = false},
+        {.name = chbLineSwapBytes, .caption = tr("Переворачивать байты"), .hint = "LineSwapBytes",
          .value = false},
     });
     left.addStretch();
@@ -61,9 +61,9 @@ void TfmPrintBarcode::BuildControls()
 
 void TfmPrintBarcode::Initialize()
 {
-    FControls.setIndex("cbBarcodeType", 0);
+    FControls.setIndex(cbBarcodeType, 0);
     const auto res = [](const char *text) { return QCoreApplication::translate("TavrixRes", text); };
-    auto *alignment = FControls.get<QComboBox>("cbBarcodeAlignment");
+    auto *alignment = FControls.get(cbBarcodeAlignment);
     alignment->clear();
     alignment->addItems({res(QT_TRANSLATE_NOOP("TavrixRes", "По центру")), res(QT_TRANSLATE_NOOP("TavrixRes", "Влево")),
                          res(QT_TRANSLATE_NOOP("TavrixRes", "Вправо"))});
@@ -72,16 +72,16 @@ void TfmPrintBarcode::Initialize()
 
 void TfmPrintBarcode::printBarcode(Method method)
 {
-    const QString data = FControls.text("edtBarcode");
-    const int type = FControls.index("cbBarcodeType");
-    const int alignment = FControls.index("cbBarcodeAlignment");
-    const int text = FControls.index("cbPrintBarcodeText");
-    const int barWidth = FControls.number("seBarWidth");
-    const int height = FControls.number("seLineNumber");
-    const int firstLine = FControls.number("seFirstLineNumber");
-    const bool swap = FControls.isChecked("chbLineSwapBytes");
-    const bool cut = FControls.isChecked("chbCutPaper");
-    const bool maxWidth = FControls.isChecked("chbPrintMaxWidth");
+    const QString data = FControls.text(edtBarcode);
+    const int type = FControls.index(cbBarcodeType);
+    const int alignment = FControls.index(cbBarcodeAlignment);
+    const int text = FControls.index(cbPrintBarcodeText);
+    const int barWidth = FControls.number(seBarWidth);
+    const int height = FControls.number(seLineNumber);
+    const int firstLine = FControls.number(seFirstLineNumber);
+    const bool swap = FControls.isChecked(chbLineSwapBytes);
+    const bool cut = FControls.isChecked(chbCutPaper);
+    const bool maxWidth = FControls.isChecked(chbPrintMaxWidth);
     runHandler([&](TDriver &d) {
         if (method == Method::EAN13) {
             d.put_BarCode(data);

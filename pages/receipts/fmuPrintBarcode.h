@@ -16,5 +16,16 @@ private:
     enum class Method { Graph, Line, EAN13 };
     void printBarcode(Method method);
 
+    // The controls, each named once.
+    static constexpr TEditId edtBarcode{"edtBarcode"};
+    static constexpr TComboId cbBarcodeType{"cbBarcodeType"};
+    static constexpr TComboId cbBarcodeAlignment{"cbBarcodeAlignment"};
+    static constexpr TComboId cbPrintBarcodeText{"cbPrintBarcodeText"};
+    static constexpr TSpinId seBarWidth{"seBarWidth"};
+    static constexpr TSpinId seLineNumber{"seLineNumber"};
+    static constexpr TSpinId seFirstLineNumber{"seFirstLineNumber"};
+    static constexpr TCheckId chbCutPaper{"chbCutPaper"};
+    static constexpr TCheckId chbPrintMaxWidth{"chbPrintMaxWidth"};
+    static constexpr TCheckId chbLineSwapBytes{"chbLineSwapBytes"};
     TPageControls FControls{this};
 };

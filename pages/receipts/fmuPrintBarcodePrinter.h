@@ -19,5 +19,14 @@ private:
     // The common parameters, the body's codes, then the cut and the maximal-width line.
     void print(const std::function<void(TDriver &)> &printCodes);
 
+    // The controls, each named once.
+    static constexpr TEditId edtBarcode{"edtBarcode"};
+    static constexpr TComboId cbBarcodeType{"cbBarcodeType"};
+    static constexpr TSpinId seBarWidth{"seBarWidth"};
+    static constexpr TSpinId seLineNumber{"seLineNumber"};
+    static constexpr TSpinId seHRIFont{"seHRIFont"};
+    static constexpr TSpinId seHRIPosition{"seHRIPosition"};
+    static constexpr TCheckId chbCutPaper{"chbCutPaper"};
+    static constexpr TCheckId chbPrintMaxWidth{"chbPrintMaxWidth"};
     TPageControls FControls{this};
 };

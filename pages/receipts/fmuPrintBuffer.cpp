@@ -5,7 +5,6 @@
 #include "driver/untDriver.h"
 #include "toolkit/PrintPageWidgets.h"
 
-#include <QBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -20,15 +19,13 @@ TfmPrintBuffer::TfmPrintBuffer(QWidget *owner)
 void TfmPrintBuffer::BuildControls()
 {
     TPageBuilder page(this, TLayoutKind::Horizontal);
-    TPageBuilder left = page.addLayout(TLayoutKind::Vertical);
+    TPageBuilder left = page.addLayout(TLayoutKind::Vertical, 1);
     left.addLayout(TLayoutKind::Form).addRows({
-        {.name = "seLineNumber", .kind = TFieldKind::Spin, .caption = tr("Номер строки:"), .hint = "LineNumber", .value = 0,
-         .maximum = 65535},
-        {.name = "cbPrintBufferFormat", .kind = TFieldKind::Combo, .caption = tr("Формат строки:"), .hint = "PrintBufferFormat",
-         .value = 2, .items = {tr("Без изменений"), tr("Только текст"), tr("Все символы")}},
+        {.name = seLineNumber, .caption = tr("Номер строки:"), .hint = "LineNumber", .value = 0, .maximum = 65535},
+        {.name = cbPrintBufferFormat, .caption = tr("Формат строки:"), .hint = "PrintBufferFormat", .value = 2,
+         .items = {tr("Без изменений"), tr("Только текст"), tr("Все символы")}},
     });
-    left.addRow({.name = "memOutput", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly});
-    static_cast<QBoxLayout *>(left.layout())->setStretch(1, 1);
+    left.addRow({.name = memOutput, .options = FieldOption::ReadOnly | FieldOption::Stretch});
     TPageBuilder buttons = page.addLayout(TLayoutKind::Vertical);
     buttons.addButtons({
         {"btnReadLineCount", tr("Получить количество строк"), "ReadPrintBufferLineNumber", [this] { btnReadLineCountClick(); }},
@@ -36,22 +33,21 @@ void TfmPrintBuffer::BuildControls()
         {"btnReadBuffer", tr("Получить весь буфер"), nullptr, [this] { btnReadBufferClick(); }},
         {"btnClearPrintBuffer", tr("Очистить буфер печати"), "ClearPrintBuffer",
          [this] { runHandler([](TDriver &d) { Check(d.ClearPrintBuffer()); }); }},
-        {"btnClear", tr("Очистить"), nullptr, [this] { FControls.get<QPlainTextEdit>("memOutput")->clear(); }},
-        {"btnStop", tr("Прервать"), nullptr, [this] { FStopFlag = true; }},
+        {"btnClear", tr("Очистить"), nullptr, [this] { FControls.get(memOutput)->clear(); }},
+        {btnStop, tr("Прервать"), nullptr, [this] { FStopFlag = true; }},
     });
     buttons.addStretch();
-    static_cast<QBoxLayout *>(page.layout())->setStretch(0, 1);
-    FControls.setEnabled("btnStop", false);
+    FControls.setEnabled(btnStop, false);
 }
 
 void TfmPrintBuffer::addOutputLine(const QString &line)
 {
-    FControls.get<QPlainTextEdit>("memOutput")->appendPlainText(line);
+    FControls.get(memOutput)->appendPlainText(line);
 }
 
 void TfmPrintBuffer::btnReadLineCountClick()
 {
-    FControls.get<QPlainTextEdit>("memOutput")->clear();
+    FControls.get(memOutput)->clear();
     runHandler([this](TDriver &d) {
         Check(d.ReadPrintBufferLineNumber());
         addOutputLine(QStringLiteral("%1 : %2").arg(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Количество строк в буфере печати"))).arg(d.get_PrintBufferLineNumber()));
@@ -61,9 +57,9 @@ void TfmPrintBuffer::btnReadLineCountClick()
 
 void TfmPrintBuffer::btnReadLineClick()
 {
-    FControls.get<QPlainTextEdit>("memOutput")->clear();
-    const int line = FControls.number("seLineNumber");
-    const int format = FControls.index("cbPrintBufferFormat");
+    FControls.get(memOutput)->clear();
+    const int line = FControls.number(seLineNumber);
+    const int format = FControls.index(cbPrintBufferFormat);
     runHandler([&](TDriver &d) {
         d.put_LineNumber(line);
         d.put_PrintBufferFormat(format);
@@ -74,10 +70,10 @@ void TfmPrintBuffer::btnReadLineClick()
 
 void TfmPrintBuffer::btnReadBufferClick()
 {
-    const int format = FControls.index("cbPrintBufferFormat");
+    const int format = FControls.index(cbPrintBufferFormat);
     runHandler([&](TDriver &d) {
-        TPageLoop loop(this, FStopFlag, FControls.get<QPushButton>("btnStop"));
-        FControls.get<QPlainTextEdit>("memOutput")->clear();
+        TPageLoop loop(this, FStopFlag, FControls.get(btnStop));
+        FControls.get(memOutput)->clear();
         d.put_PrintBufferFormat(format);
         Check(d.ReadPrintBufferLineNumber());
         const int32_t count = d.get_PrintBufferLineNumber();
@@ -94,5 +90,5 @@ void TfmPrintBuffer::EnableButtons(bool value)
 {
     TPage::EnableButtons(value);
     if (value)
-        FControls.setEnabled("btnStop", false);
+        FControls.setEnabled(btnStop, false);
 }

@@ -19,6 +19,11 @@ private:
     void btnReadBufferClick();
     void addOutputLine(const QString &line);
 
+    // The controls, each named once.
+    static constexpr TSpinId seLineNumber{"seLineNumber"};
+    static constexpr TComboId cbPrintBufferFormat{"cbPrintBufferFormat"};
+    static constexpr TMemoId memOutput{"memOutput"};
+    static constexpr TButtonId btnStop{"btnStop"};
     TPageControls FControls{this};
     bool FStopFlag = false;
 };

@@ -3,8 +3,6 @@
 #include "driver/untDriver.h"
 #include "pages/receipts/PrintPageFields.h"
 
-#include <QBoxLayout>
-
 namespace {
 
 constexpr int TitlePasses = 10;
@@ -23,15 +21,14 @@ void TfmPrintHeader::BuildControls()
 {
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder title = page.addGroup({tr("Заголовок документа"), "gbTitle"}, TLayoutKind::Horizontal);
-    title.addLayout(TLayoutKind::Form).addRows({
-        {.name = "edtDocumentName", .caption = tr("Заголовок:"), .hint = "DocumentName", .value = tr("Заголовок документа"),
+    title.addLayout(TLayoutKind::Form, 1).addRows({
+        {.name = edtDocumentName, .caption = tr("Заголовок:"), .hint = "DocumentName", .value = tr("Заголовок документа"),
          .maximum = MaxTextLength},
-        {.name = "seDocumentNumber", .kind = TFieldKind::Spin, .caption = tr("Номер документа:"), .hint = "DocumentNumber",
-         .value = 0, .maximum = 9999},
-        {.name = "edtOpenDocumentNumber", .caption = tr("Сквозной номер:"), .hint = "OpenDocumentNumber",
+        {.name = seDocumentNumber, .caption = tr("Номер документа:"), .hint = "DocumentNumber", .value = 0,
+         .maximum = 9999},
+        {.name = edtOpenDocumentNumber, .caption = tr("Сквозной номер:"), .hint = "OpenDocumentNumber",
          .options = FieldOption::ReadOnly},
     });
-    static_cast<QBoxLayout *>(title.layout())->setStretch(0, 1);
     title.addLayout(TLayoutKind::Vertical).addButtons({
         {"btnPrintDocumentTitle", tr("Печать заголовка"), "PrintDocumentTitle", [this] { btnPrintDocumentTitleClick(); }},
         {"btnPrintDocumentTitle2", tr("Печать заголовка 2"), "PrintDocumentTitle", [this] { btnPrintDocumentTitle2Click(); }},
@@ -43,16 +40,16 @@ void TfmPrintHeader::BuildControls()
         {"btnPrintTrailer", tr("Печать рекламного текста"), "PrintTrailer",
          [this] { runHandler([](TDriver &d) { d.PrintTrailer(); }); }},
     });
-    cliche.addRow({.name = "chbWithTrailer", .kind = TFieldKind::Check, .caption = tr("С рекламным текстом"),
-                   .hint = "FinishDocumentMode", .value = true});
+    cliche.addRow({.name = chbWithTrailer, .caption = tr("С рекламным текстом"), .hint = "FinishDocumentMode",
+                   .value = true});
     cliche.addButtons({{"btnFinishDocument", tr("Конец документа"), "FinishDocument", [this] { btnFinishDocumentClick(); }}});
     page.addStretch();
 }
 
 void TfmPrintHeader::btnPrintDocumentTitleClick()
 {
-    const int number = FControls.number("seDocumentNumber");
-    const QString name = FControls.text("edtDocumentName");
+    const int number = FControls.number(seDocumentNumber);
+    const QString name = FControls.text(edtDocumentName);
     QString openNumber;
     runHandler([&](TDriver &d) {
         d.put_DocumentNumber(number);
@@ -60,7 +57,7 @@ void TfmPrintHeader::btnPrintDocumentTitleClick()
         if (d.PrintDocumentTitle() == 0)
             openNumber = QString::number(d.get_OpenDocumentNumber());
     });
-    FControls.setText("edtOpenDocumentNumber", openNumber);
+    FControls.setText(edtOpenDocumentNumber, openNumber);
 }
 
 void TfmPrintHeader::btnPrintDocumentTitle2Click()
@@ -76,7 +73,7 @@ void TfmPrintHeader::btnPrintDocumentTitle2Click()
 
 void TfmPrintHeader::btnFinishDocumentClick()
 {
-    const int mode = FControls.isChecked("chbWithTrailer") ? 1 : 0;
+    const int mode = FControls.isChecked(chbWithTrailer) ? 1 : 0;
     runHandler([mode](TDriver &d) {
         d.put_FinishDocumentMode(mode);
         d.FinishDocument();

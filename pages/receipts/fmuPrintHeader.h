@@ -16,5 +16,10 @@ private:
     void btnPrintDocumentTitle2Click();
     void btnFinishDocumentClick();
 
+    // The controls, each named once.
+    static constexpr TEditId edtDocumentName{"edtDocumentName"};
+    static constexpr TSpinId seDocumentNumber{"seDocumentNumber"};
+    static constexpr TEditId edtOpenDocumentNumber{"edtOpenDocumentNumber"};
+    static constexpr TCheckId chbWithTrailer{"chbWithTrailer"};
     TPageControls FControls{this};
 };

@@ -5,7 +5,6 @@
 #include "pages/receipts/PrintPageFields.h"
 #include "toolkit/Prompts.h"
 
-#include <QBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -27,18 +26,18 @@ void TfmPrintImage::BuildControls()
 {
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder image = page.addGroup({{}, "gbImage"}, TLayoutKind::Horizontal);
-    qobject_cast<QBoxLayout *>(page.layout())->setStretchFactor(image.parent(), 1);
+    page.setStretch(image.parent(), 1);
     TPageBuilder imageLeft = image.addLayout(TLayoutKind::Vertical, 1);
-    imageLeft.addRow({.name = "imgImage", .kind = TFieldKind::Picture, .options = FieldOption::Stretch});
+    imageLeft.addRow({.name = imgImage, .options = FieldOption::Stretch});
     imageLeft.addLayout(TLayoutKind::Form).addRows({
-        {.name = "lblImageSize", .kind = TFieldKind::Label, .caption = tr("Размер изображения:")},
-        {.name = "cbGraphBufferType", .kind = TFieldKind::Combo, .caption = tr("Графический буфер:"),
+        {.name = lblImageSize, .caption = tr("Размер изображения:")},
+        {.name = cbGraphBufferType, .caption = tr("Графический буфер:"),
          .items = {tr("Буфер расшир. графики"), tr("Буфер графики 512")}},
     });
     FProgress = new QProgressBar(image.parent());
     FProgress->setObjectName(QStringLiteral("pbProgress"));
     FProgress->hide();
-    imageLeft.layout()->addWidget(FProgress);
+    imageLeft.addWidget(FProgress);
     TPageBuilder imageButtons = image.addLayout(TLayoutKind::Vertical);
     imageButtons.addButtons({
         {"btnOpenFile", tr("Открыть файл"), nullptr, [this] { btnOpenFileClick(); }},
@@ -51,13 +50,13 @@ void TfmPrintImage::BuildControls()
          }},
         {"btnLoadImageEx", tr("Расширенная загрузка"), "LoadLineDataEx",
          [this] {
-             const int first = FControls.number("seFirstLineNumber");
+             const int first = FControls.number(seFirstLineNumber);
              runLoader([&](TDriver &d, const TLoaderHooks &hooks) { LoadImageExtended(d, FImage, first, hooks); });
          }},
         {"btnWideLoadImage", tr("Загрузка одной командой"), "WideLoadLineData", [this] { btnWideLoadImageClick(); }},
         {"btnLoadGraphics512", tr("Загрузка графики 512"), "LoadGraphics512",
          [this] {
-             const int first = FControls.number("seFirstLineNumber");
+             const int first = FControls.number(seFirstLineNumber);
              const bool wide = wideBuffer();
              runLoader([&](TDriver &d, const TLoaderHooks &hooks) { LoadImage512(d, FImage, first, wide, hooks); });
          }},
@@ -66,14 +65,14 @@ void TfmPrintImage::BuildControls()
 
     TPageBuilder printing = page.addGroup({{}, "gbPrint"}, TLayoutKind::Horizontal);
     printing.addLayout(TLayoutKind::Form).addRows({
-        {.name = "seFirstLineNumber", .kind = TFieldKind::Spin, .caption = tr("№ первой строки:"), .hint = "FirstLineNumber",
-         .value = 1, .maximum = MaxImageLine},
-        {.name = "seLastLineNumber", .kind = TFieldKind::Spin, .caption = tr("№ посл. строки:"), .hint = "LastLineNumber",
-         .value = 200, .maximum = MaxImageLine},
-        {.name = "seVertScale", .kind = TFieldKind::Spin, .caption = tr("Коэф. верт. масшт.:"), .hint = "VertScale", .value = 1,
+        {.name = seFirstLineNumber, .caption = tr("№ первой строки:"), .hint = "FirstLineNumber", .value = 1,
+         .maximum = MaxImageLine},
+        {.name = seLastLineNumber, .caption = tr("№ посл. строки:"), .hint = "LastLineNumber", .value = 200,
+         .maximum = MaxImageLine},
+        {.name = seVertScale, .caption = tr("Коэф. верт. масшт.:"), .hint = "VertScale", .value = 1,
          .minimum = 1, .maximum = 255},
-        {.name = "seHorizScale", .kind = TFieldKind::Spin, .caption = tr("Коэф. гориз. масшт.:"), .hint = "HorizScale",
-         .value = 1, .minimum = 1, .maximum = 255},
+        {.name = seHorizScale, .caption = tr("Коэф. гориз. масшт.:"), .hint = "HorizScale", .value = 1,
+         .minimum = 1, .maximum = 255},
     });
     TPageBuilder boxes = printing.addLayout(TLayoutKind::Vertical);
     AddGraphicsModeFields(boxes);
@@ -90,7 +89,7 @@ void TfmPrintImage::BuildControls()
 
 bool TfmPrintImage::wideBuffer() const
 {
-    return FControls.index("cbGraphBufferType") == 1;
+    return FControls.index(cbGraphBufferType) == 1;
 }
 
 void TfmPrintImage::btnOpenFileClick()
@@ -104,23 +103,23 @@ void TfmPrintImage::btnWideLoadImageClick()
 {
     if (FImage.isNull())
         return;
-    const int first = FControls.number("seFirstLineNumber");
+    const int first = FControls.number(seFirstLineNumber);
     runHandler([&](TDriver &d) { LoadImageAtOnce(d, FImage, first); });
 }
 
 void TfmPrintImage::OpenPicture(const QString &fileName)
 {
     FImage = LoadPictureFile(fileName);
-    ShowPicture(FControls.get<QLabel>("imgImage"), FImage);
-    FControls.setText("lblImageSize", QStringLiteral("%1x%2").arg(FImage.width()).arg(FImage.height()));
+    ShowPicture(FControls.get(imgImage), FImage);
+    FControls.setText(lblImageSize, QStringLiteral("%1x%2").arg(FImage.width()).arg(FImage.height()));
     const int height = FImage.height();
     runHandler([&](TDriver &d) {
         d.put_ModelParamNumber(FirstDrawLineParameter);
         if (d.ReadModelParamValue() != 0)
             return;
         const int first = d.get_ModelParamValue().toInt();
-        FControls.setNumber("seFirstLineNumber", first);
-        FControls.setNumber("seLastLineNumber", height + first - 1);
+        FControls.setNumber(seFirstLineNumber, first);
+        FControls.setNumber(seLastLineNumber, height + first - 1);
     });
 }
 
@@ -133,7 +132,7 @@ void TfmPrintImage::monochrome(void (*conversion)(QImage &, const TProgress &), 
         FProgress->show();
         conversion(FImage, [this](int step) { FProgress->setValue(step); });
         FProgress->hide();
-        ShowPicture(FControls.get<QLabel>("imgImage"), FImage);
+        ShowPicture(FControls.get(imgImage), FImage);
     });
     FProgress->hide();
 }
@@ -164,10 +163,10 @@ void TfmPrintImage::runLoader(const std::function<void(TDriver &, const TLoaderH
 void TfmPrintImage::print(int32_t (TDriver::*operation)(), bool withModes, bool withScale)
 {
     const QList<PrintModeValue> modes = PrintModeValues(FControls, GraphicsPrintModes());
-    const int first = FControls.number("seFirstLineNumber");
-    const int last = FControls.number("seLastLineNumber");
-    const int vertScale = FControls.number("seVertScale");
-    const int horizScale = FControls.number("seHorizScale");
+    const int first = FControls.number(seFirstLineNumber);
+    const int last = FControls.number(seLastLineNumber);
+    const int vertScale = FControls.number(seVertScale);
+    const int horizScale = FControls.number(seHorizScale);
     runHandler([&](TDriver &d) {
         if (withModes)
             applyPrintModes(d, modes);

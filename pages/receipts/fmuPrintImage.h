@@ -30,6 +30,14 @@ private:
     void runLoader(const std::function<void(TDriver &, const TLoaderHooks &)> &loader);
     void print(int32_t (TDriver::*operation)(), bool withModes, bool withScale);
 
+    // The controls, each named once.
+    static constexpr TPictureId imgImage{"imgImage"};
+    static constexpr TLabelId lblImageSize{"lblImageSize"};
+    static constexpr TComboId cbGraphBufferType{"cbGraphBufferType"};
+    static constexpr TSpinId seFirstLineNumber{"seFirstLineNumber"};
+    static constexpr TSpinId seLastLineNumber{"seLastLineNumber"};
+    static constexpr TSpinId seVertScale{"seVertScale"};
+    static constexpr TSpinId seHorizScale{"seHorizScale"};
     TPageControls FControls{this};
     // Shown only while a picture is converted or loaded; the builder has no progress bar.
     QProgressBar *FProgress = nullptr;

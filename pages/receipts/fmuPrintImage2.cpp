@@ -25,19 +25,19 @@ void TfmPrintImage2::BuildControls()
 {
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder fileRow = page.addLayout(TLayoutKind::Horizontal);
-    fileRow.addRow({.name = "edtFileName", .caption = tr("Файл:"), .hint = "FileName", .maximum = MaxFileNameLength,
+    fileRow.addRow({.name = edtFileName, .caption = tr("Файл:"), .hint = "FileName", .maximum = MaxFileNameLength,
                     .options = FieldOption::Stretch});
     fileRow.addButtons({{"btnOpen", tr("Открыть"), nullptr, [this] { btnOpenClick(); }}});
-    page.addRow({.name = "imgImage", .kind = TFieldKind::Picture, .options = FieldOption::Stretch});
+    page.addRow({.name = imgImage, .options = FieldOption::Stretch});
 
     TPageBuilder bottom = page.addLayout(TLayoutKind::Horizontal);
     bottom.addLayout(TLayoutKind::Form).addRows({
-        {.name = "chbCenterImage", .kind = TFieldKind::Check, .caption = tr("Центрировать"), .hint = "CenterImage", .value = true},
-        {.name = "chbShowProgress", .kind = TFieldKind::Check, .caption = tr("Прогресс"), .hint = "ShowProgress", .value = false},
-        {.name = "seFirstLineNumber", .kind = TFieldKind::Spin, .caption = tr("Номер первой строки:"), .hint = "FirstLineNumber",
-         .value = 1, .maximum = MaxImageLine},
-        {.name = "seLastLineNumber", .kind = TFieldKind::Spin, .caption = tr("Номер последней строки:"),
-         .hint = "LastLineNumber", .value = 200, .maximum = MaxImageLine},
+        {.name = chbCenterImage, .caption = tr("Центрировать"), .hint = "CenterImage", .value = true},
+        {.name = chbShowProgress, .caption = tr("Прогресс"), .hint = "ShowProgress", .value = false},
+        {.name = seFirstLineNumber, .caption = tr("Номер первой строки:"), .hint = "FirstLineNumber", .value = 1,
+         .maximum = MaxImageLine},
+        {.name = seLastLineNumber, .caption = tr("Номер последней строки:"), .hint = "LastLineNumber", .value = 200,
+         .maximum = MaxImageLine},
     });
     TPageBuilder boxes = bottom.addLayout(TLayoutKind::Vertical);
     AddGraphicsModeFields(boxes);
@@ -52,7 +52,7 @@ void TfmPrintImage2::BuildControls()
 
 void TfmPrintImage2::btnOpenClick()
 {
-    const QString current = FControls.text("edtFileName");
+    const QString current = FControls.text(edtFileName);
     const QString start = current.isEmpty() ? ProgramFolder() : QDir(ProgramFolder()).filePath(current);
     const QString fileName = PromptOpenFile(this, start, PictureFilter());
     if (!fileName.isEmpty())
@@ -61,31 +61,31 @@ void TfmPrintImage2::btnOpenClick()
 
 void TfmPrintImage2::OpenPicture(const QString &fileName)
 {
-    ShowPicture(FControls.get<QLabel>("imgImage"), LoadPictureFile(fileName));
-    FControls.setText("edtFileName", fileName);
+    ShowPicture(FControls.get(imgImage), LoadPictureFile(fileName));
+    FControls.setText(edtFileName, fileName);
 }
 
 void TfmPrintImage2::btnLoadImageClick()
 {
-    const bool showProgress = FControls.isChecked("chbShowProgress");
-    const bool center = FControls.isChecked("chbCenterImage");
-    const QString fileName = FControls.text("edtFileName");
+    const bool showProgress = FControls.isChecked(chbShowProgress);
+    const bool center = FControls.isChecked(chbCenterImage);
+    const QString fileName = FControls.text(edtFileName);
     runHandler([&](TDriver &d) {
         d.put_LineNumber(1);
         d.put_ShowProgress(showProgress);
         d.put_CenterImage(center);
         d.put_FileName(fileName);
         d.LoadImage();
-        FControls.setNumber("seFirstLineNumber", d.get_FirstLineNumber());
-        FControls.setNumber("seLastLineNumber", d.get_LastLineNumber());
+        FControls.setNumber(seFirstLineNumber, d.get_FirstLineNumber());
+        FControls.setNumber(seLastLineNumber, d.get_LastLineNumber());
     });
 }
 
 void TfmPrintImage2::print(bool extended)
 {
     const QList<PrintModeValue> modes = PrintModeValues(FControls, GraphicsPrintModes());
-    const int first = FControls.number("seFirstLineNumber");
-    const int last = FControls.number("seLastLineNumber");
+    const int first = FControls.number(seFirstLineNumber);
+    const int last = FControls.number(seLastLineNumber);
     runHandler([&](TDriver &d) {
         if (extended)
             applyPrintModes(d, modes);

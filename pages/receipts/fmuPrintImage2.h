@@ -18,5 +18,12 @@ private:
     void btnLoadImageClick();
     void print(bool extended);
 
+    // The controls, each named once.
+    static constexpr TEditId edtFileName{"edtFileName"};
+    static constexpr TPictureId imgImage{"imgImage"};
+    static constexpr TCheckId chbCenterImage{"chbCenterImage"};
+    static constexpr TCheckId chbShowProgress{"chbShowProgress"};
+    static constexpr TSpinId seFirstLineNumber{"seFirstLineNumber"};
+    static constexpr TSpinId seLastLineNumber{"seLastLineNumber"};
     TPageControls FControls{this};
 };

@@ -5,8 +5,6 @@
 #include "pages/receipts/PrintPageFields.h"
 #include "pages/receipts/RasterLoaders.h"
 
-#include <QBoxLayout>
-
 namespace {
 
 constexpr int MaxHexLength = 4096;
@@ -25,24 +23,22 @@ void TfmPrintLine::BuildControls()
 {
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder line = page.addGroup({tr("Печать произвольной линии"), "gbLine"}, TLayoutKind::Horizontal);
-    line.addLayout(TLayoutKind::Form).addRows({
-        {.name = "edtLineDataHex", .caption = tr("Данные, Hex:"), .hint = "LineDataHex",
+    line.addLayout(TLayoutKind::Form, 1).addRows({
+        {.name = edtLineDataHex, .caption = tr("Данные, Hex:"), .hint = "LineDataHex",
          .value = QStringLiteral("FF FF FF FF FF FF FF FF FF FF FF FF "), .maximum = MaxHexLength},
-        {.name = "seLineNumber", .kind = TFieldKind::Spin, .caption = tr("Количество, 0..65535:"), .hint = "LineNumber", .value = 10,
+        {.name = seLineNumber, .caption = tr("Количество, 0..65535:"), .hint = "LineNumber", .value = 10,
          .minimum = 1, .maximum = 65535},
-        {.name = "chbLineSwapBytes", .kind = TFieldKind::Check, .caption = tr("Переворачивать байты"), .hint = "LineSwapBytes"},
+        {.name = chbLineSwapBytes, .caption = tr("Переворачивать байты"), .hint = "LineSwapBytes"},
     });
-    static_cast<QBoxLayout *>(line.layout())->setStretch(0, 1);
     TPageBuilder modes = line.addLayout(TLayoutKind::Vertical);
     AddGraphicsModeFields(modes);
     line.addButtons({{"btnPrintLine", tr("Печать линии"), "PrintLine", [this] { btnPrintLineClick(); }}});
 
     TPageBuilder blackLine = page.addGroup({tr("Печать черной линии"), "gbBlackLine"}, TLayoutKind::Horizontal);
-    blackLine.addLayout(TLayoutKind::Form).addRows({
-        {.name = "seBlackLineNumber", .kind = TFieldKind::Spin, .caption = tr("Количество линий:"), .value = 20, .maximum = 65535},
-        {.name = "seBlackLineLength", .kind = TFieldKind::Spin, .caption = tr("Длина линии, байт:"), .value = 0, .maximum = 65535},
+    blackLine.addLayout(TLayoutKind::Form, 1).addRows({
+        {.name = seBlackLineNumber, .caption = tr("Количество линий:"), .value = 20, .maximum = 65535},
+        {.name = seBlackLineLength, .caption = tr("Длина линии, байт:"), .value = 0, .maximum = 65535},
     });
-    static_cast<QBoxLayout *>(blackLine.layout())->setStretch(0, 1);
     blackLine.addButtons({{"btnPrintBlackLine", tr("Печать линии"), "PrintLine", [this] { btnPrintBlackLineClick(); }}});
     page.addStretch();
 }
@@ -50,9 +46,9 @@ void TfmPrintLine::BuildControls()
 void TfmPrintLine::btnPrintLineClick()
 {
     const QList<PrintModeValue> modes = PrintModeValues(FControls, GraphicsPrintModes());
-    const QString hex = FControls.text("edtLineDataHex");
-    const int count = FControls.number("seLineNumber");
-    const bool swap = FControls.isChecked("chbLineSwapBytes");
+    const QString hex = FControls.text(edtLineDataHex);
+    const int count = FControls.number(seLineNumber);
+    const bool swap = FControls.isChecked(chbLineSwapBytes);
     runHandler([&](TDriver &d) {
         applyPrintModes(d, modes);
         d.put_LineDataHex(hex);
@@ -64,7 +60,7 @@ void TfmPrintLine::btnPrintLineClick()
 
 void TfmPrintLine::btnPrintBlackLineClick()
 {
-    const int count = FControls.number("seBlackLineNumber");
-    const int length = FControls.number("seBlackLineLength");
+    const int count = FControls.number(seBlackLineNumber);
+    const int length = FControls.number(seBlackLineLength);
     runHandler([&](TDriver &d) { PrintBlackLine(d, count, length); });
 }

@@ -15,5 +15,11 @@ private:
     void btnPrintLineClick();
     void btnPrintBlackLineClick();
 
+    // The controls, each named once.
+    static constexpr TEditId edtLineDataHex{"edtLineDataHex"};
+    static constexpr TSpinId seLineNumber{"seLineNumber"};
+    static constexpr TCheckId chbLineSwapBytes{"chbLineSwapBytes"};
+    static constexpr TSpinId seBlackLineNumber{"seBlackLineNumber"};
+    static constexpr TSpinId seBlackLineLength{"seBlackLineLength"};
     TPageControls FControls{this};
 };

@@ -21,7 +21,7 @@ void TfmPrintOperations::BuildControls()
 {
     TPageBuilder page(this, TLayoutKind::Horizontal);
     TPageBuilder feed = page.addGroup({tr("Продвижение"), "gbFeed"}, TLayoutKind::Vertical);
-    feed.addLayout(TLayoutKind::Form).addRow({.name = "seStringQuantity", .kind = TFieldKind::Spin, .caption = tr("Количество строк:"),
+    feed.addLayout(TLayoutKind::Form).addRow({.name = seStringQuantity, .caption = tr("Количество строк:"),
                                               .hint = "StringQuantity", .value = 15, .maximum = 255});
     feed.addRows({
         PrintModeField(PrintMode::ReceiptRibbon, tr("Чековая лента"), true),
@@ -31,7 +31,7 @@ void TfmPrintOperations::BuildControls()
     feed.addButtons({{"btnFeedDocument", tr("Продвинуть документ"), "FeedDocument", [this] { btnFeedDocumentClick(); }}});
 
     TPageBuilder test = page.addGroup({tr("Тестовый прогон"), "gbTest"}, TLayoutKind::Vertical);
-    test.addLayout(TLayoutKind::Form).addRow({.name = "sePeriod", .kind = TFieldKind::Spin, .caption = tr("Период прогона в минутах:"),
+    test.addLayout(TLayoutKind::Form).addRow({.name = sePeriod, .caption = tr("Период прогона в минутах:"),
                                               .hint = "RunningPeriod", .value = 1, .maximum = 99});
     test.addButtons({
         {"btnTest", tr("Начать"), "Test", [this] { btnTestClick(); }},
@@ -40,9 +40,8 @@ void TfmPrintOperations::BuildControls()
 
     TPageBuilder operations = page.addGroup({tr("Операции"), "gbOperations"}, TLayoutKind::Vertical);
     operations.addLayout(TLayoutKind::Form).addRows({
-        {.name = "cbCutType", .kind = TFieldKind::Combo, .caption = tr("Тип отрезки:"), .hint = "CutType",
-         .items = {tr("полная"), tr("неполная")}},
-        {.name = "cbOperationType", .kind = TFieldKind::Combo, .caption = tr("Тип операции:"), .hint = "OperationType",
+        {.name = cbCutType, .caption = tr("Тип отрезки:"), .hint = "CutType", .items = {tr("полная"), tr("неполная")}},
+        {.name = cbOperationType, .caption = tr("Тип операции:"), .hint = "OperationType",
          .items = {tr("Печать"), tr("Очистка")}},
     });
     operations.addButtons({
@@ -55,7 +54,7 @@ void TfmPrintOperations::BuildControls()
 void TfmPrintOperations::btnFeedDocumentClick()
 {
     const QList<PrintModeValue> modes = PrintModeValues(FControls, FeedModes);
-    const int lines = FControls.number("seStringQuantity");
+    const int lines = FControls.number(seStringQuantity);
     runHandler([&](TDriver &d) {
         applyPrintModes(d, modes);
         d.put_StringQuantity(lines);
@@ -65,7 +64,7 @@ void TfmPrintOperations::btnFeedDocumentClick()
 
 void TfmPrintOperations::btnTestClick()
 {
-    const int period = FControls.number("sePeriod");
+    const int period = FControls.number(sePeriod);
     runHandler([period](TDriver &d) {
         d.put_RunningPeriod(period);
         d.Test();
@@ -74,7 +73,7 @@ void TfmPrintOperations::btnTestClick()
 
 void TfmPrintOperations::btnCutCheckClick()
 {
-    const bool partial = FControls.index("cbCutType") == 1;
+    const bool partial = FControls.index(cbCutType) == 1;
     runHandler([partial](TDriver &d) {
         d.put_CutType(partial);
         d.CutCheck();
@@ -83,7 +82,7 @@ void TfmPrintOperations::btnCutCheckClick()
 
 void TfmPrintOperations::btnJournalOperationClick()
 {
-    const int operation = FControls.index("cbOperationType");
+    const int operation = FControls.index(cbOperationType);
     runHandler([operation](TDriver &d) {
         d.put_OperationType(operation);
         d.JournalOperation();

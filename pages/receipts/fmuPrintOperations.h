@@ -17,5 +17,10 @@ private:
     void btnCutCheckClick();
     void btnJournalOperationClick();
 
+    // The controls, each named once.
+    static constexpr TSpinId seStringQuantity{"seStringQuantity"};
+    static constexpr TSpinId sePeriod{"sePeriod"};
+    static constexpr TComboId cbCutType{"cbCutType"};
+    static constexpr TComboId cbOperationType{"cbOperationType"};
     TPageControls FControls{this};
 };

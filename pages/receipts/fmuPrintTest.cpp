@@ -47,38 +47,38 @@ TfmPrintTest::TfmPrintTest(QWidget *owner)
 void TfmPrintTest::BuildControls()
 {
     TPageBuilder page(this, TLayoutKind::Vertical);
-    const auto result = [](const char *name, const QString &caption) {
-        return TFieldRow{.name = name, .kind = TFieldKind::Label, .caption = caption, .value = QStringLiteral("0")};
+    const auto result = [](TLabelId name, const QString &caption) {
+        return TFieldRow{.name = name, .caption = caption, .value = QStringLiteral("0")};
     };
     TPageBuilder lock = page.addGroup({tr("Печать с блокировкой"), "gbLock"}, TLayoutKind::Vertical);
     lock.addButtons({
-        {"btnLockStart", tr("Начать"), nullptr, [this] { btnLockStartClick(); }},
-        {"btnLockStop", tr("Прервать"), nullptr, [this] { StopFlag = true; }},
+        {btnLockStart, tr("Начать"), nullptr, [this] { btnLockStartClick(); }},
+        {btnLockStop, tr("Прервать"), nullptr, [this] { StopFlag = true; }},
     });
-    lock.addRow({.name = "chbStopOnError", .kind = TFieldKind::Check, .caption = tr("Остановка при ошибке")});
+    lock.addRow({.name = chbStopOnError, .caption = tr("Остановка при ошибке")});
     lock.addLayout(TLayoutKind::Form).addRows({
-        result("lblCycles", tr("Количество повторов:")),
-        result("lblErrors", tr("Количество ошибок:")),
-        result("lblCommandsPerSecond", tr("Скорость, команд/c:")),
-        result("lblErrorPercent", tr("Процент ошибок:")),
-        result("lblTestSeconds", tr("Время теста, секунд:")),
-        result("lblCommandMs", tr("Время команды, мс.:")),
+        result(lblCycles, tr("Количество повторов:")),
+        result(lblErrors, tr("Количество ошибок:")),
+        result(lblCommandsPerSecond, tr("Скорость, команд/c:")),
+        result(lblErrorPercent, tr("Процент ошибок:")),
+        result(lblTestSeconds, tr("Время теста, секунд:")),
+        result(lblCommandMs, tr("Время команды, мс.:")),
     });
 
     TPageBuilder speed = page.addGroup({tr("Скорость печати"), "gbSpeed"}, TLayoutKind::Vertical);
-    speed.addLayout(TLayoutKind::Form).addRow({.name = "sePrintCount", .kind = TFieldKind::Spin, .caption = tr("Количество строк:"),
-                                               .value = 1, .minimum = 1, .maximum = 1000000});
+    speed.addLayout(TLayoutKind::Form).addRow({.name = sePrintCount, .caption = tr("Количество строк:"), .value = 1,
+                                               .minimum = 1, .maximum = 1000000});
     speed.addButtons({
         {"btnPrintSpeed", tr("Тест скорости печати"), nullptr, [this] { btnPrintSpeedClick(); }},
-        {"btnSpeedStop", tr("Прервать"), nullptr, [this] { StopFlag = true; }},
+        {btnSpeedStop, tr("Прервать"), nullptr, [this] { StopFlag = true; }},
     });
-    speed.addLayout(TLayoutKind::Form).addRow(result("lblPrintSpeed", tr("Скорость печати, строк/сек:")));
+    speed.addLayout(TLayoutKind::Form).addRow(result(lblPrintSpeed, tr("Скорость печати, строк/сек:")));
 
     page.addGroup({tr("Тест печати шрифтов"), "gbFonts"}, TLayoutKind::Vertical)
         .addButtons({{"btnPrintFonts", tr("Тест печати шрифтов"), nullptr, [this] { btnPrintFontsClick(); }}});
     page.addStretch();
-    FControls.setEnabled("btnLockStop", false);
-    FControls.setEnabled("btnSpeedStop", false);
+    FControls.setEnabled(btnLockStop, false);
+    FControls.setEnabled(btnSpeedStop, false);
 
     FLockTimer.setSingleShot(true);
     connect(&FLockTimer, &QTimer::timeout, this, [this] {
@@ -93,8 +93,8 @@ void TfmPrintTest::btnLockStartClick()
 {
     if (FLockLoop)
         return;
-    FLockLoop = std::make_unique<TPageLoop>(this, StopFlag, FControls.get<QPushButton>("btnLockStop"));
-    FControls.setEnabled("btnLockStart", false);
+    FLockLoop = std::make_unique<TPageLoop>(this, StopFlag, FControls.get(btnLockStop));
+    FControls.setEnabled(btnLockStart, false);
     FLockClock.start();
     FCycles = 0;
     FErrors = 0;
@@ -153,7 +153,7 @@ void TfmPrintTest::lockCycle()
     const qint64 elapsed = FLockClock.elapsed();
     if (elapsed > 0) {
         showLockFigures(LockTestFigures(FCycles, FErrors, elapsed));
-        if (FResult != 0 && FControls.isChecked("chbStopOnError")) {
+        if (FResult != 0 && FControls.isChecked(chbStopOnError)) {
             finishLockTest();
             return;
         }
@@ -166,16 +166,16 @@ void TfmPrintTest::finishLockTest()
     FLockTimer.stop();
     runGuarded([] { Driver().Disconnect(); }, this);
     FLockLoop.reset();
-    FControls.setEnabled("btnLockStop", false);
-    FControls.setEnabled("btnLockStart", true);
+    FControls.setEnabled(btnLockStop, false);
+    FControls.setEnabled(btnLockStart, true);
 }
 
 void TfmPrintTest::btnPrintSpeedClick()
 {
-    const int count = FControls.number("sePrintCount");
+    const int count = FControls.number(sePrintCount);
     runHandler([&](TDriver &d) {
-        TPageLoop loop(this, StopFlag, FControls.get<QPushButton>("btnSpeedStop"));
-        FControls.setText("lblPrintSpeed", {});
+        TPageLoop loop(this, StopFlag, FControls.get(btnSpeedStop));
+        FControls.setText(lblPrintSpeed, {});
         loop.keepGoing();
         QElapsedTimer clock;
         clock.start();
@@ -187,7 +187,7 @@ void TfmPrintTest::btnPrintSpeedClick()
             if (d.PrintString() != 0)
                 break;
             if (const qint64 elapsed = clock.elapsed(); elapsed > 0)
-                FControls.setText("lblPrintSpeed", PrintSpeedText(i, elapsed));
+                FControls.setText(lblPrintSpeed, PrintSpeedText(i, elapsed));
             loop.keepGoing();
         }
     });
@@ -218,17 +218,17 @@ void TfmPrintTest::EnableButtons(bool value)
     TPage::EnableButtons(value);
     if (!value)
         return;
-    FControls.setEnabled("btnSpeedStop", false);
-    FControls.setEnabled("btnLockStop", lockTestRunning());
-    FControls.setEnabled("btnLockStart", !lockTestRunning());
+    FControls.setEnabled(btnSpeedStop, false);
+    FControls.setEnabled(btnLockStop, lockTestRunning());
+    FControls.setEnabled(btnLockStart, !lockTestRunning());
 }
 
 void TfmPrintTest::showLockFigures(const TLockTestFigures &figures)
 {
-    FControls.setText("lblCycles", figures.cycles);
-    FControls.setText("lblErrors", figures.errors);
-    FControls.setText("lblCommandsPerSecond", figures.commandsPerSecond);
-    FControls.setText("lblErrorPercent", figures.errorPercent);
-    FControls.setText("lblTestSeconds", figures.seconds);
-    FControls.setText("lblCommandMs", figures.commandMs);
+    FControls.setText(lblCycles, figures.cycles);
+    FControls.setText(lblErrors, figures.errors);
+    FControls.setText(lblCommandsPerSecond, figures.commandsPerSecond);
+    FControls.setText(lblErrorPercent, figures.errorPercent);
+    FControls.setText(lblTestSeconds, figures.seconds);
+    FControls.setText(lblCommandMs, figures.commandMs);
 }

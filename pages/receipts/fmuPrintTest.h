@@ -34,6 +34,19 @@ private:
 
     void showLockFigures(const TLockTestFigures &figures);
 
+    // The controls, each named once.
+    static constexpr TButtonId btnLockStart{"btnLockStart"};
+    static constexpr TButtonId btnLockStop{"btnLockStop"};
+    static constexpr TCheckId chbStopOnError{"chbStopOnError"};
+    static constexpr TLabelId lblCycles{"lblCycles"};
+    static constexpr TLabelId lblErrors{"lblErrors"};
+    static constexpr TLabelId lblCommandsPerSecond{"lblCommandsPerSecond"};
+    static constexpr TLabelId lblErrorPercent{"lblErrorPercent"};
+    static constexpr TLabelId lblTestSeconds{"lblTestSeconds"};
+    static constexpr TLabelId lblCommandMs{"lblCommandMs"};
+    static constexpr TSpinId sePrintCount{"sePrintCount"};
+    static constexpr TButtonId btnSpeedStop{"btnSpeedStop"};
+    static constexpr TLabelId lblPrintSpeed{"lblPrintSpeed"};
     TPageControls FControls{this};
     bool StopFlag = false;
     std::unique_ptr<TPageLoop> FLockLoop;

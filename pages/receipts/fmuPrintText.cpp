@@ -5,7 +5,6 @@
 #include "pages/receipts/PrintPageFields.h"
 #include "toolkit/PrintPageWidgets.h"
 
-#include <QBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -13,11 +12,6 @@ namespace {
 
 const QList<PrintMode> AllModes = {PrintMode::ReceiptRibbon, PrintMode::JournalRibbon, PrintMode::SlipDocument,
                                    PrintMode::CarryStrings,  PrintMode::DelayedPrint,  PrintMode::SlipCheck};
-
-void stretch(const TPageBuilder &builder, int index)
-{
-    static_cast<QBoxLayout *>(builder.layout())->setStretch(index, 1);
-}
 
 } // namespace
 
@@ -33,11 +27,11 @@ void TfmPrintText::BuildControls()
 {
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder strings = page.addGroup({tr("Печать строк"), "gbStrings"}, TLayoutKind::Horizontal);
-    TPageBuilder stringFields = strings.addLayout(TLayoutKind::Vertical);
+    TPageBuilder stringFields = strings.addLayout(TLayoutKind::Vertical, 1);
     stringFields.addLayout(TLayoutKind::Form).addRows({
-        {.name = "edtStringForPrinting", .caption = tr("Строка:"), .hint = "StringForPrinting", .value = tr("Строка для печати"),
+        {.name = edtStringForPrinting, .caption = tr("Строка:"), .hint = "StringForPrinting", .value = tr("Строка для печати"),
          .maximum = MaxTextLength},
-        {.name = "seFontType", .kind = TFieldKind::Spin, .caption = tr("Шрифт:"), .hint = "FontType", .value = 1, .minimum = 1, .maximum = 9},
+        {.name = seFontType, .caption = tr("Шрифт:"), .hint = "FontType", .value = 1, .minimum = 1, .maximum = 9},
     });
     stringFields.addLayout(TLayoutKind::Vertical).addRows({
         PrintModeField(PrintMode::ReceiptRibbon, tr("Чековая лента"), true),
@@ -47,7 +41,6 @@ void TfmPrintText::BuildControls()
         PrintModeField(PrintMode::DelayedPrint, tr("Отложенная печать"), false),
         PrintModeField(PrintMode::SlipCheck, tr("Слип-чек"), false),
     });
-    stretch(strings, 0);
     strings.addLayout(TLayoutKind::Vertical).addButtons({
         {"btnPrintString", tr("Печать строки"), "PrintString", [this] { printString(&TDriver::PrintString, true, false); }},
         {"btnPrintWideString", tr("Жирная строка"), "PrintWideString", [this] { printString(&TDriver::PrintWideString, false, false); }},
@@ -58,29 +51,27 @@ void TfmPrintText::BuildControls()
     });
 
     TPageBuilder text = page.addGroup({tr("Печать текста"), "gbText"}, TLayoutKind::Horizontal);
-    TPageBuilder textLeft = text.addLayout(TLayoutKind::Vertical);
-    textLeft.addRow({.name = "memText", .kind = TFieldKind::Memo, .caption = tr("Текст:"),
+    TPageBuilder textLeft = text.addLayout(TLayoutKind::Vertical, 1);
+    textLeft.addRow({.name = memText, .caption = tr("Текст:"),
                      // Sample verse for a Russian register's printer: data, not an interface text.
                      .value = QStringLiteral("Я помню чудное мгновенье:\nПередо мной явилась ты,\nКак мимолетное виденье,\n"
                                              "Как гений чистой красоты."),
+                     .options = FieldOption::Stretch,
                      .onChange = [this] { updateLineCount(); }});
-    stretch(textLeft, 1);
-    auto *memo = FControls.get<QPlainTextEdit>("memText");
+    auto *memo = FControls.get(memText);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TPageBuilder countRow = textLeft.addLayout(TLayoutKind::Horizontal);
-    countRow.addRow({.name = "lblLineCount", .kind = TFieldKind::Label, .caption = tr("Количество строк:")});
-    stretch(countRow, 1);
-    stretch(text, 0);
+    countRow.addRow({.name = lblLineCount, .caption = tr("Количество строк:"), .options = FieldOption::Stretch});
     TPageBuilder textButtons = text.addLayout(TLayoutKind::Vertical);
     textButtons.addButtons({
         {"btnPrint", tr("Печать"), "PrintStringWithFont", [this] { btnPrintClick(); }},
-        {"btnStop", tr("Прервать"), nullptr, [this] { FStop = true; }},
-        {"btnOpenFile", tr("Открыть файл"), nullptr, [this] { LoadMemoFromFile(FControls.get<QPlainTextEdit>("memText"), this); }},
-        {"btnSaveToFile", tr("Сохранить в файл"), nullptr, [this] { SaveMemoToFile(FControls.get<QPlainTextEdit>("memText"), this); }},
+        {btnStop, tr("Прервать"), nullptr, [this] { FStop = true; }},
+        {"btnOpenFile", tr("Открыть файл"), nullptr, [this] { LoadMemoFromFile(FControls.get(memText), this); }},
+        {"btnSaveToFile", tr("Сохранить в файл"), nullptr, [this] { SaveMemoToFile(FControls.get(memText), this); }},
     });
     textButtons.addStretch();
-    FControls.setEnabled("btnStop", false);
+    FControls.setEnabled(btnStop, false);
 
     page.addGroup({tr("Нефискальный документ"), "gbNonfiscal"}, TLayoutKind::Horizontal).addButtons({
         {"btnOpenNonfiscalDocument", tr("Открыть нефискальный документ"), "OpenNonfiscalDocument",
@@ -88,7 +79,7 @@ void TfmPrintText::BuildControls()
         {"btnCloseNonFiscalDocument", tr("Закрыть нефискальный документ"), "CloseNonFiscalDocument",
          [this] { runHandler([](TDriver &d) { d.CloseNonFiscalDocument(); }); }},
     });
-    stretch(page, 1);
+    page.setStretch(text.parent(), 1);
     updateLineCount();
 }
 
@@ -99,7 +90,7 @@ void TfmPrintText::UpdatePage()
 
 void TfmPrintText::updateLineCount()
 {
-    FControls.setText("lblLineCount", QString::number(MemoLines(FControls.get<QPlainTextEdit>("memText")).size()));
+    FControls.setText(lblLineCount, QString::number(MemoLines(FControls.get(memText)).size()));
 }
 
 QList<PrintModeValue> TfmPrintText::modes(bool withSlipCheck) const
@@ -110,8 +101,8 @@ QList<PrintModeValue> TfmPrintText::modes(bool withSlipCheck) const
 void TfmPrintText::printString(int32_t (TDriver::*operation)(), bool withSlipCheck, bool withFont)
 {
     const QList<PrintModeValue> values = modes(withSlipCheck);
-    const QString text = FControls.text("edtStringForPrinting");
-    const int font = FControls.number("seFontType");
+    const QString text = FControls.text(edtStringForPrinting);
+    const int font = FControls.number(seFontType);
     runHandler([&](TDriver &d) {
         applyPrintModes(d, values);
         d.put_StringForPrinting(text);
@@ -124,10 +115,10 @@ void TfmPrintText::printString(int32_t (TDriver::*operation)(), bool withSlipChe
 void TfmPrintText::btnPrintClick()
 {
     const QList<PrintModeValue> values = modes(false);
-    const QStringList lines = MemoLines(FControls.get<QPlainTextEdit>("memText"));
-    const int font = FControls.number("seFontType");
+    const QStringList lines = MemoLines(FControls.get(memText));
+    const int font = FControls.number(seFontType);
     runHandler([&](TDriver &d) {
-        TPageLoop loop(this, FStop, FControls.get<QPushButton>("btnStop"));
+        TPageLoop loop(this, FStop, FControls.get(btnStop));
         applyPrintModes(d, values);
         d.put_FontType(font);
         PrintMemoLines(d, lines, [&loop] { return loop.keepGoing(); });
@@ -138,5 +129,5 @@ void TfmPrintText::EnableButtons(bool value)
 {
     TPage::EnableButtons(value);
     if (value)
-        FControls.setEnabled("btnStop", false);
+        FControls.setEnabled(btnStop, false);
 }

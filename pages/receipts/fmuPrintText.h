@@ -22,6 +22,12 @@ private:
     void btnPrintClick();
     void updateLineCount();
 
+    // The controls, each named once.
+    static constexpr TEditId edtStringForPrinting{"edtStringForPrinting"};
+    static constexpr TSpinId seFontType{"seFontType"};
+    static constexpr TMemoId memText{"memText"};
+    static constexpr TLabelId lblLineCount{"lblLineCount"};
+    static constexpr TButtonId btnStop{"btnStop"};
     TPageControls FControls{this};
     bool FStop = false;
 };

@@ -6,8 +6,6 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QPushButton>
 
 #include <climits>
@@ -48,28 +46,16 @@ void FitDropDownWidth(QComboBox *combo)
     combo->view()->setMinimumWidth(widest + 10);
 }
 
-// A check box or button that takes a caption's cell and its control's cell of the grid.
-void SpanCaptionAndControl(QGridLayout *grid, QWidget *widget)
-{
-    const int index = grid->indexOf(widget);
-    int row = 0;
-    int column = 0;
-    int rowSpan = 0;
-    int columnSpan = 0;
-    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-    grid->addItem(grid->takeAt(index), row, column, 1, 2);
-}
-
-std::optional<int> ChosenValue(const TPageControls &controls, const char *name)
+std::optional<int> ChosenValue(const TPageControls &controls, TComboId name)
 {
     if (controls.index(name) < 0)
         return std::nullopt;
     return controls.itemData(name).toInt();
 }
 
-TFieldRow SpinField(const char *name, const QString &caption, const char *hint)
+TFieldRow SpinField(TSpinId name, const QString &caption, const char *hint)
 {
-    return {.name = name, .kind = TFieldKind::Spin, .caption = caption, .hint = hint, .value = 1, .minimum = INT_MIN, .maximum = INT_MAX};
+    return {.name = name, .caption = caption, .hint = hint, .value = 1, .minimum = INT_MIN, .maximum = INT_MAX};
 }
 
 } // namespace
@@ -85,11 +71,8 @@ TfmReceipt::TfmReceipt(QWidget *owner)
 void TfmReceipt::BuildControls()
 {
     TPageBuilder page(this, TLayoutKind::Horizontal);
-    TPageBuilder fields = page.addLayout(TLayoutKind::Grid);
-    TPageBuilder buttons = page.addLayout(TLayoutKind::Grid);
-    auto *layout = static_cast<QHBoxLayout *>(page.layout());
-    layout->setStretch(0, 3);
-    layout->setStretch(1, 2);
+    TPageBuilder fields = page.addLayout(TLayoutKind::Grid, 3);
+    TPageBuilder buttons = page.addLayout(TLayoutKind::Grid, 2);
     BuildFields(fields);
     BuildButtons(buttons);
     NumberChanged();
@@ -99,62 +82,61 @@ void TfmReceipt::BuildFields(TPageBuilder &grid)
 {
     const QStringList taxItems = {tr("нет"), tr("1 группа"), tr("2 группа"), tr("3 группа"),
                                   tr("4 группа"), tr("5 группа"), tr("6 группа")};
-    const auto tax = [&](const char *name, int number, const char *hint) {
-        return TFieldRow{.name = name, .kind = TFieldKind::Combo, .caption = tr("Налог%1:").arg(number), .hint = hint,
+    const auto tax = [&](int number) {
+        static const char *const Hints[] = {"Tax1", "Tax2", "Tax3", "Tax4"};
+        return TFieldRow{.name = cbTaxes[number - 1], .caption = tr("Налог%1:").arg(number), .hint = Hints[number - 1],
                          .value = 0, .items = taxItems};
     };
-    auto *layout = static_cast<QGridLayout *>(grid.layout());
 
     // Goods line on the left, payments and closing on the right.
     grid.addRows({
-        {.name = "edtPrice", .caption = tr("Цена:"), .hint = "Price", .value = QStringLiteral("100"), .maximum = 16},
-        {.name = "edtQuantity", .caption = tr("Кол-во:"), .hint = "Quantity", .value = QStringLiteral("1"), .maximum = 25},
-        {.name = "edtName", .caption = tr("Название:"), .hint = "StringForPrinting", .value = tr("Булка"), .maximum = 4096},
-        {.name = "edtStringForPrint", .caption = tr("Строка:"), .hint = "StringForPrinting", .value = tr("Строка для печати"),
+        {.name = edtPrice, .caption = tr("Цена:"), .hint = "Price", .value = QStringLiteral("100"), .maximum = 16},
+        {.name = edtQuantity, .caption = tr("Кол-во:"), .hint = "Quantity", .value = QStringLiteral("1"), .maximum = 25},
+        {.name = edtName, .caption = tr("Название:"), .hint = "StringForPrinting", .value = tr("Булка"), .maximum = 4096},
+        {.name = edtStringForPrint, .caption = tr("Строка:"), .hint = "StringForPrinting", .value = tr("Строка для печати"),
          .maximum = 4096},
-        {.name = "edtBarcode", .caption = tr("Штрихкод:"), .hint = "BarCode", .value = QStringLiteral("0")},
-        SpinField("seDepartment", tr("Отдел:"), "Department"),
-        SpinField("seExciseCode", tr("Акциз:"), "ExciseCode"),
-        SpinField("edtWareCode", tr("Код товара:"), "WareCode"),
+        {.name = edtBarcode, .caption = tr("Штрихкод:"), .hint = "BarCode", .value = QStringLiteral("0")},
+        SpinField(seDepartment, tr("Отдел:"), "Department"),
+        SpinField(seExciseCode, tr("Акциз:"), "ExciseCode"),
+        SpinField(edtWareCode, tr("Код товара:"), "WareCode"),
+        {.name = cbUseWareCode, .caption = tr("Исп. код товара"), .hint = "UseWareCode",
+         .options = FieldOption::FullWidth},
+        CodedCombo({.name = cbCheckType, .caption = tr("Тип:"), .hint = "CheckType"}, checkTypes()),
+        CodedCombo({.name = cbOperationType, .caption = tr("Операция:"), .hint = "OperationType"}, operationTypes()),
+        tax(1),
+        tax(2),
+        tax(3),
+        tax(4),
     });
-    SpanCaptionAndControl(layout, grid.addRow({.name = "cbUseWareCode", .kind = TFieldKind::Check, .caption = tr("Исп. код товара"),
-                                               .hint = "UseWareCode"}));
-    grid.addRows({
-        CodedCombo({.name = "cbCheckType", .caption = tr("Тип:"), .hint = "CheckType"}, checkTypes()),
-        CodedCombo({.name = "cbOperationType", .caption = tr("Операция:"), .hint = "OperationType"}, operationTypes()),
-        tax("cbTax1", 1, "Tax1"),
-        tax("cbTax2", 2, "Tax2"),
-        tax("cbTax3", 3, "Tax3"),
-        tax("cbTax4", 4, "Tax4"),
-    });
-    FitDropDownWidth(FControls.get<QComboBox>("cbCheckType"));
-    FitDropDownWidth(FControls.get<QComboBox>("cbOperationType"));
+    FitDropDownWidth(FControls.get(cbCheckType));
+    FitDropDownWidth(FControls.get(cbOperationType));
 
     grid.moveToColumn(2);
     grid.addRows({
-        {.name = "edtSumm1", .caption = tr("Сумма1:"), .hint = "Summ1", .value = QStringLiteral("0"), .maximum = 16},
-        {.name = "edtSumm2", .caption = tr("Сумма2:"), .hint = "Summ2", .value = QStringLiteral("0"), .maximum = 16},
-        {.name = "edtSumm3", .caption = tr("Сумма3:"), .hint = "Summ3", .value = QStringLiteral("0"), .maximum = 16},
-        {.name = "edtSumm4", .caption = tr("Сумма4:"), .hint = "Summ4", .value = QStringLiteral("0"), .maximum = 16},
+        {.name = edtSumm1, .caption = tr("Сумма1:"), .hint = "Summ1", .value = QStringLiteral("0"), .maximum = 16},
+        {.name = edtSumm2, .caption = tr("Сумма2:"), .hint = "Summ2", .value = QStringLiteral("0"), .maximum = 16},
+        {.name = edtSumm3, .caption = tr("Сумма3:"), .hint = "Summ3", .value = QStringLiteral("0"), .maximum = 16},
+        {.name = edtSumm4, .caption = tr("Сумма4:"), .hint = "Summ4", .value = QStringLiteral("0"), .maximum = 16},
     });
+    // The button takes the caption's cell and the field's cell.
+    grid.spanNext(2, 2);
     QPushButton *summEx = grid.addButtons({{"btnSummEx", tr("Сумма5 – Сумма16..."), nullptr, [this] { btnSummExClick(); }}}).constFirst();
     summEx->setToolTip(tr("Суммы типов оплаты 5 – 16 для расширенного закрытия чека"));
-    SpanCaptionAndControl(layout, summEx);
     grid.addRows({
-        {.name = "edtDiscountOnCheck", .caption = tr("Скидка на чек,%"), .hint = "DiscountOnCheck", .value = QStringLiteral("0"),
+        {.name = edtDiscountOnCheck, .caption = tr("Скидка на чек,%"), .hint = "DiscountOnCheck", .value = QStringLiteral("0"),
          .maximum = 100},
-        {.name = "edtDiscountValue", .caption = tr("Абс. скидка (Бел.):"), .hint = "DiscountValue", .value = QStringLiteral("0"),
+        {.name = edtDiscountValue, .caption = tr("Абс. скидка (Бел.):"), .hint = "DiscountValue", .value = QStringLiteral("0"),
          .maximum = 25},
-        {.name = "edtChargeValue", .caption = tr("Абс. надбавка (Бел.):"), .hint = "ChargeValue", .value = QStringLiteral("0"),
+        {.name = edtChargeValue, .caption = tr("Абс. надбавка (Бел.):"), .hint = "ChargeValue", .value = QStringLiteral("0"),
          .maximum = 25},
-        {.name = "edtCheckSubTotal", .caption = tr("Подытог:"), .hint = "Summ1", .options = FieldOption::ReadOnly},
-        {.name = "edtChange", .caption = tr("Сдача"), .hint = "Change", .options = FieldOption::ReadOnly},
-        {.name = "edtKPKStr", .caption = tr("КПК:"), .hint = "KPKStr", .options = FieldOption::ReadOnly},
-        {.name = "cbNumber", .kind = TFieldKind::Combo, .caption = tr("Исп. номер:"), .value = 0,
+        {.name = edtCheckSubTotal, .caption = tr("Подытог:"), .hint = "Summ1", .options = FieldOption::ReadOnly},
+        {.name = edtChange, .caption = tr("Сдача"), .hint = "Change", .options = FieldOption::ReadOnly},
+        {.name = edtKPKStr, .caption = tr("КПК:"), .hint = "KPKStr", .options = FieldOption::ReadOnly},
+        {.name = cbNumber, .caption = tr("Исп. номер:"), .value = 0,
          .items = {tr("без номера"), tr("№ ТРК"), tr("№ счета")}, .onChange = [this] { NumberChanged(); }},
-        {.name = "seNumber", .kind = TFieldKind::Spin, .caption = tr("Номер:"), .value = 1, .minimum = INT_MIN, .maximum = INT_MAX},
+        {.name = seNumber, .caption = tr("Номер:"), .value = 1, .minimum = INT_MIN, .maximum = INT_MAX},
     });
-    layout->setRowStretch(layout->rowCount(), 1);
+    grid.addStretch();
 }
 
 void TfmReceipt::BuildButtons(TPageBuilder &grid)
@@ -167,12 +149,12 @@ void TfmReceipt::BuildButtons(TPageBuilder &grid)
         {"btnBuy", tr("Покупка"), "Buy", [this] { GoodsOperation(&TZelfa::Buy); }},
         {"btnReturnSale", tr("Возврат продажи"), "ReturnSale", [this] { GoodsOperation(&TZelfa::ReturnSale); }},
         {"btnReturnBuy", tr("Возврат покупки"), "ReturnBuy", [this] { GoodsOperation(&TZelfa::ReturnBuy); }},
-        {"btnStorno", captions.storno, "Storno", [this] { GoodsOperation(&TZelfa::Storno); }},
+        {btnStorno, captions.storno, "Storno", [this] { GoodsOperation(&TZelfa::Storno); }},
         {"btnSaleEx", tr("Продажа (Точно)"), "SaleEx", [this] { GoodsOperation(&TZelfa::SaleEx); }},
         {"btnCharge", tr("Надбавка"), "Charge", [this] { GoodsOperation(&TZelfa::Charge); }},
-        {"btnStornoCharge", captions.stornoCharge, "StornoCharge", [this] { GoodsOperation(&TZelfa::StornoCharge); }},
+        {btnStornoCharge, captions.stornoCharge, "StornoCharge", [this] { GoodsOperation(&TZelfa::StornoCharge); }},
         {"btnDiscount", tr("Скидка"), "Discount", [this] { GoodsOperation(&TZelfa::Discount); }},
-        {"btnStornoDiscount", captions.stornoDiscount, "StornoDiscount", [this] { GoodsOperation(&TZelfa::StornoDiscount); }},
+        {btnStornoDiscount, captions.stornoDiscount, "StornoDiscount", [this] { GoodsOperation(&TZelfa::StornoDiscount); }},
         {"btnCheckSubTotal", tr("Подытог чека"), "CheckSubTotal", [this] { btnCheckSubTotalClick(); }},
         {"btnCashIncome", tr("Внесение"), "CashIncome", [this] { CashOperation(&TZelfa::CashIncome); }},
         {"btnCashOutcome", tr("Выплата"), "CashOutcome", [this] { CashOperation(&TZelfa::CashOutcome); }},
@@ -186,21 +168,20 @@ void TfmReceipt::BuildButtons(TPageBuilder &grid)
          [this] { CloseOperation(TCloseKind::Belarusian, &TZelfa::CloseCheckBel); }},
         {"btnExcisableOperation", tr("Подакцизн. операция"), "ExcisableOperation", [this] { btnExcisableOperationClick(); }},
         {"btnSysAdminCancelCheck", tr("Адм. отмена чека"), "SysAdminCancelCheck", [this] { CancelOperation(&TZelfa::SysAdminCancelCheck); }},
-        {"btnCancelCheck", captions.cancelCheck, "CancelCheck", [this] { CancelOperation(&TZelfa::CancelCheck); }},
+        {btnCancelCheck, captions.cancelCheck, "CancelCheck", [this] { CancelOperation(&TZelfa::CancelCheck); }},
         {"btnRepeatDocument", tr("Печать копии чека"), "RepeatDocument", [this] { PlainOperation(&TZelfa::RepeatDocument); }},
         {"btnBeep", tr("Гудок"), "Beep", [this] { PlainOperation(&TZelfa::Beep); }},
         {"btnContinuePrint", tr("Продолжить печать"), "ContinuePrint", [this] { PlainOperation(&TZelfa::ContinuePrint); }},
     });
-    auto *layout = static_cast<QGridLayout *>(grid.layout());
-    layout->setRowStretch(layout->rowCount(), 1);
+    grid.addStretch();
 }
 
 void TfmReceipt::ShowStornoCaptions(const TStornoCaptions &captions)
 {
-    FControls.setText("btnStorno", captions.storno);
-    FControls.setText("btnStornoCharge", captions.stornoCharge);
-    FControls.setText("btnStornoDiscount", captions.stornoDiscount);
-    FControls.setText("btnCancelCheck", captions.cancelCheck);
+    FControls.setText(btnStorno, captions.storno);
+    FControls.setText(btnStornoCharge, captions.stornoCharge);
+    FControls.setText(btnStornoDiscount, captions.stornoDiscount);
+    FControls.setText(btnCancelCheck, captions.cancelCheck);
 }
 
 void TfmReceipt::FormShow()
@@ -211,29 +192,29 @@ void TfmReceipt::FormShow()
 void TfmReceipt::NumberChanged()
 {
     // The number goes to no driver property; it is only offered for the chosen numbering.
-    FControls.setEnabled("seNumber", FControls.index("cbNumber") > 0);
+    FControls.setEnabled(seNumber, FControls.index(cbNumber) > 0);
 }
 
 TReceiptPageFields TfmReceipt::Fields() const
 {
     const TPageControls &c = FControls;
     TReceiptPageFields fields;
-    fields.price = c.text("edtPrice");
-    fields.quantity = c.text("edtQuantity");
-    fields.summs = {c.text("edtSumm1"), c.text("edtSumm2"), c.text("edtSumm3"), c.text("edtSumm4")};
-    fields.discountOnCheck = c.text("edtDiscountOnCheck");
-    fields.stringForPrint = c.text("edtStringForPrint");
-    fields.name = c.text("edtName");
-    fields.barcode = c.text("edtBarcode");
-    fields.discountValue = c.text("edtDiscountValue");
-    fields.chargeValue = c.text("edtChargeValue");
-    fields.department = c.number("seDepartment");
-    fields.taxes = {c.index("cbTax1"), c.index("cbTax2"), c.index("cbTax3"), c.index("cbTax4")};
-    fields.useWareCode = c.isChecked("cbUseWareCode");
-    fields.wareCode = c.number("edtWareCode");
-    fields.checkType = ChosenValue(c, "cbCheckType");
-    fields.operationType = ChosenValue(c, "cbOperationType");
-    fields.exciseCode = c.number("seExciseCode");
+    fields.price = c.text(edtPrice);
+    fields.quantity = c.text(edtQuantity);
+    fields.summs = {c.text(edtSumm1), c.text(edtSumm2), c.text(edtSumm3), c.text(edtSumm4)};
+    fields.discountOnCheck = c.text(edtDiscountOnCheck);
+    fields.stringForPrint = c.text(edtStringForPrint);
+    fields.name = c.text(edtName);
+    fields.barcode = c.text(edtBarcode);
+    fields.discountValue = c.text(edtDiscountValue);
+    fields.chargeValue = c.text(edtChargeValue);
+    fields.department = c.number(seDepartment);
+    fields.taxes = {c.index(cbTaxes[0]), c.index(cbTaxes[1]), c.index(cbTaxes[2]), c.index(cbTaxes[3])};
+    fields.useWareCode = c.isChecked(cbUseWareCode);
+    fields.wareCode = c.number(edtWareCode);
+    fields.checkType = ChosenValue(c, cbCheckType);
+    fields.operationType = ChosenValue(c, cbOperationType);
+    fields.exciseCode = c.number(seExciseCode);
     return fields;
 }
 
@@ -279,9 +260,9 @@ void TfmReceipt::CloseOperation(TCloseKind kind, TOperation operation, bool show
             UpdateExPayments();
         SetCloseParams(driver, Fields(), kind, FSumm);
         const bool closed = (driver.*operation)() == 0;
-        FControls.setText("edtChange", closed ? driver.AmountToStr(driver.get_Change()) : QString());
+        FControls.setText(edtChange, closed ? driver.AmountToStr(driver.get_Change()) : QString());
         if (showKPK)
-            FControls.setText("edtKPKStr", closed ? driver.get_KPKStr() : QString());
+            FControls.setText(edtKPKStr, closed ? driver.get_KPKStr() : QString());
     });
 }
 
@@ -302,7 +283,7 @@ void TfmReceipt::btnCheckSubTotalClick()
 {
     runHandler([this](TDriver &driver) {
         const bool done = driver.CheckSubTotal() == 0;
-        FControls.setText("edtCheckSubTotal", done ? driver.AmountToStr(driver.get_Summ1()) : QString());
+        FControls.setText(edtCheckSubTotal, done ? driver.AmountToStr(driver.get_Summ1()) : QString());
     });
 }
 

@@ -4,6 +4,8 @@
 #include "toolkit/PageBuilder.h"
 #include "toolkit/untPages.h"
 
+#include <array>
+
 class TDriver;
 class TfmExPayments2;
 
@@ -43,6 +45,35 @@ private:
     void btnExcisableOperationClick();
     void btnSummExClick();
 
+    // The controls, each named once.
+    static constexpr TEditId edtPrice{"edtPrice"};
+    static constexpr TEditId edtQuantity{"edtQuantity"};
+    static constexpr TEditId edtName{"edtName"};
+    static constexpr TEditId edtStringForPrint{"edtStringForPrint"};
+    static constexpr TEditId edtBarcode{"edtBarcode"};
+    static constexpr TSpinId seDepartment{"seDepartment"};
+    static constexpr TSpinId seExciseCode{"seExciseCode"};
+    static constexpr TSpinId edtWareCode{"edtWareCode"};
+    static constexpr TCheckId cbUseWareCode{"cbUseWareCode"};
+    static constexpr TComboId cbCheckType{"cbCheckType"};
+    static constexpr TComboId cbOperationType{"cbOperationType"};
+    static constexpr std::array<TComboId, 4> cbTaxes{{{"cbTax1"}, {"cbTax2"}, {"cbTax3"}, {"cbTax4"}}};
+    static constexpr TEditId edtSumm1{"edtSumm1"};
+    static constexpr TEditId edtSumm2{"edtSumm2"};
+    static constexpr TEditId edtSumm3{"edtSumm3"};
+    static constexpr TEditId edtSumm4{"edtSumm4"};
+    static constexpr TEditId edtDiscountOnCheck{"edtDiscountOnCheck"};
+    static constexpr TEditId edtDiscountValue{"edtDiscountValue"};
+    static constexpr TEditId edtChargeValue{"edtChargeValue"};
+    static constexpr TEditId edtCheckSubTotal{"edtCheckSubTotal"};
+    static constexpr TEditId edtChange{"edtChange"};
+    static constexpr TEditId edtKPKStr{"edtKPKStr"};
+    static constexpr TComboId cbNumber{"cbNumber"};
+    static constexpr TSpinId seNumber{"seNumber"};
+    static constexpr TButtonId btnStorno{"btnStorno"};
+    static constexpr TButtonId btnStornoCharge{"btnStornoCharge"};
+    static constexpr TButtonId btnStornoDiscount{"btnStornoDiscount"};
+    static constexpr TButtonId btnCancelCheck{"btnCancelCheck"};
     TPageControls FControls{this};
     // The amounts of payment types 5 to 16, copied from the dialog just before an extended close.
     TExtraPayments FSumm{};

@@ -4,7 +4,6 @@
 #include "core/receipts/ReportsLogic.h"
 #include "driver/untDriver.h"
 
-#include <QBoxLayout>
 #include <QPlainTextEdit>
 
 namespace {
@@ -24,9 +23,8 @@ TfmReports::TfmReports(QWidget *owner)
 void TfmReports::BuildControls()
 {
     TPageBuilder page(this, TLayoutKind::Vertical);
-    page.addRow({.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly});
-    static_cast<QBoxLayout *>(page.layout())->setStretch(0, 1);
-    FControls.get<QPlainTextEdit>("Memo")->setFont(FixedPitchFont());
+    page.addRow({.name = Memo, .options = FieldOption::ReadOnly | FieldOption::Stretch});
+    FControls.get(Memo)->setFont(FixedPitchFont());
 
     TPageBuilder buttons = page.addLayout(TLayoutKind::Grid);
     buttons.fillRows(2);
@@ -64,7 +62,7 @@ void TfmReports::runPrintReport(int32_t (TZelfa::*operation)())
 
 void TfmReports::runReport(const std::function<void(TDriver &, TMemoReport &)> &body)
 {
-    auto *memo = FControls.get<QPlainTextEdit>("Memo");
+    auto *memo = FControls.get(Memo);
     memo->clear();
     TMemoReport report(ReportsMemoWidths, [memo](const QString &line) { memo->appendPlainText(line); });
     runHandler([&](TDriver &d) { body(d, report); });

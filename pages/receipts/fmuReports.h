@@ -21,5 +21,7 @@ private:
     void openSession(TDriver &driver, TMemoReport &report);
     void calculationStateReport(TDriver &driver, TMemoReport &report);
 
+    // The controls, each named once.
+    static constexpr TMemoId Memo{"Memo"};
     TPageControls FControls{this};
 };

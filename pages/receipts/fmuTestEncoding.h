@@ -19,6 +19,11 @@ private:
     void btnFontClick();
     void updateLineCount();
 
+    // The controls, each named once.
+    static constexpr TMemoId memText{"memText"};
+    static constexpr TLabelId lblLineCount{"lblLineCount"};
+    static constexpr TSpinId seFontType{"seFontType"};
+    static constexpr TButtonId btnStop{"btnStop"};
     TPageControls FControls{this};
     bool FStop = false;
 };

@@ -17,8 +17,8 @@ void TfmTestReceipt::BuildControls()
 {
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.addLayout(TLayoutKind::Form).addRows({
-        {.name = "seSaleCount", .kind = TFieldKind::Spin, .caption = tr("Количество продаж:"), .value = 3, .maximum = 1000000},
-        {.name = "seLineCount", .kind = TFieldKind::Spin, .caption = tr("Количество строк:"), .value = 5, .maximum = 1000000},
+        {.name = seSaleCount, .caption = tr("Количество продаж:"), .value = 3, .maximum = 1000000},
+        {.name = seLineCount, .caption = tr("Количество строк:"), .value = 5, .maximum = 1000000},
     });
     page.addButtons({{"btnTestReceipt", tr("Тестовый чек"), nullptr, [this] { btnTestReceiptClick(); }}});
     page.addStretch();
@@ -26,8 +26,8 @@ void TfmTestReceipt::BuildControls()
 
 void TfmTestReceipt::btnTestReceiptClick()
 {
-    const int sales = FControls.number("seSaleCount");
-    const int lines = FControls.number("seLineCount");
+    const int sales = FControls.number(seSaleCount);
+    const int lines = FControls.number(seLineCount);
     runHandler([&](TDriver &d) {
         TBusyRetry retry;
         retry.pauseMs = FBusyPauseMs;

@@ -17,6 +17,9 @@ private:
     void BuildControls() override;
     void btnTestReceiptClick();
 
+    // The controls, each named once.
+    static constexpr TSpinId seSaleCount{"seSaleCount"};
+    static constexpr TSpinId seLineCount{"seLineCount"};
     TPageControls FControls{this};
     int FBusyPauseMs = 50;
 };
