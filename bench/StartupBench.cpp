@@ -4,8 +4,8 @@
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/untDriver.h"
 #include "driver/ZelfaFactory.h"
+#include "programs/workbench/TavrixPages.h"
 #include "shell/fmuMain.h"
-#include "shell/TavrixPages.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

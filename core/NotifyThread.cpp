@@ -15,7 +15,7 @@ TNotifyThread::~TNotifyThread()
     Stop();
 }
 
-void TNotifyThread::Terminate()
+void TNotifyThread::RequestStop()
 {
     requestInterruption();
 }
@@ -27,7 +27,7 @@ bool TNotifyThread::Terminated() const
 
 void TNotifyThread::Stop()
 {
-    Terminate();
+    RequestStop();
     // A thread cannot wait for itself; the owner's thread waits instead.
     if (QThread::currentThread() == this)
         return;

@@ -24,9 +24,9 @@ public:
     ~TNotifyThread() override;
 
     // Asks the procedure to stop; it ends at its next poll of Terminated().
-    void Terminate();
+    void RequestStop();
     bool Terminated() const;
-    // Terminate, then wait until the procedure has ended.
+    // RequestStop, then wait until the procedure has ended.
     void Stop();
     // The procedure has ended, and what it wrote is visible to the caller. Qt's own end-of-thread signalling
     // happens inside Qt, where thread checkers cannot see it; this flag is ours.

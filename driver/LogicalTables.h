@@ -1,5 +1,7 @@
 #pragma once
 
+#include "driver/DeviceTableNumbers.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -13,8 +15,11 @@ struct TLogicalTable
 };
 
 // The workbench maps the FN and OFD tables; the wizard maps table 24 as well.
-inline constexpr std::array<TLogicalTable, 2> WorkbenchLogicalTables{{{18, 72}, {19, 73}}};
-inline constexpr std::array<TLogicalTable, 3> WizardLogicalTables{{{18, 72}, {19, 73}, {24, 75}}};
+inline constexpr std::array<TLogicalTable, 2> WorkbenchLogicalTables{
+    {{DeviceTable::FiscalStorage, TableModelParameter::FiscalStorage}, {DeviceTable::Ofd, TableModelParameter::Ofd}}};
+inline constexpr std::array<TLogicalTable, 3> WizardLogicalTables{
+    {{DeviceTable::FiscalStorage, TableModelParameter::FiscalStorage}, {DeviceTable::Ofd, TableModelParameter::Ofd},
+     {DeviceTable::Automat, TableModelParameter::Automat}}};
 
 // The model's own number for a table: a logical one is read from its model parameter, any other number
 // is returned without asking the driver.

@@ -4,7 +4,7 @@
 #include "core/VersionInfo.h"
 #include "driver/Exceptions.h"
 #include "driver/untDriver.h"
-#include "shell/ComPort.h"
+#include "toolkit/ComPort.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/untPages.h"
+#include "toolkit/untPages.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "shell/PageSheet.h"
 
-#include "shell/ControlParams.h"
-#include "shell/Guarded.h"
-#include "shell/untPages.h"
+#include "toolkit/ControlParams.h"
+#include "toolkit/Guarded.h"
+#include "toolkit/untPages.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>

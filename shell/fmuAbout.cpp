@@ -2,7 +2,7 @@
 
 #include "core/SettingsStore.h"
 #include "core/VersionInfo.h"
-#include "shell/PageBuilder.h"
+#include "toolkit/PageBuilder.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

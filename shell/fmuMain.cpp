@@ -5,13 +5,13 @@
 #include "core/VersionInfo.h"
 #include "driver/LogCategories.h"
 #include "driver/untDriver.h"
-#include "shell/ControlParams.h"
 #include "shell/fmuAbout.h"
 #include "shell/fmuTabbedPage.h"
-#include "shell/Guarded.h"
 #include "shell/MainWindowLogic.h"
 #include "shell/PasswordEdit.h"
-#include "shell/Prompts.h"
+#include "toolkit/ControlParams.h"
+#include "toolkit/Guarded.h"
+#include "toolkit/Prompts.h"
 
 #include <QApplication>
 #include <QComboBox>

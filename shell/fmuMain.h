@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/BaseForm.h"
-#include "shell/PageBuilder.h"
 #include "shell/PageGroups.h"
-#include "shell/untPages.h"
+#include "toolkit/BaseForm.h"
+#include "toolkit/PageBuilder.h"
+#include "toolkit/untPages.h"
 
 #include <QElapsedTimer>
 #include <QPoint>

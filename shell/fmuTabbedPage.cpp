@@ -1,7 +1,7 @@
 #include "fmuTabbedPage.h"
 
-#include "shell/Guarded.h"
 #include "shell/PageSheet.h"
+#include "toolkit/Guarded.h"
 
 #include <QSignalBlocker>
 #include <QTabWidget>

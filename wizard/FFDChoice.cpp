@@ -3,8 +3,6 @@
 #include "driver/TavrixLib_TLB.h"
 #include "wizard/untDriver.h"
 
-#include <algorithm>
-
 namespace wizard {
 
 namespace {
@@ -13,11 +11,14 @@ constexpr int32_t ModelWithFFD12 = 152;
 
 } // namespace
 
+TCodedItems FFDChoices()
+{
+    return {{FFD105, QStringLiteral("ФФД 1.05")}, {FFD12, QStringLiteral("ФФД 1.2")}};
+}
+
 int FFDChoiceIndex(int32_t code)
 {
-    const auto found = std::find_if(FFDChoices.begin(), FFDChoices.end(),
-                                    [code](const TFFDChoice &choice) { return choice.Code == code; });
-    return found == FFDChoices.end() ? 0 : static_cast<int>(found - FFDChoices.begin());
+    return static_cast<int>(CodedItemIndex(FFDChoices(), code));
 }
 
 int32_t ReadKKTFFD(TZelfa &driver)

@@ -1,23 +1,19 @@
 #pragma once
 
+#include "core/CodedItem.h"
+
 #include <QString>
 
-#include <array>
 #include <cstdint>
 
 class TZelfa;
 
 namespace wizard {
 
-// The FFD versions the wizard offers, in list order, with the code each stands for.
-struct TFFDChoice
-{
-    const char *Text;
-    int32_t Code;
-};
 inline constexpr int32_t FFD105 = 2;
 inline constexpr int32_t FFD12 = 4;
-inline constexpr std::array<TFFDChoice, 2> FFDChoices = {{{"ФФД 1.05", FFD105}, {"ФФД 1.2", FFD12}}};
+// The FFD versions the wizard offers, in list order, with the code each stands for.
+TCodedItems FFDChoices();
 
 // The list position of the code; 0 when no choice has it.
 int FFDChoiceIndex(int32_t code);

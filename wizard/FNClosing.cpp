@@ -1,5 +1,6 @@
 #include "wizard/FNClosing.h"
 
+#include "driver/DeviceTableNumbers.h"
 #include "driver/Exceptions.h"
 #include "driver/TavrixLib_TLB.h"
 #include "wizard/untDriver.h"
@@ -8,7 +9,6 @@ namespace wizard {
 
 namespace {
 
-constexpr int32_t CashiersTable = 2;
 constexpr int32_t AdministratorRow = 30;
 constexpr int32_t CashierNameField = 2;
 
@@ -18,10 +18,10 @@ void WriteCloseFNCashier(TZelfa &driver, const QString &cashier)
 {
     DriverAccess access(driver);
     // The register refuses a longer name with a bare error code; the user gets told why.
-    const int32_t size = access.ReadFieldSize(CashiersTable, CashierNameField);
+    const int32_t size = access.ReadFieldSize(DeviceTable::Cashiers, CashierNameField);
     if (cashier.size() > size)
         throw Exception(QStringLiteral("Имя кассира длиннее %1 символов").arg(size));
-    access.WriteTableStr(CashiersTable, AdministratorRow, CashierNameField, cashier);
+    access.WriteTableStr(DeviceTable::Cashiers, AdministratorRow, CashierNameField, cashier);
 }
 
 TCloseFNOutcome CloseFNFiscalMode(TZelfa &driver)
@@ -38,7 +38,7 @@ TX5CloseFNRec ReadX5CloseFNRec(TZelfa &driver)
     record.DocNumber = driver.get_DocumentNumber();
     record.FiscalSign = driver.get_FiscalSignAsString();
     DriverAccess access(driver);
-    const auto field = [&access](int32_t number) { return access.ReadTableStr(FNTable, 1, number).trimmed(); };
+    const auto field = [&access](int32_t number) { return access.ReadTableStr(DeviceTable::FiscalStorage, 1, number).trimmed(); };
     record.Address = field(9);
     record.PayPlace = field(14);
     record.UserName = field(7);

@@ -1,5 +1,6 @@
 #include "wizard/INNInput.h"
 
+#include "driver/DeviceTableNumbers.h"
 #include "driver/Exceptions.h"
 #include "wizard/RNMUtil.h"
 #include "wizard/RegUtils.h"
@@ -17,7 +18,7 @@ constexpr int32_t RNMField = 3;
 
 TINNInput ReadRegisteredINN(DriverAccess &access)
 {
-    return {access.ReadTableStr(FNTable, 1, INNField).trimmed(), access.ReadTableStr(FNTable, 1, RNMField).trimmed()};
+    return {access.ReadTableStr(DeviceTable::FiscalStorage, 1, INNField).trimmed(), access.ReadTableStr(DeviceTable::FiscalStorage, 1, RNMField).trimmed()};
 }
 
 void ValidateINNInput(const TINNInput &input)

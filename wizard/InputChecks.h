@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Prompts.h"
+#include "toolkit/Prompts.h"
 
 #include <QString>
 

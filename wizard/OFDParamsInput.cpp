@@ -3,6 +3,7 @@
 #include "core/fiscal_storage/FNFormats.h"
 #include "core/untUtil.h"
 #include "core/wizard/untRegParams.h"
+#include "driver/DeviceTableNumbers.h"
 #include "driver/Exceptions.h"
 #include "driver/InputText.h"
 #include "wizard/FFDChoice.h"
@@ -15,7 +16,6 @@ namespace wizard {
 
 namespace {
 
-constexpr int32_t OFDTable = 19;
 namespace OFDField {
 constexpr int32_t OFDServer = 1;
 constexpr int32_t OFDPort = 2;
@@ -38,21 +38,21 @@ TOFDValues ReadOFDValues(DriverAccess &access, const TRegParams &params, const T
 {
     TOFDValues values = shown;
     if (params.OFDEnabled) {
-        values.OFDServer = ValueOrTableField(params.OFDServer, access, OFDTable, OFDField::OFDServer);
+        values.OFDServer = ValueOrTableField(params.OFDServer, access, DeviceTable::Ofd, OFDField::OFDServer);
         values.OFDPort = QString::number(params.OFDPort != 0 ? params.OFDPort
-                                                             : access.ReadTableInt(OFDTable, 1, OFDField::OFDPort));
+                                                             : access.ReadTableInt(DeviceTable::Ofd, 1, OFDField::OFDPort));
     }
-    values.OFDName = ValueOrTableField(params.OFDName, access, FNTable, OFDField::OFDName);
-    values.OFDUrl = ValueOrTableField(params.OFDUrl, access, FNTable, OFDField::OFDUrl);
-    values.INNOFD = ValueOrTableField(params.OFDINN, access, FNTable, OFDField::OFDINN);
+    values.OFDName = ValueOrTableField(params.OFDName, access, DeviceTable::FiscalStorage, OFDField::OFDName);
+    values.OFDUrl = ValueOrTableField(params.OFDUrl, access, DeviceTable::FiscalStorage, OFDField::OFDUrl);
+    values.INNOFD = ValueOrTableField(params.OFDINN, access, DeviceTable::FiscalStorage, OFDField::OFDINN);
     values.TaxOfficeURL = params.TaxOfficeURL.isEmpty() ? QString::fromUtf8(OfficialTaxOfficeURL) : params.TaxOfficeURL;
     if (params.FFD == FFD12) {
         if (params.ServerKM.isEmpty())
-            values.ServerKM = access.ReadTableStr(OFDTable, 1, OFDField::ServerKM);
+            values.ServerKM = access.ReadTableStr(DeviceTable::Ofd, 1, OFDField::ServerKM);
         if (params.PortKM == 0)
-            values.PortKM = QString::number(access.ReadTableInt(OFDTable, 1, OFDField::PortKM));
+            values.PortKM = QString::number(access.ReadTableInt(DeviceTable::Ofd, 1, OFDField::PortKM));
     }
-    values.SenderEmail = params.SenderEmail.isEmpty() ? access.ReadTableStrOpt(FNTable, 1, OFDField::SenderEmail)
+    values.SenderEmail = params.SenderEmail.isEmpty() ? access.ReadTableStrOpt(DeviceTable::FiscalStorage, 1, OFDField::SenderEmail)
                                                       : params.SenderEmail;
     return values;
 }

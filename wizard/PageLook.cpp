@@ -1,6 +1,6 @@
 #include "wizard/PageLook.h"
 
-#include "shell/PageBuilder.h"
+#include "toolkit/PageBuilder.h"
 
 #include <QBoxLayout>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #include "wizard/TextFileDialogs.h"
 
-#include "shell/Prompts.h"
+#include "toolkit/Prompts.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,7 @@
 #include "wizard/UserParamsInput.h"
 
 #include "core/wizard/untRegParams.h"
+#include "driver/DeviceTableNumbers.h"
 #include "driver/Exceptions.h"
 #include "wizard/RegUtils.h"
 #include "wizard/untDriver.h"
@@ -21,10 +22,10 @@ constexpr int32_t PayPlace = 14;
 TUserParamsInput LoadUserParams(DriverAccess &access, const TRegParams &params)
 {
     TUserParamsInput input;
-    input.User = ValueOrTableField(params.User, access, FNTable, UserField::User);
-    input.Cashier = ValueOrTableField(params.Cashier, access, FNTable, UserField::Cashier);
-    input.Address = ValueOrTableField(params.Address, access, FNTable, UserField::Address);
-    input.PayPlace = params.PayPlace.isEmpty() ? access.ReadTableStrOpt(FNTable, 1, UserField::PayPlace) : params.PayPlace;
+    input.User = ValueOrTableField(params.User, access, DeviceTable::FiscalStorage, UserField::User);
+    input.Cashier = ValueOrTableField(params.Cashier, access, DeviceTable::FiscalStorage, UserField::Cashier);
+    input.Address = ValueOrTableField(params.Address, access, DeviceTable::FiscalStorage, UserField::Address);
+    input.PayPlace = params.PayPlace.isEmpty() ? access.ReadTableStrOpt(DeviceTable::FiscalStorage, 1, UserField::PayPlace) : params.PayPlace;
     input.SenderEmail = params.SenderEmail;
     return input;
 }

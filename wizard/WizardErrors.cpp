@@ -2,7 +2,7 @@
 
 #include "core/Guard.h"
 #include "driver/LogCategories.h"
-#include "shell/Prompts.h"
+#include "toolkit/Prompts.h"
 
 namespace wizard {
 

@@ -4,6 +4,7 @@
 #include "core/fiscal_storage/FNRegistration.h"
 #include "core/untUtil.h"
 #include "core/wizard/untRegParams.h"
+#include "driver/DeviceTableNumbers.h"
 #include "driver/Exceptions.h"
 #include "driver/TavrixLib_TLB.h"
 #include "wizard/FFDChoice.h"
@@ -14,8 +15,6 @@ namespace wizard {
 namespace {
 
 constexpr int32_t FirstListedReason = 2;
-constexpr int32_t AutomatTable = 24;
-constexpr int32_t RegionalTable = 17;
 namespace WorkModeField {
 constexpr int32_t Agent = 16;
 constexpr int32_t WorkModeEx = 21;
@@ -38,7 +37,7 @@ uint32_t ReasonCodesFromText(const QString &text)
 uint8_t ReadRegisteredAgent(TZelfa &driver)
 {
     DisconnectOnExit disconnect(driver);
-    return static_cast<uint8_t>(DriverAccess(driver).ReadTableIntOpt(FNTable, 1, WorkModeField::Agent));
+    return static_cast<uint8_t>(DriverAccess(driver).ReadTableIntOpt(DeviceTable::FiscalStorage, 1, WorkModeField::Agent));
 }
 
 TRegisteredWorkMode ReadRegisteredWorkMode(TZelfa &driver, const TRegParams &params)
@@ -48,9 +47,9 @@ TRegisteredWorkMode ReadRegisteredWorkMode(TZelfa &driver, const TRegParams &par
     TRegisteredWorkMode read;
     const bool model19 = access.IsModel19();
     if (params.OFDEnabled && !model19)
-        read.AutomatNumber = access.ReadTableStr(AutomatTable, 1, WorkModeField::AutomatNumber);
+        read.AutomatNumber = access.ReadTableStr(DeviceTable::Automat, 1, WorkModeField::AutomatNumber);
     if (!model19) {
-        read.WorkModeEx = static_cast<uint8_t>(access.ReadTableIntOpt(FNTable, 1, WorkModeField::WorkModeEx));
+        read.WorkModeEx = static_cast<uint8_t>(access.ReadTableIntOpt(DeviceTable::FiscalStorage, 1, WorkModeField::WorkModeEx));
     }
     if (driver.FNGetFiscalizationResult() == 0) {
         if (params.WorkMode == NotChosen)
@@ -92,7 +91,7 @@ void WriteTimeZone(TZelfa &driver, const TWorkModeInput &input)
     if (input.TimeZoneIndex < 0)
         return;
     DisconnectOnExit disconnect(driver);
-    DriverAccess(driver).WriteTableField(RegionalTable, 1, WorkModeField::TimeZone, input.TimeZoneIndex + 1);
+    DriverAccess(driver).WriteTableField(DeviceTable::Regional, 1, WorkModeField::TimeZone, input.TimeZoneIndex + 1);
 }
 
 void StoreWorkMode(const TWorkModeInput &input, TRegParams &params)

@@ -83,7 +83,7 @@ void TZelfaSearchDevice::Search()
 void TZelfaSearchDevice::Stop()
 {
     if (FThread)
-        FThread->Terminate();
+        FThread->RequestStop();
 }
 
 void TZelfaSearchDevice::Added()

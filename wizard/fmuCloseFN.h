@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/PageBuilder.h"
+#include "toolkit/PageBuilder.h"
 #include "core/wizard/X5File.h"
 #include "wizard/ParamPage.h"
 

@@ -15,17 +15,10 @@ TfmFFD::TfmFFD(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmFFD"));
     setWindowTitle(QStringLiteral("Версия ФФД"));
-    QStringList texts;
-    QVariantList codes;
-    for (const TFFDChoice &choice : FFDChoices) {
-        texts << QString::fromUtf8(choice.Text);
-        codes << choice.Code;
-    }
     TPageBuilder page(this, TLayoutKind::Form);
     page.layout()->setContentsMargins(24, 24, 24, 24);
     page.addRows({
-        {.name = "cbbFFD", .kind = TFieldKind::Combo, .caption = QStringLiteral("Версия ФФД:"), .items = texts,
-         .itemData = codes},
+        CodedCombo({.name = "cbbFFD", .caption = QStringLiteral("Версия ФФД:")}, FFDChoices()),
         {.name = "lblHint", .kind = TFieldKind::Label,
          .value = QStringLiteral("Укажите нужные параметры и нажмите \"Далее\"")},
     });

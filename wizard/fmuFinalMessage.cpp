@@ -3,7 +3,7 @@
 #include "wizard/PageClasses.h"
 #include "wizard/untController.h"
 
-#include "shell/PageBuilder.h"
+#include "toolkit/PageBuilder.h"
 
 #include <QLayout>
 

@@ -1,6 +1,6 @@
 #include "wizard/fmuMain.h"
 
-#include "shell/PageBuilder.h"
+#include "toolkit/PageBuilder.h"
 #include "wizard/BusyRetry.h"
 #include "wizard/PageClasses.h"
 #include "wizard/WizardErrors.h"

@@ -8,7 +8,7 @@
 #include "wizard/untController.h"
 #include "wizard/untDriver.h"
 
-#include "shell/PageBuilder.h"
+#include "toolkit/PageBuilder.h"
 
 #include <QLayout>
 

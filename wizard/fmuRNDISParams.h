@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/PageBuilder.h"
+#include "toolkit/PageBuilder.h"
 #include "wizard/NetworkFields.h"
 #include "wizard/ParamPage.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/PageBuilder.h"
+#include "toolkit/PageBuilder.h"
 #include "wizard/ParamPage.h"
 
 class QListWidget;

@@ -1,5 +1,6 @@
 #include "wizard/fmuSelectWorkType.h"
 
+#include "driver/DeviceTableNumbers.h"
 #include "wizard/ChoiceList.h"
 #include "wizard/PageClasses.h"
 #include "wizard/PageLook.h"
@@ -20,9 +21,6 @@ enum WorkType : int {
     wtCloseFN,
     wtOFDSetting
 };
-
-// The model parameter that gives the number of the register's OFD settings table (0: none).
-constexpr int32_t OFDTableModelParam = 73;
 
 const QStringList FixedWorkTypes = {
     QStringLiteral("Регистрация новой ККТ"),
@@ -59,7 +57,7 @@ void TfmSelectWorkType::FormShow()
 
     TZelfa &driver = Driver();
     DisconnectOnExit disconnect(driver);
-    driver.put_ModelParamNumber(OFDTableModelParam);
+    driver.put_ModelParamNumber(TableModelParameter::Ofd);
     DriverCheck(driver, driver.ReadModelParamValue());
     controller.RegParams.OFDEnabled = false;
     if (driver.get_ModelParamValue().toInt() > 0) {

@@ -39,9 +39,6 @@ void DriverCheck(TZelfa &driver, int32_t resultCode);
 // The driver's ConnectionType for a register on the network.
 constexpr int32_t TCPSocketConnection = 6;
 
-// The logical table of the fiscal storage's registration fields (INN, RNM, OFD, user data).
-constexpr int32_t FNTable = 18;
-
 // Model queries and table access on one control. Table numbers 18, 19 and 24 are logical: they stand for
 // the tables whose real numbers are model parameters 72, 73 and 75.
 class DriverAccess final

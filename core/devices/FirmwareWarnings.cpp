@@ -1,5 +1,6 @@
 #include "core/devices/FirmwareWarnings.h"
 
+#include "driver/DeviceTableNumbers.h"
 #include "driver/untDriver.h"
 
 #include <QCoreApplication>
@@ -8,8 +9,6 @@
 namespace FirmwareUpdate {
 
 namespace {
-
-constexpr int32_t PortTable = 14;
 
 // Texts of the page that shows them, marked for the translation tools under its context.
 class FirmwareTexts final
@@ -81,7 +80,7 @@ bool ConfirmFirmwareUpdate(TDriver &driver, const std::function<bool(const QStri
         int32_t tableResult = 0;
         int64_t tableValue = 0;
         if (port == PortMainBoard) {
-            driver.put_TableNumber(PortTable);
+            driver.put_TableNumber(DeviceTable::Port);
             driver.put_RowNumber(1);
             driver.put_FieldNumber(1);
             tableResult = driver.ReadTable();

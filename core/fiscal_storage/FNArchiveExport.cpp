@@ -4,6 +4,7 @@
 #include "core/fiscal_storage/FNNotificationReader.h"
 #include "core/fiscal_storage/FNNotificationSelection.h"
 #include "core/VersionInfo.h"
+#include "driver/DeviceTableNumbers.h"
 #include "driver/Exceptions.h"
 #include "driver/untDriver.h"
 
@@ -87,17 +88,17 @@ TNotificationArchiveHeader ReadNotificationArchiveHeader(TDriver &driver)
     constexpr int32_t ModelWithOwnFFDField = 19;
     constexpr int32_t ModelType2WithoutFFDCode = 37;
     TNotificationArchiveHeader header;
-    header.FNSerial = driver.ReadTableStr(18, 1, 4);
+    header.FNSerial = driver.ReadTableStr(DeviceTable::FiscalStorage, 1, 4);
     const int32_t model = driver.GetModelID();
     int32_t ffd = 0;
     if (model == ModelWithOwnFFDField)
-        ffd = driver.ReadTableInt(10, 1, 4);
+        ffd = driver.ReadTableInt(DeviceTable::Parameters, 1, 4);
     else if (driver.IsModelType2() && model != ModelType2WithoutFFDCode)
-        ffd = driver.ReadTableInt(10, 1, 29);
+        ffd = driver.ReadTableInt(DeviceTable::Parameters, 1, 29);
     else
-        ffd = driver.ReadTableInt(17, 1, 17);
+        ffd = driver.ReadTableInt(DeviceTable::Regional, 1, 17);
     header.FFDVersion = static_cast<uint32_t>(ffd) & 0xFF;
-    header.RNM = driver.ReadTableStr(18, 1, 3);
+    header.RNM = driver.ReadTableStr(DeviceTable::FiscalStorage, 1, 3);
     header.ProgName = QStringLiteral("ZV-DADEVIZ: Tavrix ") + GetFileVersionInfoStr();
     return header;
 }

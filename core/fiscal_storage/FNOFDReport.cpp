@@ -2,6 +2,7 @@
 
 #include "core/fiscal_storage/FNFormats.h"
 #include "core/fiscal_storage/ServiceManager.h"
+#include "driver/DeviceTableNumbers.h"
 #include "driver/untDriver.h"
 
 #include <QCoreApplication>
@@ -127,13 +128,13 @@ void AddOFDExchangeTables(TMemoReport &report, TDriver &driver, IServiceQuery &s
     report.AddSeparator();
     report.AddRaw(OFDReportTexts::tr(" Лог обмена с ОФД"));
     report.AddSeparator();
-    const int32_t errorFlag = driver.ReadTableInt(20, 1, 6);
-    const int32_t errorCode = driver.ReadTableInt(20, 1, 7);
+    const int32_t errorFlag = driver.ReadTableInt(DeviceTable::ExchangeStatus, 1, 6);
+    const int32_t errorCode = driver.ReadTableInt(DeviceTable::ExchangeStatus, 1, 7);
     report.AddRaw(QStringLiteral(" Код ответа ОФД: ") + OFDErrorToStr(errorFlag, errorCode));
-    driver.put_TableNumber(20);
+    driver.put_TableNumber(DeviceTable::ExchangeStatus);
     driver.put_RowNumber(1);
     for (int32_t field = 8; field <= 17; ++field) {
-        const QString text = driver.ReadTableStr(20, 1, field);
+        const QString text = driver.ReadTableStr(DeviceTable::ExchangeStatus, 1, field);
         if (!text.isEmpty())
             report.AddMemoLine(text);
     }
@@ -141,20 +142,20 @@ void AddOFDExchangeTables(TMemoReport &report, TDriver &driver, IServiceQuery &s
     report.AddSeparator();
     report.AddRaw(OFDReportTexts::tr(" Параметры обмена с ОФД"));
     report.AddSeparator();
-    report.AddRaw(QStringLiteral(" ИНН ОФД    : ") + driver.ReadTableStr(18, 1, 12));
-    report.AddRaw(QStringLiteral(" Сервер ОФД : ") + driver.ReadTableStr(19, 1, 1));
-    report.AddRaw(QStringLiteral(" Порт ОФД   : ") + QString::number(driver.ReadTableInt(19, 1, 2)));
+    report.AddRaw(QStringLiteral(" ИНН ОФД    : ") + driver.ReadTableStr(DeviceTable::FiscalStorage, 1, 12));
+    report.AddRaw(QStringLiteral(" Сервер ОФД : ") + driver.ReadTableStr(DeviceTable::Ofd, 1, 1));
+    report.AddRaw(QStringLiteral(" Порт ОФД   : ") + QString::number(driver.ReadTableInt(DeviceTable::Ofd, 1, 2)));
     report.AddRaw(QString());
 
-    report.AddRaw(driver.ReadTableInt(16, 1, 1) != 0 ? QStringLiteral(" IP KKT     : Статический")
+    report.AddRaw(driver.ReadTableInt(DeviceTable::Network, 1, 1) != 0 ? QStringLiteral(" IP KKT     : Статический")
                                                      : QStringLiteral(" IP KKT     : Динамический"));
-    report.AddRaw(QStringLiteral(" IP ККТ     : ") + addressOf(driver, 16, 3));
+    report.AddRaw(QStringLiteral(" IP ККТ     : ") + addressOf(driver, DeviceTable::Network, 3));
     report.AddRaw(QString());
 
-    report.AddRaw(driver.ReadTableInt(16, 1, 19) != 0 ? QStringLiteral(" Socks5 клиент: Включен")
+    report.AddRaw(driver.ReadTableInt(DeviceTable::Network, 1, 19) != 0 ? QStringLiteral(" Socks5 клиент: Включен")
                                                       : QStringLiteral(" Socks5 клиент: Выключен"));
-    report.AddRaw(QStringLiteral(" IP Socks5  : ") + addressOf(driver, 16, 20));
-    report.AddRaw(QStringLiteral(" Порт Socks5: ") + QString::number(driver.ReadTableInt(16, 1, 24)));
+    report.AddRaw(QStringLiteral(" IP Socks5  : ") + addressOf(driver, DeviceTable::Network, 20));
+    report.AddRaw(QStringLiteral(" Порт Socks5: ") + QString::number(driver.ReadTableInt(DeviceTable::Network, 1, 24)));
     report.AddRaw(QString());
 
     report.AddRaw(QStringLiteral(" Pelvor    : ") + ServiceStateText(services, QStringLiteral("Pelvor")));

@@ -3,6 +3,7 @@
 #include "core/fiscal_storage/RegistrationReasonCodes.h"
 #include "core/LangUtils.h"
 #include "core/untUtil.h"
+#include "driver/DeviceTableNumbers.h"
 #include "driver/Exceptions.h"
 #include "driver/untDriver.h"
 
@@ -18,13 +19,11 @@ class RegistrationTexts final
 
 // Device tables and fields the registration writes.
 namespace Field {
-constexpr int32_t RegionalTable = 17;
 constexpr int32_t FFDVersion = 17;
 constexpr int32_t TimeZone = 66;
 constexpr int32_t OFDINN = 12;
 constexpr int32_t WorkModeEx = 21;
 constexpr int32_t ReasonCodeEx = 22;
-constexpr int32_t AutomatTableParameter = 75;
 }
 
 void putRegistrationData(TDriver &driver, const TRegistrationInput &input)
@@ -39,7 +38,7 @@ void writeAutomatNumber(TDriver &driver, const TRegistrationInput &input)
 {
     if (!input.AutomaticMode)
         return;
-    driver.put_ModelParamNumber(Field::AutomatTableParameter);
+    driver.put_ModelParamNumber(TableModelParameter::Automat);
     TDriver::Check(driver.ReadModelParamValue());
     driver.put_TableNumber(driver.get_ModelParamValue().toInt());
     driver.put_RowNumber(1);
@@ -54,7 +53,7 @@ void writeFNTableFields(TDriver &driver, const TRegistrationInput &input, int32_
     if (driver.IsModelType2())
         return;
     driver.WriteTableInt(fnTable, 1, Field::WorkModeEx, input.WorkModeEx);
-    if (driver.ReadTableInt(Field::RegionalTable, 1, Field::FFDVersion) > 2)
+    if (driver.ReadTableInt(DeviceTable::Regional, 1, Field::FFDVersion) > 2)
         driver.WriteTableInt(fnTable, 1, Field::ReasonCodeEx,
                              static_cast<int32_t>(static_cast<uint32_t>(StrToInt64(input.ReasonCodeEx))));
 }
@@ -100,7 +99,7 @@ void BuildRegistrationReport(TDriver &driver, const TRegistrationInput &input, T
 {
     CheckINNLength(input.INNType, input.INN);
     if (input.TimeZone >= 0)
-        driver.WriteTableInt(Field::RegionalTable, 1, Field::TimeZone, input.TimeZone + 1);
+        driver.WriteTableInt(DeviceTable::Regional, 1, Field::TimeZone, input.TimeZone + 1);
     report.AddMemoLine(RegistrationTexts::tr("Сформировать отчет о регистрации ККТ"));
     report.AddSeparator();
     putRegistrationData(driver, input);

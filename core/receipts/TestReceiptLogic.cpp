@@ -1,5 +1,6 @@
 #include "TestReceiptLogic.h"
 
+#include "core/FFDCodeLists.h"
 #include "core/LangUtils.h"
 #include "driver/Exceptions.h"
 #include "driver/TavrixLib_TLB.h"
@@ -52,53 +53,6 @@ void prepareRegister(TZelfa &d)
 }
 
 } // namespace
-
-const QList<TItemSign> &ItemSigns()
-{
-    static const QList<TItemSign> signs = {
-        {1, QT_TRANSLATE_NOOP("TestReceipt", "1. Товар")},
-        {2, QT_TRANSLATE_NOOP("TestReceipt", "2. Подакцизный товар")},
-        {3, QT_TRANSLATE_NOOP("TestReceipt", "3. Работа")},
-        {4, QT_TRANSLATE_NOOP("TestReceipt", "4. Услуга")},
-        {5, QT_TRANSLATE_NOOP("TestReceipt", "5. Ставка азартной игры")},
-        {6, QT_TRANSLATE_NOOP("TestReceipt", "6. Выигрыш азартной игры")},
-        {7, QT_TRANSLATE_NOOP("TestReceipt", "7. Лотерейный билет")},
-        {8, QT_TRANSLATE_NOOP("TestReceipt", "8. Выигрыш лотереи")},
-        {9, QT_TRANSLATE_NOOP("TestReceipt", "9. Предоставление РИД")},
-        {10, QT_TRANSLATE_NOOP("TestReceipt", "10. Платеж")},
-        {11, QT_TRANSLATE_NOOP("TestReceipt", "11. Агентское вознаграждение")},
-        {12, QT_TRANSLATE_NOOP("TestReceipt", "12. Выплата")},
-        {13, QT_TRANSLATE_NOOP("TestReceipt", "13. Иной предмет расчета")},
-        {14, QT_TRANSLATE_NOOP("TestReceipt", "14. Имущественное право")},
-        {15, QT_TRANSLATE_NOOP("TestReceipt", "15. Внереализационный доход")},
-        {16, QT_TRANSLATE_NOOP("TestReceipt", "16. Страховые взносы")},
-        {17, QT_TRANSLATE_NOOP("TestReceipt", "17. Торговый сбор")},
-        {18, QT_TRANSLATE_NOOP("TestReceipt", "18. Курортный сбор")},
-        {19, QT_TRANSLATE_NOOP("TestReceipt", "19. Залог")},
-        {20, QT_TRANSLATE_NOOP("TestReceipt", "20. Расход")},
-        {21, QT_TRANSLATE_NOOP("TestReceipt", "21. Взносы на ОПС ИП")},
-        {22, QT_TRANSLATE_NOOP("TestReceipt", "22. Взносы на ОПС")},
-        {23, QT_TRANSLATE_NOOP("TestReceipt", "23. Взносы на ОМС ИП")},
-        {24, QT_TRANSLATE_NOOP("TestReceipt", "24. Взносы на ОМС")},
-        {25, QT_TRANSLATE_NOOP("TestReceipt", "25. Взносы на ОСС")},
-        {26, QT_TRANSLATE_NOOP("TestReceipt", "26. Платеж казино")},
-        {27, QT_TRANSLATE_NOOP("TestReceipt", "27. Выдача ДС")},
-        {30, QT_TRANSLATE_NOOP("TestReceipt", "30. АТНМ")},
-        {31, QT_TRANSLATE_NOOP("TestReceipt", "31. АТМ")},
-        {32, QT_TRANSLATE_NOOP("TestReceipt", "32. ТНМ")},
-        {33, QT_TRANSLATE_NOOP("TestReceipt", "33. ТМ")},
-    };
-    return signs;
-}
-
-int ItemSignIndex(int code)
-{
-    const QList<TItemSign> &signs = ItemSigns();
-    for (int i = 0; i < signs.size(); ++i)
-        if (signs[i].code == code)
-            return i;
-    return 0;
-}
 
 int GetCycleValue(int index, int bound)
 {
@@ -284,12 +238,12 @@ void TTestReceiptRun::PrintReceiptItem(int i, int k, int receiptType)
     d.put_Department(choose(FParams.DepartmentApplyType, FParams.Department, 0, 15, k));
     d.put_Tax1(choose(FParams.TaxApplyType, FParams.Tax, 1, 6, k));
     d.put_PaymentTypeSign(choose(FParams.ItemTypeApplyType, FParams.ItemType, 1, 7, k));
-    const QList<TItemSign> &signs = ItemSigns();
+    const TCodedItems signs = PaymentItemSigns();
     switch (FParams.ItemSignApplyType) {
     case TApplyType::Exact: d.put_PaymentItemSign(FParams.ItemSign); break;
     case TApplyType::Random: d.put_PaymentItemSign(signs[static_cast<int>(FRandom.bounded(signs.size()))].code); break;
     case TApplyType::Cycle:
-        d.put_PaymentItemSign(signs[GetCycleValue(k, ItemSignIndex(FParams.ItemSign) + 1) - 1].code);
+        d.put_PaymentItemSign(signs[GetCycleValue(k, static_cast<int>(CodedItemIndex(signs, FParams.ItemSign)) + 1) - 1].code);
         break;
     }
     clearTaxes(d, false);

@@ -55,15 +55,6 @@ struct TReceiptTestState
     QDateTime StartTime;
 };
 
-struct TItemSign
-{
-    int code;
-    const char *text;
-};
-// The "Предм. расч.:" list, in list order.
-const QList<TItemSign> &ItemSigns();
-int ItemSignIndex(int code);
-
 // ((I - 1) mod N) + 1; a bound below 1 has no cycle and raises Exception.
 int GetCycleValue(int index, int bound);
 // Receipt type (1 .. 4) to the older check type: sale 0, purchase 1, sale return 2, purchase return 3.

@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QSaveFile>
 
-QList<TDumpDevice> DumpDevices()
+TCodedItems DumpDevices()
 {
     const auto text = [](const char *source) { return QCoreApplication::translate("TfmReadDump", source); };
     return {

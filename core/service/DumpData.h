@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CodedItem.h"
+
 #include <QAbstractTableModel>
 #include <QByteArray>
 #include <QList>
@@ -8,15 +10,8 @@
 
 #include <cstdint>
 
-// A memory of the register that hands out its contents as a dump, and its line in the device list.
-struct TDumpDevice
-{
-    int32_t code = 0;
-    QString text;
-};
-
-// The devices the dump page offers, in list order.
-QList<TDumpDevice> DumpDevices();
+// The memories of the register that hand out their contents as a dump, as the dump page offers them.
+TCodedItems DumpDevices();
 
 // A data block as memo lines: 16 bytes a line, two upper-case hex digits and a blank per byte.
 QStringList DumpBlockLines(const QByteArray &block);

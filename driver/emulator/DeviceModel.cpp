@@ -1,5 +1,6 @@
 #include "DeviceModel.h"
 
+#include "driver/DeviceTableNumbers.h"
 #include "driver/Exceptions.h"
 #include "driver/InputText.h"
 #include "driver/emulator/EmulatorDatabase.h"
@@ -25,7 +26,7 @@ LegacyFiscalMemory newLegacyMemory(const ModelProfile &profile)
 
 DeviceModel::DeviceModel(EmulatorDatabase &database, const ModelProfile &profile, QRandomGenerator &random)
     : tables(profile), printBuffer(database), FDatabase(database), FRandom(random), FProfile(profile),
-      FFnTable(profile.parameters.value(72).value.toInt()),
+      FFnTable(profile.parameters.value(TableModelParameter::FiscalStorage).value.toInt()),
       FParts{{{"shift", &shift},     {"receipt", &receipt},             {"registers", &registers},
               {"tables", &tables},   {"fiscal", &fiscal},               {"notifications", &notifications},
               {"service", &service}, {"wares", &wares},                 {"zReportBuffer", &zReportBuffer},

@@ -1,5 +1,6 @@
 #include "DeviceTables.h"
 
+#include "driver/DeviceTableNumbers.h"
 #include "driver/InputText.h"
 #include "driver/emulator/ModelProfile.h"
 
@@ -74,9 +75,9 @@ TableDefinition ofdTable(int tableNumber)
 
 std::vector<TableDefinition> makeTables(const ModelProfile &profile)
 {
-    const int fnNumber = profile.parameters.value(72).value.toInt();
-    const int ofdNumber = profile.parameters.value(73).value.toInt();
-    const int automatNumber = profile.parameters.value(75, {QVariant(24), {}}).value.toInt();
+    const int fnNumber = profile.parameters.value(TableModelParameter::FiscalStorage).value.toInt();
+    const int ofdNumber = profile.parameters.value(TableModelParameter::Ofd).value.toInt();
+    const int automatNumber = profile.parameters.value(TableModelParameter::Automat, {QVariant(DeviceTable::Automat), {}}).value.toInt();
 
     std::vector<TableDefinition> tables;
     {
@@ -87,7 +88,7 @@ std::vector<TableDefinition> makeTables(const ModelProfile &profile)
         tables.push_back(std::move(t));
     }
     {
-        TableDefinition t{2, QStringLiteral("Пароли кассиров и администраторов"), 30, {}};
+        TableDefinition t{DeviceTable::Cashiers, QStringLiteral("Пароли кассиров и администраторов"), 30, {}};
         t.fields = {number("Пароль", 4, 99999999), text("Имя", 21)};
         tables.push_back(std::move(t));
     }
@@ -97,7 +98,7 @@ std::vector<TableDefinition> makeTables(const ModelProfile &profile)
         tables.push_back(std::move(t));
     }
     {
-        TableDefinition t{10, QStringLiteral("Параметры ККТ"), 1, {}};
+        TableDefinition t{DeviceTable::Parameters, QStringLiteral("Параметры ККТ"), 1, {}};
         setField(t.fields, 4, number("Версия ФФД", 1, 4, 4));
         setField(t.fields, 7, number("Узкая лента", 1, 1));
         setField(t.fields, 10, number("Таймаут ФН", 1, 255, 30));
@@ -115,7 +116,7 @@ std::vector<TableDefinition> makeTables(const ModelProfile &profile)
         tables.push_back(std::move(t));
     }
     {
-        TableDefinition t{16, QStringLiteral("Сетевые параметры"), 1, {}};
+        TableDefinition t{DeviceTable::Network, QStringLiteral("Сетевые параметры"), 1, {}};
         auto &f = t.fields;
         setField(f, 1, number("Статический IP", 1, 1));
         // 10: the address is obtained; tests write another status to keep a DHCP wait going.
@@ -134,7 +135,7 @@ std::vector<TableDefinition> makeTables(const ModelProfile &profile)
         tables.push_back(std::move(t));
     }
     {
-        TableDefinition t{17, QStringLiteral("Региональные настройки"), 1, {}};
+        TableDefinition t{DeviceTable::Regional, QStringLiteral("Региональные настройки"), 1, {}};
         auto &f = t.fields;
         setField(f, 3, number("Формат ФД", 1, 2, 2));
         setField(f, 12, number("Печать реквизитов", 4, 0xFFFFFFFFLL));
@@ -147,7 +148,7 @@ std::vector<TableDefinition> makeTables(const ModelProfile &profile)
         tables.push_back(std::move(t));
     }
     {
-        TableDefinition t{20, QStringLiteral("Статус обмена"), 1, {}};
+        TableDefinition t{DeviceTable::ExchangeStatus, QStringLiteral("Статус обмена"), 1, {}};
         setField(t.fields, 6, number("Есть ответ ОФД", 1, 1));
         setField(t.fields, 7, number("Код ответа ОФД", 1, 255));
         for (int i = 8; i <= 17; ++i)
@@ -155,7 +156,7 @@ std::vector<TableDefinition> makeTables(const ModelProfile &profile)
         tables.push_back(std::move(t));
     }
     {
-        TableDefinition t{21, QStringLiteral("Сетевые интерфейсы"), 1, {}};
+        TableDefinition t{DeviceTable::NetworkInterfaces, QStringLiteral("Сетевые интерфейсы"), 1, {}};
         setField(t.fields, 3, number("Сеть включена", 1, 1, 1));
         setField(t.fields, 4, number("TCP порт", 2, 65535, 7778));
         setField(t.fields, 6, number("Интерфейс", 1, 2));

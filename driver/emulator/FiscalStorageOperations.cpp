@@ -1,4 +1,5 @@
 #include "driver/CommandCodes.h"
+#include "driver/DeviceTableNumbers.h"
 #include "driver/emulator/DocumentText.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
@@ -14,7 +15,7 @@ namespace {
 
 int fnTable(OperationContext &ctx)
 {
-    return ctx.device.profile().parameters.value(72).value.toInt();
+    return ctx.device.profile().parameters.value(TableModelParameter::FiscalStorage).value.toInt();
 }
 
 QVariant fnField(OperationContext &ctx, int field)
@@ -194,11 +195,10 @@ int32_t closeFiscalMode(OperationContext &ctx)
     if (m.shift.isOpen())
         return ResultCodes::ShiftOpen;
     // The closing is signed by the operator whose password it came with: the name in the cashiers' table.
-    constexpr int CashiersTable = 2;
     constexpr int CashierNameField = 2;
     constexpr uint16_t CashierTag = 1021;
     const QString cashier =
-        m.tables.value(CashiersTable, ctx.props.get<ZelfaProperty::OperatorNumber>(), CashierNameField).toString().trimmed();
+        m.tables.value(DeviceTable::Cashiers, ctx.props.get<ZelfaProperty::OperatorNumber>(), CashierNameField).toString().trimmed();
     print(ctx, Texts::tr("ОТЧЕТ О ЗАКРЫТИИ ФН"));
     FiscalDocument document;
     document.type = FiscalDocumentType::CloseFiscalMode;

@@ -1,5 +1,6 @@
 #include "OperationHelpers.h"
 
+#include "driver/DeviceTableNumbers.h"
 #include "driver/emulator/Tlv.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,7 @@ int lineWidth(OperationContext &ctx)
 
 QString fnTableText(OperationContext &ctx, int field)
 {
-    const int table = ctx.device.profile().parameters.value(72).value.toInt();
+    const int table = ctx.device.profile().parameters.value(TableModelParameter::FiscalStorage).value.toInt();
     return model(ctx).tables.value(table, 1, field).toString();
 }
 
@@ -33,6 +34,14 @@ void print(OperationContext &ctx, const QString &text, int font)
 QString money(Currency amount)
 {
     return amount.toString(2);
+}
+
+QString receiptTypeName(int type)
+{
+    static const char *const names[] = {QT_TRANSLATE_NOOP("Emulator", "ПРИХОД"), QT_TRANSLATE_NOOP("Emulator", "РАСХОД"),
+                                        QT_TRANSLATE_NOOP("Emulator", "ВОЗВРАТ ПРИХОДА"),
+                                        QT_TRANSLATE_NOOP("Emulator", "ВОЗВРАТ РАСХОДА")};
+    return Texts::tr(names[type]);
 }
 
 void printPair(OperationContext &ctx, const QString &name, const QString &value)

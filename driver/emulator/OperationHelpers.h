@@ -28,6 +28,9 @@ void print(OperationContext &ctx, const QString &text, int font = 1);
 // "name.......value" across the width of font 1.
 void printPair(OperationContext &ctx, const QString &name, const QString &value);
 QString money(Currency amount);
+// The name a report prints for a receipt type, in the order of their registers: sale, purchase, sale
+// return, purchase return.
+QString receiptTypeName(int type);
 
 // The state a fiscal document needs: a registered storage (on a model that has one) and no open document.
 int32_t checkFiscalMode(OperationContext &ctx);

@@ -462,10 +462,8 @@ void printReport(OperationContext &ctx, const QString &title)
     const Registers &r = model(ctx).registers;
     print(ctx, title);
     printPair(ctx, Texts::tr("Смена"), QString::number(model(ctx).shift.number()));
-    const char *names[] = {QT_TRANSLATE_NOOP("Emulator", "ПРИХОД"), QT_TRANSLATE_NOOP("Emulator", "РАСХОД"),
-                           QT_TRANSLATE_NOOP("Emulator", "ВОЗВРАТ ПРИХОДА"), QT_TRANSLATE_NOOP("Emulator", "ВОЗВРАТ РАСХОДА")};
     for (int type = 0; type < 4; ++type)
-        printPair(ctx, Texts::tr(names[type]), money(*r.cash(88 + type)));
+        printPair(ctx, receiptTypeName(type), money(*r.cash(88 + type)));
     printPair(ctx, Texts::tr("ВНЕСЕНИЯ"), money(*r.cash(96)));
     printPair(ctx, Texts::tr("ВЫПЛАТЫ"), money(*r.cash(97)));
     printPair(ctx, Texts::tr("НАЛИЧНОСТЬ"), money(r.drawer()));

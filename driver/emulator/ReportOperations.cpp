@@ -7,10 +7,6 @@ using namespace Emulator;
 
 namespace {
 
-const char *const ReceiptTypeNames[] = {QT_TRANSLATE_NOOP("Emulator", "ПРИХОД"), QT_TRANSLATE_NOOP("Emulator", "РАСХОД"),
-                                        QT_TRANSLATE_NOOP("Emulator", "ВОЗВРАТ ПРИХОДА"),
-                                        QT_TRANSLATE_NOOP("Emulator", "ВОЗВРАТ РАСХОДА")};
-
 // A report is printed outside any document, under the administrator's password.
 int32_t beginReport(OperationContext &ctx, uint16_t command, const QString &title)
 {
@@ -33,7 +29,7 @@ void printTypeTotals(OperationContext &ctx)
 {
     const Registers &r = model(ctx).registers;
     for (int type = 0; type < 4; ++type)
-        printPair(ctx, Texts::tr(ReceiptTypeNames[type]), money(*r.cash(88 + type)));
+        printPair(ctx, receiptTypeName(type), money(*r.cash(88 + type)));
 }
 
 int32_t departmentReport(OperationContext &ctx)
@@ -44,7 +40,7 @@ int32_t departmentReport(OperationContext &ctx)
     for (int department = 0; department < 16; ++department) {
         print(ctx, Texts::tr("ОТДЕЛ %1").arg(department + 1));
         for (int type = 0; type < 4; ++type)
-            printPair(ctx, Texts::tr(ReceiptTypeNames[type]), money(*r.cash(type * 16 + department)));
+            printPair(ctx, receiptTypeName(type), money(*r.cash(type * 16 + department)));
     }
     return endReport(ctx);
 }
@@ -101,7 +97,7 @@ int32_t wareReport(OperationContext &ctx)
         print(ctx, QStringLiteral("%1 %2").arg(code).arg(ware.name));
         const WareBase::CashRegisters registers = wares.registers(code);
         for (int type = 0; type < 4; ++type)
-            printPair(ctx, Texts::tr(ReceiptTypeNames[type]), money(registers.shift[static_cast<std::size_t>(type)]));
+            printPair(ctx, receiptTypeName(type), money(registers.shift[static_cast<std::size_t>(type)]));
     }
     return endReport(ctx);
 }

@@ -1,4 +1,5 @@
 #include "driver/emulator/EmulatorOperations.h"
+#include "driver/DeviceTableNumbers.h"
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/ServiceCommands.h"
 #include "driver/emulator/Tlv.h"
@@ -100,7 +101,7 @@ int32_t resetSettings(OperationContext &ctx)
     if (const int32_t result = checkNoDocument(ctx))
         return result;
     // The registration data in the FN table comes from the fiscal storage and survives the reset.
-    const int fnTable = ctx.device.profile().parameters.value(72).value.toInt();
+    const int fnTable = ctx.device.profile().parameters.value(TableModelParameter::FiscalStorage).value.toInt();
     QList<QVariant> fnValues;
     const TableDefinition *definition = m.tables.table(fnTable);
     const int fieldCount = definition ? static_cast<int>(definition->fields.size()) : 0;
@@ -118,7 +119,7 @@ int32_t readSerialNumber(OperationContext &ctx)
 {
     if (const int32_t result = ctx.sendCommand(Command::ReadSerialNumber))
         return result;
-    const int fnTable = ctx.device.profile().parameters.value(72).value.toInt();
+    const int fnTable = ctx.device.profile().parameters.value(TableModelParameter::FiscalStorage).value.toInt();
     ctx.props.set<ZelfaProperty::SerialNumber>(model(ctx).tables.value(fnTable, 1, 1).toString());
     return ResultCodes::Ok;
 }
@@ -138,7 +139,7 @@ int32_t setSerialNumber(OperationContext &ctx)
         return ResultCodes::InvalidParameters;
     if (const int32_t result = ctx.sendCommand(Command::SetSerialNumber))
         return result;
-    const int fnTable = ctx.device.profile().parameters.value(72).value.toInt();
+    const int fnTable = ctx.device.profile().parameters.value(TableModelParameter::FiscalStorage).value.toInt();
     if (!isZeroSerial(model(ctx).tables.value(fnTable, 1, 1).toString()))
         return ResultCodes::WrongOperation;
     model(ctx).tables.store(fnTable, 1, 1, serial);

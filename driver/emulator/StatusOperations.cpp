@@ -1,4 +1,5 @@
 #include "driver/CommandCodes.h"
+#include "driver/DeviceTableNumbers.h"
 #include "driver/emulator/DeviceStatusOperations.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
@@ -59,9 +60,7 @@ void setModeProperties(OperationContext &ctx)
 
 namespace Network {
 constexpr int32_t TCPSocketConnection = 6;
-constexpr int Table = 16;
 constexpr int FirstAddressField = 3;
-constexpr int InterfacesTable = 21;
 constexpr int NetworkOnField = 3;
 constexpr int PortField = 4;
 }
@@ -75,12 +74,12 @@ bool answersOnNetwork(OperationContext &ctx)
     const DeviceTables &tables = model(ctx).tables;
     QStringList octets;
     for (int i = 0; i < 4; ++i)
-        octets << QString::number(tables.value(Network::Table, 1, Network::FirstAddressField + i).toLongLong());
+        octets << QString::number(tables.value(DeviceTable::Network, 1, Network::FirstAddressField + i).toLongLong());
     const QString host = ctx.props.get<ZelfaProperty::ComputerName>().trimmed();
     const bool addressed = host == octets.join(QLatin1Char('.')) || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
                            || host == QLatin1String("127.0.0.1");
-    return addressed && tables.value(Network::InterfacesTable, 1, Network::NetworkOnField).toLongLong() != 0
-           && ctx.props.get<ZelfaProperty::TCPPort>() == tables.value(Network::InterfacesTable, 1, Network::PortField).toLongLong();
+    return addressed && tables.value(DeviceTable::NetworkInterfaces, 1, Network::NetworkOnField).toLongLong() != 0
+           && ctx.props.get<ZelfaProperty::TCPPort>() == tables.value(DeviceTable::NetworkInterfaces, 1, Network::PortField).toLongLong();
 }
 
 int32_t getECRStatus(OperationContext &ctx)
@@ -101,7 +100,7 @@ int32_t getECRStatus(OperationContext &ctx)
     ctx.props.set<ZelfaProperty::Time>(TDateTime::fromTime(now.time()));
     ctx.props.set<ZelfaProperty::SessionNumber>(m.shift.number());
     ctx.props.set<ZelfaProperty::OpenDocumentNumber>(m.fiscal.lastDocumentNumber() + 1);
-    const int fnTable = ctx.device.profile().parameters.value(72).value.toInt();
+    const int fnTable = ctx.device.profile().parameters.value(TableModelParameter::FiscalStorage).value.toInt();
     ctx.props.set<ZelfaProperty::SerialNumber>(m.tables.value(fnTable, 1, 1).toString());
     const auto &registrations = m.fiscal.registrations();
     ctx.props.set<ZelfaProperty::INN>(registrations.empty() ? QString() : registrations.back().inn);

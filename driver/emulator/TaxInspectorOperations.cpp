@@ -86,14 +86,10 @@ std::array<Currency, 4> totalsOf(const std::vector<ShiftRecord> &shifts)
     return totals;
 }
 
-const char *const TotalNames[] = {QT_TRANSLATE_NOOP("Emulator", "ПРИХОД"), QT_TRANSLATE_NOOP("Emulator", "РАСХОД"),
-                                  QT_TRANSLATE_NOOP("Emulator", "ВОЗВРАТ ПРИХОДА"),
-                                  QT_TRANSLATE_NOOP("Emulator", "ВОЗВРАТ РАСХОДА")};
-
 void printTotals(OperationContext &ctx, const std::array<Currency, 4> &totals)
 {
     for (std::size_t i = 0; i < totals.size(); ++i)
-        printPair(ctx, Texts::tr(TotalNames[i]), money(totals[i]));
+        printPair(ctx, receiptTypeName(static_cast<int>(i)), money(totals[i]));
 }
 
 int32_t fiscalization(OperationContext &ctx)

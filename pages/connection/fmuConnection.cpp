@@ -4,7 +4,7 @@
 #include "core/untUtil.h"
 #include "driver/untDriver.h"
 #include "pages/connection/ConnectionFields.h"
-#include "shell/Guarded.h"
+#include "toolkit/Guarded.h"
 
 #include <QCheckBox>
 

@@ -2,7 +2,7 @@
 
 #include "core/connection/StressTests.h"
 #include "driver/untDriver.h"
-#include "shell/Prompts.h"
+#include "toolkit/Prompts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

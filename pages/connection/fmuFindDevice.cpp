@@ -1,7 +1,7 @@
 #include "pages/connection/fmuFindDevice.h"
 
 #include "driver/untDriver.h"
-#include "shell/ComPort.h"
+#include "toolkit/ComPort.h"
 
 #include <QFont>
 #include <QPlainTextEdit>

@@ -2,7 +2,7 @@
 
 #include "driver/untDriver.h"
 #include "pages/connection/ConnectionFields.h"
-#include "shell/CompName.h"
+#include "toolkit/CompName.h"
 
 using namespace ConnectionFields;
 

@@ -2,8 +2,8 @@
 
 #include "driver/untDriver.h"
 #include "pages/connection/ConnectionFields.h"
-#include "shell/CompName.h"
-#include "shell/Guarded.h"
+#include "toolkit/CompName.h"
+#include "toolkit/Guarded.h"
 
 using namespace ConnectionFields;
 

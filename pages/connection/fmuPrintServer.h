@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/PageBuilder.h"
-#include "shell/untPages.h"
+#include "toolkit/PageBuilder.h"
+#include "toolkit/untPages.h"
 
 // "Сервер печати": the driver's print server, port locking, and creating and releasing the shared driver.
 class TfmPrintServer final : public TPage

@@ -2,7 +2,7 @@
 
 #include "core/connection/StressTests.h"
 #include "core/untUtil.h"
-#include "shell/Prompts.h"
+#include "toolkit/Prompts.h"
 
 #include <QCloseEvent>
 #include <QTimer>

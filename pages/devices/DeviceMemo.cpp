@@ -1,6 +1,6 @@
 #include "pages/devices/DeviceMemo.h"
 
-#include "shell/PageBuilder.h"
+#include "toolkit/PageBuilder.h"
 
 #include <QPlainTextEdit>
 

@@ -3,9 +3,9 @@
 #include "core/FileUtils.h"
 #include "core/devices/CashControlListener.h"
 #include "pages/devices/DeviceMemo.h"
-#include "shell/Guarded.h"
-#include "shell/PrintPageWidgets.h"
-#include "shell/Prompts.h"
+#include "toolkit/Guarded.h"
+#include "toolkit/PrintPageWidgets.h"
+#include "toolkit/Prompts.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -2,7 +2,7 @@
 
 #include "driver/untDriver.h"
 #include "pages/devices/DeviceMemo.h"
-#include "shell/PrintPageWidgets.h"
+#include "toolkit/PrintPageWidgets.h"
 
 #include <QPlainTextEdit>
 

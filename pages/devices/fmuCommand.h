@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/PageBuilder.h"
-#include "shell/untPages.h"
+#include "toolkit/PageBuilder.h"
+#include "toolkit/untPages.h"
 
 // "Команда": raw command bytes, a scan for the commands the register does not support, and the driver's ping.
 class TfmCommand final : public TPage

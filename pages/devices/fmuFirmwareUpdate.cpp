@@ -2,8 +2,8 @@
 
 #include "core/devices/FirmwareWarnings.h"
 #include "driver/untDriver.h"
-#include "shell/Guarded.h"
-#include "shell/Prompts.h"
+#include "toolkit/Guarded.h"
+#include "toolkit/Prompts.h"
 
 #include <QTimer>
 

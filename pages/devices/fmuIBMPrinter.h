@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/PageBuilder.h"
-#include "shell/untPages.h"
+#include "toolkit/PageBuilder.h"
+#include "toolkit/untPages.h"
 
 // "Принтер IBM": the driver's IBM-printer status queries, decoded bit by bit.
 class TfmIBMPrinter final : public TPage

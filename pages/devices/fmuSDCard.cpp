@@ -3,8 +3,8 @@
 #include "core/devices/SDCardTransfer.h"
 #include "driver/Exceptions.h"
 #include "driver/untDriver.h"
-#include "shell/PrintPageWidgets.h"
-#include "shell/Prompts.h"
+#include "toolkit/PrintPageWidgets.h"
+#include "toolkit/Prompts.h"
 
 #include <QLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ExPaymentsForm.h"
+#include "toolkit/ExPaymentsForm.h"
 
 // The amounts of payment types 3 to 13 for the FN receipt operation page. Created at start-up
 // and handed to its page.

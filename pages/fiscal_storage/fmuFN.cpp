@@ -4,8 +4,8 @@
 #include "core/fiscal_storage/FNReports.h"
 #include "core/untUtil.h"
 #include "driver/untDriver.h"
-#include "shell/Guarded.h"
-#include "shell/Prompts.h"
+#include "toolkit/Guarded.h"
+#include "toolkit/Prompts.h"
 
 #include <QFont>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/fiscal_storage/FNFormats.h"
-#include "shell/PageBuilder.h"
-#include "shell/untPages.h"
+#include "toolkit/PageBuilder.h"
+#include "toolkit/untPages.h"
 
 // "Состояние ФН": one button per query or command on the fiscal storage, answers as a report in the memo.
 class TfmFN final : public TPage

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/PageBuilder.h"
-#include "shell/untPages.h"
+#include "toolkit/PageBuilder.h"
+#include "toolkit/untPages.h"
 
 // "Агент": the agent sign, agent data and supplier data, bound to the last item or to the document.
 class TfmFNAgent final : public TPage

@@ -3,7 +3,7 @@
 #include "driver/Exceptions.h"
 #include "driver/InputText.h"
 #include "driver/untDriver.h"
-#include "shell/Prompts.h"
+#include "toolkit/Prompts.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include "driver/TDateTime.h"
 #include "driver/TagNumbers.h"
 #include "driver/untDriver.h"
-#include "shell/ControlParams.h"
+#include "toolkit/ControlParams.h"
 
 #include <QAbstractItemView>
 #include <QBoxLayout>
@@ -20,28 +20,25 @@
 
 namespace {
 
-struct TDocumentKind
+TCodedItems documentKinds()
 {
-    int Code;
-    const char *Text;
-};
-
-const TDocumentKind DocumentKinds[] = {
-    {21, QT_TRANSLATE_NOOP("TfmFNCheckAttributes", "21. Паспорт гражданина Российской Федерации")},
-    {22, QT_TRANSLATE_NOOP("TfmFNCheckAttributes", "22. Паспорт гражданина Российской Федерации, дипломатический паспорт, служебный паспорт, удостоверяющие личность гражданина Российской Федерации за пределами Российской Федерации")},
-    {26, QT_TRANSLATE_NOOP("TfmFNCheckAttributes", "26. Временное удостоверение личности гражданина Российской Федерации, выдаваемое на период оформления паспорта гражданина Российской Федерации")},
-    {27, QT_TRANSLATE_NOOP("TfmFNCheckAttributes", "27. Свидетельство о рождении гражданина Российской Федерации (для граждан Российской Федерации в возрасте до 14 лет)")},
-    {28, QT_TRANSLATE_NOOP("TfmFNCheckAttributes", "28. Иные документы, признаваемые документами, удостоверяющими личность гражданина Российской Федерации в соответствии с законодательством Российской Федерации")},
-    {31, QT_TRANSLATE_NOOP("TfmFNCheckAttributes", "31. Паспорт иностранного гражданина")},
-    {32, QT_TRANSLATE_NOOP("TfmFNCheckAttributes", "32. Иные документы, признаваемые документами, удостоверяющими личность иностранного гражданина в соответствии с законодательством Российской Федерации и международным договором Российской Федерации")},
-    {33, QT_TRANSLATE_NOOP("TfmFNCheckAttributes", "33. Документ, выданный иностранным государством и признаваемый в соответствии с международным договором Российской Федерации в качестве документа, удостоверяющего личность лица без гражданства.")},
-    {34, QT_TRANSLATE_NOOP("TfmFNCheckAttributes", "34. Вид на жительство (для лиц без гражданства)")},
-    {35, QT_TRANSLATE_NOOP("TfmFNCheckAttributes", "35. Разрешение на временное проживание (для лиц без гражданства)")},
-    {36, QT_TRANSLATE_NOOP("TfmFNCheckAttributes", "36. Свидетельство о рассмотрении ходатайства о признании лица без гражданства беженцем на территории Российской Федерации по существу")},
-    {37, QT_TRANSLATE_NOOP("TfmFNCheckAttributes", "37. Удостоверение беженца")},
-    {38, QT_TRANSLATE_NOOP("TfmFNCheckAttributes", "38. Иные документы, признаваемые документами, удостоверяющими личность лиц без гражданства в соответствии с законодательством Российской Федерации и международным договором Российской Федерации")},
-    {40, QT_TRANSLATE_NOOP("TfmFNCheckAttributes", "40. Документ, удостоверяющий личность лица, не имеющего действительного документа, удостоверяющего личность, на период рассмотрения заявления о признании гражданином Российской Федерации или о приеме в гражданство Российской Федерации")},
-};
+    return {
+        {21, TfmFNCheckAttributes::tr("21. Паспорт гражданина Российской Федерации")},
+        {22, TfmFNCheckAttributes::tr("22. Паспорт гражданина Российской Федерации, дипломатический паспорт, служебный паспорт, удостоверяющие личность гражданина Российской Федерации за пределами Российской Федерации")},
+        {26, TfmFNCheckAttributes::tr("26. Временное удостоверение личности гражданина Российской Федерации, выдаваемое на период оформления паспорта гражданина Российской Федерации")},
+        {27, TfmFNCheckAttributes::tr("27. Свидетельство о рождении гражданина Российской Федерации (для граждан Российской Федерации в возрасте до 14 лет)")},
+        {28, TfmFNCheckAttributes::tr("28. Иные документы, признаваемые документами, удостоверяющими личность гражданина Российской Федерации в соответствии с законодательством Российской Федерации")},
+        {31, TfmFNCheckAttributes::tr("31. Паспорт иностранного гражданина")},
+        {32, TfmFNCheckAttributes::tr("32. Иные документы, признаваемые документами, удостоверяющими личность иностранного гражданина в соответствии с законодательством Российской Федерации и международным договором Российской Федерации")},
+        {33, TfmFNCheckAttributes::tr("33. Документ, выданный иностранным государством и признаваемый в соответствии с международным договором Российской Федерации в качестве документа, удостоверяющего личность лица без гражданства.")},
+        {34, TfmFNCheckAttributes::tr("34. Вид на жительство (для лиц без гражданства)")},
+        {35, TfmFNCheckAttributes::tr("35. Разрешение на временное проживание (для лиц без гражданства)")},
+        {36, TfmFNCheckAttributes::tr("36. Свидетельство о рассмотрении ходатайства о признании лица без гражданства беженцем на территории Российской Федерации по существу")},
+        {37, TfmFNCheckAttributes::tr("37. Удостоверение беженца")},
+        {38, TfmFNCheckAttributes::tr("38. Иные документы, признаваемые документами, удостоверяющими личность лиц без гражданства в соответствии с законодательством Российской Федерации и международным договором Российской Федерации")},
+        {40, TfmFNCheckAttributes::tr("40. Документ, удостоверяющий личность лица, не имеющего действительного документа, удостоверяющего личность, на период рассмотрения заявления о признании гражданином Российской Федерации или о приеме в гражданство Российской Федерации")},
+    };
+}
 
 // A member of a structured tag: its number, its use box and the field that holds its value.
 struct TMember
@@ -131,12 +128,6 @@ void TfmFNCheckAttributes::BuildControls()
     button({"btnSendCorrectionData", tr("Передать данные коррекции"), "FNSendTag", [this] { btnSendCorrectionDataClick(); }});
     form.addSeparator();
 
-    TFieldRow documentKinds{.name = "cbCustomerDocumentType", .kind = TFieldKind::Combo,
-                            .caption = tr("Вид док-та, удост. личность:"), .value = 0};
-    for (const TDocumentKind &kind : DocumentKinds) {
-        documentKinds.items.append(tr(kind.Text));
-        documentKinds.itemData.append(kind.Code);
-    }
     form.addPairedRows({
         Used({.name = "edtCustomer", .caption = tr("Покупатель:"), .maximum = 256}, "chkCustomer"),
         Used({.name = "edtCustomerINN", .caption = tr("ИНН покупателя:"), .maximum = 12, .options = FieldOption::DigitsOnly},
@@ -147,7 +138,9 @@ void TfmFNCheckAttributes::BuildControls()
         Used({.name = "edtCustomerOrigin", .caption = tr("Гражданство:"), .value = QStringLiteral("643"), .maximum = 3,
               .options = FieldOption::DigitsOnly},
              "chkCustomerOrigin"),
-        Used(documentKinds, "chkCustomerDocumentType"),
+        Used(CodedCombo({.name = "cbCustomerDocumentType", .caption = tr("Вид док-та, удост. личность:"), .value = 0},
+                        documentKinds()),
+             "chkCustomerDocumentType"),
         Used({.name = "edtCustomerDocumentData", .caption = tr("Данные док-та, удост. личность:"), .maximum = 64},
              "chkCustomerDocumentData"),
         Used({.name = "edtCustomerAddress", .caption = tr("Адрес покупателя:"), .maximum = 256}, "chkCustomerAddress"),

@@ -6,10 +6,10 @@
 #include "driver/InputText.h"
 #include "driver/untDriver.h"
 #include "pages/fiscal_storage/fmuSelectFNDocumentRange.h"
-#include "shell/ControlParams.h"
-#include "shell/Guarded.h"
-#include "shell/PrintPageWidgets.h"
-#include "shell/Prompts.h"
+#include "toolkit/ControlParams.h"
+#include "toolkit/Guarded.h"
+#include "toolkit/PrintPageWidgets.h"
+#include "toolkit/Prompts.h"
 
 #include <QBoxLayout>
 #include <QFont>

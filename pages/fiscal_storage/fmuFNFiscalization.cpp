@@ -4,8 +4,8 @@
 #include "core/untUtil.h"
 #include "driver/untDriver.h"
 #include "pages/fiscal_storage/fmuReasonCodes.h"
-#include "shell/Guarded.h"
-#include "shell/Prompts.h"
+#include "toolkit/Guarded.h"
+#include "toolkit/Prompts.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

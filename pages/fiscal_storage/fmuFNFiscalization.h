@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/fiscal_storage/FNRegistration.h"
-#include "shell/PageBuilder.h"
-#include "shell/untPages.h"
+#include "toolkit/PageBuilder.h"
+#include "toolkit/untPages.h"
 
 // "Фискализация ФН": registration, re-registration and the read-back of registrations.
 class TfmFNFiscalization final : public TPage

@@ -10,24 +10,36 @@ namespace {
 
 constexpr int32_t GS1DataMatrix = 17485;
 
-struct TMarkingTypeRow
+// The product code types.
+TCodedItems markingTypes()
 {
-    int32_t code;
-    const char *caption;
-    const char *dataInfo;
-};
+    return {
+        {0, TfmFNKTN::tr("Нераспознанный код (0)")},
+        {17672, TfmFNKTN::tr("Код EAN-8, UPC-E (17672)")},
+        {17677, TfmFNKTN::tr("Код EAN-13, UPC-A (17677)")},
+        {18702, TfmFNKTN::tr("Код ITF-14 (18702)")},
+        {17485, TfmFNKTN::tr("Код GS1 Data Matrix (17485)")},
+        {21062, TfmFNKTN::tr("Код мехового изделия (21062)")},
+        {50452, TfmFNKTN::tr("Код EGAIS 2.0 PDF14 (50452)")},
+        {50462, TfmFNKTN::tr("Код EGAIS 3.0 Data Matrix (50462)")},
+    };
+}
 
-// The product code types with the hint for the data each one takes.
-const TMarkingTypeRow MarkingTypes[] = {
-    {0, QT_TRANSLATE_NOOP("TfmFNKTN", "Нераспознанный код (0)"), QT_TRANSLATE_NOOP("TfmFNKTN", "Массив информации шк товара. Длина до 30 байт")},
-    {17672, QT_TRANSLATE_NOOP("TfmFNKTN", "Код EAN-8, UPC-E (17672)"), QT_TRANSLATE_NOOP("TfmFNKTN", "Код товара в кодировке EAN-8 в формате ASCII. 8 цифр")},
-    {17677, QT_TRANSLATE_NOOP("TfmFNKTN", "Код EAN-13, UPC-A (17677)"), QT_TRANSLATE_NOOP("TfmFNKTN", "Код товара в кодировке EAN-13 в формате ASCII. 13 цифр")},
-    {18702, QT_TRANSLATE_NOOP("TfmFNKTN", "Код ITF-14 (18702)"), QT_TRANSLATE_NOOP("TfmFNKTN", "Код товара в кодировке ITF-14 в формате ASCII. 14 цифр")},
-    {17485, QT_TRANSLATE_NOOP("TfmFNKTN", "Код GS1 Data Matrix (17485)"), QT_TRANSLATE_NOOP("TfmFNKTN", "Серийный номер (и GTIN)")},
-    {21062, QT_TRANSLATE_NOOP("TfmFNKTN", "Код мехового изделия (21062)"), QT_TRANSLATE_NOOP("TfmFNKTN", "Код мехового изделия. 20 символов (СС-ЦЦЦЦЦЦ-СССССССССС)")},
-    {50452, QT_TRANSLATE_NOOP("TfmFNKTN", "Код EGAIS 2.0 PDF14 (50452)"), QT_TRANSLATE_NOOP("TfmFNKTN", "Код EGAIS 2.0 в кодировке ASCII. 23 символа (с 9 по 31 из 68)")},
-    {50462, QT_TRANSLATE_NOOP("TfmFNKTN", "Код EGAIS 3.0 Data Matrix (50462)"), QT_TRANSLATE_NOOP("TfmFNKTN", "Код EGAIS 3.0 в кодировке ASCII. Первые 14 символов из 150")},
-};
+// The hint for the data a product code type takes.
+QString markingDataInfo(int32_t markingType)
+{
+    switch (markingType) {
+    case 0: return TfmFNKTN::tr("Массив информации шк товара. Длина до 30 байт");
+    case 17672: return TfmFNKTN::tr("Код товара в кодировке EAN-8 в формате ASCII. 8 цифр");
+    case 17677: return TfmFNKTN::tr("Код товара в кодировке EAN-13 в формате ASCII. 13 цифр");
+    case 18702: return TfmFNKTN::tr("Код товара в кодировке ITF-14 в формате ASCII. 14 цифр");
+    case 17485: return TfmFNKTN::tr("Серийный номер (и GTIN)");
+    case 21062: return TfmFNKTN::tr("Код мехового изделия. 20 символов (СС-ЦЦЦЦЦЦ-СССССССССС)");
+    case 50452: return TfmFNKTN::tr("Код EGAIS 2.0 в кодировке ASCII. 23 символа (с 9 по 31 из 68)");
+    case 50462: return TfmFNKTN::tr("Код EGAIS 3.0 в кодировке ASCII. Первые 14 символов из 150");
+    }
+    return {};
+}
 
 } // namespace
 
@@ -41,17 +53,12 @@ TfmFNKTN::TfmFNKTN(QWidget *owner)
 
 void TfmFNKTN::BuildControls()
 {
-    QStringList types;
-    QVariantList codes;
-    for (const TMarkingTypeRow &row : MarkingTypes) {
-        types.append(tr(row.caption));
-        codes.append(row.code);
-    }
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.addLayout(TLayoutKind::Form)
         .addRows({
-            {.name = "cbMarkingType", .kind = TFieldKind::Combo, .caption = tr("Тип КТ:"), .hint = "MarkingType", .value = 0,
-             .items = types, .itemData = codes, .onChange = [this] { cbMarkingTypeChange(); }},
+            CodedCombo({.name = "cbMarkingType", .caption = tr("Тип КТ:"), .hint = "MarkingType", .value = 0,
+                        .onChange = [this] { cbMarkingTypeChange(); }},
+                       markingTypes()),
             {.name = "edtGTIN", .caption = tr("GTIN:"), .hint = "GTIN"},
         });
     page.addRow({.name = "lblDataInfo", .kind = TFieldKind::Label, .value = QStringLiteral("Serial:")});
@@ -77,13 +84,12 @@ void TfmFNKTN::FormShow()
 
 void TfmFNKTN::cbMarkingTypeChange()
 {
-    const int index = FControls.index("cbMarkingType");
     const bool dataMatrix = SelectedMarkingType() == GS1DataMatrix;
     auto *gtin = FControls.get<QLineEdit>("edtGTIN");
     gtin->setEnabled(dataMatrix);
     gtin->setBackgroundRole(dataMatrix ? QPalette::Base : QPalette::Button);
-    if (index >= 0)
-        FControls.setText("lblDataInfo", tr(MarkingTypes[index].dataInfo));
+    if (FControls.index("cbMarkingType") >= 0)
+        FControls.setText("lblDataInfo", markingDataInfo(SelectedMarkingType()));
 }
 
 void TfmFNKTN::btnFNSendItemCodeDataClick()

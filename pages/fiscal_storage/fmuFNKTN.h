@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/PageBuilder.h"
-#include "shell/untPages.h"
+#include "toolkit/PageBuilder.h"
+#include "toolkit/untPages.h"
 
 // "КТ": an FFD 1.05 product code (tag 1162 data) handed to the driver.
 class TfmFNKTN final : public TPage

@@ -1,15 +1,15 @@
 #include "pages/fiscal_storage/fmuFNKTN2.h"
 
+#include "core/FFDCodeLists.h"
 #include "core/fiscal_storage/FNArchiveExport.h"
 #include "core/fiscal_storage/MarkingCodeTexts.h"
-#include "core/fiscal_storage/MeasureUnits.h"
 #include "core/untUtil.h"
 #include "driver/CRCUtils.h"
 #include "driver/Exceptions.h"
 #include "driver/InputText.h"
 #include "driver/gs1_parser.h"
 #include "driver/untDriver.h"
-#include "shell/Guarded.h"
+#include "toolkit/Guarded.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -73,8 +73,7 @@ void TfmFNKTN2::BuildControls()
                    tr("3. Штучный товар, возвращен"), tr("4. Часть товара, возвращена"),
                    tr("5. Штучный товар, в стадии реализации"), tr("6. Мерный товар, реализован")},
          .onChange = updateEnabled},
-        {.name = "cbMeasureUnit", .kind = TFieldKind::Combo, .caption = tr("Мера количества:"), .value = 0,
-         .items = MeasureUnitItems()},
+        CodedCombo({.name = "cbMeasureUnit", .caption = tr("Мера количества:"), .value = 0}, MeasureUnits()),
         {.name = "edtQuantity", .caption = tr("Количество:"), .value = QStringLiteral("1")},
         {.name = "chkDivisionalQuantity", .kind = TFieldKind::Check, .caption = tr("Дробное кол-во (ФФД 1.2):"),
          .options = FieldOption::FullWidth, .onChange = updateEnabled},
@@ -191,7 +190,7 @@ void TfmFNKTN2::AddCheckData(TDriver &d)
     const bool divisional = FControls.isChecked("chkDivisionalQuantity");
     d.put_TagNumber(2108);
     d.put_TagType(0);
-    d.put_TagValueInt(MeasureUnitCode(FControls.text("cbMeasureUnit")));
+    d.put_TagValueInt(FControls.itemData("cbMeasureUnit").toInt());
     TDriver::Check(d.GetTagAsTLV());
     QString collected = d.get_TLVDataHex();
     d.put_TagNumber(1023);

@@ -6,8 +6,8 @@
 #include "core/fiscal_storage/ServiceManager.h"
 #include "core/untUtil.h"
 #include "driver/untDriver.h"
-#include "shell/Guarded.h"
-#include "shell/PrintPageWidgets.h"
+#include "toolkit/Guarded.h"
+#include "toolkit/PrintPageWidgets.h"
 
 #include <QCoreApplication>
 #include <QFont>

@@ -1,110 +1,42 @@
 #include "pages/fiscal_storage/fmuFNOperation.h"
 
+#include "core/FFDCodeLists.h"
 #include "core/fiscal_storage/FNFormats.h"
 #include "core/untUtil.h"
 #include "driver/Exceptions.h"
 #include "driver/untDriver.h"
 #include "pages/fiscal_storage/fmuExpayments.h"
 #include "pages/fiscal_storage/fmuFNAgent.h"
-#include "shell/Guarded.h"
+#include "toolkit/Guarded.h"
 
 #include <QFont>
 #include <QPlainTextEdit>
 
 namespace {
 
-struct TCodedItem
+TCodedItems taxSystems()
 {
-    const char *Text;
-    int Code;
-};
+    return {
+        {1, TfmFNOperation::tr("ОСН")},
+        {2, TfmFNOperation::tr("УСНД")},
+        {4, TfmFNOperation::tr("УСНДМР")},
+        {16, TfmFNOperation::tr("ЕСХН")},
+        {32, TfmFNOperation::tr("ПСН")},
+    };
+}
 
-const TCodedItem TaxSystems[] = {
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "ОСН"), 1},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "УСНД"), 2},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "УСНДМР"), 4},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "ЕСХН"), 16},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "ПСН"), 32},
-};
-const TCodedItem PaymentItemSigns[] = {
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "1. Товар"), 1},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "2. Подакцизный товар"), 2},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "3. Работа"), 3},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "4. Услуга"), 4},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "5. Ставка азартной игры"), 5},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "6. Выигрыш азартной игры"), 6},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "7. Лотерейный билет"), 7},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "8. Выигрыш лотереи"), 8},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "9. Предоставление РИД"), 9},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "10. Платеж"), 10},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "11. Агентское вознаграждение"), 11},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "12. Выплата"), 12},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "13. Иной предмет расчета"), 13},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "14. Имущественное право"), 14},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "15. Внереализационный доход"), 15},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "16. Страховые взносы"), 16},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "17. Торговый сбор"), 17},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "18. Туристический налог"), 18},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "19. Залог"), 19},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "20. Расход"), 20},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "21. Взносы на ОПС ИП"), 21},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "22. Взносы на ОПС"), 22},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "23. Взносы на ОМС ИП"), 23},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "24. Взносы на ОМС"), 24},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "25. Взносы на ОСС"), 25},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "26. Платеж казино"), 26},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "27. Выдача ДС"), 27},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "30. АТНМ"), 30},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "31. АТМ"), 31},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "32. ТНМ"), 32},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "33. ТМ"), 33},
-};
-const TCodedItem MeasureUnits[] = {
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "0. шт. или ед."), 0},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "10. Грамм"), 10},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "11. Килограмм"), 11},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "12. Тонна"), 12},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "20. Сантиметр"), 20},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "21. Дециметр"), 21},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "22. Метр"), 22},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "30. Квадратный сантиметр"), 30},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "31. Квадратный дециметр"), 31},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "32. Квадратный метр"), 32},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "40. Миллилитр"), 40},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "41. Литр"), 41},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "42. Кубический метр"), 42},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "50. Киловатт час"), 50},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "51. Гигакалория"), 51},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "70. Сутки"), 70},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "71. Час"), 71},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "72. Минута"), 72},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "73. Секунда"), 73},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "80. Килобайт"), 80},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "81. Мегабайт"), 81},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "82. Гигабайт"), 82},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "83. Терабайт"), 83},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "255. Иное"), 255},
-};
-const TCodedItem ProductStatuses[] = {
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "0. Автоматический выбор"), 0},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "1. Штучный товар реализован"), 1},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "2. Мерный товар в стадии реализации"), 2},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "3. Штучный товар возвращен"), 3},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "4. Часть товара возвращена"), 4},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "5. Штучный товар, в стадии реализации"), 5},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "6. Мерный товар, реализован"), 6},
-    {QT_TRANSLATE_NOOP("TfmFNOperation", "255. Статус товара не изменился"), 255},
-};
-
-template <std::size_t N>
-TFieldRow CodedCombo(const char *name, const char *hint, const QString &caption, const TCodedItem (&items)[N])
+TCodedItems productStatuses()
 {
-    TFieldRow row{.name = name, .kind = TFieldKind::Combo, .caption = caption, .hint = hint, .value = 0};
-    for (const TCodedItem &item : items) {
-        row.items.append(TfmFNOperation::tr(item.Text));
-        row.itemData.append(item.Code);
-    }
-    return row;
+    return {
+        {0, TfmFNOperation::tr("0. Автоматический выбор")},
+        {1, TfmFNOperation::tr("1. Штучный товар реализован")},
+        {2, TfmFNOperation::tr("2. Мерный товар в стадии реализации")},
+        {3, TfmFNOperation::tr("3. Штучный товар возвращен")},
+        {4, TfmFNOperation::tr("4. Часть товара возвращена")},
+        {5, TfmFNOperation::tr("5. Штучный товар, в стадии реализации")},
+        {6, TfmFNOperation::tr("6. Мерный товар, реализован")},
+        {255, TfmFNOperation::tr("255. Статус товара не изменился")},
+    };
 }
 
 TFieldRow Combo(const char *name, const char *hint, const QString &caption, const QStringList &items)
@@ -155,16 +87,16 @@ void TfmFNOperation::BuildControls()
         Combo("cbTax1", "Tax1", tr("Налог:"),
               {tr("1. НДС 20%"), tr("2. НДС 10%"), tr("3. НДС 0%"), tr("4. БЕЗ НДС"), tr("5. НДС 20/120"),
                tr("6. НДС 10/110"), tr("7. НДС 5%"), tr("8. НДС 7%"), tr("9. НДС 5/105"), tr("10.НДС 7/107")}),
-        Combo("cbPaymentTypeSign", "PaymentTypeSign", tr("Признак способа расчета:"),
-              {tr("1. Предоплата 100%"), tr("2. Частичная предоплата"), tr("3. Аванс"), tr("4. Полный расчет"),
-               tr("5. Частичный расчет и кредит"), tr("6. Передача в кредит"), tr("7. Оплата кредита")}),
+        CodedCombo({.name = "cbPaymentTypeSign", .caption = tr("Признак способа расчета:"), .hint = "PaymentTypeSign"},
+                   PaymentTypeSigns()),
     });
-    TFieldRow itemSign = CodedCombo("cbPaymentItemSign", "PaymentItemSign", tr("Признак предмета расчета:"), PaymentItemSigns);
-    itemSign.onChange = [this] { UpdateProductAssignedStatus(); };
     fields.addRows({
-        itemSign,
-        CodedCombo("cbProductAssignedStatus", "ProductAssignedStatus", tr("Присв. статус товара:"), ProductStatuses),
-        CodedCombo("cbMeasureUnit", "MeasureUnit", tr("Мера кол-ва:"), MeasureUnits),
+        CodedCombo({.name = "cbPaymentItemSign", .caption = tr("Признак предмета расчета:"), .hint = "PaymentItemSign", .value = 0,
+                    .onChange = [this] { UpdateProductAssignedStatus(); }},
+                   PaymentItemSigns()),
+        CodedCombo({.name = "cbProductAssignedStatus", .caption = tr("Присв. статус товара:"), .hint = "ProductAssignedStatus", .value = 0},
+                   productStatuses()),
+        CodedCombo({.name = "cbMeasureUnit", .caption = tr("Мера кол-ва:"), .hint = "MeasureUnit", .value = 0}, MeasureUnits()),
         Combo("cbDepartment", "Department", tr("Отдел:"), departments),
     });
 
@@ -190,7 +122,7 @@ void TfmFNOperation::BuildControls()
         amount("edtRoundingSumm", tr("Округление до рубля, коп.:")),
         {.name = "chkAddTaxes", .kind = TFieldKind::Check, .caption = tr("Передавать НДС: 5%, 7%, 5/105, 7/107  "),
          .options = FieldOption::FullWidth},
-        CodedCombo("cbTaxSystem", "TaxType", tr("Система налогообложения:"), TaxSystems),
+        CodedCombo({.name = "cbTaxSystem", .caption = tr("Система налогообложения:"), .hint = "TaxType", .value = 0}, taxSystems()),
         {.name = "edtStringForPrint", .value = tr("Строка для печати"), .options = FieldOption::FullWidth},
     });
     page.addRow({.kind = TFieldKind::Label, .value = tr("*Данные агента указываются на закладке \"Агент\"")});
@@ -268,7 +200,7 @@ void TfmFNOperation::SendItem(TDriver &d)
     d.put_TaxValue(GetSumm(FControls.text("edtTaxValue"), QStringLiteral("TaxValue")));
     d.put_Tax1(FControls.index("cbTax1") + 1);
     d.put_Summ1(GetSumm(FControls.text("edtSumm1Position"), QStringLiteral("Summ1")));
-    d.put_PaymentTypeSign(FControls.index("cbPaymentTypeSign") + 1);
+    d.put_PaymentTypeSign(SelectedCode("cbPaymentTypeSign"));
     d.put_PaymentItemSign(SelectedCode("cbPaymentItemSign"));
     const bool marked = FControls.get<QWidget>("cbProductAssignedStatus")->isEnabled();
     d.put_ProductAssignedStatus(marked ? SelectedCode("cbProductAssignedStatus") : 0);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "driver/Currency.h"
-#include "shell/PageBuilder.h"
-#include "shell/untPages.h"
+#include "toolkit/PageBuilder.h"
+#include "toolkit/untPages.h"
 
 #include <array>
 

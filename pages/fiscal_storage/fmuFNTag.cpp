@@ -11,24 +11,21 @@
 
 namespace {
 
-struct TTagTypeItem
+TCodedItems tagTypes()
 {
-    const char *Text;
-    int Code;
-};
-
-const TTagTypeItem TagTypes[] = {
-    {QT_TRANSLATE_NOOP("TfmFNTag", "0. Тип Byte"), 0},
-    {QT_TRANSLATE_NOOP("TfmFNTag", "1. Тип Uint16"), 1},
-    {QT_TRANSLATE_NOOP("TfmFNTag", "2. Тип UInt32"), 2},
-    {QT_TRANSLATE_NOOP("TfmFNTag", "3. Тип VLN"), 3},
-    {QT_TRANSLATE_NOOP("TfmFNTag", "11. Тип FVLN"), 11},
-    {QT_TRANSLATE_NOOP("TfmFNTag", "5. Тип \"битовое поле\""), 5},
-    {QT_TRANSLATE_NOOP("TfmFNTag", "6. Тип UnixTime\""), 6},
-    {QT_TRANSLATE_NOOP("TfmFNTag", "7. Тип \"строка\"\""), 7},
-    {QT_TRANSLATE_NOOP("TfmFNTag", "8. Тип STLV"), 8},
-    {QT_TRANSLATE_NOOP("TfmFNTag", "9. Тип ByteArray"), 9},
-};
+    return {
+        {0, TfmFNTag::tr("0. Тип Byte")},
+        {1, TfmFNTag::tr("1. Тип Uint16")},
+        {2, TfmFNTag::tr("2. Тип UInt32")},
+        {3, TfmFNTag::tr("3. Тип VLN")},
+        {11, TfmFNTag::tr("11. Тип FVLN")},
+        {5, TfmFNTag::tr("5. Тип \"битовое поле\"")},
+        {6, TfmFNTag::tr("6. Тип UnixTime\"")},
+        {7, TfmFNTag::tr("7. Тип \"строка\"\"")},
+        {8, TfmFNTag::tr("8. Тип STLV")},
+        {9, TfmFNTag::tr("9. Тип ByteArray")},
+    };
+}
 
 struct TValueControl
 {
@@ -55,12 +52,9 @@ TfmFNTag::TfmFNTag(QWidget *owner)
 
 void TfmFNTag::BuildControls()
 {
-    TFieldRow types{.name = "cbTagType", .kind = TFieldKind::Combo, .caption = tr("Тип тега:"), .hint = "TagType",
-                    .value = 0, .onChange = [this] { UpdateValueFields(); }};
-    for (const TTagTypeItem &type : TagTypes) {
-        types.items.append(tr(type.Text));
-        types.itemData.append(type.Code);
-    }
+    const TFieldRow types = CodedCombo({.name = "cbTagType", .caption = tr("Тип тега:"), .hint = "TagType", .value = 0,
+                                        .onChange = [this] { UpdateValueFields(); }},
+                                       tagTypes());
 
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder fields = page.addLayout(TLayoutKind::Form);

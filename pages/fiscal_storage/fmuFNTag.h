@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/PageBuilder.h"
-#include "shell/untPages.h"
+#include "toolkit/PageBuilder.h"
+#include "toolkit/untPages.h"
 
 // "Теги ОФД": one tag of any type sent to the document or the last item, and a tag's description.
 class TfmFNTag final : public TPage

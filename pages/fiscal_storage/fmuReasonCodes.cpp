@@ -2,8 +2,8 @@
 
 #include "core/fiscal_storage/RegistrationReasonCodes.h"
 #include "core/SettingsStore.h"
-#include "shell/ControlParams.h"
-#include "shell/PageBuilder.h"
+#include "toolkit/ControlParams.h"
+#include "toolkit/PageBuilder.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/BaseForm.h"
+#include "toolkit/BaseForm.h"
 
 #include <QList>
 

@@ -4,7 +4,7 @@
 #include "core/untUtil.h"
 #include "driver/untDriver.h"
 #include "pages/norbix/QrPicture.h"
-#include "shell/Guarded.h"
+#include "toolkit/Guarded.h"
 
 #include <QLabel>
 #include <QPixmap>

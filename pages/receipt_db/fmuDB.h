@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/PageBuilder.h"
-#include "shell/untPages.h"
+#include "toolkit/PageBuilder.h"
+#include "toolkit/untPages.h"
 
 // "БД чеков": finds one fiscal document of the receipt database by its number and shows it, or prints it.
 class TfmDB final : public TPage

@@ -5,9 +5,9 @@
 #include "driver/TDateTime.h"
 #include "driver/untDriver.h"
 #include "pages/receipt_db/ReceiptDBFields.h"
-#include "shell/Guarded.h"
-#include "shell/PrintPageWidgets.h"
-#include "shell/Prompts.h"
+#include "toolkit/Guarded.h"
+#include "toolkit/PrintPageWidgets.h"
+#include "toolkit/Prompts.h"
 
 #include <QPushButton>
 #include <QPlainTextEdit>

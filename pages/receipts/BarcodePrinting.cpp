@@ -65,9 +65,9 @@ void PrintMaxWidthGraph(TZelfa &driver)
     TDriver::Check(driver.Draw());
 }
 
-const QList<TBarcodeType> &PrinterBarcodeTypes()
+const TCodedItems &PrinterBarcodeTypes()
 {
-    static const QList<TBarcodeType> types = {
+    static const TCodedItems types = {
         {0, QStringLiteral("UPC-A")},
         {1, QStringLiteral("UPC-E")},
         {2, QStringLiteral("EAN13 (JAN)")},
@@ -125,7 +125,7 @@ void PrintBarcode(TZelfa &driver, const TBarcodeParams &params)
     TDriver::Check(driver.PrintBarcodeUsingPrinter());
 }
 
-QList<TBarcodeType> TwoDBarcodeTypes()
+TCodedItems TwoDBarcodeTypes()
 {
     return {
         {0, QStringLiteral("PDF 417")},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CodedItem.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -21,13 +23,8 @@ void PrintMaxWidthLine(TZelfa &driver);
 // Ten loaded graphics lines of 80 black bytes, then drawn.
 void PrintMaxWidthGraph(TZelfa &driver);
 
-struct TBarcodeType
-{
-    int code;
-    QString name;
-};
 // The printer's own barcode generator: the types in list order.
-const QList<TBarcodeType> &PrinterBarcodeTypes();
+const TCodedItems &PrinterBarcodeTypes();
 
 struct TBarcodeParams
 {
@@ -41,7 +38,7 @@ const QList<TBarcodeParams> &SampleBarcodes();
 void PrintBarcode(TZelfa &driver, const TBarcodeParams &params);
 
 // The 2D barcode types in list order; the parameter captions follow the chosen list index.
-QList<TBarcodeType> TwoDBarcodeTypes();
+TCodedItems TwoDBarcodeTypes();
 QStringList TwoDBarcodeParameterCaptions(int typeIndex);
 
 struct T2DBarcodeParams

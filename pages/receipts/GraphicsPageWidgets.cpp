@@ -2,7 +2,7 @@
 
 #include "core/FileUtils.h"
 #include "driver/Exceptions.h"
-#include "shell/Guarded.h"
+#include "toolkit/Guarded.h"
 
 #include <QBoxLayout>
 #include <QBuffer>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/PageBuilder.h"
-#include "shell/PrintPageWidgets.h"
-#include "shell/untPages.h"
+#include "toolkit/PageBuilder.h"
+#include "toolkit/PrintPageWidgets.h"
+#include "toolkit/untPages.h"
 
 #include <QImage>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/receipts/PrintModes.h"
-#include "shell/PageBuilder.h"
+#include "toolkit/PageBuilder.h"
 
 // The longest text the text-printing pages take.
 constexpr int MaxTextLength = 4096;

@@ -1,5 +1,6 @@
 #include "TableBitsPage.h"
 
+#include "driver/DeviceTableNumbers.h"
 #include "driver/untDriver.h"
 
 #include <QBoxLayout>
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr int SettingsTable = 17;
 constexpr int SettingsRow = 1;
 const char *const BitProperty = "bitNumber";
 
@@ -27,11 +27,11 @@ void TTableBitsPage::BuildControls()
     static_cast<QBoxLayout *>(valueRow.layout())->setStretch(0, 1);
     valueRow.addButtons({
         {"btnRead", tr("Прочитать"), "ReadTable",
-         [this] { runHandler([this](TDriver &d) { SetValue(d.ReadTableInt(SettingsTable, SettingsRow, FField)); }); }},
+         [this] { runHandler([this](TDriver &d) { SetValue(d.ReadTableInt(DeviceTable::Regional, SettingsRow, FField)); }); }},
         {"btnWrite", tr("Записать"), "WriteTable",
          [this] {
              const int32_t value = GetValue();
-             runHandler([&](TDriver &d) { d.WriteTableInt(SettingsTable, SettingsRow, FField, value); });
+             runHandler([&](TDriver &d) { d.WriteTableInt(DeviceTable::Regional, SettingsRow, FField, value); });
          }},
     });
     for (const TFieldBit &bit : std::as_const(FBits)) {

@@ -4,7 +4,7 @@
 #include "driver/DeviceLimits.h"
 #include "driver/untDriver.h"
 #include "pages/receipts/GraphicsPageWidgets.h"
-#include "shell/Prompts.h"
+#include "toolkit/Prompts.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -30,13 +30,9 @@ Tfm2DBarcode::Tfm2DBarcode(QWidget *owner)
 
 void Tfm2DBarcode::BuildControls()
 {
-    QStringList types;
-    QVariantList typeCodes;
-    for (int index = 0; index < TwoDBarcodeTypes().size(); ++index) {
-        types.append(TwoDBarcodeTypes().at(index).name);
-        typeCodes.append(TwoDBarcodeTypes().at(index).code);
+    const TCodedItems types = TwoDBarcodeTypes();
+    for (int index = 0; index < types.size(); ++index)
         FParameters.append(TwoDBarcodeParameterCaptions(index));
-    }
     const QStringList &captions = FParameters.first();
     const auto parameter = [&](int index, const char *hint, int value) {
         return TFieldRow{.name = ParameterNames[index], .kind = TFieldKind::Spin, .caption = captions.at(index),
@@ -47,9 +43,9 @@ void Tfm2DBarcode::BuildControls()
     TPageBuilder params = page.addGroup({tr("Параметры"), "gbParams"}, TLayoutKind::Vertical);
     TPageBuilder fields = params.addLayout(TLayoutKind::Form);
     fields.addRows({
-        {.name = "cbBarcodeType", .kind = TFieldKind::Combo, .caption = tr("Тип штрихкода:"), .hint = "BarcodeType",
-         .value = 0, .items = types, .itemData = typeCodes,
-         .onChange = [this] { SetParams(FControls.index("cbBarcodeType")); }},
+        CodedCombo({.name = "cbBarcodeType", .caption = tr("Тип штрихкода:"), .hint = "BarcodeType", .value = 0,
+                    .onChange = [this] { SetParams(FControls.index("cbBarcodeType")); }},
+                   types),
         {.name = "seBarcodeDataLength", .kind = TFieldKind::Spin, .caption = tr("Длина данных:"), .hint = "BarcodeDataLength",
          .value = 0, .maximum = 65535},
         {.name = "seStartBlockNumber", .kind = TFieldKind::Spin, .caption = tr("Начальный блок:"),

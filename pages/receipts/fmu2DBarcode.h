@@ -1,8 +1,8 @@
 #pragma once
 
 #include "pages/receipts/BarcodePrinting.h"
-#include "shell/PageBuilder.h"
-#include "shell/untPages.h"
+#include "toolkit/PageBuilder.h"
+#include "toolkit/untPages.h"
 
 #include <QByteArray>
 #include <QStringList>

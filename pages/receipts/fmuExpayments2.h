@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ExPaymentsForm.h"
+#include "toolkit/ExPaymentsForm.h"
 
 // The amounts of payment types 5 to 16 for the legacy receipt page's extended close. Created at start-up and
 // handed to its page.

@@ -5,7 +5,7 @@
 #include "driver/DeviceLimits.h"
 #include "driver/untDriver.h"
 #include "pages/receipts/GraphicsPageWidgets.h"
-#include "shell/Prompts.h"
+#include "toolkit/Prompts.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>

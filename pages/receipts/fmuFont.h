@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/PageBuilder.h"
-#include "shell/untPages.h"
+#include "toolkit/PageBuilder.h"
+#include "toolkit/untPages.h"
 
 // "Шрифты": font metrics, a font's character table, the user font (number 9), its hash and reset.
 class TfmFont final : public TPage

@@ -5,7 +5,7 @@
 #include "driver/untDriver.h"
 #include "pages/receipts/BarcodePrinting.h"
 #include "pages/receipts/GraphicsPageWidgets.h"
-#include "shell/Prompts.h"
+#include "toolkit/Prompts.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/PageBuilder.h"
-#include "shell/untPages.h"
+#include "toolkit/PageBuilder.h"
+#include "toolkit/untPages.h"
 
 // "Реквизиты": one attribute, or every attribute number with a blank value.
 class TfmPrintAttribute final : public TPage

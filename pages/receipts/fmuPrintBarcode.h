@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/PageBuilder.h"
-#include "shell/untPages.h"
+#include "toolkit/PageBuilder.h"
+#include "toolkit/untPages.h"
 
 // "Штрихкод": the driver draws a linear or 2D barcode as raster lines or as graphics.
 class TfmPrintBarcode final : public TPage

@@ -13,19 +13,11 @@ TfmPrintBarcodePrinter::TfmPrintBarcodePrinter(QWidget *owner)
 
 void TfmPrintBarcodePrinter::BuildControls()
 {
-    QStringList types;
-    QVariantList typeCodes;
-    for (const TBarcodeType &type : PrinterBarcodeTypes()) {
-        types.append(type.name);
-        typeCodes.append(type.code);
-    }
-
     TPageBuilder page(this, TLayoutKind::Horizontal);
     TPageBuilder left = page.addLayout(TLayoutKind::Vertical, 1);
     left.addLayout(TLayoutKind::Form).addRows({
         {.name = "edtBarcode", .caption = tr("Данные штрихкода:"), .hint = "BarCode", .value = QStringLiteral("12345678901234567890")},
-        {.name = "cbBarcodeType", .kind = TFieldKind::Combo, .caption = tr("Тип штрихкода:"), .hint = "BarcodeType",
-         .items = types, .itemData = typeCodes},
+        CodedCombo({.name = "cbBarcodeType", .caption = tr("Тип штрихкода:"), .hint = "BarcodeType"}, PrinterBarcodeTypes()),
         {.name = "seBarWidth", .kind = TFieldKind::Spin, .caption = tr("Ширина штриха, точек:"), .hint = "BarWidth",
          .value = 2, .maximum = 255},
         {.name = "seLineNumber", .kind = TFieldKind::Spin, .caption = tr("Высота штрихкода, точек:"), .hint = "LineNumber",

@@ -3,7 +3,7 @@
 #include "core/LangUtils.h"
 #include "core/receipts/PrintTextLogic.h"
 #include "driver/untDriver.h"
-#include "shell/PrintPageWidgets.h"
+#include "toolkit/PrintPageWidgets.h"
 
 #include <QBoxLayout>
 #include <QPlainTextEdit>

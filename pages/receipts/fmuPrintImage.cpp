@@ -1,9 +1,9 @@
 #include "fmuPrintImage.h"
 
 #include "driver/untDriver.h"
-#include "shell/Guarded.h"
+#include "toolkit/Guarded.h"
 #include "pages/receipts/PrintPageFields.h"
-#include "shell/Prompts.h"
+#include "toolkit/Prompts.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "driver/untDriver.h"
 #include "pages/receipts/PrintPageFields.h"
-#include "shell/Prompts.h"
+#include "toolkit/Prompts.h"
 
 #include <QDir>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "core/receipts/PrintTextLogic.h"
 #include "driver/Exceptions.h"
 #include "driver/untDriver.h"
-#include "shell/Guarded.h"
+#include "toolkit/Guarded.h"
 
 #include <QCoreApplication>
 #include <QPushButton>

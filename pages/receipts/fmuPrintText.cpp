@@ -3,7 +3,7 @@
 #include "core/receipts/PrintTextLogic.h"
 #include "driver/untDriver.h"
 #include "pages/receipts/PrintPageFields.h"
-#include "shell/PrintPageWidgets.h"
+#include "toolkit/PrintPageWidgets.h"
 
 #include <QBoxLayout>
 #include <QPlainTextEdit>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/receipts/PrintModes.h"
-#include "shell/PageBuilder.h"
-#include "shell/untPages.h"
+#include "toolkit/PageBuilder.h"
+#include "toolkit/untPages.h"
 
 // "Текст": single strings in each print mode, a memo printed line by line, the non-fiscal document.
 class TfmPrintText final : public TPage

@@ -14,42 +14,31 @@
 
 namespace {
 
-struct ComboItem
+TCodedItems checkTypes()
 {
-    const char *text;
-    int value;
-};
-
-const ComboItem CheckTypes[] = {
-    {QT_TRANSLATE_NOOP("TavrixRes", "Продажа"), 0},
-    {QT_TRANSLATE_NOOP("TavrixRes", "Покупка"), 1},
-    {QT_TRANSLATE_NOOP("TavrixRes", "Возврат продажи"), 2},
-    {QT_TRANSLATE_NOOP("TavrixRes", "Возврат покупки"), 3},
-};
-
-const ComboItem OperationTypes[] = {
-    {QT_TRANSLATE_NOOP("TavrixRes", "Продажа"), 0},
-    {QT_TRANSLATE_NOOP("TavrixRes", "Покупка"), 1},
-    {QT_TRANSLATE_NOOP("TavrixRes", "Возврат продажи"), 2},
-    {QT_TRANSLATE_NOOP("TavrixRes", "Возврат покупки"), 3},
-    {QT_TRANSLATE_NOOP("TavrixRes", "Сторно продажи"), 16},
-    {QT_TRANSLATE_NOOP("TavrixRes", "Сторно покупки"), 17},
-    {QT_TRANSLATE_NOOP("TavrixRes", "Сторно возврата продажи"), 18},
-    {QT_TRANSLATE_NOOP("TavrixRes", "Сторно возврата покупки"), 19},
-};
-
-// A list of driver codes with their texts; the drop-down is wide enough for the longest text.
-template <std::size_t Count>
-TFieldRow CodeList(const char *name, const QString &caption, const char *hint, const ComboItem (&items)[Count])
-{
-    TFieldRow row{.name = name, .kind = TFieldKind::Combo, .caption = caption, .hint = hint};
-    for (const ComboItem &item : items) {
-        row.items.append(GetRes(item.text));
-        row.itemData.append(item.value);
-    }
-    return row;
+    return {
+        {0, TavrixRes::tr("Продажа")},
+        {1, TavrixRes::tr("Покупка")},
+        {2, TavrixRes::tr("Возврат продажи")},
+        {3, TavrixRes::tr("Возврат покупки")},
+    };
 }
 
+TCodedItems operationTypes()
+{
+    return {
+        {0, TavrixRes::tr("Продажа")},
+        {1, TavrixRes::tr("Покупка")},
+        {2, TavrixRes::tr("Возврат продажи")},
+        {3, TavrixRes::tr("Возврат покупки")},
+        {16, TavrixRes::tr("Сторно продажи")},
+        {17, TavrixRes::tr("Сторно покупки")},
+        {18, TavrixRes::tr("Сторно возврата продажи")},
+        {19, TavrixRes::tr("Сторно возврата покупки")},
+    };
+}
+
+// The drop-down is wide enough for the longest text.
 void FitDropDownWidth(QComboBox *combo)
 {
     const QFontMetrics metrics = combo->fontMetrics();
@@ -131,8 +120,8 @@ void TfmReceipt::BuildFields(TPageBuilder &grid)
     SpanCaptionAndControl(layout, grid.addRow({.name = "cbUseWareCode", .kind = TFieldKind::Check, .caption = tr("Исп. код товара"),
                                                .hint = "UseWareCode"}));
     grid.addRows({
-        CodeList("cbCheckType", tr("Тип:"), "CheckType", CheckTypes),
-        CodeList("cbOperationType", tr("Операция:"), "OperationType", OperationTypes),
+        CodedCombo({.name = "cbCheckType", .caption = tr("Тип:"), .hint = "CheckType"}, checkTypes()),
+        CodedCombo({.name = "cbOperationType", .caption = tr("Операция:"), .hint = "OperationType"}, operationTypes()),
         tax("cbTax1", 1, "Tax1"),
         tax("cbTax2", 2, "Tax2"),
         tax("cbTax3", 3, "Tax3"),

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/PageBuilder.h"
-#include "shell/untPages.h"
+#include "toolkit/PageBuilder.h"
+#include "toolkit/untPages.h"
 
 // "Кодировки": a memo printed line by line and the code-page tables that fill it.
 class TfmTestEncoding final : public TPage

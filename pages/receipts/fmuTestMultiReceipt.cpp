@@ -1,5 +1,6 @@
 #include "fmuTestMultiReceipt.h"
 
+#include "core/FFDCodeLists.h"
 #include "core/receipts/ReceiptFields.h"
 #include "core/untUtil.h"
 #include "driver/untDriver.h"
@@ -53,12 +54,6 @@ void TfmTestMultiReceipt::BuildControls()
     for (int i = 3; i <= 13; ++i)
         payments.append(tr("%1 - иной тип оплаты").arg(i));
     payments << tr("14 - аванс") << tr("15 - кредит") << tr("16 - встречн. предост.");
-    QStringList itemSigns;
-    QVariantList itemSignCodes;
-    for (const TItemSign &sign : ItemSigns()) {
-        itemSigns.append(QCoreApplication::translate("TestReceipt", sign.text));
-        itemSignCodes.append(sign.code);
-    }
     const auto update = [this] { OnUpdatePage(); };
     const auto applyType = [&](const char *name) {
         return TFieldRow{.name = name, .kind = TFieldKind::Combo, .items = applyTypes, .onChange = update};
@@ -95,12 +90,8 @@ void TfmTestMultiReceipt::BuildControls()
          {.name = "chbPositionAddNumber", .kind = TFieldKind::Check, .caption = tr("Добавить номер"), .value = true}},
         {list("cbTax", tr("НДС:"), {tr("НДС 20%"), tr("НДС 10%"), tr("НДС 0%"), tr("БЕЗ НДС"), tr("НДС 20/120"), tr("НДС 10/110")}),
          applyType("cbTaxApplyType")},
-        {list("cbItemType", tr("Способ. расч.:"),
-              {tr("1. Предоплата 100%"), tr("2. Частичная предоплата"), tr("3. Аванс"), tr("4. Полный расчет"),
-               tr("5. Частичный расчет и кредит"), tr("6. Передача в кредит"), tr("7. Оплата кредита")}),
-         applyType("cbItemTypeApplyType")},
-        {{.name = "cbItemSign", .kind = TFieldKind::Combo, .caption = tr("Предм. расч.:"), .items = itemSigns, .itemData = itemSignCodes},
-         applyType("cbItemSignApplyType")},
+        {CodedCombo({.name = "cbItemType", .caption = tr("Способ. расч.:")}, PaymentTypeSigns()), applyType("cbItemTypeApplyType")},
+        {CodedCombo({.name = "cbItemSign", .caption = tr("Предм. расч.:")}, PaymentItemSigns()), applyType("cbItemSignApplyType")},
     });
     form.addRow({.name = "chbQueryDocumentStatus", .kind = TFieldKind::Check, .caption = tr("Запрашивать док. и статус обмена")});
 

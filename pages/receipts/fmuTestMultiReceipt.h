@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/receipts/TestReceiptLogic.h"
-#include "shell/PageBuilder.h"
-#include "shell/PrintPageWidgets.h"
-#include "shell/untPages.h"
+#include "toolkit/PageBuilder.h"
+#include "toolkit/PrintPageWidgets.h"
+#include "toolkit/untPages.h"
 
 #include <QTimer>
 

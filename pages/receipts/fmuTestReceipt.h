@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/PageBuilder.h"
-#include "shell/untPages.h"
+#include "toolkit/PageBuilder.h"
+#include "toolkit/untPages.h"
 
 // "Тестовый чек": one receipt of one-kopeck sales, each followed by text lines.
 class TfmTestReceipt final : public TPage

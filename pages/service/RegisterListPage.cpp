@@ -2,7 +2,7 @@
 
 #include "driver/untDriver.h"
 #include "pages/service/ServiceMemo.h"
-#include "shell/PrintPageWidgets.h"
+#include "toolkit/PrintPageWidgets.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/MemoReport.h"
-#include "shell/PageBuilder.h"
+#include "toolkit/PageBuilder.h"
 
 class QPlainTextEdit;
 

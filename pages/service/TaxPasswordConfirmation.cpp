@@ -1,7 +1,7 @@
 #include "pages/service/TaxPasswordConfirmation.h"
 
 #include "driver/untDriver.h"
-#include "shell/Prompts.h"
+#include "toolkit/Prompts.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 
 #include "driver/TDateTime.h"
 #include "driver/untDriver.h"
-#include "shell/PageBuilder.h"
+#include "toolkit/PageBuilder.h"
 
 void ShowSessionRange(TPageControls &controls, TDriver &d)
 {

@@ -1,9 +1,9 @@
 #include "pages/service/fmuDump.h"
 
 #include "core/service/DumpData.h"
-#include "shell/Guarded.h"
-#include "shell/PageBuilder.h"
-#include "shell/Prompts.h"
+#include "toolkit/Guarded.h"
+#include "toolkit/PageBuilder.h"
+#include "toolkit/Prompts.h"
 
 #include <QHeaderView>
 #include <QLayout>

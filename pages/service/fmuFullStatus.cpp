@@ -3,7 +3,7 @@
 #include "core/service/FullStatusReport.h"
 #include "driver/untDriver.h"
 #include "pages/service/ServiceMemo.h"
-#include "shell/PrintPageWidgets.h"
+#include "toolkit/PrintPageWidgets.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/PageBuilder.h"
-#include "shell/untPages.h"
+#include "toolkit/PageBuilder.h"
+#include "toolkit/untPages.h"
 
 // "Полное состояние": everything the register tells about itself in one report that can be saved.
 class TfmFullStatus final : public TPage

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/PageBuilder.h"
-#include "shell/untPages.h"
+#include "toolkit/PageBuilder.h"
+#include "toolkit/untPages.h"
 
 // "РНМ": computes the registration number of the register from its number, the user's INN and its serial.
 class TfmRNM final : public TPage

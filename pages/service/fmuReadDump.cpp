@@ -4,10 +4,9 @@
 #include "core/service/DumpReader.h"
 #include "driver/untDriver.h"
 #include "pages/service/fmuDump.h"
-#include "shell/Guarded.h"
-#include "shell/Prompts.h"
+#include "toolkit/Guarded.h"
+#include "toolkit/Prompts.h"
 
-#include <QComboBox>
 #include <QFont>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -26,7 +25,7 @@ void TfmReadDump::BuildControls()
 {
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder device = page.addLayout(TLayoutKind::Form);
-    device.addRow({.name = cbDeviceCode, .caption = tr("Устройство:"), .hint = "DeviceCode"});
+    device.addRow(CodedCombo({.name = cbDeviceCode, .caption = tr("Устройство:"), .hint = "DeviceCode"}, DumpDevices()));
 
     TPageBuilder blocks = page.addGroup({tr("Поблочный доступ")}, TLayoutKind::Vertical);
     page.setStretch(blocks.parent(), 1);
@@ -80,11 +79,7 @@ TfmReadDump::~TfmReadDump()
 
 void TfmReadDump::Initialize()
 {
-    auto *combo = FControls.get(cbDeviceCode);
-    combo->clear();
-    for (const TDumpDevice &device : DumpDevices())
-        combo->addItem(device.text, device.code);
-    combo->setCurrentIndex(0);
+    FControls.setIndex(cbDeviceCode, 0);
 }
 
 QByteArray TfmReadDump::Dump() const

@@ -1,7 +1,7 @@
 #include "pages/service/fmuReboot.h"
 
 #include "driver/untDriver.h"
-#include "shell/PageBuilder.h"
+#include "toolkit/PageBuilder.h"
 
 #include <QLayout>
 #include <QPushButton>

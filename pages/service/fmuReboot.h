@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/untPages.h"
+#include "toolkit/untPages.h"
 
 // "Перезагрузка": restarts the register.
 class TfmReboot final : public TPage

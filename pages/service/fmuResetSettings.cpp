@@ -1,7 +1,7 @@
 #include "pages/service/fmuResetSettings.h"
 
 #include "driver/untDriver.h"
-#include "shell/PageBuilder.h"
+#include "toolkit/PageBuilder.h"
 
 TfmResetSettings::TfmResetSettings(QWidget *owner)
     : TPage(owner)

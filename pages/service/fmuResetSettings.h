@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/untPages.h"
+#include "toolkit/untPages.h"
 
 // "Обнуление": general clearing, technological reset and EEPROM initialisation.
 class TfmResetSettings final : public TPage

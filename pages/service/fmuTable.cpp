@@ -5,7 +5,7 @@
 #include "driver/DeviceLimits.h"
 #include "driver/untDriver.h"
 #include "pages/service/ServiceMemo.h"
-#include "shell/Prompts.h"
+#include "toolkit/Prompts.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/PageBuilder.h"
-#include "shell/untPages.h"
+#include "toolkit/PageBuilder.h"
+#include "toolkit/untPages.h"
 
 // "Таблицы": the register's settings tables, one field at a time, and the tables file.
 class TfmTable final : public TPage

@@ -5,7 +5,7 @@
 #include "driver/untDriver.h"
 #include "pages/service/TaxPasswordConfirmation.h"
 #include "pages/service/TaxSessionRange.h"
-#include "shell/Prompts.h"
+#include "toolkit/Prompts.h"
 
 #include <QLocale>
 

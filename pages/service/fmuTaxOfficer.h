@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/PageBuilder.h"
-#include "shell/untPages.h"
+#include "toolkit/PageBuilder.h"
+#include "toolkit/untPages.h"
 
 // "НИ": the tax inspector fiscalizes a register with fiscal memory, reads its fiscalizations and the range
 // of its shifts, and prints the fiscal reports.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/PageBuilder.h"
-#include "shell/untPages.h"
+#include "toolkit/PageBuilder.h"
+#include "toolkit/untPages.h"
 
 // "НИ 2": the tax inspector's short EKLZ reports by shifts or dates and the EKLZ activation parameters.
 class TfmTaxOfficer2 final : public TPage

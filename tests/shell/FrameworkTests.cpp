@@ -1,8 +1,8 @@
 #include "driver/Exceptions.h"
 #include "driver/untDriver.h"
 #include "shell/fmuTabbedPage.h"
-#include "shell/untPages.h"
 #include "tests/support/PageFixture.h"
+#include "toolkit/untPages.h"
 
 #include <QPushButton>
 #include <QTabWidget>

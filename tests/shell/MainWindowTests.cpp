@@ -1,7 +1,6 @@
 #include "core/SettingsStore.h"
 #include "driver/Exceptions.h"
 #include "driver/untDriver.h"
-#include "shell/ComPort.h"
 #include "shell/fmuMain.h"
 #include "shell/fmuTabbedPage.h"
 #include "shell/MainWindowLogic.h"
@@ -9,6 +8,7 @@
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/TestEnvironment.h"
+#include "toolkit/ComPort.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,8 +2,8 @@
 #include "core/LangUtils.h"
 #include "core/VersionInfo.h"
 #include "driver/Exceptions.h"
-#include "shell/ComPort.h"
 #include "shell/MainWindowLogic.h"
+#include "toolkit/ComPort.h"
 
 #include "ProgramVersion.h"
 

@@ -3,21 +3,23 @@
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/emulator/ui/fmuEmulatorProperties.h"
 #include "driver/emulator/ui/fmuEmulatorTables.h"
+#include "toolkit/Prompts.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 
 namespace {
 
 bool askFactoryResetOfDamagedState(const QString &message)
 {
-    const QString question = message + QStringLiteral("\n\n")
-                             + QCoreApplication::translate("EmulatorDialogs",
-                                                           "Сбросить ККТ в заводское состояние? Регистрация, смены, "
-                                                           "документы ФН, счетчики, таблицы и лента будут удалены.");
-    return QMessageBox::warning(nullptr, QCoreApplication::translate("EmulatorDialogs", "Внимание!"), question,
-                                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
-           == QMessageBox::Ok;
+    TPrompt question;
+    question.title = QCoreApplication::translate("EmulatorDialogs", "Внимание!");
+    question.text = message + QStringLiteral("\n\n")
+                    + QCoreApplication::translate("EmulatorDialogs",
+                                                  "Сбросить ККТ в заводское состояние? Регистрация, смены, "
+                                                  "документы ФН, счетчики, таблицы и лента будут удалены.");
+    question.okCancel = true;
+    question.warning = true;
+    return PromptQuestion(nullptr, question);
 }
 
 } // namespace

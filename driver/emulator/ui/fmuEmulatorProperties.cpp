@@ -2,13 +2,13 @@
 
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/emulator/ModelProfile.h"
+#include "toolkit/Prompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -162,11 +162,11 @@ void TfmEmulatorProperties::btnReplaceFNClick()
 {
     try {
         if (const std::optional<QString> serial = FDevice.replaceFiscalStorage())
-            QMessageBox::information(this, tr("ФН"), tr("Установлен новый ФН: %1").arg(*serial));
+            PromptInformation(this, tr("ФН"), tr("Установлен новый ФН: %1").arg(*serial));
         else
-            QMessageBox::warning(this, tr("ФН"), tr("Новый ФН можно установить только после закрытия архива ФН."));
+            PromptWarning(this, tr("ФН"), tr("Новый ФН можно установить только после закрытия архива ФН."));
     } catch (const std::exception &e) {
-        QMessageBox::critical(this, tr("Ошибка"), QString::fromUtf8(e.what()));
+        PromptError(this, tr("Ошибка"), QString::fromUtf8(e.what()));
     }
     showTape();
 }
@@ -175,9 +175,9 @@ void TfmEmulatorProperties::btnOfdAcknowledgeClick()
 {
     try {
         const int acknowledged = FDevice.acknowledgeOfdDocuments(seOfdAcknowledgeCount->value());
-        QMessageBox::information(this, tr("ОФД"), tr("Получено квитанций: %1").arg(acknowledged));
+        PromptInformation(this, tr("ОФД"), tr("Получено квитанций: %1").arg(acknowledged));
     } catch (const std::exception &e) {
-        QMessageBox::critical(this, tr("Ошибка"), QString::fromUtf8(e.what()));
+        PromptError(this, tr("Ошибка"), QString::fromUtf8(e.what()));
     }
 }
 
@@ -223,16 +223,18 @@ void TfmEmulatorProperties::showTape()
 
 void TfmEmulatorProperties::btnResetClick()
 {
-    const auto answer = QMessageBox::warning(this, tr("Внимание!"),
-                                             tr("Сбросить ККТ в заводское состояние? Регистрация, смены, документы ФН, "
-                                                "счетчики, таблицы и лента будут удалены."),
-                                             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
-    if (answer != QMessageBox::Ok)
+    TPrompt question;
+    question.title = tr("Внимание!");
+    question.text = tr("Сбросить ККТ в заводское состояние? Регистрация, смены, документы ФН, "
+                       "счетчики, таблицы и лента будут удалены.");
+    question.okCancel = true;
+    question.warning = true;
+    if (!PromptQuestion(this, question))
         return;
     try {
         FDevice.resetToFactory();
     } catch (const std::exception &e) {
-        QMessageBox::critical(this, tr("Ошибка"), QString::fromUtf8(e.what()));
+        PromptError(this, tr("Ошибка"), QString::fromUtf8(e.what()));
     }
     showTape();
 }

@@ -109,7 +109,7 @@ TEST(DumpFiles, FileErrorsRaiseInsteadOfComparingOrSavingNothing)
 
 TEST(DumpDevices, ListsTheTwelveMemoriesWithTheirCodes)
 {
-    const QList<TDumpDevice> devices = DumpDevices();
+    const TCodedItems devices = DumpDevices();
     ASSERT_EQ(devices.size(), 12);
     EXPECT_EQ(devices.first().code, 0x00);
     EXPECT_EQ(devices.first().text, QStringLiteral("00h Стационарная проверка ФП"));

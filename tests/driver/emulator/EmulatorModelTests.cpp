@@ -5,6 +5,7 @@
 #include "driver/TavrixLib_TLB.h"
 #include "driver/emulator/DocumentText.h"
 #include "tests/support/RegisterAmounts.h"
+#include "tests/support/ScriptedPrompts.h"
 #include "tests/support/StoredDocuments.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -465,6 +466,31 @@ TEST(EmulatorModel, SettingsDialogFitsANewFiscalStorageOnlyForAClosedOne)
     TZelfa driver(device);
     ASSERT_EQ(driver.FNGetSerial(), 0);
     EXPECT_EQ(driver.get_SerialNumber(), newSerial);
+}
+
+// The settings dialog asks before a factory reset, through the programs' prompts, and resets only on OK.
+TEST(EmulatorModel, SettingsDialogResetsToFactoryOnlyWhenTheWarningIsAccepted)
+{
+    EmulatorFixture fixture;
+    auto device = fixture.createRegister();
+    device->model().fiscal.setLifeState(FiscalStorage::PostFiscalMode);
+    device->model().save();
+    TfmEmulatorProperties dialog(*device);
+    auto *button = dialog.findChild<QPushButton *>(QStringLiteral("btnReset"));
+    ASSERT_NE(button, nullptr);
+    ScriptedPrompts prompts;
+
+    prompts.answerQuestion(false);
+    button->click();
+    EXPECT_EQ(device->model().fiscal.lifeState(), FiscalStorage::PostFiscalMode);
+
+    prompts.answerQuestion(true);
+    button->click();
+    EXPECT_EQ(device->model().fiscal.lifeState(), FiscalStorage::ReadyForFiscalization);
+    ASSERT_EQ(prompts.questions().size(), 2);
+    EXPECT_TRUE(prompts.shown().first().okCancel);
+    EXPECT_TRUE(prompts.shown().first().warning);
+    EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(EmulatorModel, DocumentTextIndentsStructuresAndBoundsTheirDepth)

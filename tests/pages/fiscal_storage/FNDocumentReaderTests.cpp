@@ -2,11 +2,11 @@
 #include "driver/untDriver.h"
 #include "pages/fiscal_storage/fmuFNData.h"
 #include "pages/fiscal_storage/fmuSelectFNDocumentRange.h"
-#include "shell/Guarded.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TestEnvironment.h"
+#include "toolkit/Guarded.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -4,11 +4,11 @@
 #include "pages/fiscal_storage/fmuFNArchive.h"
 #include "pages/fiscal_storage/fmuFNFiscalization.h"
 #include "pages/fiscal_storage/fmuReasonCodes.h"
-#include "shell/Guarded.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TestEnvironment.h"
+#include "toolkit/Guarded.h"
 
 #include <QCheckBox>
 #include <QComboBox>

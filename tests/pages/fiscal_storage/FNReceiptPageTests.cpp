@@ -8,7 +8,7 @@
 #include "pages/fiscal_storage/fmuFNOFD.h"
 #include "pages/fiscal_storage/fmuFNOperation.h"
 #include "pages/fiscal_storage/fmuNonClearableSumm.h"
-#include "shell/Guarded.h"
+#include "toolkit/Guarded.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/QtPrinters.h"

@@ -5,7 +5,7 @@
 #include "pages/fiscal_storage/fmuFNCheckAttributes.h"
 #include "pages/fiscal_storage/fmuFNOperation2.h"
 #include "pages/fiscal_storage/fmuFNTag.h"
-#include "shell/Guarded.h"
+#include "toolkit/Guarded.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/QtPrinters.h"

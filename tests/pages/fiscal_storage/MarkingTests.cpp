@@ -4,12 +4,12 @@
 #include "driver/emulator/ResultCodes.h"
 #include "driver/untDriver.h"
 #include "pages/fiscal_storage/fmuFNKTN2.h"
-#include "shell/Guarded.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/RecordingControl.h"
 #include "tests/support/TestEnvironment.h"
+#include "toolkit/Guarded.h"
 
 #include <QCheckBox>
 #include <QComboBox>

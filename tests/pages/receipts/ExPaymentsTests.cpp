@@ -1,10 +1,10 @@
 #include "core/SettingsStore.h"
 #include "pages/fiscal_storage/fmuExpayments.h"
 #include "pages/receipts/fmuExpayments2.h"
-#include "shell/Guarded.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/QtPrinters.h"
+#include "toolkit/Guarded.h"
 #include <QLineEdit>
 #include <QPushButton>
 

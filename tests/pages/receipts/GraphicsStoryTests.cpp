@@ -12,11 +12,11 @@
 #include "driver/emulator/ResultCodes.h"
 #include "driver/Exceptions.h"
 #include "driver/untDriver.h"
-#include "shell/Guarded.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TestEnvironment.h"
+#include "toolkit/Guarded.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,12 +3,12 @@
 #include "pages/fiscal_storage/fmuFNOperation.h"
 #include "pages/receipts/fmuExpayments2.h"
 #include "pages/receipts/fmuReceipt.h"
-#include "shell/Guarded.h"
-#include "shell/TavrixPages.h"
+#include "programs/workbench/TavrixPages.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/RecordingControl.h"
+#include "toolkit/Guarded.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+#include "core/FFDCodeLists.h"
 #include "core/receipts/TestReceiptLogic.h"
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/Exceptions.h"
@@ -81,8 +82,8 @@ TEST(TestReceiptRules, CycleTypesAndTaxSystems)
         EXPECT_EQ(CheckTypeToOldType(type), old) << type;
     EXPECT_EQ(SetSNO(1), 1);
     EXPECT_EQ(SetSNO(6), 32);
-    EXPECT_EQ(ItemSigns().size(), 31);
-    EXPECT_EQ(ItemSigns().at(27).code, 30);
+    EXPECT_EQ(PaymentItemSigns().size(), 31);
+    EXPECT_EQ(PaymentItemSigns().at(27).code, 30);
 }
 
 TEST_F(TestReceiptRecorded, OneSaleWithOneLineInOrder)

@@ -3,9 +3,9 @@
 #include "pages/service/fmuAuthKey.h"
 #include "pages/service/fmuDateTime.h"
 #include "pages/service/fmuRNM.h"
-#include "shell/ControlParams.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
+#include "toolkit/ControlParams.h"
 
 #include <QApplication>
 #include <QKeyEvent>

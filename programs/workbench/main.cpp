@@ -7,9 +7,9 @@
 #include "pages/fiscal_storage/fmuExpayments.h"
 #include "pages/fiscal_storage/fmuReasonCodes.h"
 #include "pages/receipts/fmuExpayments2.h"
+#include "programs/workbench/TavrixPages.h"
 #include "shell/fmuMain.h"
-#include "shell/Guarded.h"
-#include "shell/TavrixPages.h"
+#include "toolkit/Guarded.h"
 
 #include <QApplication>
 #include <QTranslator>

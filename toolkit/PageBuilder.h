@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CodedItem.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -144,6 +146,9 @@ struct TFieldRow
     // Runs whenever the value changes, from code or from the user.
     std::function<void()> onChange;
 };
+
+// The row as a drop-down list of a code table: the texts are its items, each carrying its code.
+TFieldRow CodedCombo(TFieldRow row, const TCodedItems &table);
 
 // A value field with an option beside it on the same row ("Цена:" [100] [x] random).
 struct TFieldPair

@@ -1,7 +1,7 @@
-#include "shell/Prompts.h"
+#include "toolkit/Prompts.h"
 
-#include "shell/Guarded.h"
 #include "tests/support/ScriptedPrompts.h"
+#include "toolkit/Guarded.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 
 #include "driver/InputText.h"
 #include "driver/TDateTime.h"
-#include "shell/BaseForm.h"
-#include "shell/Guarded.h"
-#include "shell/untPages.h"
+#include "toolkit/BaseForm.h"
+#include "toolkit/Guarded.h"
+#include "toolkit/untPages.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

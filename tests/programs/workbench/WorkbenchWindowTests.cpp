@@ -1,12 +1,12 @@
 // The whole workbench window with every registered page: its size, its scrolling tabs, its settings
 // keys, and texts shown whole in Russian and in English.
 #include "core/SettingsStore.h"
-#include "shell/ControlParams.h"
+#include "programs/workbench/TavrixPages.h"
 #include "shell/fmuMain.h"
 #include "shell/fmuTabbedPage.h"
-#include "shell/TavrixPages.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/PageFixture.h"
+#include "toolkit/ControlParams.h"
 
 #include <QCoreApplication>
 #include <QFile>

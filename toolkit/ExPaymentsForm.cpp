@@ -2,9 +2,9 @@
 
 #include "core/receipts/ReceiptFields.h"
 #include "core/SettingsStore.h"
-#include "shell/ControlParams.h"
-#include "shell/Guarded.h"
-#include "shell/PageBuilder.h"
+#include "toolkit/ControlParams.h"
+#include "toolkit/Guarded.h"
+#include "toolkit/PageBuilder.h"
 
 #include <QLayout>
 #include <QGuiApplication>

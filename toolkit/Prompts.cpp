@@ -1,4 +1,4 @@
-#include "shell/Prompts.h"
+#include "toolkit/Prompts.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

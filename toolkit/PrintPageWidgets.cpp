@@ -2,8 +2,8 @@
 
 #include "core/FileUtils.h"
 #include "driver/Exceptions.h"
-#include "shell/Guarded.h"
-#include "shell/Prompts.h"
+#include "toolkit/Guarded.h"
+#include "toolkit/Prompts.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "core/SettingsStore.h"
-#include "shell/BaseForm.h"
-#include "shell/ControlParams.h"
+#include "toolkit/BaseForm.h"
+#include "toolkit/ControlParams.h"
 
 #include <QCheckBox>
 #include <QComboBox>

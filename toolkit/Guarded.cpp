@@ -1,7 +1,7 @@
 #include "Guarded.h"
 
 #include "core/Guard.h"
-#include "shell/Prompts.h"
+#include "toolkit/Prompts.h"
 
 namespace {
 

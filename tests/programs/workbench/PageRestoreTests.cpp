@@ -1,8 +1,8 @@
-#include "shell/BaseForm.h"
-#include "shell/ControlParams.h"
-#include "shell/TavrixPages.h"
+#include "programs/workbench/TavrixPages.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
+#include "toolkit/BaseForm.h"
+#include "toolkit/ControlParams.h"
 
 #include <QCheckBox>
 #include <QComboBox>

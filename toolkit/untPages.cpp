@@ -1,7 +1,7 @@
 #include "untPages.h"
 
 #include "driver/untDriver.h"
-#include "shell/Guarded.h"
+#include "toolkit/Guarded.h"
 
 #include <QPushButton>
 

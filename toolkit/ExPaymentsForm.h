@@ -1,7 +1,7 @@
 #pragma once
 
 #include "driver/Currency.h"
-#include "shell/PageBuilder.h"
+#include "toolkit/PageBuilder.h"
 
 #include <QDialog>
 #include <QList>

@@ -6,7 +6,7 @@
 #include "driver/untDriver.h"
 #include "shell/fmuMain.h"
 #include "shell/fmuTabbedPage.h"
-#include "shell/TavrixPages.h"
+#include "programs/workbench/TavrixPages.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/PageFixture.h"
 

@@ -1,4 +1,4 @@
-#include "shell/CompName.h"
+#include "toolkit/CompName.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,8 +1,8 @@
-#include "shell/PageBuilder.h"
+#include "toolkit/PageBuilder.h"
 
-#include "shell/BaseForm.h"
-#include "shell/ControlParams.h"
-#include "shell/Guarded.h"
+#include "toolkit/BaseForm.h"
+#include "toolkit/ControlParams.h"
+#include "toolkit/Guarded.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -190,6 +190,16 @@ QWidget *newPicture(QWidget *parent, const TFieldRow &field)
 }
 
 } // namespace
+
+TFieldRow CodedCombo(TFieldRow row, const TCodedItems &table)
+{
+    row.kind = TFieldKind::Combo;
+    for (const TCodedItem &item : table) {
+        row.items.append(item.text);
+        row.itemData.append(item.code);
+    }
+    return row;
+}
 
 TPageBuilder::TPageBuilder(QWidget *parent, TLayoutKind kind)
     : TPageBuilder(parent, newLayout(kind, parent))
