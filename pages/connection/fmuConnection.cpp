@@ -35,8 +35,11 @@ void TfmConnection::BuildControls()
          .value = 0, .minimum = 0, .maximum = 255},
         {.name = edtTCPPortReal, .caption = tr("TCP порт:"), .options = FieldOption::ReadOnly | FieldOption::NotPersisted},
     });
-    for (QWidget *field : std::initializer_list<QWidget *>{FControls.get(seTCPPortCode), FControls.get(edtTCPPortReal)})
-        FTCPPortWidgets << field << params.captionOf(field);
+    for (QWidget *field : std::initializer_list<QWidget *>{FControls.get(seTCPPortCode), FControls.get(edtTCPPortReal)}) {
+        FTCPPortWidgets << field;
+        if (QWidget *caption = params.captionOf(field))
+            FTCPPortWidgets << caption;
+    }
 
     TPageBuilder connection = page.addLayout(TLayoutKind::Form);
     connection.addRows({

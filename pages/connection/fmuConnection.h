@@ -38,6 +38,7 @@ private:
     static constexpr TCheckId chkConnected{"chkConnected"};
     static constexpr TSpinId seConnectionTimeout{"seConnectionTimeout"};
     TPageControls FControls{this};
+
     // The TCP port fields with their captions, usable only over a TCP socket.
     QList<QWidget *> FTCPPortWidgets;
 };
