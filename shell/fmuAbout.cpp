@@ -48,31 +48,31 @@ TfmAbout::TfmAbout(QWidget *ownerWindow)
     title->setFont(titleFont);
     title->setAlignment(Qt::AlignCenter);
     title->setStyleSheet(QStringLiteral("color: navy;"));
-    page.addRow({.name = "lblFirmName", .kind = TFieldKind::Label});
-    auto *image = static_cast<QLabel *>(page.addRow({.name = "Image1", .kind = TFieldKind::Label}));
+    const TPageControls controls(this);
+    page.addRow({.name = lblFirmName});
+    page.addRow({.name = Image1});
+    auto *image = controls.get(Image1);
     image->setPixmap(aboutPicture());
     image->setAlignment(Qt::AlignCenter);
 
     TPageBuilder form = page.addLayout(TLayoutKind::Form);
     form.addRows({
-        {.name = "lblVersionDrv2", .kind = TFieldKind::Label, .caption = tr("Версия драйвера:")},
-        {.name = "lblVersionTest2", .kind = TFieldKind::Label, .caption = tr("Версия теста драйвера:")},
+        {.name = lblVersionDrv2, .caption = tr("Версия драйвера:"), .value = GetModuleVersion()},
+        {.name = lblVersionTest2, .caption = tr("Версия теста драйвера:"), .value = GetModuleVersion()},
     });
     const QString webAddress = MakerWebAddress();
     if (!webAddress.isEmpty()) {
-        auto *lblURL = static_cast<QLabel *>(form.addRow(
-            {.name = "lblURL",
-             .kind = TFieldKind::Label,
-             .caption = tr("Web-сайт: "),
-             .value = QStringLiteral("<a href=\"%1\" style=\"color: blue;\">%1</a>").arg(webAddress.toHtmlEscaped())}));
-        lblURL->setOpenExternalLinks(true);
+        form.addRow({.name = lblURL,
+                     .caption = tr("Web-сайт: "),
+                     .value = QStringLiteral("<a href=\"%1\" style=\"color: blue;\">%1</a>").arg(webAddress.toHtmlEscaped())});
+        controls.get(lblURL)->setOpenExternalLinks(true);
     }
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    page.layout()->addWidget(buttons);
+    page.addWidget(buttons);
     setFixedSize(sizeHint().expandedTo(QSize(352, 577)));
 }
 
@@ -81,8 +81,5 @@ void ShowAboutBox(QWidget *ownerWindow, const QString &title, const QStringList 
     Q_UNUSED(title);
     Q_UNUSED(lines);
     TfmAbout about(ownerWindow);
-    const TPageControls controls(&about);
-    controls.setText("lblVersionDrv2", GetModuleVersion());
-    controls.setText("lblVersionTest2", GetModuleVersion());
     about.exec();
 }

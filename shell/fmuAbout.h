@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/PageBuilder.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -10,6 +12,14 @@ class TfmAbout final : public QDialog
     Q_OBJECT
 public:
     explicit TfmAbout(QWidget *ownerWindow = nullptr);
+
+private:
+    // The controls, each named once.
+    static constexpr TLabelId lblFirmName{"lblFirmName"};
+    static constexpr TLabelId Image1{"Image1"};
+    static constexpr TLabelId lblVersionDrv2{"lblVersionDrv2"};
+    static constexpr TLabelId lblVersionTest2{"lblVersionTest2"};
+    static constexpr TLabelId lblURL{"lblURL"};
 };
 
 // The maker's web address that the About box shows and opens.

@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -37,8 +36,6 @@ namespace {
 const QString FormPrefix = QStringLiteral("fmMain");
 constexpr int ListMinWidth = 14;
 constexpr int GroupPageMinWidth = 0;
-// The status line, cleared when an operation starts and filled when it ends.
-constexpr const char *StatusBoxes[] = {"edtInput", "edtOutput", "edtResult", "edtTime", "edtOperator"};
 
 QPixmap bannerPicture()
 {
@@ -186,27 +183,28 @@ void TfmMain::BuildControls()
     pnlInfo->setFixedHeight(86);
     TPageBuilder info(pnlInfo, TLayoutKind::Grid);
     info.addRows({
-        {.name = "edtResult", .caption = tr("Результат:"), .options = FieldOption::ReadOnly},
-        {.name = "edtInput", .caption = tr("Передано:"), .options = FieldOption::ReadOnly},
-        {.name = "edtOutput", .caption = tr("Принято:"), .options = FieldOption::ReadOnly},
+        {.name = edtResult, .caption = tr("Результат:"), .options = FieldOption::ReadOnly},
+        {.name = edtInput, .caption = tr("Передано:"), .options = FieldOption::ReadOnly},
+        {.name = edtOutput, .caption = tr("Принято:"), .options = FieldOption::ReadOnly},
     });
     // Below the password, which is created after them.
     info.moveToColumn(2, 1);
     info.addRows({
-        {.name = "edtTime", .caption = tr("Время:"), .options = FieldOption::ReadOnly},
-        {.name = "edtOperator", .caption = tr("Оператор:"), .options = FieldOption::ReadOnly},
+        {.name = edtTime, .caption = tr("Время:"), .options = FieldOption::ReadOnly},
+        {.name = edtOperator, .caption = tr("Оператор:"), .options = FieldOption::ReadOnly},
     });
-    for (const char *name : StatusBoxes)
-        paintAsStatusBox(statusLine().get<QLineEdit>(name));
-    statusLine().get<QLineEdit>("edtInput")->setToolTip(tr("Передано"));
-    statusLine().get<QLineEdit>("edtOutput")->setToolTip(tr("Принято"));
+    for (const TEditId box : StatusBoxes)
+        paintAsStatusBox(statusLine().get(box));
+    statusLine().get(edtInput)->setToolTip(tr("Передано"));
+    statusLine().get(edtOutput)->setToolTip(tr("Принято"));
     // The password edit checks typing and pasting itself: it is the one field the builder does not make.
     edtPassword = new TPasswordEdit(pnlInfo);
     edtPassword->setObjectName(QStringLiteral("edtPassword"));
     edtPassword->setMaxLength(100);
-    auto *grid = static_cast<QGridLayout *>(info.layout());
-    grid->addWidget(new QLabel(tr("Пароль:"), pnlInfo), 0, 2);
-    grid->addWidget(edtPassword, 0, 3);
+    info.moveToColumn(2);
+    info.addWidget(new QLabel(tr("Пароль:"), pnlInfo));
+    info.moveToColumn(3);
+    info.addWidget(edtPassword);
     info.moveToColumn(4);
     info.addButtons({
         {"btnProperties", tr("Настройка свойств"), nullptr,
@@ -218,7 +216,7 @@ void TfmMain::BuildControls()
          }},
         {"btnClose", tr("Закрыть"), nullptr, [this] { close(); }},
     });
-    grid->setColumnStretch(1, 1);
+    info.setColumnStretch(1, 1);
     mainLayout->addWidget(pnlInfo);
 
     connect(FListBox, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -400,8 +398,8 @@ void TfmMain::PagesChanged(TChangeType changeType)
     try {
         if (changeType == TChangeType::ctStart) {
             FTickCount.start();
-            for (const char *name : StatusBoxes)
-                statusLine().setText(name, {});
+            for (const TEditId box : StatusBoxes)
+                statusLine().setText(box, {});
             QCoreApplication::processEvents();
         } else if (changeType == TChangeType::ctStop) {
             TStatusValues values;
@@ -409,23 +407,23 @@ void TfmMain::PagesChanged(TChangeType changeType)
                 DriverTransaction transaction;
                 values = ReadStatusValues(transaction.driver());
             }
-            showFrame("edtInput", values.ECRInput);
-            showFrame("edtOutput", values.ECROutput);
-            statusLine().setText("edtResult", ResultText(values.ResultCode, values.ResultCodeDescription));
-            statusLine().setText("edtTime", ElapsedText(uint32_t(FTickCount.isValid() ? FTickCount.elapsed() : 0)));
-            statusLine().setText("edtOperator", QString::number(values.OperatorNumber));
+            showFrame(edtInput, values.ECRInput);
+            showFrame(edtOutput, values.ECROutput);
+            statusLine().setText(edtResult, ResultText(values.ResultCode, values.ResultCodeDescription));
+            statusLine().setText(edtTime, ElapsedText(uint32_t(FTickCount.isValid() ? FTickCount.elapsed() : 0)));
+            statusLine().setText(edtOperator, QString::number(values.OperatorNumber));
             UpdateCaption();
         }
     } catch (...) {
     }
 }
 
-void TfmMain::showFrame(const char *boxName, const QString &frame)
+void TfmMain::showFrame(TEditId box, const QString &frame)
 {
     // A long frame is shown from its start, where its command code is.
-    auto *box = statusLine().get<QLineEdit>(boxName);
-    box->setText(frame);
-    box->setCursorPosition(0);
+    auto *edit = statusLine().get(box);
+    edit->setText(frame);
+    edit->setCursorPosition(0);
 }
 
 void TfmMain::UpdateCaption()

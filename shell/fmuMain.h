@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QPoint>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -56,7 +57,7 @@ private:
     void LoadParams();
     void SaveParams();
     void PagesChanged(TChangeType changeType);
-    void showFrame(const char *boxName, const QString &frame);
+    void showFrame(TEditId box, const QString &frame);
     void UpdateListBox();
     // The width that shows every group name whole.
     int ListContentWidth() const;
@@ -77,6 +78,14 @@ private:
     std::shared_ptr<QSettings> FSavedParams;
     bool FPlaced = false;
     bool FEnglishTicked = false;
+
+    // The status line's boxes, each named once; cleared when an operation starts and filled when it ends.
+    static constexpr TEditId edtResult{"edtResult"};
+    static constexpr TEditId edtInput{"edtInput"};
+    static constexpr TEditId edtOutput{"edtOutput"};
+    static constexpr TEditId edtTime{"edtTime"};
+    static constexpr TEditId edtOperator{"edtOperator"};
+    static constexpr std::array<TEditId, 5> StatusBoxes{edtInput, edtOutput, edtResult, edtTime, edtOperator};
 
     QWidget *FStatusLine = nullptr;
     QListWidget *FListBox = nullptr;

@@ -6,7 +6,7 @@
 #include "toolkit/Guarded.h"
 #include "toolkit/PageBuilder.h"
 
-#include <QGridLayout>
+#include <QLayout>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -32,14 +32,11 @@ TExPaymentsForm::TExPaymentsForm(const QString &formName, int firstIndex, const 
                      .maximum = 16});
         FEdits.append(amount);
     }
-    QPushButton *btnOk = form.addButtons({{"btnOk", tr("OK"), nullptr, [this] { btnOkClick(); }}}).constFirst();
-    btnOk->setDefault(true);
     // The button sits under the edits, at the right.
-    auto *grid = static_cast<QGridLayout *>(form.layout());
-    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-    grid->getItemPosition(grid->indexOf(btnOk), &row, &column, &rowSpan, &columnSpan);
-    grid->removeWidget(btnOk);
-    grid->addWidget(btnOk, row, 1, Qt::AlignRight);
+    form.spanNext(1, 1);
+    QPushButton *btnOk = form.addButtons({{"btnOk", tr("OK"), nullptr, [this] { btnOkClick(); }}}).constFirst();
+    form.layout()->setAlignment(btnOk, Qt::AlignRight);
+    btnOk->setDefault(true);
     FSumm.fill(Currency(), FEdits.size());
 
     // A bad amount restored from the settings is reported; the amounts stay at zero.
@@ -72,7 +69,7 @@ Currency TExPaymentsForm::Summ(int index) const
 
 const char *TExPaymentsForm::EditName(int index) const
 {
-    return FEdits.value(index - FFirstIndex).name;
+    return FEdits.value(index - FFirstIndex).name.name;
 }
 
 void TExPaymentsForm::LoadParams()

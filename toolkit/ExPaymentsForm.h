@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/Currency.h"
+#include "toolkit/PageBuilder.h"
 
 #include <QDialog>
 #include <QList>
@@ -15,7 +16,7 @@ public:
     // One amount edit: its name, its label and its driver hint.
     struct AmountEdit
     {
-        const char *name;
+        TEditId name;
         const char *label;
         const char *hint;
     };

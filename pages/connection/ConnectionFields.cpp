@@ -4,31 +4,31 @@
 
 namespace ConnectionFields {
 
-TFieldRow ComPortRow(const char *name, const QString &caption, const char *hint)
+TFieldRow ComPortRow(TComboId id, const QString &caption, const char *hint)
 {
-    return {.name = name, .kind = TFieldKind::Combo, .caption = caption, .hint = hint, .value = 0,
+    return {.name = id, .caption = caption, .hint = hint, .value = 0,
             .items = ConnectionLists::ComPortNames(), .itemData = ConnectionLists::ComPortNumbers()};
 }
 
-TFieldRow BaudRateRow(const char *name, const QString &caption, const char *hint)
+TFieldRow BaudRateRow(TComboId id, const QString &caption, const char *hint)
 {
-    return {.name = name, .kind = TFieldKind::Combo, .caption = caption, .hint = hint, .value = 0,
+    return {.name = id, .caption = caption, .hint = hint, .value = 0,
             .items = ConnectionLists::BaudRateNames()};
 }
 
-int32_t ComNumber(const TPageControls &controls, const char *name)
+int32_t ComNumber(const TPageControls &controls, TComboId id)
 {
-    return controls.index(name) + 1;
+    return controls.index(id) + 1;
 }
 
-void SelectComNumber(const TPageControls &controls, const char *name, int32_t comNumber)
+void SelectComNumber(const TPageControls &controls, TComboId id, int32_t comNumber)
 {
-    controls.setIndex(name, ConnectionLists::ComPortIndex(comNumber));
+    controls.setIndex(id, ConnectionLists::ComPortIndex(comNumber));
 }
 
-void SelectBaudRate(const TPageControls &controls, const char *name, int32_t baudRate)
+void SelectBaudRate(const TPageControls &controls, TComboId id, int32_t baudRate)
 {
-    controls.setIndex(name, ConnectionLists::BaudRateIndex(baudRate));
+    controls.setIndex(id, ConnectionLists::BaudRateIndex(baudRate));
 }
 
 } // namespace ConnectionFields

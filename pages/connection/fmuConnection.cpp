@@ -7,7 +7,6 @@
 #include "toolkit/Guarded.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
 
 using namespace ConnectionFields;
 
@@ -25,27 +24,32 @@ void TfmConnection::BuildControls()
 
     TPageBuilder params = page.addGroup({tr("Параметры")}, TLayoutKind::Form);
     params.addRows({
-        {.name = "cbPortNumber", .kind = TFieldKind::Combo, .caption = tr("Интерфейс:"), .value = 0,
+        {.name = cbPortNumber, .caption = tr("Интерфейс:"), .value = 0,
          .items = {tr("RS-232"), tr("Bluetooth"), tr("USB"), tr("WiFi"), tr("TCP socket")},
          .itemData = ConnectionLists::InterfaceCodes(), .onChange = [this] { cbPortNumberChange(); }},
-        ComPortRow("cbCOMNumber", tr("Порт:"), "ComNumber"),
-        BaudRateRow("cbBaudRate", tr("Скорость:"), "BaudRate"),
-        {.name = "seTimeout", .kind = TFieldKind::Spin, .caption = tr("Таймаут:"), .hint = "Timeout", .value = 100,
+        ComPortRow(cbCOMNumber, tr("Порт:"), "ComNumber"),
+        BaudRateRow(cbBaudRate, tr("Скорость:"), "BaudRate"),
+        {.name = seTimeout, .caption = tr("Таймаут:"), .hint = "Timeout", .value = 100,
          .minimum = 0, .maximum = 100000},
-        {.name = "seTCPPortCode", .kind = TFieldKind::Spin, .caption = tr("TCP порт (код):"), .hint = "TCPPort",
+        {.name = seTCPPortCode, .caption = tr("TCP порт (код):"), .hint = "TCPPort",
          .value = 0, .minimum = 0, .maximum = 255},
-        {.name = "edtTCPPortReal", .caption = tr("TCP порт:"), .options = FieldOption::ReadOnly | FieldOption::NotPersisted},
+        {.name = edtTCPPortReal, .caption = tr("TCP порт:"), .options = FieldOption::ReadOnly | FieldOption::NotPersisted},
     });
+    for (QWidget *field : std::initializer_list<QWidget *>{FControls.get(seTCPPortCode), FControls.get(edtTCPPortReal)}) {
+        FTCPPortWidgets << field;
+        if (QWidget *caption = params.captionOf(field))
+            FTCPPortWidgets << caption;
+    }
 
     TPageBuilder connection = page.addLayout(TLayoutKind::Form);
     connection.addRows({
-        {.name = "chkConnected", .kind = TFieldKind::Check, .caption = tr("Устройство подключено"), .hint = "Connected",
+        {.name = chkConnected, .caption = tr("Устройство подключено"), .hint = "Connected",
          .value = false, .options = FieldOption::NotPersisted},
-        {.name = "seConnectionTimeout", .kind = TFieldKind::Spin, .caption = tr("Таймаут ожидания:"),
+        {.name = seConnectionTimeout, .caption = tr("Таймаут ожидания:"),
          .hint = "ConnectionTimeout", .value = 1000, .minimum = 0, .maximum = 1000000},
     });
     // The user's click is the operation; a state set from the driver is not written back.
-    connect(FControls.get<QCheckBox>("chkConnected"), &QCheckBox::clicked, this, [this] { chkConnectedClick(); });
+    connect(FControls.get(chkConnected), &QCheckBox::clicked, this, [this] { chkConnectedClick(); });
 
     TPageBuilder buttons = page.addLayout(TLayoutKind::Grid);
     buttons.fillRows(2);
@@ -72,20 +76,15 @@ void TfmConnection::BuildControls()
 
 void TfmConnection::Initialize()
 {
-    FControls.setIndex("cbPortNumber", 0);
+    FControls.setIndex(cbPortNumber, 0);
     cbPortNumberChange();
 }
 
 void TfmConnection::cbPortNumberChange()
 {
-    const bool tcp = FControls.itemData("cbPortNumber").toInt() == ConnectionLists::TCPSocketInterface;
-    for (const char *name : {"seTCPPortCode", "edtTCPPortReal"}) {
-        QWidget *field = FControls.get<QWidget>(name);
-        field->setEnabled(tcp);
-        if (auto *form = qobject_cast<QFormLayout *>(field->parentWidget()->layout()))
-            if (QWidget *label = form->labelForField(field))
-                label->setEnabled(tcp);
-    }
+    const bool tcp = FControls.itemData(cbPortNumber).toInt() == ConnectionLists::TCPSocketInterface;
+    for (QWidget *widget : std::as_const(FTCPPortWidgets))
+        widget->setEnabled(tcp);
 }
 
 void TfmConnection::FormShow()
@@ -106,13 +105,13 @@ void TfmConnection::ShowDriverSettings()
         return;
     const DriverTransaction transaction;
     TDriver &d = transaction.driver();
-    FControls.setNumber("seTimeout", d.get_Timeout());
-    SelectBaudRate(FControls, "cbBaudRate", d.get_BaudRate());
-    SelectComNumber(FControls, "cbCOMNumber", d.get_ComNumber());
+    FControls.setNumber(seTimeout, d.get_Timeout());
+    SelectBaudRate(FControls, cbBaudRate, d.get_BaudRate());
+    SelectComNumber(FControls, cbCOMNumber, d.get_ComNumber());
     const int32_t tcpPort = d.get_TCPPort();
-    FControls.setText("edtTCPPortReal", QString::number(tcpPort));
-    FControls.setNumber("seTCPPortCode", EncodeTCPPort(tcpPort));
-    FControls.setNumber("seConnectionTimeout", d.get_ConnectionTimeout());
+    FControls.setText(edtTCPPortReal, QString::number(tcpPort));
+    FControls.setNumber(seTCPPortCode, EncodeTCPPort(tcpPort));
+    FControls.setNumber(seConnectionTimeout, d.get_ConnectionTimeout());
 }
 
 void TfmConnection::UpdatePage()
@@ -120,13 +119,13 @@ void TfmConnection::UpdatePage()
     if (!DriverExists())
         return;
     const DriverTransaction transaction;
-    FControls.setChecked("chkConnected", transaction.driver().get_Connected());
+    FControls.setChecked(chkConnected, transaction.driver().get_Connected());
 }
 
 void TfmConnection::chkConnectedClick()
 {
     runHandler([this](TDriver &d) {
-        d.put_Connected(FControls.isChecked("chkConnected"));
+        d.put_Connected(FControls.isChecked(chkConnected));
         UpdatePage();
     });
 }
@@ -134,10 +133,10 @@ void TfmConnection::chkConnectedClick()
 void TfmConnection::btnConnectClick()
 {
     runHandler([this](TDriver &d) {
-        d.put_ComNumber(ComNumber(FControls, "cbCOMNumber"));
-        d.put_BaudRate(FControls.index("cbBaudRate"));
-        d.put_Timeout(FControls.number("seTimeout"));
-        d.put_TCPPort(DecodeTCPPort(static_cast<uint8_t>(FControls.number("seTCPPortCode"))));
+        d.put_ComNumber(ComNumber(FControls, cbCOMNumber));
+        d.put_BaudRate(FControls.index(cbBaudRate));
+        d.put_Timeout(FControls.number(seTimeout));
+        d.put_TCPPort(DecodeTCPPort(static_cast<uint8_t>(FControls.number(seTCPPortCode))));
         d.Connect();
         UpdatePage();
     });
@@ -146,11 +145,11 @@ void TfmConnection::btnConnectClick()
 void TfmConnection::btnGetExchangeParamClick()
 {
     runHandler([this](TDriver &d) {
-        d.put_PortNumber(FControls.itemData("cbPortNumber").toInt());
+        d.put_PortNumber(FControls.itemData(cbPortNumber).toInt());
         if (d.GetExchangeParam() == 0) {
-            FControls.setNumber("seTimeout", d.get_Timeout());
-            SelectBaudRate(FControls, "cbBaudRate", d.get_BaudRate());
-            FControls.setNumber("seTCPPortCode", EncodeTCPPort(d.get_TCPPort()));
+            FControls.setNumber(seTimeout, d.get_Timeout());
+            SelectBaudRate(FControls, cbBaudRate, d.get_BaudRate());
+            FControls.setNumber(seTCPPortCode, EncodeTCPPort(d.get_TCPPort()));
         }
         UpdatePage();
     });
@@ -159,10 +158,10 @@ void TfmConnection::btnGetExchangeParamClick()
 void TfmConnection::btnSetExchangeParamClick()
 {
     runHandler([this](TDriver &d) {
-        d.put_Timeout(FControls.number("seTimeout"));
-        d.put_BaudRate(FControls.index("cbBaudRate"));
-        d.put_TCPPort(DecodeTCPPort(static_cast<uint8_t>(FControls.number("seTCPPortCode"))));
-        d.put_PortNumber(FControls.itemData("cbPortNumber").toInt());
+        d.put_Timeout(FControls.number(seTimeout));
+        d.put_BaudRate(FControls.index(cbBaudRate));
+        d.put_TCPPort(DecodeTCPPort(static_cast<uint8_t>(FControls.number(seTCPPortCode))));
+        d.put_PortNumber(FControls.itemData(cbPortNumber).toInt());
         d.SetExchangeParam();
         UpdatePage();
     });
@@ -171,7 +170,7 @@ void TfmConnection::btnSetExchangeParamClick()
 void TfmConnection::RunWait(int32_t (TDriver::*wait)())
 {
     runHandler([this, wait](TDriver &d) {
-        d.put_ConnectionTimeout(FControls.number("seConnectionTimeout"));
+        d.put_ConnectionTimeout(FControls.number(seConnectionTimeout));
         (d.*wait)();
         UpdatePage();
     });

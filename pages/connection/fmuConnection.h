@@ -28,5 +28,17 @@ private:
     // The waits differ only in the operation they call.
     void RunWait(int32_t (TDriver::*wait)());
 
+    // The controls, each named once.
+    static constexpr TComboId cbPortNumber{"cbPortNumber"};
+    static constexpr TComboId cbCOMNumber{"cbCOMNumber"};
+    static constexpr TComboId cbBaudRate{"cbBaudRate"};
+    static constexpr TSpinId seTimeout{"seTimeout"};
+    static constexpr TSpinId seTCPPortCode{"seTCPPortCode"};
+    static constexpr TEditId edtTCPPortReal{"edtTCPPortReal"};
+    static constexpr TCheckId chkConnected{"chkConnected"};
+    static constexpr TSpinId seConnectionTimeout{"seConnectionTimeout"};
     TPageControls FControls{this};
+
+    // The TCP port fields with their captions, usable only over a TCP socket.
+    QList<QWidget *> FTCPPortWidgets;
 };

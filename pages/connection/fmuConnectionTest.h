@@ -28,6 +28,21 @@ private:
     void TestFinished();
     void SetRunning(bool running);
 
+    // The controls, each named once.
+    static constexpr TLabelId lblRepCount{"lblRepCount"};
+    static constexpr TLabelId lblErrCount{"lblErrCount"};
+    static constexpr TLabelId lblTxSpeed{"lblTxSpeed"};
+    static constexpr TLabelId lblErrRate{"lblErrRate"};
+    static constexpr TLabelId lblTimeLeft{"lblTimeLeft"};
+    static constexpr TLabelId lblCommandTime{"lblCommandTime"};
+    static constexpr TCheckId chbStopOnError{"chbStopOnError"};
+    static constexpr TLabelId lblCheck{"lblCheck"};
+    static constexpr TCheckId chkCheckFM{"chkCheckFM"};
+    static constexpr TCheckId chkUseShortStatus{"chkUseShortStatus"};
+    static constexpr TLabelId lblTestConnect{"lblTestConnect"};
+    static constexpr TEditId edtTime{"edtTime"};
+    static constexpr TButtonId btnStart{"btnStart"};
+    static constexpr TButtonId btnStop{"btnStop"};
     TPageControls FControls{this};
     QTimer *Timer;
     TConnectionTestRunner *FRunner;

@@ -17,20 +17,20 @@ TfmFindDevice::TfmFindDevice(QWidget *owner)
 void TfmFindDevice::BuildControls()
 {
     TPageBuilder page(this, TLayoutKind::Vertical);
-    page.addRow({.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::Stretch});
-    auto *memo = FControls.get<QPlainTextEdit>("Memo");
+    page.addRow({.name = Memo, .options = FieldOption::Stretch});
+    auto *memo = FControls.get(Memo);
     memo->setFont(FixedPitchFont());
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TPageBuilder buttons = page.addLayout(TLayoutKind::Horizontal);
     buttons.addStretch();
-    buttons.addButtons({{"btnFindDevice", tr("Поиск"), "FindDevice", [this] { btnFindDeviceClick(); }}});
-    FControls.get<QWidget>("btnFindDevice")->setToolTip(tr("Поиск устройства"));
+    buttons.addButtons({{btnFindDevice, tr("Поиск"), "FindDevice", [this] { btnFindDeviceClick(); }}});
+    FControls.get(btnFindDevice)->setToolTip(tr("Поиск устройства"));
 }
 
 void TfmFindDevice::btnFindDeviceClick()
 {
-    auto *memo = FControls.get<QPlainTextEdit>("Memo");
+    auto *memo = FControls.get(Memo);
     runHandler([memo](TDriver &d) {
         memo->setUpdatesEnabled(false);
         // Redrawn whatever the search ends with.

@@ -14,5 +14,8 @@ private:
     void BuildControls() override;
     void btnFindDeviceClick();
 
+    // The controls, each named once.
+    static constexpr TMemoId Memo{"Memo"};
+    static constexpr TButtonId btnFindDevice{"btnFindDevice"};
     TPageControls FControls{this};
 };

@@ -4,8 +4,6 @@
 #include "pages/connection/ConnectionFields.h"
 #include "toolkit/CompName.h"
 
-#include <QGridLayout>
-
 using namespace ConnectionFields;
 
 namespace {
@@ -28,25 +26,25 @@ void TfmLogicDevice::BuildControls()
 
     TPageBuilder fields = page.addLayout(TLayoutKind::Grid, 1);
     fields.addRows({
-        {.name = "edtLDName", .caption = tr("Название:"), .hint = "LDName"},
-        {.name = "seLDIndex", .kind = TFieldKind::Spin, .caption = tr("Индекс:"), .hint = "LDIndex", .value = 0,
+        {.name = edtLDName, .caption = tr("Название:"), .hint = "LDName"},
+        {.name = seLDIndex, .caption = tr("Индекс:"), .hint = "LDIndex", .value = 0,
          .minimum = 0, .maximum = 9999},
-        {.name = "seLDNumber", .kind = TFieldKind::Spin, .caption = tr("Номер:"), .hint = "LDNumber", .value = 1,
+        {.name = seLDNumber, .caption = tr("Номер:"), .hint = "LDNumber", .value = 1,
          .minimum = 0, .maximum = 9999},
-        ComPortRow("cbComNumber", tr("СOM порт:"), "LDComNumber"),
-        BaudRateRow("cbBaudRate", tr("Скорость:"), "LDBaudrate"),
-        {.name = "seTimeout", .kind = TFieldKind::Spin, .caption = tr("Таймаут:"), .hint = "LDTimeout", .value = 1,
+        ComPortRow(cbComNumber, tr("СOM порт:"), "LDComNumber"),
+        BaudRateRow(cbBaudRate, tr("Скорость:"), "LDBaudrate"),
+        {.name = seTimeout, .caption = tr("Таймаут:"), .hint = "LDTimeout", .value = 1,
          .minimum = 0, .maximum = 100000},
-        {.name = "edtComputerName", .caption = tr("Компьютер:"), .hint = "LDComputerName"},
-        {.name = "edtLDCount", .caption = tr("Количество:"), .hint = "LDCount",
+        {.name = edtComputerName, .caption = tr("Компьютер:"), .hint = "LDComputerName"},
+        {.name = edtLDCount, .caption = tr("Количество:"), .hint = "LDCount",
          .options = FieldOption::ReadOnly | FieldOption::NotPersisted},
     });
     // The browse button sits behind the computer name.
     fields.moveToColumn(2, ComputerNameRow);
-    fields.addButtons({{"btnBrowse", tr("..."), nullptr, [this] { btnBrowseClick(); }}});
-    FControls.get<QWidget>("btnBrowse")->setToolTip(tr("Обзор"));
+    fields.addButtons({{btnBrowse, tr("..."), nullptr, [this] { btnBrowseClick(); }}});
+    FControls.get(btnBrowse)->setToolTip(tr("Обзор"));
     // The fields keep to the top; the room below stays empty.
-    static_cast<QGridLayout *>(fields.layout())->setRowStretch(ComputerNameRow + 2, 1);
+    fields.addStretch();
 
     TPageBuilder buttons = page.addLayout(TLayoutKind::Vertical);
     buttons.addButtons({
@@ -69,30 +67,30 @@ void TfmLogicDevice::BuildControls()
 
 void TfmLogicDevice::WriteParams(TDriver &driver) const
 {
-    driver.put_LDName(FControls.text("edtLDName"));
-    driver.put_LDBaudrate(FControls.index("cbBaudRate"));
-    driver.put_LDComNumber(ComNumber(FControls, "cbComNumber"));
-    driver.put_LDComputerName(FControls.text("edtComputerName"));
-    driver.put_LDTimeout(FControls.number("seTimeout"));
+    driver.put_LDName(FControls.text(edtLDName));
+    driver.put_LDBaudrate(FControls.index(cbBaudRate));
+    driver.put_LDComNumber(ComNumber(FControls, cbComNumber));
+    driver.put_LDComputerName(FControls.text(edtComputerName));
+    driver.put_LDTimeout(FControls.number(seTimeout));
 }
 
 void TfmLogicDevice::ShowParams(TDriver &driver) const
 {
-    FControls.setText("edtLDName", driver.get_LDName());
-    FControls.setNumber("seLDNumber", driver.get_LDNumber());
-    SelectComNumber(FControls, "cbComNumber", driver.get_LDComNumber());
-    SelectBaudRate(FControls, "cbBaudRate", driver.get_LDBaudrate());
-    FControls.setText("edtLDCount", QString::number(driver.get_LDCount()));
-    FControls.setNumber("seLDIndex", driver.get_LDIndex());
-    FControls.setText("edtComputerName", driver.get_LDComputerName());
-    FControls.setNumber("seTimeout", driver.get_LDTimeout());
+    FControls.setText(edtLDName, driver.get_LDName());
+    FControls.setNumber(seLDNumber, driver.get_LDNumber());
+    SelectComNumber(FControls, cbComNumber, driver.get_LDComNumber());
+    SelectBaudRate(FControls, cbBaudRate, driver.get_LDBaudrate());
+    FControls.setText(edtLDCount, QString::number(driver.get_LDCount()));
+    FControls.setNumber(seLDIndex, driver.get_LDIndex());
+    FControls.setText(edtComputerName, driver.get_LDComputerName());
+    FControls.setNumber(seTimeout, driver.get_LDTimeout());
 }
 
 void TfmLogicDevice::RunOperation(int32_t (TDriver::*operation)(), bool selectNumber, bool writeParams, bool showParams)
 {
     runHandler([&](TDriver &d) {
         if (selectNumber)
-            d.put_LDNumber(FControls.number("seLDNumber"));
+            d.put_LDNumber(FControls.number(seLDNumber));
         if (writeParams)
             WriteParams(d);
         // No Check: whatever the result, the page shows what the driver holds and the status line the code.
@@ -105,7 +103,7 @@ void TfmLogicDevice::RunOperation(int32_t (TDriver::*operation)(), bool selectNu
 void TfmLogicDevice::btnEnumLDClick()
 {
     runHandler([this](TDriver &d) {
-        d.put_LDIndex(FControls.number("seLDIndex"));
+        d.put_LDIndex(FControls.number(seLDIndex));
         d.EnumLD();
         ShowParams(d);
     });
@@ -115,5 +113,5 @@ void TfmLogicDevice::btnBrowseClick()
 {
     QString name;
     if (BrowseComputer(this, name, tr("Укажите имя компьютера"), -1))
-        FControls.setText("edtComputerName", name);
+        FControls.setText(edtComputerName, name);
 }

@@ -19,5 +19,15 @@ private:
     void btnEnumLDClick();
     void btnBrowseClick();
 
+    // The controls, each named once.
+    static constexpr TEditId edtLDName{"edtLDName"};
+    static constexpr TSpinId seLDIndex{"seLDIndex"};
+    static constexpr TSpinId seLDNumber{"seLDNumber"};
+    static constexpr TComboId cbComNumber{"cbComNumber"};
+    static constexpr TComboId cbBaudRate{"cbBaudRate"};
+    static constexpr TSpinId seTimeout{"seTimeout"};
+    static constexpr TEditId edtComputerName{"edtComputerName"};
+    static constexpr TEditId edtLDCount{"edtLDCount"};
+    static constexpr TButtonId btnBrowse{"btnBrowse"};
     TPageControls FControls{this};
 };

@@ -5,8 +5,6 @@
 #include "toolkit/CompName.h"
 #include "toolkit/Guarded.h"
 
-#include <QGridLayout>
-
 using namespace ConnectionFields;
 
 TfmPrintServer::TfmPrintServer(QWidget *owner)
@@ -23,15 +21,15 @@ void TfmPrintServer::BuildControls()
 
     TPageBuilder fields = page.addLayout(TLayoutKind::Grid, 1);
     fields.addRows({
-        {.name = "edtComputerName", .caption = tr("Имя компьютера:"), .hint = "ComputerName"},
-        ComPortRow("cbCOMNumber", tr("COM порт:"), "ComNumber"),
+        {.name = edtComputerName, .caption = tr("Имя компьютера:"), .hint = "ComputerName"},
+        ComPortRow(cbCOMNumber, tr("COM порт:"), "ComNumber"),
     });
     // The browse button sits behind the computer name.
     fields.moveToColumn(2, 0);
-    fields.addButtons({{"btnBrowse", tr("..."), nullptr, [this] { btnBrowseClick(); }}});
-    FControls.get<QWidget>("btnBrowse")->setToolTip(tr("Обзор"));
+    fields.addButtons({{btnBrowse, tr("..."), nullptr, [this] { btnBrowseClick(); }}});
+    FControls.get(btnBrowse)->setToolTip(tr("Обзор"));
     // The fields keep to the top; the room below stays empty.
-    static_cast<QGridLayout *>(fields.layout())->setRowStretch(2, 1);
+    fields.addStretch();
 
     TPageBuilder buttons = page.addLayout(TLayoutKind::Vertical);
     buttons.addButtons({
@@ -62,8 +60,8 @@ void TfmPrintServer::ShowDriverSettings()
     if (!DriverExists())
         return;
     const DriverTransaction transaction;
-    SelectComNumber(FControls, "cbCOMNumber", transaction.driver().get_ComNumber());
-    FControls.setText("edtComputerName", transaction.driver().get_ComputerName());
+    SelectComNumber(FControls, cbCOMNumber, transaction.driver().get_ComNumber());
+    FControls.setText(edtComputerName, transaction.driver().get_ComputerName());
 }
 
 void TfmPrintServer::RunOperation(int32_t (TDriver::*operation)())
@@ -75,7 +73,7 @@ void TfmPrintServer::RunOperation(int32_t (TDriver::*operation)())
 void TfmPrintServer::btnServerConnectClick()
 {
     runHandler([this](TDriver &d) {
-        d.put_ComputerName(FControls.text("edtComputerName"));
+        d.put_ComputerName(FControls.text(edtComputerName));
         d.ServerConnect();
     });
 }
@@ -83,7 +81,7 @@ void TfmPrintServer::btnServerConnectClick()
 void TfmPrintServer::btnLockPortClick()
 {
     runHandler([this](TDriver &d) {
-        d.put_ComNumber(ComNumber(FControls, "cbCOMNumber"));
+        d.put_ComNumber(ComNumber(FControls, cbCOMNumber));
         d.LockPort();
     });
 }
@@ -104,5 +102,5 @@ void TfmPrintServer::btnBrowseClick()
 {
     QString name;
     if (BrowseComputer(this, name, tr("Укажите имя компьютера"), -1))
-        FControls.setText("edtComputerName", name);
+        FControls.setText(edtComputerName, name);
 }

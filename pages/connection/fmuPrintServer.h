@@ -23,5 +23,9 @@ private:
     void btnFreeDriverClick();
     void btnBrowseClick();
 
+    // The controls, each named once.
+    static constexpr TEditId edtComputerName{"edtComputerName"};
+    static constexpr TComboId cbCOMNumber{"cbCOMNumber"};
+    static constexpr TButtonId btnBrowse{"btnBrowse"};
     TPageControls FControls{this};
 };

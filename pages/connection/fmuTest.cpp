@@ -21,20 +21,20 @@ void TfmTest::BuildControls()
 
     TPageBuilder test = page.addGroup({tr("Открытие/отмена чека")}, TLayoutKind::Form);
     test.addRows({
-        {.name = "edtCount", .caption = tr("Количество циклов:"), .value = QStringLiteral("10")},
-        {.name = "chkStopOnError", .kind = TFieldKind::Check, .caption = tr("Останавливать при ошибке"), .value = false},
-        {.name = "lblRepCount", .kind = TFieldKind::Label, .caption = tr("Количество повторов:"), .value = QStringLiteral("0")},
-        {.name = "lblErrorCount", .kind = TFieldKind::Label, .caption = tr("Кол-во ошибок:"), .value = QStringLiteral("0")},
-        {.name = "lblError", .kind = TFieldKind::Label, .caption = tr("Выполнено:"), .options = FieldOption::WordWrap},
+        {.name = edtCount, .caption = tr("Количество циклов:"), .value = QStringLiteral("10")},
+        {.name = chkStopOnError, .caption = tr("Останавливать при ошибке"), .value = false},
+        {.name = lblRepCount, .caption = tr("Количество повторов:"), .value = QStringLiteral("0")},
+        {.name = lblErrorCount, .caption = tr("Кол-во ошибок:"), .value = QStringLiteral("0")},
+        {.name = lblError, .caption = tr("Выполнено:"), .options = FieldOption::WordWrap},
     });
     TPageBuilder run = test.addLayout(TLayoutKind::Horizontal);
     run.addButtons({
-        {"btnStart", tr("Начать"), nullptr, [this] { btnStartClick(); }},
-        {"btnStop", tr("Прервать"), nullptr, [this] { FRunner->RequestStop(); }},
+        {btnStart, tr("Начать"), nullptr, [this] { btnStartClick(); }},
+        {btnStop, tr("Прервать"), nullptr, [this] { FRunner->RequestStop(); }},
     });
     run.addStretch();
     page.addStretch();
-    FControls.setEnabled("btnStop", false);
+    FControls.setEnabled(btnStop, false);
 
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));
@@ -58,8 +58,8 @@ void TfmTest::closeEvent(QCloseEvent *event)
 
 void TfmTest::SetRunning(bool running)
 {
-    FControls.setEnabled("btnStop", running);
-    FControls.setEnabled("btnStart", !running);
+    FControls.setEnabled(btnStop, running);
+    FControls.setEnabled(btnStart, !running);
 }
 
 void TfmTest::btnStartClick()
@@ -67,9 +67,9 @@ void TfmTest::btnStartClick()
     if (FRunner->Running())
         return;
     // Not a whole number: the conversion error is shown and nothing starts.
-    const int64_t totalCount = StrToInt(FControls.text("edtCount"));
-    FControls.setText("lblError", QString());
-    FStopOnError = FControls.isChecked("chkStopOnError");
+    const int64_t totalCount = StrToInt(FControls.text(edtCount));
+    FControls.setText(lblError, QString());
+    FStopOnError = FControls.isChecked(chkStopOnError);
     FRunner->Start(totalCount, FStopOnError);
     SetRunning(true);
     Timer->start();
@@ -78,8 +78,8 @@ void TfmTest::btnStartClick()
 void TfmTest::TimerTimer()
 {
     const TSoakTestCounts counts = FRunner->Counts();
-    FControls.setText("lblRepCount", QString::number(counts.repCount));
-    FControls.setText("lblErrorCount", QString::number(counts.errCount));
+    FControls.setText(lblRepCount, QString::number(counts.repCount));
+    FControls.setText(lblErrorCount, QString::number(counts.errCount));
 }
 
 void TfmTest::TestFinished()
@@ -89,6 +89,6 @@ void TfmTest::TestFinished()
     TimerTimer();
     const TSoakTestCounts counts = FRunner->Counts();
     if (counts.resultCode != 0 && FStopOnError)
-        FControls.setText("lblError", tr("Ошибка: ") + QString::number(counts.resultCode) + QStringLiteral(", ")
+        FControls.setText(lblError, tr("Ошибка: ") + QString::number(counts.resultCode) + QStringLiteral(", ")
                                           + counts.resultDescription);
 }

@@ -26,6 +26,14 @@ private:
     void TestFinished();
     void SetRunning(bool running);
 
+    // The controls, each named once.
+    static constexpr TEditId edtCount{"edtCount"};
+    static constexpr TCheckId chkStopOnError{"chkStopOnError"};
+    static constexpr TLabelId lblRepCount{"lblRepCount"};
+    static constexpr TLabelId lblErrorCount{"lblErrorCount"};
+    static constexpr TLabelId lblError{"lblError"};
+    static constexpr TButtonId btnStart{"btnStart"};
+    static constexpr TButtonId btnStop{"btnStop"};
     TPageControls FControls{this};
     QTimer *Timer;
     TSoakTestRunner *FRunner;

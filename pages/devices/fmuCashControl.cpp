@@ -27,47 +27,47 @@ void TfmCashControl::BuildControls()
 
     TPageBuilder settings = page.addLayout(TLayoutKind::Horizontal);
     settings.addRows({
-        {.name = "lblProtocol", .kind = TFieldKind::Label, .value = tr("Протокол:")},
-        {.name = "rbTCP", .kind = TFieldKind::Radio, .caption = QStringLiteral("TCP"), .value = true},
-        {.name = "rbUDP", .kind = TFieldKind::Radio, .caption = QStringLiteral("UDP")},
-        {.name = "edtPort", .caption = tr("Порт:"), .value = QString::number(CashControl::DefaultPort),
+        {.name = lblProtocol, .value = tr("Протокол:")},
+        {.name = rbTCP, .caption = QStringLiteral("TCP"), .value = true},
+        {.name = rbUDP, .caption = QStringLiteral("UDP")},
+        {.name = edtPort, .caption = tr("Порт:"), .value = QString::number(CashControl::DefaultPort),
          .maximum = 100},
     });
     settings.addStretch();
 
     TPageBuilder buttons = page.addLayout(TLayoutKind::Horizontal);
     buttons.addButtons({
-        {"btnOpenPort", tr("Открыть порт"), nullptr, [this] { btnOpenPortClick(); }},
-        {"btnClosePort", tr("Закрыть порт"), nullptr, [this] { btnClosePortClick(); }},
-        {"btnClear", tr("Очистить"), nullptr, [this] { FControls.get<QPlainTextEdit>("Memo")->clear(); }},
+        {btnOpenPort, tr("Открыть порт"), nullptr, [this] { btnOpenPortClick(); }},
+        {btnClosePort, tr("Закрыть порт"), nullptr, [this] { btnClosePortClick(); }},
+        {"btnClear", tr("Очистить"), nullptr, [this] { FControls.get(Memo)->clear(); }},
         {"btnSaveData", tr("Сохранить"), nullptr, [this] { btnSaveDataClick(); }},
     });
     buttons.addRows({
-        {.name = "chbShowData", .kind = TFieldKind::Check, .caption = tr("Отображать данные"), .value = true},
-        {.name = "chbCP866", .kind = TFieldKind::Check, .caption = tr("Кодировка CP866"), .value = true,
-         .onChange = [this] { FListener->setCP866(FControls.isChecked("chbCP866")); }},
+        {.name = chbShowData, .caption = tr("Отображать данные"), .value = true},
+        {.name = chbCP866, .caption = tr("Кодировка CP866"), .value = true,
+         .onChange = [this] { FListener->setCP866(FControls.isChecked(chbCP866)); }},
     });
     buttons.addStretch();
 
-    page.addRow({.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::Stretch});
-    auto *memo = FControls.get<QPlainTextEdit>("Memo");
+    page.addRow({.name = Memo, .options = FieldOption::Stretch});
+    auto *memo = FControls.get(Memo);
     StyleDeviceMemo(memo);
     memo->setMaximumBlockCount(CashControl::MaxMemoLines);
 
     TPageBuilder counter = page.addLayout(TLayoutKind::Horizontal);
-    counter.addRow({.name = "lblLineCountCaption", .kind = TFieldKind::Label, .value = tr("Количество пакетов: ")});
-    counter.addRow({.name = "lblLineCount", .kind = TFieldKind::Label, .value = QStringLiteral("0")});
+    counter.addRow({.name = lblLineCountCaption, .value = tr("Количество пакетов: ")});
+    counter.addRow({.name = lblLineCount, .value = QStringLiteral("0")});
     counter.addStretch();
 
-    FControls.setEnabled("btnClosePort", false);
+    FControls.setEnabled(btnClosePort, false);
     connect(FListener, &TCashControlListener::chunkReceived, this, [this](const QString &text) { ServerData(text); });
 }
 
 void TfmCashControl::SetListening(bool listening)
 {
-    FControls.setEnabled("btnOpenPort", !listening);
-    FControls.setEnabled("btnClosePort", listening);
-    FControls.get<QPushButton>(listening ? "btnClosePort" : "btnOpenPort")->setFocus();
+    FControls.setEnabled(btnOpenPort, !listening);
+    FControls.setEnabled(btnClosePort, listening);
+    FControls.get(listening ? btnClosePort : btnOpenPort)->setFocus();
 }
 
 void TfmCashControl::btnOpenPortClick()
@@ -75,10 +75,10 @@ void TfmCashControl::btnOpenPortClick()
     runGuarded(
         [this] {
             FListener->resetLineCount();
-            FListener->setCP866(FControls.isChecked("chbCP866"));
-            const auto protocol = FControls.isChecked("rbTCP") ? TCashControlListener::TProtocol::TCP
+            FListener->setCP866(FControls.isChecked(chbCP866));
+            const auto protocol = FControls.isChecked(rbTCP) ? TCashControlListener::TProtocol::TCP
                                                                : TCashControlListener::TProtocol::UDP;
-            FListener->open(protocol, FControls.text("edtPort"));
+            FListener->open(protocol, FControls.text(edtPort));
             SetListening(true);
         },
         this);
@@ -92,8 +92,8 @@ void TfmCashControl::btnClosePortClick()
 
 void TfmCashControl::ServerData(const QString &text)
 {
-    if (FControls.isChecked("chbShowData")) {
-        auto *memo = FControls.get<QPlainTextEdit>("Memo");
+    if (FControls.isChecked(chbShowData)) {
+        auto *memo = FControls.get(Memo);
         QTextDocument *document = memo->document();
         QTextCursor cursor(document);
         cursor.movePosition(QTextCursor::End);
@@ -108,7 +108,7 @@ void TfmCashControl::ServerData(const QString &text)
             cursor.removeSelectedText();
         }
     }
-    FControls.setText("lblLineCount", QString::number(FListener->lineCount()));
+    FControls.setText(lblLineCount, QString::number(FListener->lineCount()));
 }
 
 void TfmCashControl::btnSaveDataClick()
@@ -118,7 +118,7 @@ void TfmCashControl::btnSaveDataClick()
             const TPromptAnswer answer = PromptSaveFile(
                 this, {.text = QStringLiteral("CashControl"), .filter = tr("Текстовый файл (*.txt)"), .defaultSuffix = QStringLiteral("txt")});
             if (!answer.fileName.isEmpty())
-                SaveMemoLines(answer.fileName, MemoLines(FControls.get<QPlainTextEdit>("Memo")));
+                SaveMemoLines(answer.fileName, MemoLines(FControls.get(Memo)));
         },
         this);
 }

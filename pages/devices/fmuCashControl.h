@@ -24,6 +24,18 @@ private:
     void ServerData(const QString &text);
     void SetListening(bool listening);
 
+    // The controls, each named once.
+    static constexpr TLabelId lblProtocol{"lblProtocol"};
+    static constexpr TRadioId rbTCP{"rbTCP"};
+    static constexpr TRadioId rbUDP{"rbUDP"};
+    static constexpr TEditId edtPort{"edtPort"};
+    static constexpr TCheckId chbShowData{"chbShowData"};
+    static constexpr TCheckId chbCP866{"chbCP866"};
+    static constexpr TMemoId Memo{"Memo"};
+    static constexpr TLabelId lblLineCountCaption{"lblLineCountCaption"};
+    static constexpr TLabelId lblLineCount{"lblLineCount"};
+    static constexpr TButtonId btnOpenPort{"btnOpenPort"};
+    static constexpr TButtonId btnClosePort{"btnClosePort"};
     TPageControls FControls{this};
     TCashControlListener *FListener;
     CashControl::TMemoLine FMemoLine;

@@ -12,5 +12,7 @@ public:
 
 private:
     void BuildControls() override;
+    // The controls, each named once.
+    static constexpr TSpinId seDrawer{"seDrawer"};
     TPageControls FControls{this};
 };

@@ -28,15 +28,15 @@ void TfmCommand::BuildControls()
 
     TPageBuilder exchange = page.addLayout(TLayoutKind::Grid);
     exchange.addRows({
-        {.name = "edtTxData", .caption = tr("Команда, HEX:"), .hint = "TransferBytes", .value = QStringLiteral("13 1E 00 00 00")},
-        {.name = "edtRxData", .caption = tr("Ответ, HEX:"), .hint = "TransferBytes"},
+        {.name = edtTxData, .caption = tr("Команда, HEX:"), .hint = "TransferBytes", .value = QStringLiteral("13 1E 00 00 00")},
+        {.name = edtRxData, .caption = tr("Ответ, HEX:"), .hint = "TransferBytes"},
     });
     exchange.moveToColumn(2, 1);
     exchange.addButtons({{"btnSend", tr("Передать"), "ExchangeBytes", [this] { btnSendClick(); }}});
 
     TPageBuilder scan = page.addLayout(TLayoutKind::Horizontal, 1);
-    scan.addRow({.name = "memOut", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly | FieldOption::Stretch});
-    StyleDeviceMemo(FControls.get<QPlainTextEdit>("memOut"));
+    scan.addRow({.name = memOut, .options = FieldOption::ReadOnly | FieldOption::Stretch});
+    StyleDeviceMemo(FControls.get(memOut));
     TPageBuilder scanButtons = scan.addLayout(TLayoutKind::Vertical);
     scanButtons.addButtons({{"btnSupportedCommands", tr("Список неподдерживаемых команд"), "ExchangeBytes",
                              [this] { btnSupportedCommandsClick(); }}});
@@ -45,9 +45,9 @@ void TfmCommand::BuildControls()
     page.addSeparator();
     TPageBuilder pingRows = page.addLayout(TLayoutKind::Grid);
     pingRows.addRows({
-        {.name = "edtURL", .caption = tr("URL:"), .hint = "URL"},
-        {.name = "edtPingResult", .caption = tr("Результат пинга:"), .hint = "PingResult", .options = FieldOption::ReadOnly},
-        {.name = "edtPingTime", .caption = tr("Время пинга, мс:"), .hint = "PingTime", .options = FieldOption::ReadOnly},
+        {.name = edtURL, .caption = tr("URL:"), .hint = "URL"},
+        {.name = edtPingResult, .caption = tr("Результат пинга:"), .hint = "PingResult", .options = FieldOption::ReadOnly},
+        {.name = edtPingTime, .caption = tr("Время пинга, мс:"), .hint = "PingTime", .options = FieldOption::ReadOnly},
     });
     pingRows.moveToColumn(2);
     pingRows.addButtons({{"TntBitBtn1", tr("Пинг"), "Ping", [this] { btnPingClick(); }}});
@@ -57,16 +57,16 @@ void TfmCommand::btnSendClick()
 {
     runHandler([&](TDriver &d) {
         d.put_BinaryConversion(1);
-        d.put_TransferBytes(FControls.text("edtTxData"));
+        d.put_TransferBytes(FControls.text(edtTxData));
         d.ExchangeBytes();
-        FControls.setText("edtRxData", d.get_TransferBytes());
+        FControls.setText(edtRxData, d.get_TransferBytes());
     });
 }
 
 void TfmCommand::btnSupportedCommandsClick()
 {
     runHandler([&](TDriver &d) {
-        auto *memo = FControls.get<QPlainTextEdit>("memOut");
+        auto *memo = FControls.get(memOut);
         memo->clear();
         memo->appendPlainText(tr("Неподдерживаемые команды"));
         // Closing the window stops the scan between two commands.
@@ -93,9 +93,9 @@ void TfmCommand::btnSupportedCommandsClick()
 void TfmCommand::btnPingClick()
 {
     runHandler([&](TDriver &d) {
-        d.put_URL(FControls.text("edtURL"));
+        d.put_URL(FControls.text(edtURL));
         Check(d.Ping());
-        FControls.setText("edtPingResult", QString::number(d.get_PingResult()));
-        FControls.setText("edtPingTime", QString::number(d.get_PingTime()));
+        FControls.setText(edtPingResult, QString::number(d.get_PingResult()));
+        FControls.setText(edtPingTime, QString::number(d.get_PingTime()));
     });
 }

@@ -16,6 +16,13 @@ private:
     void btnSupportedCommandsClick();
     void btnPingClick();
 
+    // The controls, each named once.
+    static constexpr TEditId edtTxData{"edtTxData"};
+    static constexpr TEditId edtRxData{"edtRxData"};
+    static constexpr TMemoId memOut{"memOut"};
+    static constexpr TEditId edtURL{"edtURL"};
+    static constexpr TEditId edtPingResult{"edtPingResult"};
+    static constexpr TEditId edtPingTime{"edtPingTime"};
     TPageControls FControls{this};
     bool FStopFlag = false;
 };

@@ -21,11 +21,11 @@ void TfmFirmwareUpdate::BuildControls()
     TPageBuilder form = page.addLayout(TLayoutKind::Grid);
     form.addRows({
         // No length limit: a chosen path longer than the edit allows would be cut and name another file.
-        {.name = "edtFileName", .caption = tr("Файл прошивки:"), .hint = "FileName"},
-        {.name = "cbUpdateMethod", .kind = TFieldKind::Combo, .caption = tr("Метод обновления прошивки:"),
+        {.name = edtFileName, .caption = tr("Файл прошивки:"), .hint = "FileName"},
+        {.name = cbUpdateMethod, .caption = tr("Метод обновления прошивки:"),
          .hint = "UpdateFirmwareMethod", .value = 0,
          .items = {tr("DFU (подключение по USB)"), tr("XMODEM (подключение по RS-232)")}},
-        {.name = "edtFWUpdateStatus", .caption = tr("Состояние обновления:"), .hint = "UpdateFirmwareStatus",
+        {.name = edtFWUpdateStatus, .caption = tr("Состояние обновления:"), .hint = "UpdateFirmwareStatus",
          .options = FieldOption::ReadOnly | FieldOption::NotPersisted},
     });
     form.moveToColumn(2);
@@ -47,11 +47,11 @@ void TfmFirmwareUpdate::BuildControls()
 
 void TfmFirmwareUpdate::btnOpenFileClick()
 {
-    const QString current = FControls.text("edtFileName");
+    const QString current = FControls.text(edtFileName);
     const QString fileName = PromptOpenFile(this, current.isEmpty() ? QStringLiteral("upd_app.bin") : current,
                                             QStringLiteral("*.bin (*.bin);;*.* (*)"));
     if (!fileName.isEmpty())
-        FControls.setText("edtFileName", fileName);
+        FControls.setText(edtFileName, fileName);
 }
 
 void TfmFirmwareUpdate::btnUpdateFirmwareClick()
@@ -63,8 +63,8 @@ void TfmFirmwareUpdate::btnUpdateFirmwareClick()
         };
         if (!FirmwareUpdate::ConfirmFirmwareUpdate(d, confirm))
             return;
-        d.put_UpdateFirmwareMethod(FControls.index("cbUpdateMethod"));
-        d.put_FileName(FControls.text("edtFileName"));
+        d.put_UpdateFirmwareMethod(FControls.index(cbUpdateMethod));
+        d.put_FileName(FControls.text(edtFileName));
         d.UpdateFirmware();
         Timer->start();
     });
@@ -82,7 +82,7 @@ void TfmFirmwareUpdate::TimerTimer()
     DriverTransaction transaction;
     TDriver &d = transaction.driver();
     const int32_t status = d.get_UpdateFirmwareStatus();
-    FControls.setText("edtFWUpdateStatus", QStringLiteral("%1, %2").arg(status).arg(d.get_UpdateFirmwareStatusMessage()));
+    FControls.setText(edtFWUpdateStatus, QStringLiteral("%1, %2").arg(status).arg(d.get_UpdateFirmwareStatusMessage()));
     if (status == FirmwareUpdate::StatusRunning)
         Timer->start();
 }

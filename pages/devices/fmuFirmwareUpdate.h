@@ -19,6 +19,10 @@ private:
     void btnCancelFirmwareUpdateClick();
     void TimerTimer();
 
+    // The controls, each named once.
+    static constexpr TEditId edtFileName{"edtFileName"};
+    static constexpr TComboId cbUpdateMethod{"cbUpdateMethod"};
+    static constexpr TEditId edtFWUpdateStatus{"edtFWUpdateStatus"};
     TPageControls FControls{this};
     QTimer *Timer;
 };

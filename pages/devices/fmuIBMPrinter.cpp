@@ -17,13 +17,13 @@ TfmIBMPrinter::TfmIBMPrinter(QWidget *owner)
 void TfmIBMPrinter::BuildControls()
 {
     TPageBuilder page(this, TLayoutKind::Horizontal);
-    page.addRow({.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::Stretch});
-    StyleDeviceMemo(FControls.get<QPlainTextEdit>("Memo"));
+    page.addRow({.name = Memo, .options = FieldOption::Stretch});
+    StyleDeviceMemo(FControls.get(Memo));
     TPageBuilder buttons = page.addLayout(TLayoutKind::Vertical);
     buttons.addButtons({
         {"btnGetIBMStatus", tr("Длинный запрос"), "GetIBMStatus", [this] { btnGetIBMStatusClick(); }},
         {"btnGetShortIBMStatus", tr("Краткий запрос"), "GetShortIBMStatus", [this] { btnGetShortIBMStatusClick(); }},
-        {"btnClear", tr("Очистить"), nullptr, [this] { FControls.get<QPlainTextEdit>("Memo")->clear(); }},
+        {"btnClear", tr("Очистить"), nullptr, [this] { FControls.get(Memo)->clear(); }},
     });
     buttons.addStretch();
 }
@@ -31,7 +31,7 @@ void TfmIBMPrinter::BuildControls()
 void TfmIBMPrinter::btnGetIBMStatusClick()
 {
     runHandler([&](TDriver &d) {
-        auto *memo = FControls.get<QPlainTextEdit>("Memo");
+        auto *memo = FControls.get(Memo);
         memo->clear();
         Check(d.GetIBMStatus());
         SetMemoLines(memo, IBMStatus::LongReport(IBMStatus::ReadLong(d)));
@@ -41,7 +41,7 @@ void TfmIBMPrinter::btnGetIBMStatusClick()
 void TfmIBMPrinter::btnGetShortIBMStatusClick()
 {
     runHandler([&](TDriver &d) {
-        auto *memo = FControls.get<QPlainTextEdit>("Memo");
+        auto *memo = FControls.get(Memo);
         memo->clear();
         Check(d.GetShortIBMStatus());
         SetMemoLines(memo, IBMStatus::ShortReport(IBMStatus::ReadShort(d)));

@@ -15,5 +15,7 @@ private:
     void btnGetIBMStatusClick();
     void btnGetShortIBMStatusClick();
 
+    // The controls, each named once.
+    static constexpr TMemoId Memo{"Memo"};
     TPageControls FControls{this};
 };

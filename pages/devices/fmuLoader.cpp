@@ -17,10 +17,10 @@ void TfmLoader::BuildControls()
     row.addButtons({{"btnReadLoaderVersion", tr("Прочитать версию загрузчика"), "ReadLoaderVersion", [this] {
                          runHandler([&](TDriver &d) {
                              Check(d.ReadLoaderVersion());
-                             FControls.setText("edtLoaderVersion", d.get_LoaderVersion());
+                             FControls.setText(edtLoaderVersion, d.get_LoaderVersion());
                          });
                      }}});
-    row.addRow({.name = "edtLoaderVersion", .hint = "LoaderVersion", .maximum = 100,
+    row.addRow({.name = edtLoaderVersion, .hint = "LoaderVersion", .maximum = 100,
                 .options = FieldOption::ReadOnly | FieldOption::Stretch});
     page.addStretch();
 }

@@ -12,5 +12,7 @@ public:
 
 private:
     void BuildControls() override;
+    // The controls, each named once.
+    static constexpr TEditId edtLoaderVersion{"edtLoaderVersion"};
     TPageControls FControls{this};
 };

@@ -27,8 +27,8 @@ void TfmPresenter::BuildControls()
         {"btnGetECRStatus", tr("Получить состояние"), "GetECRStatus", [this] { btnGetECRStatusClick(); }},
     });
     buttons.addStretch();
-    page.addRow({.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::Stretch});
-    StyleDeviceMemo(FControls.get<QPlainTextEdit>("Memo"));
+    page.addRow({.name = Memo, .options = FieldOption::Stretch});
+    StyleDeviceMemo(FControls.get(Memo));
 }
 
 void TfmPresenter::OutputReceipt(int32_t outputType)
@@ -42,7 +42,7 @@ void TfmPresenter::OutputReceipt(int32_t outputType)
 void TfmPresenter::btnGetECRStatusClick()
 {
     runHandler([&](TDriver &d) {
-        auto *memo = FControls.get<QPlainTextEdit>("Memo");
+        auto *memo = FControls.get(Memo);
         memo->clear();
         Check(d.GetECRStatus());
         SetMemoLines(memo, {tr("Бумага на входе в накопитель") + QLatin1Char(' ') + BoolToYesNo(d.get_PresenterIn()),

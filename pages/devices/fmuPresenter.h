@@ -15,5 +15,7 @@ private:
     void OutputReceipt(int32_t outputType);
     void btnGetECRStatusClick();
 
+    // The controls, each named once.
+    static constexpr TMemoId Memo{"Memo"};
     TPageControls FControls{this};
 };

@@ -12,5 +12,8 @@ public:
 
 private:
     void BuildControls() override;
+    // The controls, each named once.
+    static constexpr TSpinId edtErrorCode{"edtErrorCode"};
+    static constexpr TEditId edtErrorDescription{"edtErrorDescription"};
     TPageControls FControls{this};
 };

@@ -6,7 +6,7 @@
 #include "toolkit/PrintPageWidgets.h"
 #include "toolkit/Prompts.h"
 
-#include <QBoxLayout>
+#include <QLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -38,14 +38,14 @@ void TfmSDCard::BuildControls()
     Progress->setRange(0, 100);
     Progress->setValue(0);
     Progress->setTextVisible(false);
-    static_cast<QBoxLayout *>(progress.layout())->addWidget(Progress, 1);
-    progress.addButtons({{"btnStop", tr("Прервать"), nullptr, [this] { FStopFlag = true; }}});
-    FControls.setEnabled("btnStop", false);
+    progress.addWidget(Progress, 1);
+    progress.addButtons({{btnStop, tr("Прервать"), nullptr, [this] { FStopFlag = true; }}});
+    FControls.setEnabled(btnStop, false);
     page.addRows({
-        {.name = "lblLoading", .kind = TFieldKind::Label, .value = tr("Загрузка: 0%")},
-        {.name = "lblSuccess", .kind = TFieldKind::Label, .value = tr("Запись прошла успешно"), .options = FieldOption::WordWrap},
+        {.name = lblLoading, .value = tr("Загрузка: 0%")},
+        {.name = lblSuccess, .value = tr("Запись прошла успешно"), .options = FieldOption::WordWrap},
     });
-    FControls.get<QLabel>("lblSuccess")->hide();
+    FControls.get(lblSuccess)->hide();
     page.addStretch();
 }
 
@@ -54,7 +54,7 @@ void TfmSDCard::EnableButtons(bool value)
     TPage::EnableButtons(value);
     // "Прервать" works only while blocks are being sent.
     if (value)
-        FControls.setEnabled("btnStop", false);
+        FControls.setEnabled(btnStop, false);
 }
 
 void TfmSDCard::ChooseAndWriteFile(int32_t fileType)
@@ -67,16 +67,16 @@ void TfmSDCard::ChooseAndWriteFile(int32_t fileType)
 void TfmSDCard::ShowProgress(int percent)
 {
     Progress->setValue(percent);
-    FControls.setText("lblLoading", tr("Загрузка: %1%").arg(Progress->value()));
+    FControls.setText(lblLoading, tr("Загрузка: %1%").arg(Progress->value()));
 }
 
 void TfmSDCard::WriteFile(const QString &fileName, int32_t fileType)
 {
     runHandler([&](TDriver &d) {
-        auto *success = FControls.get<QLabel>("lblSuccess");
+        auto *success = FControls.get(lblSuccess);
         // Whatever ends the transfer, a driver error is shown under the bar.
         const auto showResult = [&] {
-            FControls.setEnabled("btnStop", false);
+            FControls.setEnabled(btnStop, false);
             if (d.get_ResultCode() != 0) {
                 success->setText(tr("Ошибка: ") + d.get_ResultCodeDescription());
                 success->show();
@@ -94,7 +94,7 @@ void TfmSDCard::WriteFile(const QString &fileName, int32_t fileType)
         events.stopRequested = [this] { return FStopFlag; };
         events.started = [this] {
             Progress->setValue(1);
-            FControls.setEnabled("btnStop", true);
+            FControls.setEnabled(btnStop, true);
         };
         try {
             WriteSDCardFile(d, fileName, fileType, events);

@@ -20,6 +20,10 @@ private:
     void btnFormatSDCardClick();
     void ShowProgress(int percent);
 
+    // The controls, each named once.
+    static constexpr TLabelId lblLoading{"lblLoading"};
+    static constexpr TLabelId lblSuccess{"lblSuccess"};
+    static constexpr TButtonId btnStop{"btnStop"};
     TPageControls FControls{this};
     QProgressBar *Progress;
     bool FStopFlag = false;

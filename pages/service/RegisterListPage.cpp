@@ -4,7 +4,6 @@
 #include "pages/service/ServiceMemo.h"
 #include "toolkit/PrintPageWidgets.h"
 
-#include <QBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -17,30 +16,31 @@ TRegisterListPage::TRegisterListPage(QWidget *owner, std::initializer_list<TButt
 void TRegisterListPage::BuildControls()
 {
     TPageBuilder page(this, TLayoutKind::Horizontal);
-    auto *memo = static_cast<QPlainTextEdit *>(page.addRow(ReportMemoRow()));
+    page.addRow(ReportMemoRow(Memo));
+    auto *memo = FControls.get(Memo);
     StyleReportMemo(memo);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    static_cast<QBoxLayout *>(page.layout())->setStretchFactor(memo, 1);
+    page.setStretch(memo, 1);
     TPageBuilder column = page.addLayout(TLayoutKind::Vertical);
     for (const TButtonRow &button : std::as_const(FButtons))
         column.addButtons({button});
-    column.addButtons({{"btnStop", tr("Прервать"), nullptr, [this] { FStopFlag = true; }}});
+    column.addButtons({{btnStop, tr("Прервать"), nullptr, [this] { FStopFlag = true; }}});
     column.addStretch();
-    FControls.setEnabled("btnStop", false);
+    FControls.setEnabled(btnStop, false);
 }
 
 void TRegisterListPage::EnableButtons(bool value)
 {
     TPage::EnableButtons(value);
     if (value)
-        FControls.setEnabled("btnStop", false);
+        FControls.setEnabled(btnStop, false);
 }
 
 void TRegisterListPage::RunList(TRegisterList list)
 {
     runHandler([&](TDriver &driver) {
-        auto *memo = FControls.get<QPlainTextEdit>("Memo");
-        TPageLoop loop(this, FStopFlag, FControls.get<QPushButton>("btnStop"));
+        auto *memo = FControls.get(Memo);
+        TPageLoop loop(this, FStopFlag, FControls.get(btnStop));
         memo->clear();
         TMemoReport report(TMemoWidths{0, 0}, AppendToMemo(memo));
         if (list(driver, report, {[&loop] { loop.keepGoing(); }, [this] { return FStopFlag; }}))

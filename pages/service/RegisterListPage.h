@@ -22,6 +22,9 @@ protected:
     // Clears the memo and runs the list into it; a complete list is shown from its first line.
     void RunList(TRegisterList list);
 
+    // The controls, each named once.
+    static constexpr TMemoId Memo{"Memo"};
+    static constexpr TButtonId btnStop{"btnStop"};
     TPageControls FControls{this};
 
 private:

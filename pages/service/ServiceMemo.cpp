@@ -4,9 +4,9 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
-TFieldRow ReportMemoRow()
+TFieldRow ReportMemoRow(TMemoId memo)
 {
-    return {.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly};
+    return {.name = memo, .options = FieldOption::ReadOnly};
 }
 
 void StyleReportMemo(QPlainTextEdit *memo, bool wrapLines)

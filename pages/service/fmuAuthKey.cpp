@@ -14,7 +14,7 @@ void TfmAuthKey::BuildControls()
 {
     TPageBuilder page(this, TLayoutKind::Form);
     // A secret: never written to the settings file.
-    page.addRow({.name = "edtAuthKey", .caption = tr("Ключ авторизации (HEX, 16 байт):"), .hint = "AuthKey",
+    page.addRow({.name = edtAuthKey, .caption = tr("Ключ авторизации (HEX, 16 байт):"), .hint = "AuthKey",
                  .options = FieldOption::NotPersisted});
     page.addButtons({
         {"btnWriteAuthKey", tr("Записать ключ авторизации"), "WriteAuthKey", [this] { WriteKey(&TDriver::WriteAuthKey); }},
@@ -28,8 +28,8 @@ void TfmAuthKey::BuildControls()
 void TfmAuthKey::WriteKey(int32_t (TDriver::*operation)())
 {
     runHandler([&](TDriver &d) {
-        d.put_AuthKey(FControls.text("edtAuthKey"));
+        d.put_AuthKey(FControls.text(edtAuthKey));
         if ((d.*operation)() == 0)
-            FControls.setText("edtAuthKey", {});
+            FControls.setText(edtAuthKey, {});
     });
 }

@@ -15,5 +15,7 @@ private:
     // The key goes to the driver as typed; it leaves the field once the register has taken it.
     void WriteKey(int32_t (TDriver::*operation)());
 
+    // The controls, each named once.
+    static constexpr TEditId edtAuthKey{"edtAuthKey"};
     TPageControls FControls{this};
 };

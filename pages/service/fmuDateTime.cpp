@@ -21,29 +21,29 @@ void TfmDateTime::BuildControls()
     TPageBuilder page(this, TLayoutKind::Vertical);
 
     TPageBuilder date = page.addGroup({tr("Дата")}, TLayoutKind::Grid);
-    date.addRow({.name = "dtpDate", .kind = TFieldKind::Date, .hint = "Date", .value = QDate::currentDate(),
+    date.addRow({.name = dtpDate, .hint = "Date", .value = QDate::currentDate(),
                  .options = FieldOption::CalendarPopup});
     date.moveToColumn(1);
     date.addButtons({
-        {"btnCurrentDate", tr("Текущая дата"), nullptr, [this] { FControls.setDate("dtpDate", QDate::currentDate()); }},
+        {"btnCurrentDate", tr("Текущая дата"), nullptr, [this] { FControls.setDate(dtpDate, QDate::currentDate()); }},
         {"btnConfirmDate", tr("Подтвердить дату"), "ConfirmDate", [this] { btnConfirmDateClick(); }},
         {"btnSetDate", tr("Установить дату"), "SetDate", [this] { btnSetDateClick(); }},
     });
 
     TPageBuilder time = page.addGroup({tr("Время")}, TLayoutKind::Grid);
-    time.addRow({.name = "dtpTime", .kind = TFieldKind::Time, .hint = "Time", .value = QTime::currentTime()});
+    time.addRow({.name = dtpTime, .hint = "Time", .value = QTime::currentTime()});
     time.moveToColumn(1);
     time.addButtons({
-        {"btnCurrentTime", tr("Текущее время"), nullptr, [this] { FControls.setTime("dtpTime", QTime::currentTime()); }},
+        {"btnCurrentTime", tr("Текущее время"), nullptr, [this] { FControls.setTime(dtpTime, QTime::currentTime()); }},
         {"btnSetTime", tr("Установить время"), "SetTime", [this] { btnSetTimeClick(); }},
     });
-    FControls.get<QTimeEdit>("dtpTime")->setDisplayFormat(QLocale().timeFormat(QLocale::LongFormat));
+    FControls.get(dtpTime)->setDisplayFormat(QLocale().timeFormat(QLocale::LongFormat));
 
     TPageBuilder now = page.addGroup({tr("Текущие дата и время")}, TLayoutKind::Vertical);
-    now.addRow({.name = "lblDateTime", .kind = TFieldKind::Label});
+    now.addRow({.name = lblDateTime});
     now.addButtons({{"btnSetCurrentDateTime", tr("Установить текущие дату и время"), nullptr,
                      [this] { btnSetCurrentDateTimeClick(); }}});
-    FControls.get<QLabel>("lblDateTime")->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    FControls.get(lblDateTime)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     page.addStretch();
 
     Timer = new QTimer(this);
@@ -58,14 +58,14 @@ void TfmDateTime::TimerTimer()
 {
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale;
-    FControls.setText("lblDateTime", locale.toString(now.date(), QLocale::ShortFormat) + QStringLiteral("  ")
+    FControls.setText(lblDateTime, locale.toString(now.date(), QLocale::ShortFormat) + QStringLiteral("  ")
                                          + locale.toString(now.time(), QLocale::LongFormat));
 }
 
 void TfmDateTime::btnSetDateClick()
 {
     runHandler([&](TDriver &d) {
-        d.put_Date(TDateTime::fromDate(FControls.date("dtpDate")));
+        d.put_Date(TDateTime::fromDate(FControls.date(dtpDate)));
         d.SetDate();
     });
 }
@@ -73,7 +73,7 @@ void TfmDateTime::btnSetDateClick()
 void TfmDateTime::btnConfirmDateClick()
 {
     runHandler([&](TDriver &d) {
-        d.put_Date(TDateTime::fromDate(FControls.date("dtpDate")));
+        d.put_Date(TDateTime::fromDate(FControls.date(dtpDate)));
         d.ConfirmDate();
     });
 }
@@ -81,7 +81,7 @@ void TfmDateTime::btnConfirmDateClick()
 void TfmDateTime::btnSetTimeClick()
 {
     runHandler([&](TDriver &d) {
-        d.put_Time(TDateTime::fromTime(FControls.time("dtpTime")));
+        d.put_Time(TDateTime::fromTime(FControls.time(dtpTime)));
         d.SetTime();
     });
 }

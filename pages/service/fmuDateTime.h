@@ -20,6 +20,10 @@ private:
     void btnSetCurrentDateTimeClick();
     void TimerTimer();
 
+    // The controls, each named once.
+    static constexpr TDateId dtpDate{"dtpDate"};
+    static constexpr TTimeId dtpTime{"dtpTime"};
+    static constexpr TLabelId lblDateTime{"lblDateTime"};
     TPageControls FControls{this};
     QTimer *Timer;
 };

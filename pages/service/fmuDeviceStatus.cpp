@@ -4,7 +4,6 @@
 #include "driver/untDriver.h"
 #include "pages/service/ServiceMemo.h"
 
-#include <QBoxLayout>
 #include <QFont>
 #include <QPlainTextEdit>
 
@@ -41,13 +40,14 @@ TfmDeviceStatus::TfmDeviceStatus(QWidget *owner)
 void TfmDeviceStatus::BuildControls()
 {
     TPageBuilder page(this, TLayoutKind::Horizontal);
-    auto *memo = static_cast<QPlainTextEdit *>(page.addRow(ReportMemoRow()));
+    page.addRow(ReportMemoRow(Memo));
+    auto *memo = FControls.get(Memo);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The font's own size, unlike the other service reports.
     memo->setFont(FixedPitchFont());
-    static_cast<QBoxLayout *>(page.layout())->setStretchFactor(memo, 1);
+    page.setStretch(memo, 1);
 
     TPageBuilder buttons = page.addLayout(TLayoutKind::Vertical);
     buttons.addButtons({
@@ -66,7 +66,7 @@ void TfmDeviceStatus::BuildControls()
 
 void TfmDeviceStatus::runReport(const std::function<void(TDriver &driver, QStringList &lines)> &query)
 {
-    auto *memo = FControls.get<QPlainTextEdit>("Memo");
+    auto *memo = FControls.get(Memo);
     memo->clear();
     QStringList lines;
     runHandler([&](TDriver &driver) { query(driver, lines); });

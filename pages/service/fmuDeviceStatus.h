@@ -25,5 +25,7 @@ private:
     // Clears the memo, runs the query, and shows what it wrote (also after a silent stop).
     void runReport(const std::function<void(TDriver &driver, QStringList &lines)> &query);
 
+    // The controls, each named once.
+    static constexpr TMemoId Memo{"Memo"};
     TPageControls FControls{this};
 };

@@ -21,5 +21,14 @@ private:
     void readFirmwareVersion();
     void readOSUSupport();
 
+    // The controls, each named once.
+    static constexpr TComboId cbLogSettings{"cbLogSettings"};
+    static constexpr TEditId edtFwVersion{"edtFwVersion"};
+    static constexpr TEditId edtOSUSupport{"edtOSUSupport"};
+    static constexpr TButtonId btnSetLastDocDate{"btnSetLastDocDate"};
+    static constexpr TButtonId btnFNBugOn{"btnFNBugOn"};
+    static constexpr TButtonId btn100MbitOn{"btn100MbitOn"};
+    static constexpr TButtonId btnFNTimeout2{"btnFNTimeout2"};
+    static constexpr TButtonId btnFwVersion{"btnFwVersion"};
     TPageControls FControls{this};
 };

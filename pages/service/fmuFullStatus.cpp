@@ -5,7 +5,6 @@
 #include "pages/service/ServiceMemo.h"
 #include "toolkit/PrintPageWidgets.h"
 
-#include <QBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -20,17 +19,18 @@ TfmFullStatus::TfmFullStatus(QWidget *owner)
 void TfmFullStatus::BuildControls()
 {
     TPageBuilder page(this, TLayoutKind::Horizontal);
-    auto *memo = static_cast<QPlainTextEdit *>(page.addRow(ReportMemoRow()));
+    page.addRow(ReportMemoRow(Memo));
+    auto *memo = FControls.get(Memo);
     StyleReportMemo(memo);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    static_cast<QBoxLayout *>(page.layout())->setStretchFactor(memo, 1);
+    page.setStretch(memo, 1);
 
     TPageBuilder buttons = page.addLayout(TLayoutKind::Vertical);
     buttons.addButtons({
         {"btnFullEcrStatus", tr("Получить"), nullptr, [this] { btnFullEcrStatusClick(); }},
-        {"btnInterrupt", tr("Прервать"), nullptr, [this] { FStopFlag = true; }},
-        {"btnSaveToFile", tr("Сохранить"), nullptr, [this] { SaveMemoToFile(FControls.get<QPlainTextEdit>("Memo"), this); }},
+        {btnInterrupt, tr("Прервать"), nullptr, [this] { FStopFlag = true; }},
+        {"btnSaveToFile", tr("Сохранить"), nullptr, [this] { SaveMemoToFile(FControls.get(Memo), this); }},
     });
     buttons.addStretch();
 }
@@ -38,8 +38,8 @@ void TfmFullStatus::BuildControls()
 void TfmFullStatus::btnFullEcrStatusClick()
 {
     runHandler([this](TDriver &driver) {
-        auto *memo = FControls.get<QPlainTextEdit>("Memo");
-        TPageLoop loop(this, FStopFlag, FControls.get<QPushButton>("btnInterrupt"));
+        auto *memo = FControls.get(Memo);
+        TPageLoop loop(this, FStopFlag, FControls.get(btnInterrupt));
         memo->clear();
         TMemoReport report(FullStatusMemoWidths, AppendToMemo(memo));
         if (TFullStatusReport(driver, report, {[&loop] { loop.keepGoing(); }, [this] { return FStopFlag; }}).Run())

@@ -14,6 +14,9 @@ private:
     void BuildControls() override;
     void btnFullEcrStatusClick();
 
+    // The controls, each named once.
+    static constexpr TMemoId Memo{"Memo"};
+    static constexpr TButtonId btnInterrupt{"btnInterrupt"};
     TPageControls FControls{this};
     bool FStopFlag = false;
 };

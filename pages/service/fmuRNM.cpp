@@ -23,23 +23,23 @@ void TfmRNM::BuildControls()
 {
     TPageBuilder page(this, TLayoutKind::Form);
     page.addRows({
-        {.name = "edtINN", .caption = tr("ИНН (макс. 12 симв.):"), .maximum = RNMWidth::INN},
-        {.name = "edtSerial", .caption = tr("Зав. Номер ККТ (макс 20 симв.):"), .maximum = RNMWidth::Serial},
+        {.name = edtINN, .caption = tr("ИНН (макс. 12 симв.):"), .maximum = RNMWidth::INN},
+        {.name = edtSerial, .caption = tr("Зав. Номер ККТ (макс 20 симв.):"), .maximum = RNMWidth::Serial},
     });
     page.addButtons({{"btnGetSerial", tr("Запросить зав. номер"), "ReadSerialNumber", [this] {
                           runHandler([&](TDriver &d) {
                               Check(d.ReadSerialNumber());
-                              FControls.setText("edtSerial", d.get_SerialNumber());
+                              FControls.setText(edtSerial, d.get_SerialNumber());
                           });
                       }}});
-    page.addRow({.name = "edtNumber", .caption = tr("Номер ККТ (макс. 10 симв.):"), .maximum = RNMWidth::Number});
+    page.addRow({.name = edtNumber, .caption = tr("Номер ККТ (макс. 10 симв.):"), .maximum = RNMWidth::Number});
     page.addButtons({{"btnOpenDrawer", tr("Сгенерировать РНМ"), nullptr, [this] {
-                          FControls.setText("edtRNM", GenerateRNM(FControls.text("edtNumber"), FControls.text("edtINN"),
-                                                                  FControls.text("edtSerial")));
+                          FControls.setText(edtRNM, GenerateRNM(FControls.text(edtNumber), FControls.text(edtINN),
+                                                                  FControls.text(edtSerial)));
                       }}});
-    page.addRow({.name = "edtRNM", .caption = tr("РНМ:"), .options = FieldOption::ReadOnly});
-    for (const char *name : {"edtINN", "edtSerial", "edtNumber"})
-        FControls.get<QLineEdit>(name)->installEventFilter(this);
+    page.addRow({.name = edtRNM, .caption = tr("РНМ:"), .options = FieldOption::ReadOnly});
+    for (const TEditId edit : {edtINN, edtSerial, edtNumber})
+        FControls.get(edit)->installEventFilter(this);
 }
 
 bool TfmRNM::eventFilter(QObject *watched, QEvent *event)

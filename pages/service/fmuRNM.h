@@ -15,6 +15,12 @@ protected:
 
 private:
     void BuildControls() override;
+
+    // The controls, each named once.
+    static constexpr TEditId edtINN{"edtINN"};
+    static constexpr TEditId edtSerial{"edtSerial"};
+    static constexpr TEditId edtNumber{"edtNumber"};
+    static constexpr TEditId edtRNM{"edtRNM"};
     TPageControls FControls{this};
 };
 

@@ -8,8 +8,6 @@
 #include "toolkit/Prompts.h"
 
 #include <QFont>
-#include <QLabel>
-#include <QLayout>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -27,19 +25,19 @@ void TfmReadDump::BuildControls()
 {
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder device = page.addLayout(TLayoutKind::Form);
-    device.addRow(CodedCombo({.name = "cbDeviceCode", .caption = tr("Устройство:"), .hint = "DeviceCode"}, DumpDevices()));
+    device.addRow(CodedCombo({.name = cbDeviceCode, .caption = tr("Устройство:"), .hint = "DeviceCode"}, DumpDevices()));
 
     TPageBuilder blocks = page.addGroup({tr("Поблочный доступ")}, TLayoutKind::Vertical);
     page.setStretch(blocks.parent(), 1);
     blocks.addButtons({{"btnDampRequest", tr("Запрос дампа"), "DampRequest", [this] { btnDampRequestClick(); }}});
     TPageBuilder counters = blocks.addLayout(TLayoutKind::Form);
     counters.addRows({
-        {.name = "edtBlockCount", .caption = tr("Количество блоков данных:"), .options = FieldOption::ReadOnly | FieldOption::NotPersisted},
-        {.name = "edtBlockNumber", .caption = tr("Номер блока данных:"), .options = FieldOption::ReadOnly | FieldOption::NotPersisted},
+        {.name = edtBlockCount, .caption = tr("Количество блоков данных:"), .options = FieldOption::ReadOnly | FieldOption::NotPersisted},
+        {.name = edtBlockNumber, .caption = tr("Номер блока данных:"), .options = FieldOption::ReadOnly | FieldOption::NotPersisted},
     });
     blocks.addRow({.kind = TFieldKind::Label, .value = tr("Блок данных:")});
-    blocks.addRow({.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly | FieldOption::NotPersisted | FieldOption::Stretch});
-    auto *memo = FControls.get<QPlainTextEdit>("Memo");
+    blocks.addRow({.name = Memo, .options = FieldOption::ReadOnly | FieldOption::NotPersisted | FieldOption::Stretch});
+    auto *memo = FControls.get(Memo);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setFont(FixedPitchFont());
@@ -53,18 +51,17 @@ void TfmReadDump::BuildControls()
     TPageBuilder all = page.addGroup({tr("Загрузка всех блоков")}, TLayoutKind::Vertical);
     TPageBuilder allButtons = all.addLayout(TLayoutKind::Horizontal);
     allButtons.addButtons({
-        {"btnStart", tr("Закачать данные"), "DampRequest;\nGetData;\nInterruptDataStream;", [this] { btnStartClick(); }},
-        {"btnStop", tr("Прервать"), nullptr, [this] { btnStopClick(); }},
+        {btnStart, tr("Закачать данные"), "DampRequest;\nGetData;\nInterruptDataStream;", [this] { btnStartClick(); }},
+        {btnStop, tr("Прервать"), nullptr, [this] { btnStopClick(); }},
         {"btnViewData", tr("Посмотреть..."), nullptr, [this] { btnViewDataClick(); }},
         {"btnSaveDump", tr("Сохранить"), nullptr, [this] { btnSaveDumpClick(); }},
     });
     allButtons.addStretch();
     ProgressBar = new QProgressBar(this);
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
-    all.layout()->addWidget(ProgressBar);
-    all.addRow({.name = "lblCount", .kind = TFieldKind::Label, .value = tr("Получено блоков:"), .options = FieldOption::NotPersisted});
-    lblCount = FControls.get<QLabel>("lblCount");
-    FControls.setEnabled("btnStop", false);
+    all.addWidget(ProgressBar);
+    all.addRow({.name = lblCount, .value = tr("Получено блоков:"), .options = FieldOption::NotPersisted});
+    FControls.setEnabled(btnStop, false);
     ShowProgress(false);
 
     Timer = new QTimer(this);
@@ -82,7 +79,7 @@ TfmReadDump::~TfmReadDump()
 
 void TfmReadDump::Initialize()
 {
-    FControls.setIndex("cbDeviceCode", 0);
+    FControls.setIndex(cbDeviceCode, 0);
 }
 
 QByteArray TfmReadDump::Dump() const
@@ -97,13 +94,13 @@ bool TfmReadDump::Downloading() const
 
 int32_t TfmReadDump::SelectedDeviceCode() const
 {
-    return FControls.itemData("cbDeviceCode").toInt();
+    return FControls.itemData(cbDeviceCode).toInt();
 }
 
 void TfmReadDump::ShowProgress(bool visible)
 {
     ProgressBar->setVisible(visible);
-    lblCount->setVisible(visible);
+    FControls.get(lblCount)->setVisible(visible);
 }
 
 void TfmReadDump::btnDampRequestClick()
@@ -111,31 +108,31 @@ void TfmReadDump::btnDampRequestClick()
     runHandler([&](TDriver &d) {
         d.put_DeviceCode(SelectedDeviceCode());
         if (d.DampRequest() == 0)
-            FControls.setText("edtBlockCount", QString::number(d.get_DataBlockNumber()));
+            FControls.setText(edtBlockCount, QString::number(d.get_DataBlockNumber()));
         else
-            FControls.setText("edtBlockCount", {});
+            FControls.setText(edtBlockCount, {});
     });
-    FControls.setEnabled("btnStop", false);
+    FControls.setEnabled(btnStop, false);
 }
 
 void TfmReadDump::btnGetDataClick()
 {
     runHandler([&](TDriver &d) {
-        FControls.setText("Memo", {});
+        FControls.setText(Memo, {});
         if (d.GetData() == 0) {
-            FControls.setText("edtBlockNumber", QString::number(d.get_DataBlockNumber()));
-            FControls.setText("Memo", DumpBlockLines(d.get_DataBlock().toLatin1()).join(QLatin1Char('\n')));
+            FControls.setText(edtBlockNumber, QString::number(d.get_DataBlockNumber()));
+            FControls.setText(Memo, DumpBlockLines(d.get_DataBlock().toLatin1()).join(QLatin1Char('\n')));
         } else {
-            FControls.setText("edtBlockNumber", {});
+            FControls.setText(edtBlockNumber, {});
         }
     });
-    FControls.setEnabled("btnStop", false);
+    FControls.setEnabled(btnStop, false);
 }
 
 void TfmReadDump::btnInterruptDataStreamClick()
 {
     runHandler([&](TDriver &d) { d.InterruptDataStream(); });
-    FControls.setEnabled("btnStop", false);
+    FControls.setEnabled(btnStop, false);
 }
 
 void TfmReadDump::btnStartClick()
@@ -149,15 +146,15 @@ void TfmReadDump::btnStartClick()
             blockCount = d.get_DataBlockNumber();
     });
     if (blockCount < 0) {
-        FControls.setEnabled("btnStop", false);
+        FControls.setEnabled(btnStop, false);
         return;
     }
     EnableButtons(false);
     FButtonsDisabled = true;
-    FControls.setEnabled("btnStop", true);
+    FControls.setEnabled(btnStop, true);
     ProgressBar->setRange(0, std::max(blockCount, 0));
     ProgressBar->setValue(0);
-    lblCount->setText(tr("Получено блоков:"));
+    FControls.setText(lblCount, tr("Получено блоков:"));
     ShowProgress(true);
     FReader->Start(blockCount);
     Timer->start();
@@ -167,7 +164,7 @@ void TfmReadDump::TimerTimer()
 {
     const int32_t received = FReader->BlockNumber();
     ProgressBar->setValue(received);
-    lblCount->setText(tr("Получено блоков: %1").arg(received));
+    FControls.setText(lblCount, tr("Получено блоков: %1").arg(received));
 }
 
 void TfmReadDump::btnStopClick()
@@ -177,9 +174,9 @@ void TfmReadDump::btnStopClick()
         FButtonsDisabled = false;
         EnableButtons(true);
     }
-    FControls.setEnabled("btnStop", false);
+    FControls.setEnabled(btnStop, false);
     // A new download waits until the last block of this one has arrived.
-    FControls.setEnabled("btnStart", !FReader->Reading());
+    FControls.setEnabled(btnStart, !FReader->Reading());
     ProgressBar->hide();
 }
 
@@ -190,8 +187,8 @@ void TfmReadDump::DownloadFinished()
         FButtonsDisabled = false;
         EnableButtons(true);
     }
-    FControls.setEnabled("btnStart", true);
-    FControls.setEnabled("btnStop", false);
+    FControls.setEnabled(btnStart, true);
+    FControls.setEnabled(btnStop, false);
     ShowProgress(false);
     if (FReader->ResultCode() != 0)
         PromptWarning(this, ApplicationTitle(),

@@ -7,7 +7,6 @@
 
 #include <functional>
 
-class QLabel;
 class QProgressBar;
 class QTimer;
 class TDumpReader;
@@ -44,10 +43,17 @@ private:
     void ShowProgress(bool visible);
     int32_t SelectedDeviceCode() const;
 
+    // The controls, each named once.
+    static constexpr TComboId cbDeviceCode{"cbDeviceCode"};
+    static constexpr TEditId edtBlockCount{"edtBlockCount"};
+    static constexpr TEditId edtBlockNumber{"edtBlockNumber"};
+    static constexpr TMemoId Memo{"Memo"};
+    static constexpr TLabelId lblCount{"lblCount"};
+    static constexpr TButtonId btnStart{"btnStart"};
+    static constexpr TButtonId btnStop{"btnStop"};
     TPageControls FControls{this};
     TDumpReader *FReader;
     QProgressBar *ProgressBar;
-    QLabel *lblCount;
     QTimer *Timer;
     // The page's buttons are disabled for a download, until "Прервать" or its end.
     bool FButtonsDisabled = false;

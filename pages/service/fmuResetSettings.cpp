@@ -3,8 +3,6 @@
 #include "driver/untDriver.h"
 #include "toolkit/PageBuilder.h"
 
-#include <QGridLayout>
-
 TfmResetSettings::TfmResetSettings(QWidget *owner)
     : TPage(owner)
 {
@@ -26,7 +24,6 @@ void TfmResetSettings::BuildControls()
     // Beside "Инициализировать EEPROM".
     page.moveToColumn(1, 2);
     page.addRow({.kind = TFieldKind::Label, .value = tr("(для Белорусского ФР)")});
-    auto *grid = static_cast<QGridLayout *>(page.layout());
-    grid->setRowStretch(3, 1);
-    grid->setColumnStretch(2, 1);
+    page.addStretch();
+    page.setColumnStretch(2, 1);
 }

@@ -7,7 +7,6 @@
 #include "pages/service/ServiceMemo.h"
 #include "toolkit/Prompts.h"
 
-#include <QBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -30,21 +29,22 @@ void TfmTable::BuildControls()
     constexpr int anyNumber[] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
     TPageBuilder fields = left.addLayout(TLayoutKind::Form);
     fields.addRows({
-        {.name = "seTableNumber", .kind = TFieldKind::Spin, .caption = tr("Номер таблицы:"), .hint = "TableNumber",
+        {.name = seTableNumber, .caption = tr("Номер таблицы:"), .hint = "TableNumber",
          .value = 1, .minimum = anyNumber[0], .maximum = anyNumber[1]},
-        {.name = "seRowNumber", .kind = TFieldKind::Spin, .caption = tr("Номер ряда:"), .hint = "RowNumber", .value = 1,
+        {.name = seRowNumber, .caption = tr("Номер ряда:"), .hint = "RowNumber", .value = 1,
          .minimum = anyNumber[0], .maximum = anyNumber[1]},
-        {.name = "seFieldNumber", .kind = TFieldKind::Spin, .caption = tr("Номер поля:"), .hint = "FieldNumber", .value = 1,
+        {.name = seFieldNumber, .caption = tr("Номер поля:"), .hint = "FieldNumber", .value = 1,
          .minimum = anyNumber[0], .maximum = anyNumber[1]},
-        {.name = "edtValue", .caption = tr("Значение:"), .value = QStringLiteral("0123456789012345678901234567890123456789")},
+        {.name = edtValue, .caption = tr("Значение:"), .value = QStringLiteral("0123456789012345678901234567890123456789")},
     });
-    FControls.get<QLineEdit>("edtValue")->setToolTip(tr("Значение"));
-    auto *memo = static_cast<QPlainTextEdit *>(left.addRow(ReportMemoRow()));
+    FControls.get(edtValue)->setToolTip(tr("Значение"));
+    left.addRow(ReportMemoRow(Memo));
+    auto *memo = FControls.get(Memo);
     StyleReportMemo(memo, true);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    static_cast<QBoxLayout *>(left.layout())->setStretchFactor(memo, 1);
-    static_cast<QBoxLayout *>(top.layout())->setStretchFactor(left.layout(), 1);
-    static_cast<QBoxLayout *>(page.layout())->setStretchFactor(top.layout(), 1);
+    left.setStretch(memo, 1);
+    top.setStretch(left, 1);
+    page.setStretch(top, 1);
 
     TPageBuilder buttons = top.addLayout(TLayoutKind::Vertical);
     buttons.addButtons({
@@ -58,8 +58,7 @@ void TfmTable::BuildControls()
     buttons.addStretch();
 
     TPageBuilder file = page.addLayout(TLayoutKind::Horizontal);
-    QWidget *fileName = file.addRow({.name = "edtFileName", .caption = tr("Имя файла:"), .hint = "FileName"});
-    static_cast<QBoxLayout *>(file.layout())->setStretchFactor(fileName, 1);
+    file.addRow({.name = edtFileName, .caption = tr("Имя файла:"), .hint = "FileName", .options = FieldOption::Stretch});
     file.addButtons({{"btnOpenFile", QStringLiteral("..."), nullptr, [this] { btnOpenFileClick(); }}});
     TPageBuilder fileButtons = page.addLayout(TLayoutKind::Horizontal);
     fileButtons.addButtons({
@@ -71,27 +70,27 @@ void TfmTable::BuildControls()
 
 void TfmTable::clearMemo() const
 {
-    FControls.setText("Memo", {});
+    FControls.setText(Memo, {});
 }
 
 void TfmTable::showLines(const QStringList &lines) const
 {
-    auto *memo = FControls.get<QPlainTextEdit>("Memo");
+    auto *memo = FControls.get(Memo);
     for (const QString &line : lines)
         memo->appendPlainText(line);
 }
 
 void TfmTable::putAddress(TDriver &driver) const
 {
-    driver.put_TableNumber(FControls.number("seTableNumber"));
-    driver.put_FieldNumber(FControls.number("seFieldNumber"));
-    driver.put_RowNumber(FControls.number("seRowNumber"));
+    driver.put_TableNumber(FControls.number(seTableNumber));
+    driver.put_FieldNumber(FControls.number(seFieldNumber));
+    driver.put_RowNumber(FControls.number(seRowNumber));
 }
 
 void TfmTable::btnGetTableStructClick()
 {
     clearMemo();
-    const int32_t table = FControls.number("seTableNumber");
+    const int32_t table = FControls.number(seTableNumber);
     runHandler([&](TDriver &d) {
         d.put_TableNumber(table);
         if (d.GetTableStruct() == 0)
@@ -102,8 +101,8 @@ void TfmTable::btnGetTableStructClick()
 void TfmTable::btnGetFieldStructClick()
 {
     clearMemo();
-    const int32_t table = FControls.number("seTableNumber");
-    const int32_t field = FControls.number("seFieldNumber");
+    const int32_t table = FControls.number(seTableNumber);
+    const int32_t field = FControls.number(seFieldNumber);
     runHandler([&](TDriver &d) {
         d.put_TableNumber(table);
         d.put_FieldNumber(field);
@@ -121,14 +120,14 @@ void TfmTable::btnReadTableClick()
             return;
         const TFieldInfo field = ReadFieldInfo(d);
         showLines(FieldStructLines(field));
-        FControls.setText("edtValue", FieldValueText(d, field.isText));
+        FControls.setText(edtValue, FieldValueText(d, field.isText));
     });
 }
 
 void TfmTable::btnWriteTableClick()
 {
     clearMemo();
-    const QString value = FControls.text("edtValue");
+    const QString value = FControls.text(edtValue);
     runHandler([&](TDriver &d) {
         putAddress(d);
         // Number fields too: the driver converts the text.
@@ -137,7 +136,7 @@ void TfmTable::btnWriteTableClick()
             return;
         const TFieldInfo field = ReadFieldInfo(d);
         showLines(WrittenFieldLines(field));
-        FControls.setText("edtValue", FieldValueText(d, field.isText));
+        FControls.setText(edtValue, FieldValueText(d, field.isText));
     });
 }
 
@@ -162,12 +161,12 @@ void TfmTable::btnOpenFileClick()
     const QString fileName = PromptSaveFile(this, {}, tr("CSV (*.csv)") + QStringLiteral(";;") + tr("ALL (*.*)"), {},
                                             QStringLiteral("csv"));
     if (!fileName.isEmpty())
-        FControls.setText("edtFileName", fileName);
+        FControls.setText(edtFileName, fileName);
 }
 
 void TfmTable::transferTables(int32_t (TDriver::*transfer)())
 {
-    const QString fileName = FControls.text("edtFileName");
+    const QString fileName = FControls.text(edtFileName);
     if (transfer == &TDriver::ImportTables)
         CheckFileSize(fileName, DeviceLimits::TablesFileBytes);
     runHandler([&](TDriver &d) {

@@ -26,5 +26,12 @@ private:
     void clearMemo() const;
     void showLines(const QStringList &lines) const;
 
+    // The controls, each named once.
+    static constexpr TSpinId seTableNumber{"seTableNumber"};
+    static constexpr TSpinId seRowNumber{"seRowNumber"};
+    static constexpr TSpinId seFieldNumber{"seFieldNumber"};
+    static constexpr TEditId edtValue{"edtValue"};
+    static constexpr TMemoId Memo{"Memo"};
+    static constexpr TEditId edtFileName{"edtFileName"};
     TPageControls FControls{this};
 };

@@ -32,31 +32,31 @@ void TfmTaxOfficer::BuildControls()
     TPageBuilder fields = page.addLayout(TLayoutKind::Form);
     const unsigned readOnly = FieldOption::ReadOnly | FieldOption::NotPersisted;
     fields.addRows({
-        {.name = "edtNewPasswordTI", .caption = tr("Новый пароль НИ:"), .hint = "NewPasswordTI", .value = QStringLiteral("0"),
+        {.name = edtNewPasswordTI, .caption = tr("Новый пароль НИ:"), .hint = "NewPasswordTI", .value = QStringLiteral("0"),
          .maximum = 100, .options = FieldOption::NumberKeys},
-        {.name = "edtRNM", .caption = tr("РНМ:"), .hint = "RNM", .value = QStringLiteral("0"), .maximum = 100,
+        {.name = edtRNM, .caption = tr("РНМ:"), .hint = "RNM", .value = QStringLiteral("0"), .maximum = 100,
          .options = FieldOption::NumberKeys},
-        {.name = "edtINN", .caption = tr("ИНН:"), .hint = "INN", .value = QStringLiteral("0"), .maximum = 100,
+        {.name = edtINN, .caption = tr("ИНН:"), .hint = "INN", .value = QStringLiteral("0"), .maximum = 100,
          .options = FieldOption::NumberKeys},
-        {.name = "seRegistrationNumber", .kind = TFieldKind::Spin, .caption = tr("Номер фискализации:"), .value = 0,
+        {.name = seRegistrationNumber, .caption = tr("Номер фискализации:"), .value = 0,
          .minimum = -NoLimit, .maximum = NoLimit},
-        {.name = "edtFreeRegistration", .caption = tr("Количество оставшихся фискализаций:"), .hint = "FreeRegistration",
+        {.name = edtFreeRegistration, .caption = tr("Количество оставшихся фискализаций:"), .hint = "FreeRegistration",
          .options = readOnly},
-        {.name = "edtSessionNumber", .caption = tr("Номер смены перед фискализацией:"), .hint = "SessionNumber",
+        {.name = edtSessionNumber, .caption = tr("Номер смены перед фискализацией:"), .hint = "SessionNumber",
          .options = readOnly},
-        {.name = "edtDate", .caption = tr("Дата фискализации:"), .hint = "Date", .options = readOnly},
+        {.name = edtDate, .caption = tr("Дата фискализации:"), .hint = "Date", .options = readOnly},
     });
     fields.addSeparator();
     fields.addRows({
-        {.name = "dtpFirstSessionDate", .kind = TFieldKind::Date, .caption = tr("Начальная дата:"), .hint = "FirstSessionDate",
+        {.name = dtpFirstSessionDate, .caption = tr("Начальная дата:"), .hint = "FirstSessionDate",
          .value = QDate::currentDate(), .options = FieldOption::CalendarPopup},
-        {.name = "dtpLastSessionDate", .kind = TFieldKind::Date, .caption = tr("Конечная дата:"), .hint = "LastSessionDate",
+        {.name = dtpLastSessionDate, .caption = tr("Конечная дата:"), .hint = "LastSessionDate",
          .value = QDate::currentDate(), .options = FieldOption::CalendarPopup},
-        {.name = "seFirstSessionNumber", .kind = TFieldKind::Spin, .caption = tr("Начальная смена:"), .hint = "FirstSessionNumber",
+        {.name = seFirstSessionNumber, .caption = tr("Начальная смена:"), .hint = "FirstSessionNumber",
          .value = 0, .minimum = -NoLimit, .maximum = NoLimit},
-        {.name = "seLastSessionNumber", .kind = TFieldKind::Spin, .caption = tr("Конечная смена:"), .hint = "LastSessionNumber",
+        {.name = seLastSessionNumber, .caption = tr("Конечная смена:"), .hint = "LastSessionNumber",
          .value = 0, .minimum = -NoLimit, .maximum = NoLimit},
-        {.name = "cbReportType", .kind = TFieldKind::Combo, .caption = tr("Тип отчета:"), .hint = "ReportType", .value = 0,
+        {.name = cbReportType, .caption = tr("Тип отчета:"), .hint = "ReportType", .value = 0,
          .items = {tr("короткий"), tr("длинный")}},
     });
     TPageBuilder buttons = page.addLayout(TLayoutKind::Grid);
@@ -86,8 +86,8 @@ void TfmTaxOfficer::runTaxCommand(const std::function<void(TDriver &d)> &body)
 
 void TfmTaxOfficer::ClearFiscalizationResults()
 {
-    for (const char *name : {"edtFreeRegistration", "edtSessionNumber", "edtDate"})
-        FControls.setText(name, {});
+    for (const TEditId result : {edtFreeRegistration, edtSessionNumber, edtDate})
+        FControls.setText(result, {});
 }
 
 void TfmTaxOfficer::btnFiscalizationClick()
@@ -100,36 +100,36 @@ void TfmTaxOfficer::btnFiscalizationClick()
                                   .negativeIsDefault = true}))
         return;
     runTaxCommand([&](TDriver &d) {
-        const QString password = FControls.text("edtNewPasswordTI");
+        const QString password = FControls.text(edtNewPasswordTI);
         CheckIntStr(password, tr("Новый пароль НИ"));
         d.put_NewPasswordTI(StrToInt(password));
-        d.put_RNM(FControls.text("edtRNM"));
-        d.put_INN(FControls.text("edtINN"));
+        d.put_RNM(FControls.text(edtRNM));
+        d.put_INN(FControls.text(edtINN));
         if (d.Fiscalization() != 0) {
             ClearFiscalizationResults();
             return;
         }
-        FControls.setNumber("seRegistrationNumber", d.get_RegistrationNumber());
-        FControls.setText("edtFreeRegistration", QString::number(d.get_FreeRegistration()));
-        FControls.setText("edtSessionNumber", QString::number(d.get_SessionNumber()));
-        FControls.setText("edtDate", dateText(d.get_Date()));
+        FControls.setNumber(seRegistrationNumber, d.get_RegistrationNumber());
+        FControls.setText(edtFreeRegistration, QString::number(d.get_FreeRegistration()));
+        FControls.setText(edtSessionNumber, QString::number(d.get_SessionNumber()));
+        FControls.setText(edtDate, dateText(d.get_Date()));
     });
 }
 
 void TfmTaxOfficer::btnGetFiscalizationParametersClick()
 {
     runTaxCommand([&](TDriver &d) {
-        d.put_RegistrationNumber(FControls.number("seRegistrationNumber"));
+        d.put_RegistrationNumber(FControls.number(seRegistrationNumber));
         if (d.GetFiscalizationParameters() != 0) {
-            FControls.setText("edtSessionNumber", {});
-            FControls.setText("edtDate", {});
+            FControls.setText(edtSessionNumber, {});
+            FControls.setText(edtDate, {});
             return;
         }
-        FControls.setText("edtNewPasswordTI", QString::number(d.get_NewPasswordTI()));
-        FControls.setText("edtRNM", GetRNM(d.get_RNM()));
-        FControls.setText("edtINN", GetINN(d.get_INN()));
-        FControls.setText("edtSessionNumber", QString::number(d.get_SessionNumber()));
-        FControls.setText("edtDate", dateText(d.get_Date()));
+        FControls.setText(edtNewPasswordTI, QString::number(d.get_NewPasswordTI()));
+        FControls.setText(edtRNM, GetRNM(d.get_RNM()));
+        FControls.setText(edtINN, GetINN(d.get_INN()));
+        FControls.setText(edtSessionNumber, QString::number(d.get_SessionNumber()));
+        FControls.setText(edtDate, dateText(d.get_Date()));
     });
 }
 
@@ -144,9 +144,9 @@ void TfmTaxOfficer::btnGetRangeDatesAndSessionsClick()
 void TfmTaxOfficer::btnFiscalReportforDatesRangeClick()
 {
     runTaxCommand([&](TDriver &d) {
-        d.put_ReportType(FControls.index("cbReportType") == 1);
-        d.put_FirstSessionDate(TDateTime::fromDate(FControls.date("dtpFirstSessionDate")));
-        d.put_LastSessionDate(TDateTime::fromDate(FControls.date("dtpLastSessionDate")));
+        d.put_ReportType(FControls.index(cbReportType) == 1);
+        d.put_FirstSessionDate(TDateTime::fromDate(FControls.date(dtpFirstSessionDate)));
+        d.put_LastSessionDate(TDateTime::fromDate(FControls.date(dtpLastSessionDate)));
         if (d.FiscalReportForDatesRange() == 0)
             ShowSessionRange(FControls, d);
     });
@@ -155,9 +155,9 @@ void TfmTaxOfficer::btnFiscalReportforDatesRangeClick()
 void TfmTaxOfficer::btnFiscalReportforSessionRangeClick()
 {
     runTaxCommand([&](TDriver &d) {
-        d.put_ReportType(FControls.index("cbReportType") == 1);
-        d.put_FirstSessionNumber(FControls.number("seFirstSessionNumber"));
-        d.put_LastSessionNumber(FControls.number("seLastSessionNumber"));
+        d.put_ReportType(FControls.index(cbReportType) == 1);
+        d.put_FirstSessionNumber(FControls.number(seFirstSessionNumber));
+        d.put_LastSessionNumber(FControls.number(seLastSessionNumber));
         if (d.FiscalReportForSessionRange() == 0)
             ShowSessionRange(FControls, d);
     });

@@ -24,5 +24,18 @@ private:
     void runTaxCommand(const std::function<void(TDriver &d)> &body);
     void ClearFiscalizationResults();
 
+    // The controls, each named once.
+    static constexpr TEditId edtNewPasswordTI{"edtNewPasswordTI"};
+    static constexpr TEditId edtRNM{"edtRNM"};
+    static constexpr TEditId edtINN{"edtINN"};
+    static constexpr TSpinId seRegistrationNumber{"seRegistrationNumber"};
+    static constexpr TEditId edtFreeRegistration{"edtFreeRegistration"};
+    static constexpr TEditId edtSessionNumber{"edtSessionNumber"};
+    static constexpr TEditId edtDate{"edtDate"};
+    static constexpr TDateId dtpFirstSessionDate{"dtpFirstSessionDate"};
+    static constexpr TDateId dtpLastSessionDate{"dtpLastSessionDate"};
+    static constexpr TSpinId seFirstSessionNumber{"seFirstSessionNumber"};
+    static constexpr TSpinId seLastSessionNumber{"seLastSessionNumber"};
+    static constexpr TComboId cbReportType{"cbReportType"};
     TPageControls FControls{this};
 };

@@ -7,14 +7,6 @@
 
 #include <QLocale>
 
-namespace {
-
-// The result fields that ClearPage empties.
-constexpr const char *ResultFields[] = {"edtSumm1", "edtSumm2", "edtSumm3", "edtSumm4",
-                                        "edtSessionNumber", "edtECRDate", "edtEKLZNumber"};
-
-} // namespace
-
 TfmTaxOfficer2::TfmTaxOfficer2(QWidget *owner)
     : TPage(owner)
 {
@@ -29,26 +21,26 @@ void TfmTaxOfficer2::BuildControls()
     TPageBuilder fields = page.addLayout(TLayoutKind::Form);
     const unsigned readOnly = FieldOption::ReadOnly | FieldOption::NotPersisted;
     fields.addRows({
-        {.name = "dtpFirstSessionDate", .kind = TFieldKind::Date, .caption = tr("Начальная дата:"), .hint = "FirstSessionDate",
+        {.name = dtpFirstSessionDate, .caption = tr("Начальная дата:"), .hint = "FirstSessionDate",
          .value = QDate::currentDate(), .options = FieldOption::CalendarPopup},
-        {.name = "dtpLastSessionDate", .kind = TFieldKind::Date, .caption = tr("Конечная дата:"), .hint = "LastSessionDate",
+        {.name = dtpLastSessionDate, .caption = tr("Конечная дата:"), .hint = "LastSessionDate",
          .value = QDate::currentDate(), .options = FieldOption::CalendarPopup},
-        {.name = "seFirstSessionNumber", .kind = TFieldKind::Spin, .caption = tr("Начальная смена:"), .hint = "FirstSessionNumber",
+        {.name = seFirstSessionNumber, .caption = tr("Начальная смена:"), .hint = "FirstSessionNumber",
          .value = 1, .minimum = -NoLimit, .maximum = NoLimit},
-        {.name = "seLastSessionNumber", .kind = TFieldKind::Spin, .caption = tr("Конечная смена:"), .hint = "LastSessionNumber",
+        {.name = seLastSessionNumber, .caption = tr("Конечная смена:"), .hint = "LastSessionNumber",
          .value = 1, .minimum = -NoLimit, .maximum = NoLimit},
-        {.name = "seRegistrationNumber", .kind = TFieldKind::Spin, .caption = tr("№ активизации:"), .hint = "RegistrationNumber",
+        {.name = seRegistrationNumber, .caption = tr("№ активизации:"), .hint = "RegistrationNumber",
          .value = 1, .minimum = -NoLimit, .maximum = NoLimit},
     });
     fields.addSeparator();
     fields.addRows({
-        {.name = "edtSumm1", .caption = tr("Продажа:"), .hint = "Summ1", .options = readOnly},
-        {.name = "edtSumm2", .caption = tr("Покупка:"), .hint = "Summ2", .options = readOnly},
-        {.name = "edtSumm3", .caption = tr("Возврат продаж:"), .hint = "Summ3", .options = readOnly},
-        {.name = "edtSumm4", .caption = tr("Возврат покупок:"), .hint = "Summ4", .options = readOnly},
-        {.name = "edtSessionNumber", .caption = tr("Номер смены:"), .hint = "SessionNumber", .options = readOnly},
-        {.name = "edtECRDate", .caption = tr("Дата:"), .hint = "Date", .options = readOnly},
-        {.name = "edtEKLZNumber", .caption = tr("Регистр. номер:"), .hint = "EKLZNumber", .options = readOnly},
+        {.name = edtSumm1, .caption = tr("Продажа:"), .hint = "Summ1", .options = readOnly},
+        {.name = edtSumm2, .caption = tr("Покупка:"), .hint = "Summ2", .options = readOnly},
+        {.name = edtSumm3, .caption = tr("Возврат продаж:"), .hint = "Summ3", .options = readOnly},
+        {.name = edtSumm4, .caption = tr("Возврат покупок:"), .hint = "Summ4", .options = readOnly},
+        {.name = edtSessionNumber, .caption = tr("Номер смены:"), .hint = "SessionNumber", .options = readOnly},
+        {.name = edtECRDate, .caption = tr("Дата:"), .hint = "Date", .options = readOnly},
+        {.name = edtEKLZNumber, .caption = tr("Регистр. номер:"), .hint = "EKLZNumber", .options = readOnly},
     });
     TPageBuilder buttons = page.addLayout(TLayoutKind::Vertical);
     buttons.addButtons({
@@ -70,24 +62,24 @@ void TfmTaxOfficer2::runTaxCommand(const std::function<void(TDriver &d)> &body)
 
 void TfmTaxOfficer2::ClearPage()
 {
-    for (const char *name : ResultFields)
-        FControls.setText(name, {});
+    for (const TEditId result : {edtSumm1, edtSumm2, edtSumm3, edtSumm4, edtSessionNumber, edtECRDate, edtEKLZNumber})
+        FControls.setText(result, {});
 }
 
 void TfmTaxOfficer2::ReadReport(TDriver &d)
 {
     ShowSessionRange(FControls, d);
-    FControls.setText("edtSumm1", d.AmountToStr(d.get_Summ1()));
-    FControls.setText("edtSumm2", d.AmountToStr(d.get_Summ2()));
-    FControls.setText("edtSumm3", d.AmountToStr(d.get_Summ3()));
-    FControls.setText("edtSumm4", d.AmountToStr(d.get_Summ4()));
+    FControls.setText(edtSumm1, d.AmountToStr(d.get_Summ1()));
+    FControls.setText(edtSumm2, d.AmountToStr(d.get_Summ2()));
+    FControls.setText(edtSumm3, d.AmountToStr(d.get_Summ3()));
+    FControls.setText(edtSumm4, d.AmountToStr(d.get_Summ4()));
 }
 
 void TfmTaxOfficer2::btnGetShortReportInSessionRangeClick()
 {
     runTaxCommand([&](TDriver &d) {
-        d.put_FirstSessionNumber(FControls.number("seFirstSessionNumber"));
-        d.put_LastSessionNumber(FControls.number("seLastSessionNumber"));
+        d.put_FirstSessionNumber(FControls.number(seFirstSessionNumber));
+        d.put_LastSessionNumber(FControls.number(seLastSessionNumber));
         if (d.GetShortReportInSessionRange() == 0)
             ReadReport(d);
         else
@@ -98,8 +90,8 @@ void TfmTaxOfficer2::btnGetShortReportInSessionRangeClick()
 void TfmTaxOfficer2::btnGetShortReportInDatesRangeClick()
 {
     runTaxCommand([&](TDriver &d) {
-        d.put_FirstSessionDate(TDateTime::fromDate(FControls.date("dtpFirstSessionDate")));
-        d.put_LastSessionDate(TDateTime::fromDate(FControls.date("dtpLastSessionDate")));
+        d.put_FirstSessionDate(TDateTime::fromDate(FControls.date(dtpFirstSessionDate)));
+        d.put_LastSessionDate(TDateTime::fromDate(FControls.date(dtpLastSessionDate)));
         if (d.GetShortReportInDatesRange() == 0)
             ReadReport(d);
         else
@@ -110,13 +102,13 @@ void TfmTaxOfficer2::btnGetShortReportInDatesRangeClick()
 void TfmTaxOfficer2::btnReadEKLZActivizationParamsClick()
 {
     runTaxCommand([&](TDriver &d) {
-        d.put_RegistrationNumber(FControls.number("seRegistrationNumber"));
+        d.put_RegistrationNumber(FControls.number(seRegistrationNumber));
         if (d.ReadEKLZActivizationParams() != 0) {
             ClearPage();
             return;
         }
-        FControls.setText("edtECRDate", QLocale().toString(d.get_Date().date(), QLocale::ShortFormat));
-        FControls.setText("edtSessionNumber", QString::number(d.get_SessionNumber()));
-        FControls.setText("edtEKLZNumber", d.get_EKLZNumber());
+        FControls.setText(edtECRDate, QLocale().toString(d.get_Date().date(), QLocale::ShortFormat));
+        FControls.setText(edtSessionNumber, QString::number(d.get_SessionNumber()));
+        FControls.setText(edtEKLZNumber, d.get_EKLZNumber());
     });
 }

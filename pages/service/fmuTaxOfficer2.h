@@ -20,5 +20,18 @@ private:
     void ReadReport(TDriver &d);
     void ClearPage();
 
+    // The controls, each named once.
+    static constexpr TDateId dtpFirstSessionDate{"dtpFirstSessionDate"};
+    static constexpr TDateId dtpLastSessionDate{"dtpLastSessionDate"};
+    static constexpr TSpinId seFirstSessionNumber{"seFirstSessionNumber"};
+    static constexpr TSpinId seLastSessionNumber{"seLastSessionNumber"};
+    static constexpr TSpinId seRegistrationNumber{"seRegistrationNumber"};
+    static constexpr TEditId edtSumm1{"edtSumm1"};
+    static constexpr TEditId edtSumm2{"edtSumm2"};
+    static constexpr TEditId edtSumm3{"edtSumm3"};
+    static constexpr TEditId edtSumm4{"edtSumm4"};
+    static constexpr TEditId edtSessionNumber{"edtSessionNumber"};
+    static constexpr TEditId edtECRDate{"edtECRDate"};
+    static constexpr TEditId edtEKLZNumber{"edtEKLZNumber"};
     TPageControls FControls{this};
 };

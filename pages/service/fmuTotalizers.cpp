@@ -21,13 +21,13 @@ void TfmTotalizers::BuildControls()
 
     TPageBuilder fields = page.addLayout(TLayoutKind::Form);
     fields.addRows({
-        {.name = "seRegisterNumber", .kind = TFieldKind::Spin, .caption = tr("Номер регистра:"), .value = 0,
+        {.name = seRegisterNumber, .caption = tr("Номер регистра:"), .value = 0,
          .minimum = std::numeric_limits<int>::min(), .maximum = std::numeric_limits<int>::max()},
-        {.name = "edtRegName", .caption = tr("Название регистра:"), .options = FieldOption::ReadOnly},
-        {.name = "edtRegContent", .caption = tr("Содержимое регистра:"), .options = FieldOption::ReadOnly},
+        {.name = edtRegName, .caption = tr("Название регистра:"), .options = FieldOption::ReadOnly},
+        {.name = edtRegContent, .caption = tr("Содержимое регистра:"), .options = FieldOption::ReadOnly},
     });
-    FControls.get<QLineEdit>("edtRegName")->setToolTip(tr("Название регистра"));
-    FControls.get<QLineEdit>("edtRegContent")->setToolTip(tr("Содержимое регистра"));
+    FControls.get(edtRegName)->setToolTip(tr("Название регистра"));
+    FControls.get(edtRegContent)->setToolTip(tr("Содержимое регистра"));
 
     TPageBuilder buttons = page.addLayout(TLayoutKind::Horizontal);
     buttons.addButtons({
@@ -53,15 +53,15 @@ void TfmTotalizers::BuildControls()
 
 void TfmTotalizers::readRegister(int32_t (*read)(TDriver &), QString (*name)(TDriver &), QString (*content)(TDriver &))
 {
-    const int32_t number = FControls.number("seRegisterNumber");
+    const int32_t number = FControls.number(seRegisterNumber);
     runHandler([&](TDriver &driver) {
         driver.put_RegisterNumber(number);
         if (read(driver) != 0) {
-            FControls.setText("edtRegName", {});
-            FControls.setText("edtRegContent", {});
+            FControls.setText(edtRegName, {});
+            FControls.setText(edtRegContent, {});
             return;
         }
-        FControls.setText("edtRegName", name(driver));
-        FControls.setText("edtRegContent", content(driver));
+        FControls.setText(edtRegName, name(driver));
+        FControls.setText(edtRegContent, content(driver));
     });
 }

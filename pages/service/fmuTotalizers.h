@@ -15,5 +15,9 @@ private:
     // Reads the register; a non-zero result clears both edits.
     void readRegister(int32_t (*read)(TDriver &driver), QString (*name)(TDriver &driver), QString (*content)(TDriver &driver));
 
+    // The controls, each named once.
+    static constexpr TSpinId seRegisterNumber{"seRegisterNumber"};
+    static constexpr TEditId edtRegName{"edtRegName"};
+    static constexpr TEditId edtRegContent{"edtRegContent"};
     TPageControls FControls{this};
 };
