@@ -33,7 +33,11 @@ constexpr uint8_t SlipDocumentBit = 0x04;
 
 int scaleOf(FieldEncoding encoding)
 {
-    return encoding == E::Thousandths ? 1000 : 100;
+    switch (encoding) {
+    case E::Millionths: return 1000000;
+    case E::Thousandths: return 1000;
+    default: return 100;
+    }
 }
 
 constexpr CommandField DeviceCodeField[] = {{P::DeviceCode, E::Unsigned, 1}};
@@ -90,6 +94,36 @@ constexpr CommandField FourPaymentsAbsolute[] = {{P::Summ1, E::Amount, 5},      
                                                  {P::Summ3, E::Amount, 5},         {P::Summ4, E::Amount, 5},
                                                  {P::DiscountOnCheck, E::Hundredths, 2}, {P::DiscountValue, E::Amount, 5},
                                                  {P::ChargeValue, E::Amount, 5}};
+// A fiscal-storage receipt line: everything the item's attributes are made of, its name last.
+constexpr CommandField FNItemFields[] = {
+    {P::CheckType, E::Unsigned, 1},        {P::Quantity, E::Millionths, 6},      {P::Price, E::Amount, 5},
+    {P::Summ1Enabled, E::Unsigned, 1},     {P::Summ1, E::Amount, 5},             {P::TaxValueEnabled, E::Unsigned, 1},
+    {P::TaxValue, E::Amount, 5},           {P::Tax1, E::Unsigned, 1},            {P::Tax2, E::Unsigned, 1},
+    {P::Tax3, E::Unsigned, 1},             {P::Tax4, E::Unsigned, 1},            {P::Department, E::Unsigned, 1},
+    {P::PaymentTypeSign, E::Unsigned, 1},  {P::PaymentItemSign, E::Unsigned, 1}, {P::MeasureUnit, E::Unsigned, 1},
+    {P::ProductAssignedStatus, E::Unsigned, 1}, {P::DivisionalQuantity, E::Unsigned, 1}, {P::Numerator, E::Text, 20},
+    {P::Denominator, E::Text, 20},         {P::StringForPrinting, E::TextTail, 128}};
+// The fiscal-storage close: sixteen payment types, the rounding in kopecks, the six tax amounts, the tax system.
+constexpr CommandField FNClosingFields[] = {
+    {P::Summ1, E::Amount, 5},     {P::Summ2, E::Amount, 5},     {P::Summ3, E::Amount, 5},     {P::Summ4, E::Amount, 5},
+    {P::Summ5, E::Amount, 5},     {P::Summ6, E::Amount, 5},     {P::Summ7, E::Amount, 5},     {P::Summ8, E::Amount, 5},
+    {P::Summ9, E::Amount, 5},     {P::Summ10, E::Amount, 5},    {P::Summ11, E::Amount, 5},    {P::Summ12, E::Amount, 5},
+    {P::Summ13, E::Amount, 5},    {P::Summ14, E::Amount, 5},    {P::Summ15, E::Amount, 5},    {P::Summ16, E::Amount, 5},
+    {P::RoundingSumm, E::Unsigned, 1}, {P::TaxValue1, E::Amount, 5}, {P::TaxValue2, E::Amount, 5},
+    {P::TaxValue3, E::Amount, 5}, {P::TaxValue4, E::Amount, 5}, {P::TaxValue5, E::Amount, 5}, {P::TaxValue6, E::Amount, 5},
+    {P::TaxType, E::Unsigned, 1}};
+constexpr CommandField FNClosingAnswer[] = {{P::Change, E::Amount, 5}, {P::DocumentNumber, E::Unsigned, 4}};
+// Corrections made in one command: the first form carries the sign and the total, the second the amounts as well.
+constexpr CommandField CorrectionFields[] = {{P::CheckType, E::Unsigned, 1}, {P::Summ1, E::Amount, 5}};
+constexpr CommandField SecondCorrectionFields[] = {
+    {P::CalculationSign, E::Unsigned, 1}, {P::CorrectionType, E::Unsigned, 1}, {P::TaxType, E::Unsigned, 1},
+    {P::Summ1, E::Amount, 5},             {P::Summ2, E::Amount, 5},          {P::Summ3, E::Amount, 5},
+    {P::Summ4, E::Amount, 5},             {P::Summ5, E::Amount, 5},          {P::Summ6, E::Amount, 5},
+    {P::Summ7, E::Amount, 5},             {P::Summ8, E::Amount, 5},          {P::Summ9, E::Amount, 5},
+    {P::Summ10, E::Amount, 5},            {P::Summ11, E::Amount, 5},         {P::Summ12, E::Amount, 5},
+    {P::AddTaxesEnabled, E::Unsigned, 1}, {P::Summ17, E::Amount, 5},         {P::Summ18, E::Amount, 5},
+    {P::Summ19, E::Amount, 5},            {P::Summ20, E::Amount, 5}};
+constexpr CommandField CorrectionAnswer[] = {{P::ReceiptNumber, E::Unsigned, 2}, {P::DocumentNumber, E::Unsigned, 4}};
 constexpr CommandField ItemHead[] = {{P::Quantity, E::Thousandths, 5}, {P::Price, E::Amount, 5}, {P::Department, E::Unsigned, 1}};
 constexpr CommandField ExactItemHead[] = {{P::Quantity, E::Thousandths, 5}, {P::Price, E::Amount, 5},
                                           {P::Summ1, E::Amount, 5}, {P::Department, E::Unsigned, 1}};
@@ -114,10 +148,37 @@ constexpr CommandField PrintedLineFields[] = {{P::UseReceiptRibbon, E::Ribbons, 
 constexpr CommandField FontLineFields[] = {{P::UseReceiptRibbon, E::Ribbons, 1}, {P::FontType, E::Unsigned, 1},
                                            {P::StringForPrinting, E::Text, 40}};
 constexpr CommandField DocumentTitleFields[] = {{P::DocumentName, E::Text, 30}, {P::DocumentNumber, E::Unsigned, 2}};
+// The tax inspector's commands: what a fiscal memory and its EKLZ keep of fiscalizations and shifts.
+constexpr CommandField FiscalizationFields[] = {{P::NewPasswordTI, E::Unsigned, 4}, {P::RNM, E::Number, 7}, {P::INN, E::Number, 6}};
+constexpr CommandField FiscalizationAnswer[] = {{P::RegistrationNumber, E::Unsigned, 1}, {P::FreeRegistration, E::Unsigned, 1},
+                                                {P::SessionNumber, E::Unsigned, 2}, {P::Date, E::Date, 3}};
+constexpr CommandField FiscalizationNumberField[] = {{P::RegistrationNumber, E::Unsigned, 1}};
+constexpr CommandField FiscalizationParametersAnswer[] = {{P::NewPasswordTI, E::Unsigned, 4}, {P::RNM, E::Number, 7},
+                                                          {P::INN, E::Number, 6}, {P::SessionNumber, E::Unsigned, 2},
+                                                          {P::Date, E::Date, 3}};
+constexpr CommandField DateRangeFields[] = {{P::FirstSessionDate, E::Date, 3}, {P::LastSessionDate, E::Date, 3}};
+constexpr CommandField SessionRangeFields[] = {{P::FirstSessionNumber, E::Unsigned, 2}, {P::LastSessionNumber, E::Unsigned, 2}};
+constexpr CommandField ReportDateRangeFields[] = {{P::ReportType, E::Unsigned, 1}, {P::FirstSessionDate, E::Date, 3},
+                                                  {P::LastSessionDate, E::Date, 3}};
+constexpr CommandField ReportSessionRangeFields[] = {{P::ReportType, E::Unsigned, 1}, {P::FirstSessionNumber, E::Unsigned, 2},
+                                                     {P::LastSessionNumber, E::Unsigned, 2}};
+constexpr CommandField CoveredRangeAnswer[] = {{P::FirstSessionDate, E::Date, 3}, {P::LastSessionDate, E::Date, 3},
+                                               {P::FirstSessionNumber, E::Unsigned, 2}, {P::LastSessionNumber, E::Unsigned, 2}};
+constexpr CommandField EklzTotalsAnswer[] = {{P::Summ1, E::Amount, 5},
+                                             {P::Summ2, E::Amount, 5},
+                                             {P::Summ3, E::Amount, 5},
+                                             {P::Summ4, E::Amount, 5},
+                                             {P::FirstSessionDate, E::Date, 3},
+                                             {P::LastSessionDate, E::Date, 3},
+                                             {P::FirstSessionNumber, E::Unsigned, 2},
+                                             {P::LastSessionNumber, E::Unsigned, 2}};
+constexpr CommandField EklzActivationAnswer[] = {{P::Date, E::Date, 3}, {P::SessionNumber, E::Unsigned, 2},
+                                                 {P::EKLZNumber, E::Number, 5}};
 
 constexpr PasswordKind Operator = PasswordKind::Operator;
 constexpr PasswordKind SysAdmin = PasswordKind::SysAdmin;
 constexpr PasswordKind NoPassword = PasswordKind::None;
+constexpr PasswordKind TaxInspector = PasswordKind::TaxInspector;
 constexpr std::nullopt_t Service = std::nullopt;
 
 // Sorted by code.
@@ -167,6 +228,15 @@ constexpr CommandLayout Layouts[] = {
     {Command::TrailerPrint, ZelfaOperation::PrintTrailer, Operator, {}, {}},
     {Command::FinishDocument, ZelfaOperation::FinishDocument, Operator, FinishModeField, {}},
     {Command::JournalOperation, ZelfaOperation::JournalOperation, Operator, JournalOperationField, {}},
+    {Command::OperationalTaxReport, ZelfaOperation::PrintOperationalTaxReport, TaxInspector, {}, {}},
+    {Command::RangeDatesAndSessions, ZelfaOperation::GetRangeDatesAndSessions, TaxInspector, {}, CoveredRangeAnswer},
+    {Command::Fiscalization, ZelfaOperation::Fiscalization, TaxInspector, FiscalizationFields, FiscalizationAnswer},
+    {Command::FiscalReportForDates, ZelfaOperation::FiscalReportForDatesRange, TaxInspector, ReportDateRangeFields, CoveredRangeAnswer},
+    {Command::FiscalReportForSessions, ZelfaOperation::FiscalReportForSessionRange, TaxInspector, ReportSessionRangeFields,
+     CoveredRangeAnswer},
+    {Command::InterruptFullReport, ZelfaOperation::InterruptFullReport, TaxInspector, {}, {}},
+    {Command::FiscalizationParameters, ZelfaOperation::GetFiscalizationParameters, TaxInspector, FiscalizationNumberField,
+     FiscalizationParametersAnswer},
     {Command::Sale, ZelfaOperation::Sale, Operator, ReceiptItemFields, {}},
     {Command::Buy, ZelfaOperation::Buy, Operator, ReceiptItemFields, {}},
     {Command::ReturnSale, ZelfaOperation::ReturnSale, Operator, ReceiptItemFields, {}},
@@ -183,9 +253,14 @@ constexpr CommandLayout Layouts[] = {
     {Command::OpenCheck, ZelfaOperation::OpenCheck, Operator, CheckTypeField, {}},
     {Command::CloseCheckEx, ZelfaOperation::CloseCheckEx, Operator, WideClosingFields, ChangeAnswer},
     {Command::CloseCheckBel, ZelfaOperation::CloseCheckBel, Operator, AbsoluteClosingFields, ChangeAnswer},
+    {Command::EklzShortReportForDates, ZelfaOperation::GetShortReportInDatesRange, TaxInspector, DateRangeFields, EklzTotalsAnswer},
+    {Command::EklzShortReportForSessions, ZelfaOperation::GetShortReportInSessionRange, TaxInspector, SessionRangeFields,
+     EklzTotalsAnswer},
     {Command::PresenterOutput, ZelfaOperation::OutputReceipt, Operator, ReceiptOutputField, {}},
     {Command::OpenScreen, ZelfaOperation::OpenScreen, Operator, {}, {}},
     {Command::CloseScreen, ZelfaOperation::CloseScreen, Operator, {}, {}},
+    {Command::EklzActivationParams, ZelfaOperation::ReadEKLZActivizationParams, TaxInspector, FiscalizationNumberField,
+     EklzActivationAnswer},
     {Command::InitEEPROM, ZelfaOperation::InitEEPROM, SysAdmin, {}, {}},
     {Command::IBMStatus, ZelfaOperation::GetIBMStatus, Operator, {}, {}},
     {Command::IBMShortStatus, ZelfaOperation::GetShortIBMStatus, Operator, {}, {}},
@@ -227,6 +302,8 @@ constexpr CommandLayout Layouts[] = {
     {Command::FiscalizationResult, ZelfaOperation::FNGetFiscalizationResult, Operator, {}, {}},
     {Command::FindDocument, ZelfaOperation::FNFindDocument, Operator, DocumentNumberField, {}},
     {Command::SaleEx, ZelfaOperation::SaleEx, Operator, ExactItemFields, {}},
+    {Command::OpenCorrection, ZelfaOperation::FNBeginCorrectionReceipt, Operator, {}, {}},
+    {Command::BuildCorrection, ZelfaOperation::FNBuildCorrectionReceipt, Operator, CorrectionFields, CorrectionAnswer},
     {Command::BuildCalculationReport, ZelfaOperation::FNBuildCalculationStateReport, SysAdmin, {}, {}},
     {Command::BeginCalculationReport, ZelfaOperation::FNBeginCalculationStateReport, SysAdmin, {}, {}},
     {Command::ExchangeStatus, ZelfaOperation::FNGetInfoExchangeStatus, Operator, {}, {}},
@@ -241,8 +318,11 @@ constexpr CommandLayout Layouts[] = {
     {Command::DocumentSize, ZelfaOperation::FNGetDocumentSize, Operator, {}, {}},
     {Command::FreeMemory, ZelfaOperation::FNGetFreeMemoryResource, Operator, {}, {}},
     {Command::FiscalBarcode, ZelfaOperation::FNReadFiscalBarcode, Operator, DocumentNumberField, {}},
+    {Command::FNCloseCheck, ZelfaOperation::FNCloseCheckEx, Operator, FNClosingFields, FNClosingAnswer},
+    {Command::FNOperation, ZelfaOperation::FNOperation, Operator, FNItemFields, {}},
     {Command::Implementation, ZelfaOperation::FNGetImplementation, Operator, {}, {}},
     {Command::PrintDocument, ZelfaOperation::FNPrintDocument, Operator, DocumentNumberField, {}},
+    {Command::BuildCorrection2, ZelfaOperation::FNBuildCorrectionReceipt2, Operator, SecondCorrectionFields, CorrectionAnswer},
     {Command::CashRegisterEx, ZelfaOperation::GetCashRegEx, Operator, ExtendedRegisterNumberField, CashRegisterAnswer},
     {Command::OSUSupport, ZelfaOperation::FNGetOSUSupportStatus, Operator, {}, {}},
     {Command::PrintOperatorConfirm, ZelfaOperation::FNPrintOperatorConfirm, Operator, DocumentNumberField, {}},
@@ -354,6 +434,7 @@ std::optional<QByteArray> encodeField(const CommandField &field, const PropertyS
         bytes.append(QByteArray(field.size - bytes.size(), '\0'));
         return bytes;
     }
+    case E::Millionths:
     case E::Thousandths:
     case E::Hundredths: {
         const double scaled = std::round(value.toDouble() * scaleOf(field.encoding));
@@ -361,6 +442,16 @@ std::optional<QByteArray> encodeField(const CommandField &field, const PropertyS
             || !fitsUnsigned(static_cast<int64_t>(scaled), field.size))
             return std::nullopt;
         appendUnsigned(bytes, static_cast<uint64_t>(scaled), field.size);
+        return bytes;
+    }
+    case E::Number: {
+        const QString digits = value.toString().trimmed();
+        const bool decimal = std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        bool ok = false;
+        const qulonglong number = digits.toULongLong(&ok);
+        if (!decimal || !ok || (field.size < 8 && number >= (uint64_t(1) << (8 * field.size))))
+            return std::nullopt;
+        appendUnsigned(bytes, number, field.size);
         return bytes;
     }
     case E::Ribbons: {
@@ -432,12 +523,16 @@ bool decodeField(const CommandField &field, const QByteArray &bytes, int offset,
         props.setValue(field.property, QVariant::fromValue(decoded));
         return true;
     }
+    case E::Millionths:
     case E::Thousandths:
     case E::Hundredths: {
         const uint64_t number = readUnsigned(bytes, offset, field.size);
         props.setValue(field.property, QVariant::fromValue(static_cast<double>(number) / scaleOf(field.encoding)));
         return true;
     }
+    case E::Number:
+        props.setValue(field.property, QVariant::fromValue(QString::number(readUnsigned(bytes, offset, field.size))));
+        return true;
     case E::Ribbons: {
         const auto flags = static_cast<uint8_t>(bytes[offset]);
         props.set<P::UseJournalRibbon>((flags & JournalRibbonBit) != 0);
@@ -473,6 +568,12 @@ const CommandLayout *find(uint16_t code)
     const auto *found = std::lower_bound(std::begin(Layouts), std::end(Layouts), code,
                                          [](const CommandLayout &layout, uint16_t c) { return layout.code < c; });
     return found != std::end(Layouts) && found->code == code ? found : nullptr;
+}
+
+const CommandLayout *find(uint16_t code, const ModelProfile &profile)
+{
+    const CommandLayout *layout = find(code);
+    return layout && layout->password == PasswordKind::TaxInspector && profile.hasFiscalStorage() ? nullptr : layout;
 }
 
 std::span<const CommandLayout> all()

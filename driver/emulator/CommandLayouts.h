@@ -19,8 +19,10 @@ enum class FieldEncoding {
     Time,      // hour, minute, second: three bytes
     Thousandths, // a fractional number in thousandths (a quantity), little-endian unsigned, `size` bytes
     Hundredths,  // a fractional number in hundredths (a percentage), little-endian unsigned, `size` bytes
+    Millionths,  // a fractional number in millionths (a quantity at the finer precision), little-endian unsigned, `size` bytes
     TextTail,    // IBM866 text of up to `size` bytes that runs to the end of the body: only as the last field
     Ribbons,     // one flag byte: bit 0 journal, bit 1 receipt ribbon, bit 2 slip document; the property is unused
+    Number,      // a whole number kept as decimal text (a registration number, an INN), little-endian unsigned, `size` bytes
 };
 
 struct CommandField
@@ -46,8 +48,10 @@ struct CommandLayout
 
 namespace CommandLayouts {
 
-// The layout of a served command, or null for a code the register does not serve.
+// The layout of a command in the table, or null for a code no model serves.
 const CommandLayout *find(uint16_t code);
+// The layout of a command this model serves: the tax inspector's commands need a register with fiscal memory.
+const CommandLayout *find(uint16_t code, const ModelProfile &profile);
 // Every served code, ascending.
 std::span<const CommandLayout> all();
 // True when some served two-byte command starts with this byte.

@@ -117,7 +117,7 @@ OperationContext::OperationContext(EmulatedRegister &device, PropertyStore &prop
 
 int32_t OperationContext::sendCommand(uint16_t command, const QByteArray &parameters, PasswordKind password)
 {
-    const CommandLayout *layout = CommandLayouts::find(command);
+    const CommandLayout *layout = CommandLayouts::find(command, device.profile());
     if (layout) {
         // A listed command is built from its layout alone, so the raw exchange decodes what a typed call sends.
         // An operator command may carry the administrator's password: the frame has the same four bytes.
