@@ -17,7 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     if (CommandLayouts::decodeRequest(layout, body, decoded) != 0)
         return 0;
     const int32_t password = decoded.value(CommandLayouts::passwordProperty(layout.password)).toInt();
-    const std::optional<QByteArray> sent = CommandLayouts::encodeRequest(layout, password, decoded);
+    const QByteArray bytesTail = CommandLayouts::endsInBytes(layout)
+                                     ? decoded.value(layout.request.back().property).toString().toLatin1()
+                                     : QByteArray();
+    const std::optional<QByteArray> sent = CommandLayouts::encodeRequest(layout, password, decoded, bytesTail);
     require(sent.has_value());
     require(sent->size() == body.size());
     PropertyStore again;

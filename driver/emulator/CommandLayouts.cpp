@@ -124,6 +124,31 @@ constexpr CommandField SecondCorrectionFields[] = {
     {P::AddTaxesEnabled, E::Unsigned, 1}, {P::Summ17, E::Amount, 5},         {P::Summ18, E::Amount, 5},
     {P::Summ19, E::Amount, 5},            {P::Summ20, E::Amount, 5}};
 constexpr CommandField CorrectionAnswer[] = {{P::ReceiptNumber, E::Unsigned, 2}, {P::DocumentNumber, E::Unsigned, 4}};
+// A registration and a re-registration: the owner's INN, the register's number, tax systems, work modes (and why).
+constexpr CommandField RegistrationFields[] = {{P::INN, E::Text, 12}, {P::KKTRegistrationNumber, E::Text, 20},
+                                               {P::TaxType, E::Unsigned, 1}, {P::WorkMode, E::Unsigned, 1}};
+constexpr CommandField ReregistrationFields[] = {{P::INN, E::Text, 12}, {P::KKTRegistrationNumber, E::Text, 20},
+                                                 {P::TaxType, E::Unsigned, 1}, {P::WorkMode, E::Unsigned, 1},
+                                                 {P::RegistrationReasonCode, E::Unsigned, 1}};
+constexpr CommandField FiscalDocumentAnswer[] = {{P::DocumentNumber, E::Unsigned, 4}};
+constexpr CommandField MarkingStatusAnswer[] = {
+    {P::MCCheckStatus, E::Unsigned, 1},      {P::MCNotificationStatus, E::Unsigned, 1},
+    {P::MCCommandFlags, E::Unsigned, 1},     {P::MCCheckResultSavedCount, E::Unsigned, 1},
+    {P::MCRealizationCount, E::Unsigned, 1}, {P::MCStorageSize, E::Unsigned, 1},
+    {P::MessageCount, E::Unsigned, 2}};
+constexpr CommandField ServerExchangeAnswer[] = {{P::MessageState, E::Unsigned, 1}, {P::MessageCount, E::Unsigned, 2},
+                                                 {P::MessageNumber, E::Unsigned, 4}, {P::FreeMemorySize, E::Unsigned, 1},
+                                                 {P::Date, E::Date, 3},              {P::Time, E::Time, 3}};
+// Bytes a frame carries after the code and password: 249 of its 255, less the fields before them.
+constexpr CommandField TlvField[] = {{P::TLVData, E::BytesTail, 249}};
+constexpr CommandField ItemCodeField[] = {{P::BarCode, E::BytesTail, 249}};
+constexpr CommandField MarkingCheckFields[] = {{P::ItemStatus, E::Unsigned, 1}, {P::BarCode, E::BytesTail, 248}};
+constexpr CommandField MarkingCheckAnswer[] = {{P::CheckItemLocalResult, E::Unsigned, 1}, {P::CheckItemLocalError, E::Unsigned, 1},
+                                              {P::MarkingType2, E::Unsigned, 1},        {P::KMServerErrorCode, E::Unsigned, 1},
+                                              {P::KMServerCheckingStatus, E::Unsigned, 1}};
+constexpr CommandField ItemCodeAnswer[] = {{P::MarkingType, E::Unsigned, 2}, {P::MarkingTypeEx, E::Unsigned, 1}};
+constexpr CommandField SDCardBlockFields[] = {{P::FileType, E::Unsigned, 1}, {P::BlockNumber, E::Unsigned, 2},
+                                              {P::BlockData, E::BytesTail, 128}};
 constexpr CommandField ItemHead[] = {{P::Quantity, E::Thousandths, 5}, {P::Price, E::Amount, 5}, {P::Department, E::Unsigned, 1}};
 constexpr CommandField ExactItemHead[] = {{P::Quantity, E::Thousandths, 5}, {P::Price, E::Amount, 5},
                                           {P::Summ1, E::Amount, 5}, {P::Department, E::Unsigned, 1}};
@@ -280,6 +305,7 @@ constexpr CommandLayout Layouts[] = {
     {Command::ModelParameter, ZelfaOperation::ReadModelParam, Operator, ModelParameterField, {}},
     {Command::DeviceType, ZelfaOperation::GetDeviceMetrics, Operator, {}, {}},
     {Command::FormatSDCard, Service, NoPassword, {}, {}},
+    {Command::SDCardBlock, ZelfaOperation::LoadBlockOnSDCard, Operator, SDCardBlockFields, {}},
     {Command::EthernetSpeed, Service, NoPassword, {}, {}},
     {Command::Ping, ZelfaOperation::Ping, Operator, PingTargetField, {}},
     // The key itself stays out of the frame: a raw write stores the key the driver holds.
@@ -297,11 +323,14 @@ constexpr CommandLayout Layouts[] = {
     {Command::ExpirationTime, ZelfaOperation::FNGetExpirationTime, Operator, {}, {}},
     {Command::Version, ZelfaOperation::FNGetVersion, Operator, {}, {}},
     {Command::BeginRegistration, ZelfaOperation::FNBeginRegistrationReport, SysAdmin, {}, {}},
+    {Command::Registration, ZelfaOperation::FNBuildRegistrationReport, SysAdmin, RegistrationFields, FiscalDocumentAnswer},
     {Command::ResetState, ZelfaOperation::FNResetState, SysAdmin, RequestTypeField, {}},
     {Command::CancelDocument, ZelfaOperation::FNCancelDocument, SysAdmin, {}, {}},
     {Command::FiscalizationResult, ZelfaOperation::FNGetFiscalizationResult, Operator, {}, {}},
     {Command::FindDocument, ZelfaOperation::FNFindDocument, Operator, DocumentNumberField, {}},
+    {Command::SendTlv, ZelfaOperation::FNSendTLV, Operator, TlvField, {}},
     {Command::SaleEx, ZelfaOperation::SaleEx, Operator, ExactItemFields, {}},
+    {Command::Reregistration, ZelfaOperation::FNBuildReregistrationReport, SysAdmin, ReregistrationFields, FiscalDocumentAnswer},
     {Command::OpenCorrection, ZelfaOperation::FNBeginCorrectionReceipt, Operator, {}, {}},
     {Command::BuildCorrection, ZelfaOperation::FNBuildCorrectionReceipt, Operator, CorrectionFields, CorrectionAnswer},
     {Command::BuildCalculationReport, ZelfaOperation::FNBuildCalculationStateReport, SysAdmin, {}, {}},
@@ -325,6 +354,7 @@ constexpr CommandLayout Layouts[] = {
     {Command::BuildCorrection2, ZelfaOperation::FNBuildCorrectionReceipt2, Operator, SecondCorrectionFields, CorrectionAnswer},
     {Command::CashRegisterEx, ZelfaOperation::GetCashRegEx, Operator, ExtendedRegisterNumberField, CashRegisterAnswer},
     {Command::OSUSupport, ZelfaOperation::FNGetOSUSupportStatus, Operator, {}, {}},
+    {Command::SendTlvOperation, ZelfaOperation::FNSendTLVOperation, Operator, TlvField, {}},
     {Command::PrintOperatorConfirm, ZelfaOperation::FNPrintOperatorConfirm, Operator, DocumentNumberField, {}},
     {Command::NonClearable, ZelfaOperation::FNGetNonClearableSumm, Operator, {}, {}},
     {Command::NonClearableEx, ZelfaOperation::FNGetNonClearableSummEx, Operator, CheckTypeField, {}},
@@ -333,6 +363,11 @@ constexpr CommandLayout Layouts[] = {
     {Command::ConfirmNotification, ZelfaOperation::FNConfirmNotificationRead, Operator, NotificationField, {}},
     {Command::BeginReadArchive, ZelfaOperation::FNBeginReadArchive, Operator, {}, {}},
     {Command::ReadArchiveItem, ZelfaOperation::FNReadArchiveItem, Operator, DocumentNumberField, {}},
+    {Command::MarkingWorkStatus, ZelfaOperation::FNGetMarkingCodeWorkStatus, Operator, {}, MarkingStatusAnswer},
+    {Command::CheckMarkingCode, ZelfaOperation::FNCheckItemBarcode, Operator, MarkingCheckFields, MarkingCheckAnswer},
+    {Command::ClearMarkingResults, ZelfaOperation::FNMarkingClearBuffer, Operator, {}, {}},
+    {Command::SendItemCode, ZelfaOperation::FNSendItemBarcode, Operator, ItemCodeField, ItemCodeAnswer},
+    {Command::ServerExchangeStatus, ZelfaOperation::FNGetKMServerExchangeStatus, Operator, {}, ServerExchangeAnswer},
 };
 
 constexpr bool sortedByCode()
@@ -344,9 +379,9 @@ constexpr bool sortedByCode()
 }
 static_assert(sortedByCode(), "command layouts are looked up by code");
 
-bool isTail(const CommandField &field)
+constexpr bool isTail(const CommandField &field)
 {
-    return field.encoding == E::TextTail;
+    return field.encoding == E::TextTail || field.encoding == E::BytesTail;
 }
 
 // The shortest body of the command and how many more bytes its tail may add.
@@ -365,7 +400,7 @@ constexpr bool tailsComeLast()
 {
     for (const CommandLayout &layout : Layouts)
         for (std::size_t i = 0; i + 1 < layout.request.size(); ++i)
-            if (layout.request[i].encoding == E::TextTail)
+            if (isTail(layout.request[i]))
                 return false;
     return true;
 }
@@ -425,6 +460,12 @@ std::optional<QByteArray> encodeField(const CommandField &field, const PropertyS
         QStringEncoder encoder = cp866Encoder();
         bytes = encoder.encode(value.toString());
         return bytes.left(field.size);
+    }
+    case E::BytesTail: {
+        const QString text = value.toString();
+        if (text.size() > field.size || std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; }))
+            return std::nullopt;
+        return text.toLatin1();
     }
     case E::Text: {
         QStringEncoder encoder = cp866Encoder();
@@ -514,6 +555,9 @@ bool decodeField(const CommandField &field, const QByteArray &bytes, int offset,
         props.setValue(field.property, QVariant::fromValue(decoded));
         return true;
     }
+    case E::BytesTail:
+        props.setValue(field.property, QVariant::fromValue(QString::fromLatin1(bytes.mid(offset))));
+        return true;
     case E::Text: {
         QByteArray text = bytes.mid(offset, field.size);
         if (const qsizetype end = text.indexOf('\0'); end >= 0)
@@ -592,7 +636,13 @@ ZelfaProperty passwordProperty(PasswordKind kind)
     return kind == PasswordKind::SysAdmin ? ZelfaProperty::SysAdminPassword : ZelfaProperty::Password;
 }
 
-std::optional<QByteArray> encodeRequest(const CommandLayout &layout, int32_t password, const PropertyStore &props)
+bool endsInBytes(const CommandLayout &layout)
+{
+    return !layout.request.empty() && layout.request.back().encoding == E::BytesTail;
+}
+
+std::optional<QByteArray> encodeRequest(const CommandLayout &layout, int32_t password, const PropertyStore &props,
+                                        const QByteArray &bytesTail)
 {
     // A typed call sends a service command with its service data cleared.
     if (!layout.operation)
@@ -601,6 +651,12 @@ std::optional<QByteArray> encodeRequest(const CommandLayout &layout, int32_t pas
     if (layout.password != PasswordKind::None)
         appendUnsigned(body, static_cast<uint32_t>(password), PasswordSize);
     for (const CommandField &field : layout.request) {
+        if (field.encoding == E::BytesTail) {
+            if (bytesTail.size() > field.size)
+                return std::nullopt;
+            body.append(bytesTail);
+            continue;
+        }
         const std::optional<QByteArray> bytes = encodeField(field, props);
         if (!bytes)
             return std::nullopt;

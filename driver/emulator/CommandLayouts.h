@@ -22,6 +22,7 @@ enum class FieldEncoding {
     Millionths,  // a fractional number in millionths (a quantity at the finer precision), little-endian unsigned, `size` bytes
     TextTail,    // IBM866 text of up to `size` bytes that runs to the end of the body: only as the last field
     Ribbons,     // one flag byte: bit 0 journal, bit 1 receipt ribbon, bit 2 slip document; the property is unused
+    BytesTail,   // up to `size` bytes that run to the end of the body, one character each: only as the last field
     Number,      // a whole number kept as decimal text (a registration number, an INN), little-endian unsigned, `size` bytes
 };
 
@@ -57,9 +58,12 @@ std::span<const CommandLayout> all();
 // True when some served two-byte command starts with this byte.
 bool isCodePrefix(uint8_t byte);
 
-// The request body after the command code (password, then the fields) from the properties; none when a
-// value does not fit its field, so the driver refuses the call before anything is sent.
-std::optional<QByteArray> encodeRequest(const CommandLayout &layout, int32_t password, const PropertyStore &props);
+// The request body after the command code (password, then the fields) from the properties, with `bytesTail`
+// as a byte tail; none when a value does not fit its field, so the driver refuses the call before anything is sent.
+std::optional<QByteArray> encodeRequest(const CommandLayout &layout, int32_t password, const PropertyStore &props,
+                                        const QByteArray &bytesTail = {});
+// True when the command's request ends in bytes that the sending operation makes (a TLV, a code, a block).
+bool endsInBytes(const CommandLayout &layout);
 // The answer data after the error byte, from the properties the handler left.
 QByteArray encodeAnswer(const CommandLayout &layout, const PropertyStore &props);
 

@@ -307,6 +307,106 @@ TEST_F(CommandProtocol, FiscalStorageReceiptBytesSentRawGiveTheTypedAnswer)
     EXPECT_TRUE(raw.get_TransferBytes().startsWith(QStringLiteral("FF 36 00 05 00"))) << raw.get_TransferBytes().toStdString();
 }
 
+// Registering the fiscal storage and the marking-code service queries, which need a registered storage.
+TEST_F(CommandProtocol, RegistrationAndMarkingBytesSentRawGiveTheTypedAnswer)
+{
+    const auto registration = [](const QString &rnm, int32_t reason) {
+        return [=](TZelfa &d) {
+            d.put_SysAdminPassword(30);
+            d.put_INN(QLatin1String(TestINN));
+            d.put_KKTRegistrationNumber(rnm);
+            d.put_TaxType(1);
+            d.put_WorkMode(0);
+            d.put_RegistrationReasonCode(reason);
+        };
+    };
+    const auto registrationReport = [](TZelfa &d) { return d.FNBuildRegistrationReport(); };
+    const auto markingStatus = [](TZelfa &d) { return d.FNGetMarkingCodeWorkStatus(); };
+    const TypedCall calls[] = {
+        {"FNGetMarkingCodeWorkStatus, not registered", [](TZelfa &) {}, markingStatus},
+        {"FNBuildRegistrationReport, wrong check digits", registration(QStringLiteral("0000000001012345"), 0), registrationReport},
+        {"FNBuildRegistrationReport", registration(validTestRNM(), 0), registrationReport},
+        {"FNBuildRegistrationReport, registered already", [](TZelfa &) {}, registrationReport},
+        {"FNBuildReregistrationReport", registration(validTestRNM(), 4), [](TZelfa &d) { return d.FNBuildReregistrationReport(); }},
+        {"FNGetMarkingCodeWorkStatus", [](TZelfa &) {}, markingStatus},
+        {"FNMarkingClearBuffer", [](TZelfa &) {}, [](TZelfa &d) { return d.FNMarkingClearBuffer(); }},
+        {"FNGetKMServerExchangeStatus", [](TZelfa &) {}, [](TZelfa &d) { return d.FNGetKMServerExchangeStatus(); }},
+    };
+    expectRawReplaysGiveTheTypedAnswers(calls);
+    EXPECT_EQ(rawDevice->tapeEntries(), typedDevice->tapeEntries());
+    EXPECT_EQ(rawDevice->model().fiscal.lifeState(), FiscalStorage::FiscalMode);
+}
+
+// Bytes an operation makes itself: tags for the receipt and its line, marking codes and SD-card blocks.
+TEST_F(CommandProtocol, TagCodeAndBlockBytesSentRawGiveTheTypedAnswer)
+{
+    ASSERT_EQ(registerFiscalStorage(typed), ResultCodes::Ok);
+    ASSERT_EQ(registerFiscalStorage(raw), ResultCodes::Ok);
+    const QString markingCode = QStringLiteral("010463003407001221SSTu>T=ZQo<n)Y\x1D" "91EE06\x1D" "92") + QString(88, QLatin1Char('A'));
+    const auto tlv = [](const char *hex) { return [=](TZelfa &d) { d.put_TLVData(QString::fromLatin1(QByteArray::fromHex(hex))); }; };
+    const auto block = [](int32_t number, const QString &data) {
+        return [=](TZelfa &d) {
+            d.put_FileType(1);
+            d.put_BlockNumber(number);
+            d.put_BlockData(data);
+        };
+    };
+    const auto sendTlv = [](TZelfa &d) { return d.FNSendTLV(); };
+    const auto loadBlock = [](TZelfa &d) { return d.LoadBlockOnSDCard(); };
+    const TypedCall calls[] = {
+        {"FNSendTLV, no document", tlv("F0030300616263"), sendTlv},
+        {"FNCheckItemBarcode",
+         [&](TZelfa &d) {
+             d.put_BarCode(markingCode);
+             d.put_ItemStatus(1);
+             d.put_TLVDataHex(QString());
+         },
+         [](TZelfa &d) { return d.FNCheckItemBarcode(); }},
+        {"FNCheckItemBarcode, no such item status", [](TZelfa &d) { d.put_ItemStatus(9); }, [](TZelfa &d) { return d.FNCheckItemBarcode(); }},
+        {"FNOperation",
+         [](TZelfa &d) {
+             d.put_CheckType(1);
+             d.put_Quantity(1.0);
+             d.put_Price(Currency::fromUnits(100));
+             d.put_Department(1);
+             d.put_StringForPrinting(QStringLiteral("Товар"));
+         },
+         [](TZelfa &d) { return d.FNOperation(); }},
+        {"FNSendTLV", tlv("F0030300616263"), sendTlv},
+        {"FNSendTLV, an entry cut short", tlv("F003050061"), sendTlv},
+        {"FNSendTLVOperation", tlv("BE040100 02"), [](TZelfa &d) { return d.FNSendTLVOperation(); }},
+        {"FNSendTag",
+         [](TZelfa &d) {
+             d.put_TagNumber(1192);
+             d.put_TagType(7);
+             d.put_TagValueStr(QStringLiteral("Доп. реквизит"));
+         },
+         [](TZelfa &d) { return d.FNSendTag(); }},
+        {"FNSendItemBarcode, EAN-13", [](TZelfa &d) { d.put_BarCode(QStringLiteral("4600000000008")); },
+         [](TZelfa &d) { return d.FNSendItemBarcode(); }},
+        {"FNSendItemBarcode, a marking code not accepted", [&](TZelfa &d) { d.put_BarCode(markingCode); },
+         [](TZelfa &d) { return d.FNSendItemBarcode(); }},
+        {"LoadBlockOnSDCard", block(0, QString::fromLatin1(QByteArray(128, char(0xA5)))), loadBlock},
+        {"LoadBlockOnSDCard, out of turn", block(5, QStringLiteral("x")), loadBlock},
+        {"LoadBlockOnSDCard, last", block(1, QString::fromLatin1(QByteArray("\x00\x01\xFF", 3))), loadBlock},
+        {"LoadBlockOnSDCard, closing", block(2, QString()), loadBlock},
+        {"LoadBlockOnSDCard, no such file type",
+         [](TZelfa &d) {
+             d.put_FileType(7);
+             d.put_BlockData(QStringLiteral("x"));
+         },
+         loadBlock},
+    };
+    expectRawReplaysGiveTheTypedAnswers(calls);
+    EXPECT_EQ(rawDevice->tapeEntries(), typedDevice->tapeEntries());
+    EXPECT_EQ(rawDevice->model().fiscal.openDocument(), typedDevice->model().fiscal.openDocument());
+    // A block that is not bytes, or longer than a block, is not sent.
+    typed.put_FileType(1);
+    typed.put_BlockData(QString(129, QLatin1Char('x')));
+    EXPECT_EQ(typed.LoadBlockOnSDCard(), ResultCodes::InvalidParameters);
+    EXPECT_TRUE(typed.get_ECRInput().isEmpty());
+}
+
 // A fractional quantity and a quantity that rounds to nothing are refused raw as typed; a quantity is rounded
 // to the register's precision before its amount is reckoned, raw as typed.
 TEST_F(CommandProtocol, ItemQuantitiesSentRawAreCheckedAsTyped)
