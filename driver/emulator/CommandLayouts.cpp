@@ -103,26 +103,36 @@ constexpr CommandField FNItemFields[] = {
     {P::PaymentTypeSign, E::Unsigned, 1},  {P::PaymentItemSign, E::Unsigned, 1}, {P::MeasureUnit, E::Unsigned, 1},
     {P::ProductAssignedStatus, E::Unsigned, 1}, {P::DivisionalQuantity, E::Unsigned, 1}, {P::Numerator, E::Text, 20},
     {P::Denominator, E::Text, 20},         {P::StringForPrinting, E::TextTail, 128}};
+// The fields of the parts in turn.
+template <std::size_t... N>
+constexpr std::array<CommandField, (N + ...)> joined(const CommandField (&...parts)[N])
+{
+    std::array<CommandField, (N + ...)> fields{};
+    auto out = fields.begin();
+    ((out = std::copy(std::begin(parts), std::end(parts), out)), ...);
+    return fields;
+}
+
+constexpr CommandField AmountsOneToTwelve[] = {
+    {P::Summ1, E::Amount, 5}, {P::Summ2, E::Amount, 5},  {P::Summ3, E::Amount, 5},  {P::Summ4, E::Amount, 5},
+    {P::Summ5, E::Amount, 5}, {P::Summ6, E::Amount, 5},  {P::Summ7, E::Amount, 5},  {P::Summ8, E::Amount, 5},
+    {P::Summ9, E::Amount, 5}, {P::Summ10, E::Amount, 5}, {P::Summ11, E::Amount, 5}, {P::Summ12, E::Amount, 5}};
 // The fiscal-storage close: sixteen payment types, the rounding in kopecks, the six tax amounts, the tax system.
-constexpr CommandField FNClosingFields[] = {
-    {P::Summ1, E::Amount, 5},     {P::Summ2, E::Amount, 5},     {P::Summ3, E::Amount, 5},     {P::Summ4, E::Amount, 5},
-    {P::Summ5, E::Amount, 5},     {P::Summ6, E::Amount, 5},     {P::Summ7, E::Amount, 5},     {P::Summ8, E::Amount, 5},
-    {P::Summ9, E::Amount, 5},     {P::Summ10, E::Amount, 5},    {P::Summ11, E::Amount, 5},    {P::Summ12, E::Amount, 5},
+constexpr CommandField FNClosingTail[] = {
     {P::Summ13, E::Amount, 5},    {P::Summ14, E::Amount, 5},    {P::Summ15, E::Amount, 5},    {P::Summ16, E::Amount, 5},
     {P::RoundingSumm, E::Unsigned, 1}, {P::TaxValue1, E::Amount, 5}, {P::TaxValue2, E::Amount, 5},
     {P::TaxValue3, E::Amount, 5}, {P::TaxValue4, E::Amount, 5}, {P::TaxValue5, E::Amount, 5}, {P::TaxValue6, E::Amount, 5},
     {P::TaxType, E::Unsigned, 1}};
+constexpr auto FNClosingFields = joined(AmountsOneToTwelve, FNClosingTail);
 constexpr CommandField FNClosingAnswer[] = {{P::Change, E::Amount, 5}, {P::DocumentNumber, E::Unsigned, 4}};
 // Corrections made in one command: the first form carries the sign and the total, the second the amounts as well.
 constexpr CommandField CorrectionFields[] = {{P::CheckType, E::Unsigned, 1}, {P::Summ1, E::Amount, 5}};
-constexpr CommandField SecondCorrectionFields[] = {
-    {P::CalculationSign, E::Unsigned, 1}, {P::CorrectionType, E::Unsigned, 1}, {P::TaxType, E::Unsigned, 1},
-    {P::Summ1, E::Amount, 5},             {P::Summ2, E::Amount, 5},          {P::Summ3, E::Amount, 5},
-    {P::Summ4, E::Amount, 5},             {P::Summ5, E::Amount, 5},          {P::Summ6, E::Amount, 5},
-    {P::Summ7, E::Amount, 5},             {P::Summ8, E::Amount, 5},          {P::Summ9, E::Amount, 5},
-    {P::Summ10, E::Amount, 5},            {P::Summ11, E::Amount, 5},         {P::Summ12, E::Amount, 5},
-    {P::AddTaxesEnabled, E::Unsigned, 1}, {P::Summ17, E::Amount, 5},         {P::Summ18, E::Amount, 5},
-    {P::Summ19, E::Amount, 5},            {P::Summ20, E::Amount, 5}};
+constexpr CommandField SecondCorrectionHead[] = {
+    {P::CalculationSign, E::Unsigned, 1}, {P::CorrectionType, E::Unsigned, 1}, {P::TaxType, E::Unsigned, 1}};
+constexpr CommandField AddedTaxAmounts[] = {{P::AddTaxesEnabled, E::Unsigned, 1}, {P::Summ17, E::Amount, 5},
+                                            {P::Summ18, E::Amount, 5},            {P::Summ19, E::Amount, 5},
+                                            {P::Summ20, E::Amount, 5}};
+constexpr auto SecondCorrectionFields = joined(SecondCorrectionHead, AmountsOneToTwelve, AddedTaxAmounts);
 constexpr CommandField CorrectionAnswer[] = {{P::ReceiptNumber, E::Unsigned, 2}, {P::DocumentNumber, E::Unsigned, 4}};
 // A registration and a re-registration: the owner's INN, the register's number, tax systems, work modes (and why).
 constexpr CommandField RegistrationFields[] = {{P::INN, E::Text, 12}, {P::KKTRegistrationNumber, E::Text, 20},

@@ -462,6 +462,12 @@ TEST_F(CommandProtocol, TaxInspectorBytesSentRawGiveTheTypedAnswer)
 {
     useProfile(ModelProfile::legacy());
     const auto taxPassword = [](int32_t password) { return [password](TZelfa &d) { d.put_Password(password); }; };
+    const auto fiscalizationNumber = [](int32_t number) {
+        return [number](TZelfa &d) {
+            d.put_Password(5);
+            d.put_RegistrationNumber(number);
+        };
+    };
     const auto sell = [](TZelfa &d) {
         d.put_Quantity(1.0);
         d.put_Price(Currency::fromUnits(70));
@@ -495,24 +501,10 @@ TEST_F(CommandProtocol, TaxInspectorBytesSentRawGiveTheTypedAnswer)
          },
          [](TZelfa &d) { return d.Fiscalization(); }},
         {"Fiscalization", taxPassword(0), [](TZelfa &d) { return d.Fiscalization(); }},
-        {"GetFiscalizationParameters",
-         [](TZelfa &d) {
-             d.put_Password(5);
-             d.put_RegistrationNumber(1);
-         },
+        {"GetFiscalizationParameters", fiscalizationNumber(1), [](TZelfa &d) { return d.GetFiscalizationParameters(); }},
+        {"GetFiscalizationParameters, no such fiscalization", fiscalizationNumber(2),
          [](TZelfa &d) { return d.GetFiscalizationParameters(); }},
-        {"GetFiscalizationParameters, no such fiscalization",
-         [](TZelfa &d) {
-             d.put_Password(5);
-             d.put_RegistrationNumber(2);
-         },
-         [](TZelfa &d) { return d.GetFiscalizationParameters(); }},
-        {"ReadEKLZActivizationParams",
-         [](TZelfa &d) {
-             d.put_Password(5);
-             d.put_RegistrationNumber(1);
-         },
-         [](TZelfa &d) { return d.ReadEKLZActivizationParams(); }},
+        {"ReadEKLZActivizationParams", fiscalizationNumber(1), [](TZelfa &d) { return d.ReadEKLZActivizationParams(); }},
         {"Sale", sell, [](TZelfa &d) { return d.Sale(); }},
         {"CloseCheck", [](TZelfa &d) { d.put_Summ1(Currency::fromUnits(70)); }, [](TZelfa &d) { return d.CloseCheck(); }},
         {"PrintOperationalTaxReport", taxPassword(5), [](TZelfa &d) { return d.PrintOperationalTaxReport(); }},
