@@ -530,8 +530,16 @@ TEST_F(CommandProtocol, TaxInspectorBytesSentRawGiveTheTypedAnswer)
 // answers them "not supported" whatever bytes they carry.
 TEST_F(CommandProtocol, TaxInspectorCommandsAreServedByTheLegacyModelOnly)
 {
-    const char *const commands[] = {"63 00 00 00 00", "64 00 00 00 00", "68 00 00 00 00", "69 00 00 00 00 01",
-                                    "A3 00 00 00 00 01 00 01 00", "A9 00 00 00 00 01"};
+    const char *const commands[] = {"63 00 00 00 00",
+                                    "64 00 00 00 00",
+                                    "66 00 00 00 00 00 01 01 19 02 01 19",
+                                    "67 00 00 00 00 01 01 00 02 00",
+                                    "68 00 00 00 00",
+                                    "69 00 00 00 00 01",
+                                    "A2 00 00 00 00 01 01 19 02 01 19",
+                                    "A3 00 00 00 00 01 00 01 00",
+                                    "A9 00 00 00 00 01",
+                                    "65 00 00 00 00 00 00 00 00 01 00 00 00 00 00 00 02 00 00 00 00 00"};
     for (const char *bytes : commands) {
         EXPECT_EQ(sendRaw(raw, QString::fromLatin1(bytes)), ResultCodes::NotSupported) << bytes;
         EXPECT_EQ(raw.get_TransferBytes(), QString::fromLatin1(bytes).left(2) + QStringLiteral(" 37")) << bytes;
