@@ -92,7 +92,7 @@ int32_t exchangeBytes(OperationContext &context)
     if (twoByteCode && codeLength == 1) {
         // The second byte of a two-byte code is missing.
         result = CommandLayouts::isCodePrefix(lead) ? ResultCodes::WrongCommandLength : ResultCodes::NotSupported;
-    } else if (const CommandLayout *layout = CommandLayouts::find(code)) {
+    } else if (const CommandLayout *layout = CommandLayouts::find(code, context.device.profile())) {
         result = runServedCommand(context, *layout, request.mid(codeLength), answerData);
     }
 

@@ -117,12 +117,13 @@ OperationContext::OperationContext(EmulatedRegister &device, PropertyStore &prop
 
 int32_t OperationContext::sendCommand(uint16_t command, const QByteArray &parameters, PasswordKind password)
 {
-    const CommandLayout *layout = CommandLayouts::find(command);
+    const CommandLayout *layout = CommandLayouts::find(command, device.profile());
     if (layout) {
         // A listed command is built from its layout alone, so the raw exchange decodes what a typed call sends.
         // An operator command may carry the administrator's password: the frame has the same four bytes.
+        // Bytes the operation makes itself (a TLV, a code) are the parameters of a command that ends in them.
         const bool administratorInstead = layout->password == PasswordKind::Operator && password == PasswordKind::SysAdmin;
-        if (!parameters.isEmpty()
+        if ((!parameters.isEmpty() && !CommandLayouts::endsInBytes(*layout))
             || (password != PasswordKind::Operator && password != layout->password && !administratorInstead))
             throw std::logic_error("Command " + std::to_string(command) + " is sent unlike its layout");
         if (!administratorInstead)
@@ -135,7 +136,8 @@ int32_t OperationContext::sendCommand(uint16_t command, const QByteArray &parame
     FRawAnswerBody.reset();
     FRequestBody = commandBytes(command);
     if (layout) {
-        const std::optional<QByteArray> body = CommandLayouts::encodeRequest(*layout, passwordValue, props, device.model().tables);
+        const std::optional<QByteArray> body =
+            CommandLayouts::encodeRequest(*layout, passwordValue, props, device.model().tables, parameters);
         if (!body) {
             // A value the command has no room for: the driver refuses it before anything is sent.
             FExchanged = false;

@@ -47,7 +47,8 @@ public:
     // One command exchanged with the register: checks the password that the command carries and records
     // the frames for ECRInput and ECROutput. Returns the register's answer code (0 when accepted). A command
     // with a layout (CommandLayouts) takes its password and request fields from the properties as the
-    // layout says, and its answer data from the properties the handler leaves; it takes no parameters.
+    // layout says, and its answer data from the properties the handler leaves; it takes no parameters but
+    // the bytes its request ends in, when it ends in bytes.
     int32_t sendCommand(uint16_t command, const QByteArray &parameters = {},
                         PasswordKind password = PasswordKind::Operator);
     // Data that follows the error code in the answer frame of the last command: the fields of its layout

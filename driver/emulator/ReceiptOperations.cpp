@@ -88,7 +88,7 @@ namespace Emulator {
 int32_t addItem(OperationContext &ctx, ReceiptType type, uint16_t command, ReceiptItem item)
 {
     // Item commands with a layout are built from the properties; the others carry the price alone.
-    const QByteArray price = CommandLayouts::find(command) ? QByteArray() : amountBytes(item.price);
+    const QByteArray price = CommandLayouts::find(command, ctx.device.profile()) ? QByteArray() : amountBytes(item.price);
     if (const int32_t result = ctx.sendCommand(command, price))
         return result;
     if (!validItem(item.price, item.quantity, item.department))
