@@ -56,6 +56,7 @@ constexpr CommandField TimeField[] = {{P::Time, E::Time, 3}};
 constexpr CommandField DateField[] = {{P::Date, E::Date, 3}};
 constexpr CommandField CutField[] = {{P::CutType, E::Unsigned, 1}};
 constexpr CommandField FontField[] = {{P::FontType, E::Unsigned, 1}};
+constexpr CommandField FontHashAnswer[] = {{P::FontHashHex, E::HexTail, 4}};
 constexpr CommandField FontMetricsAnswer[] = {{P::PrintWidth, E::Unsigned, 2}, {P::CharWidth, E::Unsigned, 1}};
 constexpr CommandField DrawerField[] = {{P::DrawerNumber, E::Unsigned, 1}};
 constexpr CommandField FeedField[] = {{P::StringQuantity, E::Unsigned, 1}};
@@ -370,6 +371,10 @@ constexpr CommandLayout Layouts[] = {
     {Command::OpenSession, ZelfaOperation::OpenSession, Operator, {}, {}},
     {Command::NonFiscalDocument, ZelfaOperation::OpenNonfiscalDocument, Operator, {}, {}},
     {Command::CloseNonFiscal, ZelfaOperation::CloseNonFiscalDocument, Operator, {}, {}},
+    {Command::Font, ZelfaOperation::ReadFontHash, SysAdmin, {}, FontHashAnswer, Command::SubCommand::ReadFontHash},
+    {Command::Font, ZelfaOperation::ResetFont, SysAdmin, {}, {}, Command::SubCommand::ResetFont},
+    // The font file stays out of the frame: a raw load reads the file the driver names, as the typed call does.
+    {Command::Font, ZelfaOperation::LoadFont, SysAdmin, {}, {}, Command::SubCommand::LoadFont},
     {Command::ModelParameter, ZelfaOperation::ReadModelParam, Operator, ModelParameterField, {}},
     {Command::DeviceType, ZelfaOperation::GetDeviceMetrics, Operator, {}, {}},
     {Command::FormatSDCard, Service, NoPassword, {}, {}},
@@ -433,6 +438,8 @@ constexpr CommandLayout Layouts[] = {
     {Command::ReadArchiveItem, ZelfaOperation::FNReadArchiveItem, Operator, DocumentNumberField, {}},
     {Command::MarkingWorkStatus, ZelfaOperation::FNGetMarkingCodeWorkStatus, Operator, {}, MarkingStatusAnswer},
     {Command::CheckMarkingCode, ZelfaOperation::FNCheckItemBarcode, Operator, MarkingCheckFields, MarkingCheckAnswer},
+    {Command::AcceptMarkingCode, ZelfaOperation::FNDeclineMarkingCode, Operator, {}, {}, Command::SubCommand::DeclineMarkingCode},
+    {Command::AcceptMarkingCode, ZelfaOperation::FNAcceptMakringCode, Operator, {}, {}, Command::SubCommand::AcceptMarkingCode},
     {Command::ClearMarkingResults, ZelfaOperation::FNMarkingClearBuffer, Operator, {}, {}},
     {Command::SendItemCode, ZelfaOperation::FNSendItemBarcode, Operator, ItemCodeField, ItemCodeAnswer},
     {Command::ServerExchangeStatus, ZelfaOperation::FNGetKMServerExchangeStatus, Operator, {}, ServerExchangeAnswer},
@@ -441,7 +448,8 @@ constexpr CommandLayout Layouts[] = {
 constexpr bool sortedByCode()
 {
     for (std::size_t i = 1; i < std::size(Layouts); ++i)
-        if (Layouts[i - 1].code >= Layouts[i].code)
+        if (Layouts[i - 1].code > Layouts[i].code
+            || (Layouts[i - 1].code == Layouts[i].code && (!Layouts[i].selector || Layouts[i - 1].selector >= Layouts[i].selector)))
             return false;
     return true;
 }
@@ -459,7 +467,7 @@ std::pair<int, int> requestSizes(const CommandLayout &layout)
 {
     if (!layout.operation)
         return {ServiceDataSize, 0};
-    int size = layout.password == PasswordKind::None ? 0 : PasswordSize;
+    int size = (layout.password == PasswordKind::None ? 0 : PasswordSize) + (layout.selector ? 1 : 0);
     int tail = 0;
     for (const CommandField &field : layout.request)
         (isTail(field) ? tail : size) += field.size;
@@ -746,17 +754,30 @@ int32_t decodeTableValue(const CommandField &field, const QByteArray &body, int 
 
 } // namespace
 
-const CommandLayout *find(uint16_t code)
+const CommandLayout *find(uint16_t code, const ModelProfile &profile)
 {
     const auto *found = std::lower_bound(std::begin(Layouts), std::end(Layouts), code,
                                          [](const CommandLayout &layout, uint16_t c) { return layout.code < c; });
-    return found != std::end(Layouts) && found->code == code ? found : nullptr;
+    if (found == std::end(Layouts) || found->code != code)
+        return nullptr;
+    return found->password == PasswordKind::TaxInspector && profile.hasFiscalStorage() ? nullptr : found;
 }
 
-const CommandLayout *find(uint16_t code, const ModelProfile &profile)
+const CommandLayout *find(uint16_t code, uint8_t selector, const ModelProfile &profile)
 {
-    const CommandLayout *layout = find(code);
-    return layout && layout->password == PasswordKind::TaxInspector && profile.hasFiscalStorage() ? nullptr : layout;
+    for (const CommandLayout *layout = find(code, profile); layout && layout != std::end(Layouts) && layout->code == code; ++layout)
+        if (layout->selector == selector)
+            return layout;
+    return nullptr;
+}
+
+const CommandLayout *findForRequest(uint16_t code, const QByteArray &body, const ModelProfile &profile)
+{
+    const CommandLayout *first = find(code, profile);
+    if (!first || !first->selector)
+        return first;
+    const int offset = first->password == PasswordKind::None ? 0 : PasswordSize;
+    return body.size() > offset ? find(code, static_cast<uint8_t>(body[offset]), profile) : first;
 }
 
 std::span<const CommandLayout> all()
@@ -789,6 +810,8 @@ std::optional<QByteArray> encodeRequest(const CommandLayout &layout, int32_t pas
     QByteArray body;
     if (layout.password != PasswordKind::None)
         appendUnsigned(body, static_cast<uint32_t>(password), PasswordSize);
+    if (layout.selector)
+        body.append(char(*layout.selector));
     for (const CommandField &field : layout.request) {
         if (field.encoding == E::ByteTail && !madeTail.isEmpty()) {
             if (madeTail.size() > field.size)
@@ -825,6 +848,8 @@ int32_t decodeRequest(const CommandLayout &layout, const QByteArray &body, Prope
                        QVariant::fromValue(static_cast<int32_t>(readUnsigned(body, 0, PasswordSize))));
         offset = PasswordSize;
     }
+    if (layout.selector && static_cast<uint8_t>(body[offset++]) != *layout.selector)
+        return ResultCodes::InvalidParameters;
     for (const CommandField &field : layout.request) {
         if (field.encoding == E::TableValue)
             return decodeTableValue(field, body, offset, props, tables);

@@ -50,14 +50,20 @@ struct CommandLayout
     PasswordKind password; // an operation may send an operator command with the administrator's password instead
     std::span<const CommandField> request;
     std::span<const CommandField> answer;
+    // The sub-command byte after the password that tells the meanings of one code apart.
+    std::optional<uint8_t> selector = std::nullopt;
 };
 
 namespace CommandLayouts {
 
-// The layout of a command in the table, or null for a code no model serves.
-const CommandLayout *find(uint16_t code);
-// The layout of a command this model serves: the tax inspector's commands need a register with fiscal memory.
+// The layout of a command this model serves, the first of a code with sub-commands: the tax inspector's
+// commands need a register with fiscal memory.
 const CommandLayout *find(uint16_t code, const ModelProfile &profile);
+// The layout of one sub-command of a code; null when the model serves no such sub-command.
+const CommandLayout *find(uint16_t code, uint8_t selector, const ModelProfile &profile);
+// The layout a raw request body selects by its sub-command byte; a body too short for it gets the code's first
+// layout, whose length check refuses it.
+const CommandLayout *findForRequest(uint16_t code, const QByteArray &body, const ModelProfile &profile);
 // Every served code, ascending.
 std::span<const CommandLayout> all();
 // True when some served two-byte command starts with this byte.

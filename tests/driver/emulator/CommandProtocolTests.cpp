@@ -5,7 +5,11 @@
 #include "driver/emulator/ResultCodes.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <functional>
+#include <stdexcept>
 #include <set>
 #include <span>
 
@@ -882,3 +886,70 @@ void CommandProtocol::expectScanListAndServedCodesCoverEveryCode(const ModelProf
     EXPECT_EQ(listed.count(Command::OperationalTaxReport), profile.hasFiscalStorage() ? 1u : 0u);
 }
 
+
+// Codes that carry several commands: the byte after the password chooses the handler, raw as typed. A raw font
+// load reads the file the driver names, as the typed load does.
+TEST_F(CommandProtocol, SubCommandBytesSentRawGiveTheTypedAnswer)
+{
+    ASSERT_EQ(registerFiscalStorage(typed), ResultCodes::Ok);
+    ASSERT_EQ(registerFiscalStorage(raw), ResultCodes::Ok);
+    QTemporaryDir folder;
+    const QString fontFile = folder.filePath(QStringLiteral("font.bin"));
+    QFile file(fontFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(QByteArray(100, char(0x5A))) == 100);
+    file.close();
+    raw.put_FileName(fontFile);
+    raw.put_SysAdminPassword(30);
+    const QString markingCode = QStringLiteral("010463003407001221SSTu>T=ZQo<n)Y\x1D" "91EE06\x1D" "92") + QString(88, QLatin1Char('A'));
+    const auto checkCode = [&](TZelfa &d) {
+        d.put_BarCode(markingCode);
+        d.put_ItemStatus(1);
+        d.put_TLVDataHex(QString());
+    };
+    const auto readHash = [](TZelfa &d) { return d.ReadFontHash(); };
+    const TypedCall calls[] = {
+        {"ReadFontHash, no font", [](TZelfa &d) { d.put_SysAdminPassword(30); }, readHash},
+        {"ResetFont, wrong password", [](TZelfa &d) { d.put_SysAdminPassword(1); }, [](TZelfa &d) { return d.ResetFont(); }},
+        {"ResetFont", [](TZelfa &d) { d.put_SysAdminPassword(30); }, [](TZelfa &d) { return d.ResetFont(); }},
+        {"LoadFont", [&](TZelfa &d) { d.put_FileName(fontFile); }, [](TZelfa &d) { return d.LoadFont(); }},
+        {"ReadFontHash", [](TZelfa &) {}, readHash},
+        {"FNAcceptMakringCode, nothing checked", [](TZelfa &) {}, [](TZelfa &d) { return d.FNAcceptMakringCode(); }},
+        {"FNCheckItemBarcode", checkCode, [](TZelfa &d) { return d.FNCheckItemBarcode(); }},
+        {"FNAcceptMakringCode", [](TZelfa &) {}, [](TZelfa &d) { return d.FNAcceptMakringCode(); }},
+        {"FNCheckItemBarcode again", checkCode, [](TZelfa &d) { return d.FNCheckItemBarcode(); }},
+        {"FNDeclineMarkingCode", [](TZelfa &) {}, [](TZelfa &d) { return d.FNDeclineMarkingCode(); }},
+        {"FNSendItemBarcode, accepted", [&](TZelfa &d) { d.put_BarCode(markingCode); }, [](TZelfa &d) { return d.FNSendItemBarcode(); }},
+    };
+    expectRawReplaysGiveTheTypedAnswers(calls);
+    // The answer bytes compared above carry a loaded font's hash, not an empty one.
+    EXPECT_NE(typed.get_FontHashHex(), QStringLiteral("00 00 00 00"));
+
+    struct Case
+    {
+        const char *bytes;
+        int32_t result;
+    };
+    const Case cases[] = {
+        {"F0 1E 00 00 00", ResultCodes::WrongCommandLength},
+        {"F0 1E 00 00 00 05", ResultCodes::InvalidParameters},
+        {"F0 1E 00 00 00 02 00", ResultCodes::WrongCommandLength},
+        {"FF B2 1E 00 00 00", ResultCodes::WrongCommandLength},
+        {"FF B2 1E 00 00 00 02", ResultCodes::InvalidParameters},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(sendRaw(raw, QString::fromLatin1(c.bytes)), c.result) << c.bytes;
+}
+
+// Every typed call sends through a layout: a code the table does not list, or a shared code without its
+// sub-command, is a fault of the caller and never reaches the register.
+TEST_F(CommandProtocol, ACodeWithoutALayoutIsRefusedToTheCaller)
+{
+    PropertyStore properties;
+    OperationContext context(*typedDevice, properties);
+    for (uint16_t code : {uint16_t(0xEF), uint16_t(0xF1), uint16_t(0xFFB5)})
+        EXPECT_THROW(context.sendCommand(code), std::logic_error) << code;
+    EXPECT_THROW(context.sendCommand(Command::Font, {}, PasswordKind::SysAdmin), std::logic_error);
+    EXPECT_THROW(context.sendSubCommand(Command::Font, 7, PasswordKind::SysAdmin), std::logic_error);
+    EXPECT_EQ(context.sendSubCommand(Command::Font, Command::SubCommand::ResetFont, PasswordKind::SysAdmin),
+              ResultCodes::WrongPassword);
+}
