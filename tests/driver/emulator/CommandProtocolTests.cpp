@@ -884,6 +884,12 @@ void CommandProtocol::expectScanListAndServedCodesCoverEveryCode(const ModelProf
     EXPECT_TRUE(served.count(0xFE) && served.count(0xFF));
     EXPECT_TRUE(served.count(Command::Beep));
     EXPECT_EQ(listed.count(Command::OperationalTaxReport), profile.hasFiscalStorage() ? 1u : 0u);
+    // A served command is run by a handler a program calls: no code is served that no typed call sends.
+    for (const CommandLayout &layout : CommandLayouts::all()) {
+        if (layout.operation) {
+            EXPECT_EQ(ZelfaCatalogue::info(*layout.operation).use, ZelfaUse::Called) << layout.code;
+        }
+    }
 }
 
 
