@@ -181,4 +181,13 @@ inline constexpr uint16_t ClearMarkingResults = 0xFFB3;
 inline constexpr uint16_t SendItemCode = 0xFFB4;
 inline constexpr uint16_t ServerExchangeStatus = 0xFFBF;
 
+// The byte after the password that chooses what Font and AcceptMarkingCode do.
+namespace SubCommand {
+inline constexpr uint8_t ReadFontHash = 1;
+inline constexpr uint8_t ResetFont = 2;
+inline constexpr uint8_t LoadFont = 9;
+inline constexpr uint8_t DeclineMarkingCode = 0;
+inline constexpr uint8_t AcceptMarkingCode = 1;
+} // namespace SubCommand
+
 } // namespace Command

@@ -36,7 +36,11 @@ constexpr uint8_t SlipDocumentBit = 0x04;
 
 int scaleOf(FieldEncoding encoding)
 {
-    return encoding == E::Thousandths ? 1000 : 100;
+    switch (encoding) {
+    case E::Millionths: return 1000000;
+    case E::Thousandths: return 1000;
+    default: return 100;
+    }
 }
 
 constexpr CommandField DeviceCodeField[] = {{P::DeviceCode, E::Unsigned, 1}};
@@ -52,6 +56,7 @@ constexpr CommandField TimeField[] = {{P::Time, E::Time, 3}};
 constexpr CommandField DateField[] = {{P::Date, E::Date, 3}};
 constexpr CommandField CutField[] = {{P::CutType, E::Unsigned, 1}};
 constexpr CommandField FontField[] = {{P::FontType, E::Unsigned, 1}};
+constexpr CommandField FontHashAnswer[] = {{P::FontHashHex, E::HexTail, 4}};
 constexpr CommandField FontMetricsAnswer[] = {{P::PrintWidth, E::Unsigned, 2}, {P::CharWidth, E::Unsigned, 1}};
 constexpr CommandField DrawerField[] = {{P::DrawerNumber, E::Unsigned, 1}};
 constexpr CommandField FeedField[] = {{P::StringQuantity, E::Unsigned, 1}};
@@ -99,6 +104,61 @@ constexpr CommandField FourPaymentsAbsolute[] = {{P::Summ1, E::Amount, 5},      
                                                  {P::Summ3, E::Amount, 5},         {P::Summ4, E::Amount, 5},
                                                  {P::DiscountOnCheck, E::Hundredths, 2}, {P::DiscountValue, E::Amount, 5},
                                                  {P::ChargeValue, E::Amount, 5}};
+// A fiscal-storage receipt line: everything the item's attributes are made of, its name last.
+constexpr CommandField FNItemFields[] = {
+    {P::CheckType, E::Unsigned, 1},        {P::Quantity, E::Millionths, 6},      {P::Price, E::Amount, 5},
+    {P::Summ1Enabled, E::Unsigned, 1},     {P::Summ1, E::Amount, 5},             {P::TaxValueEnabled, E::Unsigned, 1},
+    {P::TaxValue, E::Amount, 5},           {P::Tax1, E::Unsigned, 1},            {P::Tax2, E::Unsigned, 1},
+    {P::Tax3, E::Unsigned, 1},             {P::Tax4, E::Unsigned, 1},            {P::Department, E::Unsigned, 1},
+    {P::PaymentTypeSign, E::Unsigned, 1},  {P::PaymentItemSign, E::Unsigned, 1}, {P::MeasureUnit, E::Unsigned, 1},
+    {P::ProductAssignedStatus, E::Unsigned, 1}, {P::DivisionalQuantity, E::Unsigned, 1}, {P::Numerator, E::Text, 20},
+    {P::Denominator, E::Text, 20},         {P::StringForPrinting, E::TextTail, 128}};
+constexpr CommandField AmountsOneToTwelve[] = {
+    {P::Summ1, E::Amount, 5}, {P::Summ2, E::Amount, 5},  {P::Summ3, E::Amount, 5},  {P::Summ4, E::Amount, 5},
+    {P::Summ5, E::Amount, 5}, {P::Summ6, E::Amount, 5},  {P::Summ7, E::Amount, 5},  {P::Summ8, E::Amount, 5},
+    {P::Summ9, E::Amount, 5}, {P::Summ10, E::Amount, 5}, {P::Summ11, E::Amount, 5}, {P::Summ12, E::Amount, 5}};
+// The fiscal-storage close: sixteen payment types, the rounding in kopecks, the six tax amounts, the tax system.
+constexpr CommandField FNClosingTail[] = {
+    {P::Summ13, E::Amount, 5},    {P::Summ14, E::Amount, 5},    {P::Summ15, E::Amount, 5},    {P::Summ16, E::Amount, 5},
+    {P::RoundingSumm, E::Unsigned, 1}, {P::TaxValue1, E::Amount, 5}, {P::TaxValue2, E::Amount, 5},
+    {P::TaxValue3, E::Amount, 5}, {P::TaxValue4, E::Amount, 5}, {P::TaxValue5, E::Amount, 5}, {P::TaxValue6, E::Amount, 5},
+    {P::TaxType, E::Unsigned, 1}};
+constexpr auto FNClosingFields = joined(AmountsOneToTwelve, FNClosingTail);
+constexpr CommandField FNClosingAnswer[] = {{P::Change, E::Amount, 5}, {P::DocumentNumber, E::Unsigned, 4}};
+// Corrections made in one command: the first form carries the sign and the total, the second the amounts as well.
+constexpr CommandField CorrectionFields[] = {{P::CheckType, E::Unsigned, 1}, {P::Summ1, E::Amount, 5}};
+constexpr CommandField SecondCorrectionHead[] = {
+    {P::CalculationSign, E::Unsigned, 1}, {P::CorrectionType, E::Unsigned, 1}, {P::TaxType, E::Unsigned, 1}};
+constexpr CommandField AddedTaxAmounts[] = {{P::AddTaxesEnabled, E::Unsigned, 1}, {P::Summ17, E::Amount, 5},
+                                            {P::Summ18, E::Amount, 5},            {P::Summ19, E::Amount, 5},
+                                            {P::Summ20, E::Amount, 5}};
+constexpr auto SecondCorrectionFields = joined(SecondCorrectionHead, AmountsOneToTwelve, AddedTaxAmounts);
+constexpr CommandField CorrectionAnswer[] = {{P::ReceiptNumber, E::Unsigned, 2}, {P::DocumentNumber, E::Unsigned, 4}};
+// A registration and a re-registration: the owner's INN, the register's number, tax systems, work modes (and why).
+constexpr CommandField RegistrationFields[] = {{P::INN, E::Text, 12}, {P::KKTRegistrationNumber, E::Text, 20},
+                                               {P::TaxType, E::Unsigned, 1}, {P::WorkMode, E::Unsigned, 1}};
+constexpr CommandField ReregistrationFields[] = {{P::INN, E::Text, 12}, {P::KKTRegistrationNumber, E::Text, 20},
+                                                 {P::TaxType, E::Unsigned, 1}, {P::WorkMode, E::Unsigned, 1},
+                                                 {P::RegistrationReasonCode, E::Unsigned, 1}};
+constexpr CommandField FiscalDocumentAnswer[] = {{P::DocumentNumber, E::Unsigned, 4}};
+constexpr CommandField MarkingStatusAnswer[] = {
+    {P::MCCheckStatus, E::Unsigned, 1},      {P::MCNotificationStatus, E::Unsigned, 1},
+    {P::MCCommandFlags, E::Unsigned, 1},     {P::MCCheckResultSavedCount, E::Unsigned, 1},
+    {P::MCRealizationCount, E::Unsigned, 1}, {P::MCStorageSize, E::Unsigned, 1},
+    {P::MessageCount, E::Unsigned, 2}};
+constexpr CommandField ServerExchangeAnswer[] = {{P::MessageState, E::Unsigned, 1}, {P::MessageCount, E::Unsigned, 2},
+                                                 {P::MessageNumber, E::Unsigned, 4}, {P::FreeMemorySize, E::Unsigned, 1},
+                                                 {P::Date, E::Date, 3},              {P::Time, E::Time, 3}};
+// Bytes a frame carries after the code and password: 249 of its 255, less the fields before them.
+constexpr CommandField TlvField[] = {{P::TLVData, E::ByteTail, 249}};
+constexpr CommandField ItemCodeField[] = {{P::BarCode, E::ByteTail, 249}};
+constexpr CommandField MarkingCheckFields[] = {{P::ItemStatus, E::Unsigned, 1}, {P::BarCode, E::ByteTail, 248}};
+constexpr CommandField MarkingCheckAnswer[] = {{P::CheckItemLocalResult, E::Unsigned, 1}, {P::CheckItemLocalError, E::Unsigned, 1},
+                                              {P::MarkingType2, E::Unsigned, 1},        {P::KMServerErrorCode, E::Unsigned, 1},
+                                              {P::KMServerCheckingStatus, E::Unsigned, 1}};
+constexpr CommandField ItemCodeAnswer[] = {{P::MarkingType, E::Unsigned, 2}, {P::MarkingTypeEx, E::Unsigned, 1}};
+constexpr CommandField SDCardBlockFields[] = {{P::FileType, E::Unsigned, 1}, {P::BlockNumber, E::Unsigned, 2},
+                                              {P::BlockData, E::ByteTail, 128}};
 constexpr CommandField ItemHead[] = {{P::Quantity, E::Thousandths, 5}, {P::Price, E::Amount, 5}, {P::Department, E::Unsigned, 1}};
 constexpr CommandField ExactItemHead[] = {{P::Quantity, E::Thousandths, 5}, {P::Price, E::Amount, 5},
                                           {P::Summ1, E::Amount, 5}, {P::Department, E::Unsigned, 1}};
@@ -123,6 +183,32 @@ constexpr CommandField PrintedLineFields[] = {{P::UseReceiptRibbon, E::Ribbons, 
 constexpr CommandField FontLineFields[] = {{P::UseReceiptRibbon, E::Ribbons, 1}, {P::FontType, E::Unsigned, 1},
                                            {P::StringForPrinting, E::Text, 40}};
 constexpr CommandField DocumentTitleFields[] = {{P::DocumentName, E::Text, 30}, {P::DocumentNumber, E::Unsigned, 2}};
+// The tax inspector's commands: what a fiscal memory and its EKLZ keep of fiscalizations and shifts.
+constexpr CommandField FiscalizationFields[] = {{P::NewPasswordTI, E::Unsigned, 4}, {P::RNM, E::Number, 7}, {P::INN, E::Number, 6}};
+constexpr CommandField FiscalizationAnswer[] = {{P::RegistrationNumber, E::Unsigned, 1}, {P::FreeRegistration, E::Unsigned, 1},
+                                                {P::SessionNumber, E::Unsigned, 2}, {P::Date, E::Date, 3}};
+constexpr CommandField FiscalizationNumberField[] = {{P::RegistrationNumber, E::Unsigned, 1}};
+constexpr CommandField FiscalizationParametersAnswer[] = {{P::NewPasswordTI, E::Unsigned, 4}, {P::RNM, E::Number, 7},
+                                                          {P::INN, E::Number, 6}, {P::SessionNumber, E::Unsigned, 2},
+                                                          {P::Date, E::Date, 3}};
+constexpr CommandField DateRangeFields[] = {{P::FirstSessionDate, E::Date, 3}, {P::LastSessionDate, E::Date, 3}};
+constexpr CommandField SessionRangeFields[] = {{P::FirstSessionNumber, E::Unsigned, 2}, {P::LastSessionNumber, E::Unsigned, 2}};
+constexpr CommandField ReportDateRangeFields[] = {{P::ReportType, E::Unsigned, 1}, {P::FirstSessionDate, E::Date, 3},
+                                                  {P::LastSessionDate, E::Date, 3}};
+constexpr CommandField ReportSessionRangeFields[] = {{P::ReportType, E::Unsigned, 1}, {P::FirstSessionNumber, E::Unsigned, 2},
+                                                     {P::LastSessionNumber, E::Unsigned, 2}};
+constexpr CommandField CoveredRangeAnswer[] = {{P::FirstSessionDate, E::Date, 3}, {P::LastSessionDate, E::Date, 3},
+                                               {P::FirstSessionNumber, E::Unsigned, 2}, {P::LastSessionNumber, E::Unsigned, 2}};
+constexpr CommandField EklzTotalsAnswer[] = {{P::Summ1, E::Amount, 5},
+                                             {P::Summ2, E::Amount, 5},
+                                             {P::Summ3, E::Amount, 5},
+                                             {P::Summ4, E::Amount, 5},
+                                             {P::FirstSessionDate, E::Date, 3},
+                                             {P::LastSessionDate, E::Date, 3},
+                                             {P::FirstSessionNumber, E::Unsigned, 2},
+                                             {P::LastSessionNumber, E::Unsigned, 2}};
+constexpr CommandField EklzActivationAnswer[] = {{P::Date, E::Date, 3}, {P::SessionNumber, E::Unsigned, 2},
+                                                 {P::EKLZNumber, E::Number, 5}};
 
 // The bytes a tail may take: what a one-byte code, the password and the fields before it leave of a frame.
 constexpr int restOfFrame(int fieldBytes)
@@ -170,6 +256,7 @@ constexpr CommandField TwoDBarcodeFields[] = {{P::BarcodeType, E::Unsigned, 1}, 
 constexpr PasswordKind Operator = PasswordKind::Operator;
 constexpr PasswordKind SysAdmin = PasswordKind::SysAdmin;
 constexpr PasswordKind NoPassword = PasswordKind::None;
+constexpr PasswordKind TaxInspector = PasswordKind::TaxInspector;
 constexpr std::nullopt_t Service = std::nullopt;
 
 // Sorted by code.
@@ -223,6 +310,15 @@ constexpr CommandLayout Layouts[] = {
     {Command::TrailerPrint, ZelfaOperation::PrintTrailer, Operator, {}, {}},
     {Command::FinishDocument, ZelfaOperation::FinishDocument, Operator, FinishModeField, {}},
     {Command::JournalOperation, ZelfaOperation::JournalOperation, Operator, JournalOperationField, {}},
+    {Command::OperationalTaxReport, ZelfaOperation::PrintOperationalTaxReport, TaxInspector, {}, {}},
+    {Command::RangeDatesAndSessions, ZelfaOperation::GetRangeDatesAndSessions, TaxInspector, {}, CoveredRangeAnswer},
+    {Command::Fiscalization, ZelfaOperation::Fiscalization, TaxInspector, FiscalizationFields, FiscalizationAnswer},
+    {Command::FiscalReportForDates, ZelfaOperation::FiscalReportForDatesRange, TaxInspector, ReportDateRangeFields, CoveredRangeAnswer},
+    {Command::FiscalReportForSessions, ZelfaOperation::FiscalReportForSessionRange, TaxInspector, ReportSessionRangeFields,
+     CoveredRangeAnswer},
+    {Command::InterruptFullReport, ZelfaOperation::InterruptFullReport, TaxInspector, {}, {}},
+    {Command::FiscalizationParameters, ZelfaOperation::GetFiscalizationParameters, TaxInspector, FiscalizationNumberField,
+     FiscalizationParametersAnswer},
     {Command::Sale, ZelfaOperation::Sale, Operator, ReceiptItemFields, {}},
     {Command::Buy, ZelfaOperation::Buy, Operator, ReceiptItemFields, {}},
     {Command::ReturnSale, ZelfaOperation::ReturnSale, Operator, ReceiptItemFields, {}},
@@ -240,9 +336,14 @@ constexpr CommandLayout Layouts[] = {
     {Command::CloseCheckEx, ZelfaOperation::CloseCheckEx, Operator, WideClosingFields, ChangeAnswer},
     {Command::ExcisableOperation, ZelfaOperation::ExcisableOperation, Operator, ExcisableFields, {}},
     {Command::CloseCheckBel, ZelfaOperation::CloseCheckBel, Operator, AbsoluteClosingFields, ChangeAnswer},
+    {Command::EklzShortReportForDates, ZelfaOperation::GetShortReportInDatesRange, TaxInspector, DateRangeFields, EklzTotalsAnswer},
+    {Command::EklzShortReportForSessions, ZelfaOperation::GetShortReportInSessionRange, TaxInspector, SessionRangeFields,
+     EklzTotalsAnswer},
     {Command::PresenterOutput, ZelfaOperation::OutputReceipt, Operator, ReceiptOutputField, {}},
     {Command::OpenScreen, ZelfaOperation::OpenScreen, Operator, {}, {}},
     {Command::CloseScreen, ZelfaOperation::CloseScreen, Operator, {}, {}},
+    {Command::EklzActivationParams, ZelfaOperation::ReadEKLZActivizationParams, TaxInspector, FiscalizationNumberField,
+     EklzActivationAnswer},
     {Command::InitEEPROM, ZelfaOperation::InitEEPROM, SysAdmin, {}, {}},
     {Command::IBMStatus, ZelfaOperation::GetIBMStatus, Operator, {}, {}},
     {Command::IBMShortStatus, ZelfaOperation::GetShortIBMStatus, Operator, {}, {}},
@@ -270,9 +371,14 @@ constexpr CommandLayout Layouts[] = {
     {Command::OpenSession, ZelfaOperation::OpenSession, Operator, {}, {}},
     {Command::NonFiscalDocument, ZelfaOperation::OpenNonfiscalDocument, Operator, {}, {}},
     {Command::CloseNonFiscal, ZelfaOperation::CloseNonFiscalDocument, Operator, {}, {}},
+    {Command::Font, ZelfaOperation::ReadFontHash, SysAdmin, {}, FontHashAnswer, Command::SubCommand::ReadFontHash},
+    {Command::Font, ZelfaOperation::ResetFont, SysAdmin, {}, {}, Command::SubCommand::ResetFont},
+    // The font file stays out of the frame: a raw load reads the file the driver names, as the typed call does.
+    {Command::Font, ZelfaOperation::LoadFont, SysAdmin, {}, {}, Command::SubCommand::LoadFont},
     {Command::ModelParameter, ZelfaOperation::ReadModelParam, Operator, ModelParameterField, {}},
     {Command::DeviceType, ZelfaOperation::GetDeviceMetrics, Operator, {}, {}},
     {Command::FormatSDCard, Service, NoPassword, {}, {}},
+    {Command::SDCardBlock, ZelfaOperation::LoadBlockOnSDCard, Operator, SDCardBlockFields, {}},
     {Command::EthernetSpeed, Service, NoPassword, {}, {}},
     {Command::Ping, ZelfaOperation::Ping, Operator, PingTargetField, {}},
     // The key itself stays out of the frame: a raw write stores the key the driver holds.
@@ -290,11 +396,16 @@ constexpr CommandLayout Layouts[] = {
     {Command::ExpirationTime, ZelfaOperation::FNGetExpirationTime, Operator, {}, {}},
     {Command::Version, ZelfaOperation::FNGetVersion, Operator, {}, {}},
     {Command::BeginRegistration, ZelfaOperation::FNBeginRegistrationReport, SysAdmin, {}, {}},
+    {Command::Registration, ZelfaOperation::FNBuildRegistrationReport, SysAdmin, RegistrationFields, FiscalDocumentAnswer},
     {Command::ResetState, ZelfaOperation::FNResetState, SysAdmin, RequestTypeField, {}},
     {Command::CancelDocument, ZelfaOperation::FNCancelDocument, SysAdmin, {}, {}},
     {Command::FiscalizationResult, ZelfaOperation::FNGetFiscalizationResult, Operator, {}, {}},
     {Command::FindDocument, ZelfaOperation::FNFindDocument, Operator, DocumentNumberField, {}},
+    {Command::SendTlv, ZelfaOperation::FNSendTLV, Operator, TlvField, {}},
     {Command::SaleEx, ZelfaOperation::SaleEx, Operator, ExactItemFields, {}},
+    {Command::Reregistration, ZelfaOperation::FNBuildReregistrationReport, SysAdmin, ReregistrationFields, FiscalDocumentAnswer},
+    {Command::OpenCorrection, ZelfaOperation::FNBeginCorrectionReceipt, Operator, {}, {}},
+    {Command::BuildCorrection, ZelfaOperation::FNBuildCorrectionReceipt, Operator, CorrectionFields, CorrectionAnswer},
     {Command::BuildCalculationReport, ZelfaOperation::FNBuildCalculationStateReport, SysAdmin, {}, {}},
     {Command::BeginCalculationReport, ZelfaOperation::FNBeginCalculationStateReport, SysAdmin, {}, {}},
     {Command::ExchangeStatus, ZelfaOperation::FNGetInfoExchangeStatus, Operator, {}, {}},
@@ -309,10 +420,14 @@ constexpr CommandLayout Layouts[] = {
     {Command::DocumentSize, ZelfaOperation::FNGetDocumentSize, Operator, {}, {}},
     {Command::FreeMemory, ZelfaOperation::FNGetFreeMemoryResource, Operator, {}, {}},
     {Command::FiscalBarcode, ZelfaOperation::FNReadFiscalBarcode, Operator, DocumentNumberField, {}},
+    {Command::FNCloseCheck, ZelfaOperation::FNCloseCheckEx, Operator, FNClosingFields, FNClosingAnswer},
+    {Command::FNOperation, ZelfaOperation::FNOperation, Operator, FNItemFields, {}},
     {Command::Implementation, ZelfaOperation::FNGetImplementation, Operator, {}, {}},
     {Command::PrintDocument, ZelfaOperation::FNPrintDocument, Operator, DocumentNumberField, {}},
+    {Command::BuildCorrection2, ZelfaOperation::FNBuildCorrectionReceipt2, Operator, SecondCorrectionFields, CorrectionAnswer},
     {Command::CashRegisterEx, ZelfaOperation::GetCashRegEx, Operator, ExtendedRegisterNumberField, CashRegisterAnswer},
     {Command::OSUSupport, ZelfaOperation::FNGetOSUSupportStatus, Operator, {}, {}},
+    {Command::SendTlvOperation, ZelfaOperation::FNSendTLVOperation, Operator, TlvField, {}},
     {Command::PrintOperatorConfirm, ZelfaOperation::FNPrintOperatorConfirm, Operator, DocumentNumberField, {}},
     {Command::NonClearable, ZelfaOperation::FNGetNonClearableSumm, Operator, {}, {}},
     {Command::NonClearableEx, ZelfaOperation::FNGetNonClearableSummEx, Operator, CheckTypeField, {}},
@@ -321,12 +436,20 @@ constexpr CommandLayout Layouts[] = {
     {Command::ConfirmNotification, ZelfaOperation::FNConfirmNotificationRead, Operator, NotificationField, {}},
     {Command::BeginReadArchive, ZelfaOperation::FNBeginReadArchive, Operator, {}, {}},
     {Command::ReadArchiveItem, ZelfaOperation::FNReadArchiveItem, Operator, DocumentNumberField, {}},
+    {Command::MarkingWorkStatus, ZelfaOperation::FNGetMarkingCodeWorkStatus, Operator, {}, MarkingStatusAnswer},
+    {Command::CheckMarkingCode, ZelfaOperation::FNCheckItemBarcode, Operator, MarkingCheckFields, MarkingCheckAnswer},
+    {Command::AcceptMarkingCode, ZelfaOperation::FNDeclineMarkingCode, Operator, {}, {}, Command::SubCommand::DeclineMarkingCode},
+    {Command::AcceptMarkingCode, ZelfaOperation::FNAcceptMakringCode, Operator, {}, {}, Command::SubCommand::AcceptMarkingCode},
+    {Command::ClearMarkingResults, ZelfaOperation::FNMarkingClearBuffer, Operator, {}, {}},
+    {Command::SendItemCode, ZelfaOperation::FNSendItemBarcode, Operator, ItemCodeField, ItemCodeAnswer},
+    {Command::ServerExchangeStatus, ZelfaOperation::FNGetKMServerExchangeStatus, Operator, {}, ServerExchangeAnswer},
 };
 
 constexpr bool sortedByCode()
 {
     for (std::size_t i = 1; i < std::size(Layouts); ++i)
-        if (Layouts[i - 1].code >= Layouts[i].code)
+        if (Layouts[i - 1].code > Layouts[i].code
+            || (Layouts[i - 1].code == Layouts[i].code && (!Layouts[i].selector || Layouts[i - 1].selector >= Layouts[i].selector)))
             return false;
     return true;
 }
@@ -344,7 +467,7 @@ std::pair<int, int> requestSizes(const CommandLayout &layout)
 {
     if (!layout.operation)
         return {ServiceDataSize, 0};
-    int size = layout.password == PasswordKind::None ? 0 : PasswordSize;
+    int size = (layout.password == PasswordKind::None ? 0 : PasswordSize) + (layout.selector ? 1 : 0);
     int tail = 0;
     for (const CommandField &field : layout.request)
         (isTail(field) ? tail : size) += field.size;
@@ -441,6 +564,7 @@ std::optional<QByteArray> encodeField(const CommandField &field, const PropertyS
     case E::Text:
         // The driver sends the first line's worth; the rest of the text is not part of this command.
         return zeroPadded(cp866Encoder().encode(value.toString()), field.size);
+    case E::Millionths:
     case E::Thousandths:
     case E::Hundredths: {
         const double scaled = std::round(value.toDouble() * scaleOf(field.encoding));
@@ -448,6 +572,16 @@ std::optional<QByteArray> encodeField(const CommandField &field, const PropertyS
             || !fitsUnsigned(static_cast<int64_t>(scaled), field.size))
             return std::nullopt;
         appendUnsigned(bytes, static_cast<uint64_t>(scaled), field.size);
+        return bytes;
+    }
+    case E::Number: {
+        const QString digits = value.toString().trimmed();
+        const bool decimal = std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        bool ok = false;
+        const qulonglong number = digits.toULongLong(&ok);
+        if (!decimal || !ok || (field.size < 8 && number >= (uint64_t(1) << (8 * field.size))))
+            return std::nullopt;
+        appendUnsigned(bytes, number, field.size);
         return bytes;
     }
     case E::Ribbons: {
@@ -521,12 +655,16 @@ bool decodeField(const CommandField &field, const QByteArray &bytes, int offset,
     case E::Text:
         props.setValue(field.property, QVariant::fromValue(zeroPaddedText(bytes.mid(offset, field.size))));
         return true;
+    case E::Millionths:
     case E::Thousandths:
     case E::Hundredths: {
         const uint64_t number = readUnsigned(bytes, offset, field.size);
         props.setValue(field.property, QVariant::fromValue(static_cast<double>(number) / scaleOf(field.encoding)));
         return true;
     }
+    case E::Number:
+        props.setValue(field.property, QVariant::fromValue(QString::number(readUnsigned(bytes, offset, field.size))));
+        return true;
     case E::Ribbons: {
         const auto flags = static_cast<uint8_t>(bytes[offset]);
         props.set<P::UseJournalRibbon>((flags & JournalRibbonBit) != 0);
@@ -616,11 +754,30 @@ int32_t decodeTableValue(const CommandField &field, const QByteArray &body, int 
 
 } // namespace
 
-const CommandLayout *find(uint16_t code)
+const CommandLayout *find(uint16_t code, const ModelProfile &profile)
 {
     const auto *found = std::lower_bound(std::begin(Layouts), std::end(Layouts), code,
                                          [](const CommandLayout &layout, uint16_t c) { return layout.code < c; });
-    return found != std::end(Layouts) && found->code == code ? found : nullptr;
+    if (found == std::end(Layouts) || found->code != code)
+        return nullptr;
+    return found->password == PasswordKind::TaxInspector && profile.hasFiscalStorage() ? nullptr : found;
+}
+
+const CommandLayout *find(uint16_t code, uint8_t selector, const ModelProfile &profile)
+{
+    for (const CommandLayout *layout = find(code, profile); layout && layout != std::end(Layouts) && layout->code == code; ++layout)
+        if (layout->selector == selector)
+            return layout;
+    return nullptr;
+}
+
+const CommandLayout *findForRequest(uint16_t code, const QByteArray &body, const ModelProfile &profile)
+{
+    const CommandLayout *first = find(code, profile);
+    if (!first || !first->selector)
+        return first;
+    const int offset = first->password == PasswordKind::None ? 0 : PasswordSize;
+    return body.size() > offset ? find(code, static_cast<uint8_t>(body[offset]), profile) : first;
 }
 
 std::span<const CommandLayout> all()
@@ -639,8 +796,13 @@ ZelfaProperty passwordProperty(PasswordKind kind)
     return kind == PasswordKind::SysAdmin ? ZelfaProperty::SysAdminPassword : ZelfaProperty::Password;
 }
 
+bool endsInBytes(const CommandLayout &layout)
+{
+    return !layout.request.empty() && layout.request.back().encoding == E::ByteTail;
+}
+
 std::optional<QByteArray> encodeRequest(const CommandLayout &layout, int32_t password, const PropertyStore &props,
-                                        const DeviceTables &tables)
+                                        const DeviceTables &tables, const QByteArray &madeTail)
 {
     // A typed call sends a service command with its service data cleared.
     if (!layout.operation)
@@ -648,7 +810,15 @@ std::optional<QByteArray> encodeRequest(const CommandLayout &layout, int32_t pas
     QByteArray body;
     if (layout.password != PasswordKind::None)
         appendUnsigned(body, static_cast<uint32_t>(password), PasswordSize);
+    if (layout.selector)
+        body.append(char(*layout.selector));
     for (const CommandField &field : layout.request) {
+        if (field.encoding == E::ByteTail && !madeTail.isEmpty()) {
+            if (madeTail.size() > field.size)
+                return std::nullopt;
+            body.append(madeTail);
+            continue;
+        }
         const std::optional<QByteArray> bytes =
             field.encoding == E::TableValue ? encodeTableValue(field, props, tables) : encodeField(field, props);
         if (!bytes)
@@ -678,6 +848,8 @@ int32_t decodeRequest(const CommandLayout &layout, const QByteArray &body, Prope
                        QVariant::fromValue(static_cast<int32_t>(readUnsigned(body, 0, PasswordSize))));
         offset = PasswordSize;
     }
+    if (layout.selector && static_cast<uint8_t>(body[offset++]) != *layout.selector)
+        return ResultCodes::InvalidParameters;
     for (const CommandField &field : layout.request) {
         if (field.encoding == E::TableValue)
             return decodeTableValue(field, body, offset, props, tables);

@@ -20,6 +20,7 @@ enum class FieldEncoding {
     Time,      // hour, minute, second: three bytes
     Thousandths, // a fractional number in thousandths (a quantity), little-endian unsigned, `size` bytes
     Hundredths,  // a fractional number in hundredths (a percentage), little-endian unsigned, `size` bytes
+    Millionths,  // a fractional number in millionths (a quantity at the finer precision), little-endian unsigned, `size` bytes
     TextTail,    // IBM866 text of up to `size` bytes that runs to the end of the body: only as the last field
     Ribbons,     // one flag byte: bit 0 journal, bit 1 receipt ribbon, bit 2 slip document; the property is unused
     ByteTail,    // up to `size` bytes that run to the end of the body, one character per byte: only as the last field
@@ -27,6 +28,7 @@ enum class FieldEncoding {
     // The value of the table field the request addresses (TableNumber, FieldNumber), as wide as the register's
     // table description makes that field: a number in ValueOfFieldInteger or a text in ValueOfFieldString.
     TableValue,
+    Number,      // a whole number kept as decimal text (a registration number, an INN), little-endian unsigned, `size` bytes
 };
 
 struct CommandField
@@ -48,12 +50,20 @@ struct CommandLayout
     PasswordKind password; // an operation may send an operator command with the administrator's password instead
     std::span<const CommandField> request;
     std::span<const CommandField> answer;
+    // The sub-command byte after the password that tells the meanings of one code apart.
+    std::optional<uint8_t> selector = std::nullopt;
 };
 
 namespace CommandLayouts {
 
-// The layout of a served command, or null for a code the register does not serve.
-const CommandLayout *find(uint16_t code);
+// The layout of a command this model serves, the first of a code with sub-commands: the tax inspector's
+// commands need a register with fiscal memory.
+const CommandLayout *find(uint16_t code, const ModelProfile &profile);
+// The layout of one sub-command of a code; null when the model serves no such sub-command.
+const CommandLayout *find(uint16_t code, uint8_t selector, const ModelProfile &profile);
+// The layout a raw request body selects by its sub-command byte; a body too short for it gets the code's first
+// layout, whose length check refuses it.
+const CommandLayout *findForRequest(uint16_t code, const QByteArray &body, const ModelProfile &profile);
 // Every served code, ascending.
 std::span<const CommandLayout> all();
 // True when some served two-byte command starts with this byte.
@@ -61,9 +71,11 @@ bool isCodePrefix(uint8_t byte);
 
 // The request body after the command code (password, then the fields) from the properties; none when a
 // value does not fit its field, so the driver refuses the call before anything is sent. A table value takes its
-// width from the register's tables.
+// width from the register's tables; a byte tail is `madeTail` when the sending operation made its bytes itself.
 std::optional<QByteArray> encodeRequest(const CommandLayout &layout, int32_t password, const PropertyStore &props,
-                                        const DeviceTables &tables);
+                                        const DeviceTables &tables, const QByteArray &madeTail = {});
+// True when the command's request ends in bytes (a TLV, a code, a block, graphics).
+bool endsInBytes(const CommandLayout &layout);
 // The answer data after the error byte, from the properties the handler left.
 QByteArray encodeAnswer(const CommandLayout &layout, const PropertyStore &props);
 

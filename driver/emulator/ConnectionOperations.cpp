@@ -92,8 +92,11 @@ int32_t exchangeBytes(OperationContext &context)
     if (twoByteCode && codeLength == 1) {
         // The second byte of a two-byte code is missing.
         result = CommandLayouts::isCodePrefix(lead) ? ResultCodes::WrongCommandLength : ResultCodes::NotSupported;
-    } else if (const CommandLayout *layout = CommandLayouts::find(code)) {
-        result = runServedCommand(context, *layout, request.mid(codeLength), answerData);
+    } else if (CommandLayouts::find(code, context.device.profile())) {
+        const QByteArray body = request.mid(codeLength);
+        // A served code whose sub-command byte names none of its commands.
+        const CommandLayout *layout = CommandLayouts::findForRequest(code, body, context.device.profile());
+        result = layout ? runServedCommand(context, *layout, body, answerData) : ResultCodes::InvalidParameters;
     }
 
     QByteArray answer;

@@ -15,6 +15,8 @@
 #include <QScopeGuard>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 constexpr DispId AssignedPropertyBase = 300000;
@@ -117,12 +119,35 @@ OperationContext::OperationContext(EmulatedRegister &device, PropertyStore &prop
 
 int32_t OperationContext::sendCommand(uint16_t command, const QByteArray &parameters, PasswordKind password)
 {
-    const CommandLayout *layout = CommandLayouts::find(command);
+    const CommandLayout *layout = CommandLayouts::find(command, device.profile());
+    if (layout && layout->selector)
+        throw std::logic_error("Command " + std::to_string(command) + " is sent without its sub-command");
+    return send(command, layout, parameters, password);
+}
+
+int32_t OperationContext::sendSubCommand(uint16_t command, uint8_t selector, PasswordKind password)
+{
+    const CommandLayout *layout = CommandLayouts::find(command, selector, device.profile());
+    if (!layout && CommandLayouts::find(command, device.profile()))
+        throw std::logic_error("Command " + std::to_string(command) + " has no sub-command " + std::to_string(selector));
+    return send(command, layout, {}, password);
+}
+
+int32_t OperationContext::send(uint16_t command, const CommandLayout *layout, const QByteArray &parameters, PasswordKind password)
+{
+    const bool listed = std::any_of(CommandLayouts::all().begin(), CommandLayouts::all().end(),
+                                    [command](const CommandLayout &known) { return known.code == command; });
+    if (!listed)
+        throw std::logic_error("Command " + std::to_string(command) + " has no layout");
+    // A model that does not serve a listed code gets the code alone.
+    if (!layout && (!parameters.isEmpty() || password != PasswordKind::None))
+        throw std::logic_error("Command " + std::to_string(command) + " is sent with data this model does not serve");
     if (layout) {
         // A listed command is built from its layout alone, so the raw exchange decodes what a typed call sends.
         // An operator command may carry the administrator's password: the frame has the same four bytes.
+        // Bytes the operation makes itself (a TLV, a code) are the parameters of a command that ends in them.
         const bool administratorInstead = layout->password == PasswordKind::Operator && password == PasswordKind::SysAdmin;
-        if (!parameters.isEmpty()
+        if ((!parameters.isEmpty() && !CommandLayouts::endsInBytes(*layout))
             || (password != PasswordKind::Operator && password != layout->password && !administratorInstead))
             throw std::logic_error("Command " + std::to_string(command) + " is sent unlike its layout");
         if (!administratorInstead)
@@ -135,18 +160,14 @@ int32_t OperationContext::sendCommand(uint16_t command, const QByteArray &parame
     FRawAnswerBody.reset();
     FRequestBody = commandBytes(command);
     if (layout) {
-        const std::optional<QByteArray> body = CommandLayouts::encodeRequest(*layout, passwordValue, props, device.model().tables);
+        const std::optional<QByteArray> body =
+            CommandLayouts::encodeRequest(*layout, passwordValue, props, device.model().tables, parameters);
         if (!body) {
             // A value the command has no room for: the driver refuses it before anything is sent.
             FExchanged = false;
             return ResultCodes::InvalidParameters;
         }
         FRequestBody.append(*body);
-    } else {
-        if (password != PasswordKind::None)
-            for (int shift = 0; shift < 32; shift += 8)
-                FRequestBody.append(char((static_cast<uint32_t>(passwordValue) >> shift) & 0xFF));
-        FRequestBody.append(parameters);
     }
     FExchanged = true;
 

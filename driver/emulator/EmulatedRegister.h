@@ -47,9 +47,14 @@ public:
     // One command exchanged with the register: checks the password that the command carries and records
     // the frames for ECRInput and ECROutput. Returns the register's answer code (0 when accepted). A command
     // with a layout (CommandLayouts) takes its password and request fields from the properties as the
-    // layout says, and its answer data from the properties the handler leaves; it takes no parameters.
+    // layout says, and its answer data from the properties the handler leaves; it takes no parameters but
+    // the bytes its request ends in, when it ends in bytes.
+    // A code without a layout is a fault of the caller (std::logic_error); a listed code this model does not
+    // serve goes out alone, with no password.
     int32_t sendCommand(uint16_t command, const QByteArray &parameters = {},
                         PasswordKind password = PasswordKind::Operator);
+    // One sub-command of a code that carries several, chosen by the byte after the password.
+    int32_t sendSubCommand(uint16_t command, uint8_t selector, PasswordKind password = PasswordKind::Operator);
     // Data that follows the error code in the answer frame of the last command: the fields of its layout
     // when the layout names any, else what the handler set.
     void setAnswerData(const QByteArray &data) { FAnswerData = data; }
@@ -71,6 +76,8 @@ public:
     QByteArray answerFrame(int32_t resultCode) const;
 
 private:
+    int32_t send(uint16_t command, const CommandLayout *layout, const QByteArray &parameters, PasswordKind password);
+
     bool FExchanged = false;
     bool FFramesKept = false;
     bool FLineKeptOpen = false;

@@ -257,7 +257,7 @@ int32_t loadImage(OperationContext &ctx)
 int32_t loadFont(OperationContext &ctx)
 {
     QFile file(ctx.props.get<ZelfaProperty::FileName>());
-    if (const int32_t result = ctx.sendCommand(Command::Font, QByteArray(1, char(9)), PasswordKind::SysAdmin))
+    if (const int32_t result = ctx.sendSubCommand(Command::Font, Command::SubCommand::LoadFont, PasswordKind::SysAdmin))
         return result;
     // The size is checked before reading, so a wrong file never fills the memory.
     if (file.size() <= 0 || file.size() > ctx.device.profile().fontMemoryBytes || !file.open(QIODevice::ReadOnly))
@@ -271,7 +271,7 @@ int32_t loadFont(OperationContext &ctx)
 
 int32_t readFontHash(OperationContext &ctx)
 {
-    if (const int32_t result = ctx.sendCommand(Command::Font, QByteArray(1, char(1)), PasswordKind::SysAdmin))
+    if (const int32_t result = ctx.sendSubCommand(Command::Font, Command::SubCommand::ReadFontHash, PasswordKind::SysAdmin))
         return result;
     const uint32_t crc = graphicsMemory(ctx).userFont.isEmpty() ? 0 : CRC32(graphicsMemory(ctx).userFont);
     QByteArray hash;
@@ -283,7 +283,7 @@ int32_t readFontHash(OperationContext &ctx)
 
 int32_t resetFont(OperationContext &ctx)
 {
-    if (const int32_t result = ctx.sendCommand(Command::Font, QByteArray(1, char(2)), PasswordKind::SysAdmin))
+    if (const int32_t result = ctx.sendSubCommand(Command::Font, Command::SubCommand::ResetFont, PasswordKind::SysAdmin))
         return result;
     graphicsMemory(ctx).userFont.clear();
     return ResultCodes::Ok;

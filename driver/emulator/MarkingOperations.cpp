@@ -53,15 +53,20 @@ int markingCodesInReceipt(const ReceiptModel &receipt)
     return count;
 }
 
-int32_t requireFiscalMode(OperationContext &ctx, uint16_t command, const QByteArray &parameters = {})
+int32_t fiscalModeRequired(OperationContext &ctx)
 {
-    if (const int32_t result = ctx.sendCommand(command, parameters))
-        return result;
     if (!hasFiscalStorage(ctx))
         return ResultCodes::NotSupported;
     if (model(ctx).fiscal.lifeState() != FiscalStorage::FiscalMode)
         return ResultCodes::FNWrongState;
     return ResultCodes::Ok;
+}
+
+int32_t requireFiscalMode(OperationContext &ctx, uint16_t command, const QByteArray &parameters = {})
+{
+    if (const int32_t result = ctx.sendCommand(command, parameters))
+        return result;
+    return fiscalModeRequired(ctx);
 }
 
 // Recognises the code; inside a receipt it also becomes the product code of the last item, and a marking
@@ -154,7 +159,10 @@ int32_t checkItemBarcode(OperationContext &ctx)
 
 int32_t acceptOrDecline(OperationContext &ctx, bool accept)
 {
-    if (const int32_t result = requireFiscalMode(ctx, Command::AcceptMarkingCode, QByteArray(1, accept ? 1 : 0)))
+    const uint8_t action = accept ? Command::SubCommand::AcceptMarkingCode : Command::SubCommand::DeclineMarkingCode;
+    if (const int32_t result = ctx.sendSubCommand(Command::AcceptMarkingCode, action))
+        return result;
+    if (const int32_t result = fiscalModeRequired(ctx))
         return result;
     MarkingChecks &marking = model(ctx).marking;
     if (!marking.hasCodeOnCheck())

@@ -182,13 +182,12 @@ int32_t loadBlockOnSDCard(OperationContext &ctx)
     const int32_t fileType = ctx.props.get<ZelfaProperty::FileType>();
     const int32_t block = ctx.props.get<ZelfaProperty::BlockNumber>();
     const QString text = ctx.props.get<ZelfaProperty::BlockData>();
-    QByteArray parameters(1, char(fileType & 0xFF));
-    parameters.append(char(block & 0xFF)).append(char((block >> 8) & 0xFF));
-    if (const int32_t result = ctx.sendCommand(Command::SDCardBlock, parameters + text.toLatin1()))
+    // Blocks are bytes, one character each, at most 128 of them: the driver sends no other.
+    if (text.size() > 128 || std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0xFF; }))
+        return ResultCodes::InvalidParameters;
+    if (const int32_t result = ctx.sendCommand(Command::SDCardBlock, text.toLatin1()))
         return result;
-    // Blocks are bytes, one character each, at most 128 of them.
-    if ((fileType != 0 && fileType != 1) || text.size() > 128
-        || std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0xFF; }))
+    if (fileType != 0 && fileType != 1)
         return ResultCodes::InvalidParameters;
 
     QSqlDatabase db = ctx.device.database().connection();

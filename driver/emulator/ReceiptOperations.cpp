@@ -1,5 +1,4 @@
 #include "driver/CommandCodes.h"
-#include "driver/emulator/CommandLayouts.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/ReceiptSteps.h"
@@ -46,11 +45,6 @@ QString receiptTitle(ReceiptType type)
     return {};
 }
 
-QByteArray amountBytes(Currency amount)
-{
-    return QByteArray::number(static_cast<qlonglong>(amount.scaled()));
-}
-
 int firstTax(OperationContext &ctx)
 {
     for (int32_t tax : {ctx.props.get<ZelfaProperty::Tax1>(), ctx.props.get<ZelfaProperty::Tax2>(),
@@ -87,9 +81,7 @@ namespace Emulator {
 
 int32_t addItem(OperationContext &ctx, ReceiptType type, uint16_t command, ReceiptItem item)
 {
-    // Item commands with a layout are built from the properties; the others carry the price alone.
-    const QByteArray price = CommandLayouts::find(command) ? QByteArray() : amountBytes(item.price);
-    if (const int32_t result = ctx.sendCommand(command, price))
+    if (const int32_t result = ctx.sendCommand(command))
         return result;
     if (!validItem(item.price, item.quantity, item.department))
         return ResultCodes::InvalidParameters;

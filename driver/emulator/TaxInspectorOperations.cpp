@@ -21,14 +21,14 @@ LegacyFiscalMemory &fiscalMemory(OperationContext &ctx)
 }
 
 // A command of the tax inspector: only a register with fiscal memory knows it, and only under his password.
-int32_t taxCommand(OperationContext &ctx, uint16_t command, const QByteArray &parameters = {})
+int32_t taxCommand(OperationContext &ctx, uint16_t command)
 {
-    // A register with a fiscal storage does not know the command, whatever password it carries.
+    // A register with a fiscal storage does not know the command: the driver sends the code alone.
     if (hasFiscalStorage(ctx)) {
-        const int32_t result = ctx.sendCommand(command, parameters, PasswordKind::None);
+        const int32_t result = ctx.sendCommand(command, {}, PasswordKind::None);
         return result ? result : ResultCodes::NotSupported;
     }
-    return ctx.sendCommand(command, parameters, PasswordKind::TaxInspector);
+    return ctx.sendCommand(command, {}, PasswordKind::TaxInspector);
 }
 
 bool digitsOnly(const QString &text)
@@ -97,11 +97,7 @@ int32_t fiscalization(OperationContext &ctx)
     const int32_t newPassword = ctx.props.get<ZelfaProperty::NewPasswordTI>();
     const QString rnm = ctx.props.get<ZelfaProperty::RNM>().trimmed();
     const QString inn = ctx.props.get<ZelfaProperty::INN>().trimmed();
-    QByteArray parameters;
-    for (int shift = 0; shift < 32; shift += 8)
-        parameters.append(char((static_cast<uint32_t>(newPassword) >> shift) & 0xFF));
-    parameters.append(rnm.toLatin1()).append(inn.toLatin1());
-    if (const int32_t result = taxCommand(ctx, Command::Fiscalization, parameters))
+    if (const int32_t result = taxCommand(ctx, Command::Fiscalization))
         return result;
     DeviceModel &m = model(ctx);
     if (m.shift.isOpen())
@@ -133,7 +129,7 @@ int32_t fiscalization(OperationContext &ctx)
 int32_t fiscalizationParameters(OperationContext &ctx)
 {
     const int number = ctx.props.get<ZelfaProperty::RegistrationNumber>();
-    if (const int32_t result = taxCommand(ctx, Command::FiscalizationParameters, QByteArray(1, char(number & 0xFF))))
+    if (const int32_t result = taxCommand(ctx, Command::FiscalizationParameters))
         return result;
     const auto &all = fiscalMemory(ctx).fiscalizations();
     if (number < 1 || number > static_cast<int>(all.size()))
@@ -265,7 +261,7 @@ int32_t eklzReportForSessions(OperationContext &ctx)
 int32_t eklzActivationParams(OperationContext &ctx)
 {
     const int number = ctx.props.get<ZelfaProperty::RegistrationNumber>();
-    if (const int32_t result = taxCommand(ctx, Command::EklzActivationParams, QByteArray(1, char(number & 0xFF))))
+    if (const int32_t result = taxCommand(ctx, Command::EklzActivationParams))
         return result;
     const auto &activations = fiscalMemory(ctx).activations();
     const auto found = std::find_if(activations.begin(), activations.end(),

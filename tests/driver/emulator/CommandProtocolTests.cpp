@@ -5,7 +5,11 @@
 #include "driver/emulator/ResultCodes.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <functional>
+#include <stdexcept>
 #include <set>
 #include <span>
 
@@ -42,8 +46,18 @@ class CommandProtocol : public ::testing::Test
 protected:
     EmulatorFixture typedFixture;
     EmulatorFixture rawFixture;
-    TZelfa typed{typedFixture.createRegister()};
-    TZelfa raw{rawFixture.createRegister()};
+    std::shared_ptr<EmulatedRegister> typedDevice = typedFixture.createRegister();
+    std::shared_ptr<EmulatedRegister> rawDevice = rawFixture.createRegister();
+    TZelfa typed{typedDevice};
+    TZelfa raw{rawDevice};
+
+    void expectScanListAndServedCodesCoverEveryCode(const ModelProfile &profile);
+
+    void useProfile(const ModelProfile &profile)
+    {
+        typedDevice->setProfile(profile);
+        rawDevice->setProfile(profile);
+    }
 
     // Each call runs typed on one register, then its request bytes run raw on the other.
     void expectRawReplaysGiveTheTypedAnswers(std::span<const TypedCall> calls)
@@ -425,6 +439,324 @@ TEST_F(CommandProtocol, GraphicsAndBarcodeBytesSentRawGiveTheTypedAnswer)
     EXPECT_GE(tape.size(), 7);
 }
 
+// Fiscal-storage receipts: lines with their attributes, the extended close and the corrections made in one
+// command, each numbered among the shift's receipts.
+TEST_F(CommandProtocol, FiscalStorageReceiptBytesSentRawGiveTheTypedAnswer)
+{
+    ASSERT_EQ(registerFiscalStorage(typed), ResultCodes::Ok);
+    ASSERT_EQ(registerFiscalStorage(raw), ResultCodes::Ok);
+    const auto correction = [](int32_t sign, int32_t units) {
+        return [=](TZelfa &d) {
+            d.put_CalculationSign(sign);
+            d.put_CorrectionType(1);
+            d.put_TaxType(1);
+            d.put_Summ1(Currency::fromUnits(units));
+            d.put_Summ2(Currency::fromUnits(units));
+            d.put_AddTaxesEnabled(true);
+            d.put_Summ17(Currency::fromUnits(1));
+        };
+    };
+    const TypedCall calls[] = {
+        {"FNOperation",
+         [](TZelfa &d) {
+             d.put_CheckType(1);
+             d.put_Quantity(1.5);
+             d.put_Price(Currency::fromScaled(123400));
+             d.put_Summ1Enabled(false);
+             d.put_TaxValueEnabled(true);
+             d.put_TaxValue(Currency::fromUnits(2));
+             d.put_Tax1(1);
+             d.put_Department(2);
+             d.put_PaymentTypeSign(4);
+             d.put_PaymentItemSign(1);
+             d.put_MeasureUnit(11);
+             d.put_ProductAssignedStatus(2);
+             d.put_StringForPrinting(QStringLiteral("Сыр весовой"));
+         },
+         [](TZelfa &d) { return d.FNOperation(); }},
+        {"FNOperation, exact amount",
+         [](TZelfa &d) {
+             d.put_Summ1Enabled(true);
+             d.put_Summ1(Currency::fromUnits(18));
+         },
+         [](TZelfa &d) { return d.FNOperation(); }},
+        {"FNOperation, no such operation type", [](TZelfa &d) { d.put_CheckType(9); }, [](TZelfa &d) { return d.FNOperation(); }},
+        {"FNCloseCheckEx",
+         [](TZelfa &d) {
+             d.put_Summ1(Currency::fromUnits(100));
+             d.put_Summ16(Currency());
+             d.put_RoundingSumm(10);
+             d.put_TaxValue1(Currency::fromUnits(3));
+             d.put_TaxType(1);
+         },
+         [](TZelfa &d) { return d.FNCloseCheckEx(); }},
+        {"FNCloseCheckEx, nothing open", [](TZelfa &) {}, [](TZelfa &d) { return d.FNCloseCheckEx(); }},
+        {"FNBuildCorrectionReceipt2, sale", correction(1, 10), [](TZelfa &d) { return d.FNBuildCorrectionReceipt2(); }},
+        {"FNBuildCorrectionReceipt2, purchase", correction(3, 20), [](TZelfa &d) { return d.FNBuildCorrectionReceipt2(); }},
+        {"FNBuildCorrectionReceipt2, no such sign", correction(5, 20), [](TZelfa &d) { return d.FNBuildCorrectionReceipt2(); }},
+        {"FNBeginCorrectionReceipt", [](TZelfa &) {}, [](TZelfa &d) { return d.FNBeginCorrectionReceipt(); }},
+        {"FNBuildCorrectionReceipt",
+         [](TZelfa &d) {
+             d.put_CheckType(2);
+             d.put_Summ1(Currency::fromUnits(5));
+         },
+         [](TZelfa &d) { return d.FNBuildCorrectionReceipt(); }},
+    };
+    expectRawReplaysGiveTheTypedAnswers(calls);
+    EXPECT_EQ(rawDevice->tapeEntries(), typedDevice->tapeEntries());
+    // The three corrections are the second to fourth receipts of the shift, raw as typed.
+    EXPECT_EQ(typed.get_ReceiptNumber(), 4);
+    EXPECT_EQ(sendRaw(raw, QStringLiteral("FF 36 1E 00 00 00 01 E8 03 00 00 00")), ResultCodes::Ok);
+    EXPECT_TRUE(raw.get_TransferBytes().startsWith(QStringLiteral("FF 36 00 05 00"))) << raw.get_TransferBytes().toStdString();
+}
+
+// Registering the fiscal storage and the marking-code service queries, which need a registered storage.
+TEST_F(CommandProtocol, RegistrationAndMarkingBytesSentRawGiveTheTypedAnswer)
+{
+    const auto registration = [](const QString &rnm, int32_t reason) {
+        return [=](TZelfa &d) {
+            d.put_SysAdminPassword(30);
+            d.put_INN(QLatin1String(TestINN));
+            d.put_KKTRegistrationNumber(rnm);
+            d.put_TaxType(1);
+            d.put_WorkMode(0);
+            d.put_RegistrationReasonCode(reason);
+        };
+    };
+    const auto registrationReport = [](TZelfa &d) { return d.FNBuildRegistrationReport(); };
+    const auto markingStatus = [](TZelfa &d) { return d.FNGetMarkingCodeWorkStatus(); };
+    const TypedCall calls[] = {
+        {"FNGetMarkingCodeWorkStatus, not registered", [](TZelfa &) {}, markingStatus},
+        {"FNBuildRegistrationReport, wrong check digits", registration(QStringLiteral("0000000001012345"), 0), registrationReport},
+        {"FNBuildRegistrationReport", registration(validTestRNM(), 0), registrationReport},
+        {"FNBuildRegistrationReport, registered already", [](TZelfa &) {}, registrationReport},
+        {"FNBuildReregistrationReport", registration(validTestRNM(), 4), [](TZelfa &d) { return d.FNBuildReregistrationReport(); }},
+        {"FNGetMarkingCodeWorkStatus", [](TZelfa &) {}, markingStatus},
+        {"FNMarkingClearBuffer", [](TZelfa &) {}, [](TZelfa &d) { return d.FNMarkingClearBuffer(); }},
+        {"FNGetKMServerExchangeStatus", [](TZelfa &) {}, [](TZelfa &d) { return d.FNGetKMServerExchangeStatus(); }},
+    };
+    expectRawReplaysGiveTheTypedAnswers(calls);
+    EXPECT_EQ(rawDevice->tapeEntries(), typedDevice->tapeEntries());
+    EXPECT_EQ(rawDevice->model().fiscal.lifeState(), FiscalStorage::FiscalMode);
+}
+
+// Bytes an operation makes itself: tags for the receipt and its line, marking codes and SD-card blocks.
+TEST_F(CommandProtocol, TagCodeAndBlockBytesSentRawGiveTheTypedAnswer)
+{
+    ASSERT_EQ(registerFiscalStorage(typed), ResultCodes::Ok);
+    ASSERT_EQ(registerFiscalStorage(raw), ResultCodes::Ok);
+    const QString markingCode = QStringLiteral("010463003407001221SSTu>T=ZQo<n)Y\x1D" "91EE06\x1D" "92") + QString(88, QLatin1Char('A'));
+    const auto tlv = [](const char *hex) { return [=](TZelfa &d) { d.put_TLVData(QString::fromLatin1(QByteArray::fromHex(hex))); }; };
+    const auto block = [](int32_t number, const QString &data) {
+        return [=](TZelfa &d) {
+            d.put_FileType(1);
+            d.put_BlockNumber(number);
+            d.put_BlockData(data);
+        };
+    };
+    const auto sendTlv = [](TZelfa &d) { return d.FNSendTLV(); };
+    const auto loadBlock = [](TZelfa &d) { return d.LoadBlockOnSDCard(); };
+    const TypedCall calls[] = {
+        {"FNSendTLV, no document", tlv("F0030300616263"), sendTlv},
+        {"FNCheckItemBarcode",
+         [&](TZelfa &d) {
+             d.put_BarCode(markingCode);
+             d.put_ItemStatus(1);
+             d.put_TLVDataHex(QString());
+         },
+         [](TZelfa &d) { return d.FNCheckItemBarcode(); }},
+        {"FNCheckItemBarcode, no such item status", [](TZelfa &d) { d.put_ItemStatus(9); }, [](TZelfa &d) { return d.FNCheckItemBarcode(); }},
+        {"FNOperation",
+         [](TZelfa &d) {
+             d.put_CheckType(1);
+             d.put_Quantity(1.0);
+             d.put_Price(Currency::fromUnits(100));
+             d.put_Department(1);
+             d.put_StringForPrinting(QStringLiteral("Товар"));
+         },
+         [](TZelfa &d) { return d.FNOperation(); }},
+        {"FNSendTLV", tlv("F0030300616263"), sendTlv},
+        {"FNSendTLV, an entry cut short", tlv("F003050061"), sendTlv},
+        {"FNSendTLVOperation", tlv("BE040100 02"), [](TZelfa &d) { return d.FNSendTLVOperation(); }},
+        {"FNSendTag",
+         [](TZelfa &d) {
+             d.put_TagNumber(1192);
+             d.put_TagType(7);
+             d.put_TagValueStr(QStringLiteral("Доп. реквизит"));
+         },
+         [](TZelfa &d) { return d.FNSendTag(); }},
+        {"FNSendItemBarcode, EAN-13", [](TZelfa &d) { d.put_BarCode(QStringLiteral("4600000000008")); },
+         [](TZelfa &d) { return d.FNSendItemBarcode(); }},
+        {"FNSendItemBarcode, a marking code not accepted", [&](TZelfa &d) { d.put_BarCode(markingCode); },
+         [](TZelfa &d) { return d.FNSendItemBarcode(); }},
+        {"LoadBlockOnSDCard", block(0, QString::fromLatin1(QByteArray(128, char(0xA5)))), loadBlock},
+        {"LoadBlockOnSDCard, out of turn", block(5, QStringLiteral("x")), loadBlock},
+        {"LoadBlockOnSDCard, last", block(1, QString::fromLatin1(QByteArray("\x00\x01\xFF", 3))), loadBlock},
+        {"LoadBlockOnSDCard, closing", block(2, QString()), loadBlock},
+        {"LoadBlockOnSDCard, no such file type",
+         [](TZelfa &d) {
+             d.put_FileType(7);
+             d.put_BlockData(QStringLiteral("x"));
+         },
+         loadBlock},
+    };
+    expectRawReplaysGiveTheTypedAnswers(calls);
+    EXPECT_EQ(rawDevice->tapeEntries(), typedDevice->tapeEntries());
+    EXPECT_EQ(rawDevice->model().fiscal.openDocument(), typedDevice->model().fiscal.openDocument());
+    // A block that is not bytes, or longer than a block, is not sent.
+    typed.put_FileType(1);
+    typed.put_BlockData(QString(129, QLatin1Char('x')));
+    EXPECT_EQ(typed.LoadBlockOnSDCard(), ResultCodes::InvalidParameters);
+    EXPECT_TRUE(typed.get_ECRInput().isEmpty());
+}
+
+// A fractional quantity and a quantity that rounds to nothing are refused raw as typed; a quantity is rounded
+// to the register's precision before its amount is reckoned, raw as typed.
+TEST_F(CommandProtocol, ItemQuantitiesSentRawAreCheckedAsTyped)
+{
+    ASSERT_EQ(registerFiscalStorage(typed), ResultCodes::Ok);
+    ASSERT_EQ(registerFiscalStorage(raw), ResultCodes::Ok);
+    const auto fraction = [](const char *numerator, const char *denominator) {
+        return [=](TZelfa &d) {
+            d.put_CheckType(1);
+            d.put_Quantity(1.0);
+            d.put_Price(Currency::fromUnits(10));
+            d.put_Summ1Enabled(false);
+            d.put_Department(1);
+            d.put_DivisionalQuantity(true);
+            d.put_Numerator(QString::fromLatin1(numerator));
+            d.put_Denominator(QString::fromLatin1(denominator));
+        };
+    };
+    const auto quantity = [](double value, int32_t priceUnits, bool fnItem) {
+        return [=](TZelfa &d) {
+            d.put_CheckType(1);
+            d.put_DivisionalQuantity(false);
+            d.put_Quantity(value);
+            d.put_Price(Currency::fromUnits(priceUnits));
+            d.put_Department(1);
+            d.put_StringForPrinting(fnItem ? QStringLiteral("FF46") : QStringLiteral("80"));
+        };
+    };
+    const auto fnOperation = [](TZelfa &d) { return d.FNOperation(); };
+    const auto sale = [](TZelfa &d) { return d.Sale(); };
+    const TypedCall calls[] = {
+        {"numerator abc", fraction("abc", "2"), fnOperation},
+        {"numerator -1", fraction("-1", "2"), fnOperation},
+        {"numerator 0", fraction("0", "2"), fnOperation},
+        {"denominator 0", fraction("1", "0"), fnOperation},
+        {"a half", fraction("1", "2"), fnOperation},
+        {"0.0004 x 1.00, fiscal-storage line", quantity(0.0004, 1, true), fnOperation},
+        {"0.0004 x 1.00, sale", quantity(0.0004, 1, false), sale},
+        {"0.0006 x 100.00, fiscal-storage line", quantity(0.0006, 100, true), fnOperation},
+        {"0.0006 x 100.00, sale", quantity(0.0006, 100, false), sale},
+        {"CheckSubTotal", [](TZelfa &) {}, [](TZelfa &d) { return d.CheckSubTotal(); }},
+    };
+    expectRawReplaysGiveTheTypedAnswers(calls);
+    EXPECT_EQ(rawDevice->tapeEntries(), typedDevice->tapeEntries());
+    // 10.00 for the half and 0.10 for each 0.001 x 100.00.
+    EXPECT_EQ(typed.get_Summ1(), Currency::fromScaled(102000));
+    EXPECT_EQ(raw.get_TransferBytes(), QStringLiteral("89 00 1E FC 03 00 00 00"));
+}
+
+// The tax inspector's commands on a register with fiscal memory: fiscalization, the shifts it then keeps and
+// the reports over them, each under the tax inspector's password.
+TEST_F(CommandProtocol, TaxInspectorBytesSentRawGiveTheTypedAnswer)
+{
+    useProfile(ModelProfile::legacy());
+    const auto taxPassword = [](int32_t password) { return [password](TZelfa &d) { d.put_Password(password); }; };
+    const auto fiscalizationNumber = [](int32_t number) {
+        return [number](TZelfa &d) {
+            d.put_Password(5);
+            d.put_RegistrationNumber(number);
+        };
+    };
+    const auto sell = [](TZelfa &d) {
+        d.put_Quantity(1.0);
+        d.put_Price(Currency::fromUnits(70));
+        d.put_Department(1);
+        d.put_StringForPrinting(QStringLiteral("Товар"));
+    };
+    const auto sessions = [](int32_t first, int32_t last, bool full) {
+        return [=](TZelfa &d) {
+            d.put_Password(5);
+            d.put_FirstSessionNumber(first);
+            d.put_LastSessionNumber(last);
+            d.put_ReportType(full);
+        };
+    };
+    const auto dates = [](QDate first, QDate last) {
+        return [=](TZelfa &d) {
+            d.put_Password(5);
+            d.put_ReportType(false);
+            d.put_FirstSessionDate(TDateTime::fromDate(first));
+            d.put_LastSessionDate(TDateTime::fromDate(last));
+        };
+    };
+    const TypedCall calls[] = {
+        {"GetRangeDatesAndSessions, not fiscalized", taxPassword(0), [](TZelfa &d) { return d.GetRangeDatesAndSessions(); }},
+        {"Fiscalization, wrong password",
+         [](TZelfa &d) {
+             d.put_Password(7);
+             d.put_NewPasswordTI(5);
+             d.put_RNM(QStringLiteral("1234567890"));
+             d.put_INN(QStringLiteral("7704211201"));
+         },
+         [](TZelfa &d) { return d.Fiscalization(); }},
+        {"Fiscalization", taxPassword(0), [](TZelfa &d) { return d.Fiscalization(); }},
+        {"GetFiscalizationParameters", fiscalizationNumber(1), [](TZelfa &d) { return d.GetFiscalizationParameters(); }},
+        {"GetFiscalizationParameters, no such fiscalization", fiscalizationNumber(2),
+         [](TZelfa &d) { return d.GetFiscalizationParameters(); }},
+        {"ReadEKLZActivizationParams", fiscalizationNumber(1), [](TZelfa &d) { return d.ReadEKLZActivizationParams(); }},
+        {"Sale", sell, [](TZelfa &d) { return d.Sale(); }},
+        {"CloseCheck", [](TZelfa &d) { d.put_Summ1(Currency::fromUnits(70)); }, [](TZelfa &d) { return d.CloseCheck(); }},
+        {"PrintOperationalTaxReport", taxPassword(5), [](TZelfa &d) { return d.PrintOperationalTaxReport(); }},
+        {"ZReport", [](TZelfa &) {}, [](TZelfa &d) { return d.PrintReportWithCleaning(); }},
+        {"GetRangeDatesAndSessions", taxPassword(5), [](TZelfa &d) { return d.GetRangeDatesAndSessions(); }},
+        {"FiscalReportForSessionRange, full", sessions(1, 9, true), [](TZelfa &d) { return d.FiscalReportForSessionRange(); }},
+        {"InterruptFullReport", taxPassword(5), [](TZelfa &d) { return d.InterruptFullReport(); }},
+        {"InterruptFullReport, none printing", taxPassword(5), [](TZelfa &d) { return d.InterruptFullReport(); }},
+        {"FiscalReportForDatesRange", dates(QDate(2026, 11, 1), QDate(2026, 12, 31)),
+         [](TZelfa &d) { return d.FiscalReportForDatesRange(); }},
+        {"FiscalReportForDatesRange, no shifts", dates(QDate(2025, 1, 1), QDate(2025, 1, 2)),
+         [](TZelfa &d) { return d.FiscalReportForDatesRange(); }},
+        {"GetShortReportInSessionRange", sessions(1, 1, false), [](TZelfa &d) { return d.GetShortReportInSessionRange(); }},
+        {"GetShortReportInDatesRange", dates(QDate(2026, 12, 1), QDate(2026, 12, 1)),
+         [](TZelfa &d) { return d.GetShortReportInDatesRange(); }},
+    };
+    expectRawReplaysGiveTheTypedAnswers(calls);
+    EXPECT_EQ(raw.get_ResultCode(), ResultCodes::Ok);
+    EXPECT_EQ(typed.get_Summ1(), Currency::fromUnits(70)) << "the short report's sales";
+}
+
+// The tax inspector's commands are known to a register with fiscal memory only: one with a fiscal storage
+// answers them "not supported" whatever bytes they carry.
+TEST_F(CommandProtocol, TaxInspectorCommandsAreServedByTheLegacyModelOnly)
+{
+    const char *const commands[] = {"63 00 00 00 00",
+                                    "64 00 00 00 00",
+                                    "66 00 00 00 00 00 01 01 19 02 01 19",
+                                    "67 00 00 00 00 01 01 00 02 00",
+                                    "68 00 00 00 00",
+                                    "69 00 00 00 00 01",
+                                    "A2 00 00 00 00 01 01 19 02 01 19",
+                                    "A3 00 00 00 00 01 00 01 00",
+                                    "A9 00 00 00 00 01",
+                                    "65 00 00 00 00 00 00 00 00 01 00 00 00 00 00 00 02 00 00 00 00 00"};
+    for (const char *bytes : commands) {
+        EXPECT_EQ(sendRaw(raw, QString::fromLatin1(bytes)), ResultCodes::NotSupported) << bytes;
+        EXPECT_EQ(raw.get_TransferBytes(), QString::fromLatin1(bytes).left(2) + QStringLiteral(" 37")) << bytes;
+    }
+    rawDevice->setProfile(ModelProfile::legacy());
+    for (const char *bytes : commands)
+        EXPECT_NE(sendRaw(raw, QString::fromLatin1(bytes)), ResultCodes::NotSupported) << bytes;
+    EXPECT_EQ(sendRaw(raw, QStringLiteral("68 00 00 00 00")), ResultCodes::NotInMode) << "no full report is printing";
+    EXPECT_EQ(sendRaw(raw, QStringLiteral("68 01 00 00 00")), ResultCodes::WrongPassword);
+    EXPECT_EQ(sendRaw(raw, QStringLiteral("68 00 00 00 00 00")), ResultCodes::WrongCommandLength);
+    EXPECT_EQ(sendRaw(raw, QStringLiteral("66 00 00 00 00 02 01 01 19 01 01 19")), ResultCodes::InvalidParameters)
+        << "a report type is 0 or 1";
+}
+
 TEST_F(CommandProtocol, BadFramesGetTheRegistersErrors)
 {
     struct Case
@@ -520,9 +852,19 @@ TEST_F(CommandProtocol, AValueWithoutRoomInItsFieldIsRefusedBeforeSending)
 // serve answer "not supported", and together with the served codes they cover every code but 16h.
 TEST_F(CommandProtocol, ScanListAndServedCodesAreDisjointAndCoverEveryCode)
 {
+    for (const ModelProfile *profile : {&ModelProfile::current(), &ModelProfile::legacy()}) {
+        SCOPED_TRACE(profile->key.toStdString());
+        rawDevice->setProfile(*profile);
+        expectScanListAndServedCodesCoverEveryCode(*profile);
+    }
+}
+
+void CommandProtocol::expectScanListAndServedCodesCoverEveryCode(const ModelProfile &profile)
+{
     std::set<int> served;
     for (const CommandLayout &layout : CommandLayouts::all())
-        served.insert(layout.code > 0xFF ? layout.code >> 8 : layout.code);
+        if (CommandLayouts::find(layout.code, profile))
+            served.insert(layout.code > 0xFF ? layout.code >> 8 : layout.code);
     std::set<int> listed;
     for (int code = 0x00; code <= 0xFF; ++code) {
         if (code == Command::ResetSettings)
@@ -541,5 +883,79 @@ TEST_F(CommandProtocol, ScanListAndServedCodesAreDisjointAndCoverEveryCode)
     EXPECT_EQ(all.size(), 256u);
     EXPECT_TRUE(served.count(0xFE) && served.count(0xFF));
     EXPECT_TRUE(served.count(Command::Beep));
+    EXPECT_EQ(listed.count(Command::OperationalTaxReport), profile.hasFiscalStorage() ? 1u : 0u);
+    // A served command is run by a handler a program calls: no code is served that no typed call sends.
+    for (const CommandLayout &layout : CommandLayouts::all()) {
+        if (layout.operation) {
+            EXPECT_EQ(ZelfaCatalogue::info(*layout.operation).use, ZelfaUse::Called) << layout.code;
+        }
+    }
 }
 
+
+// Codes that carry several commands: the byte after the password chooses the handler, raw as typed. A raw font
+// load reads the file the driver names, as the typed load does.
+TEST_F(CommandProtocol, SubCommandBytesSentRawGiveTheTypedAnswer)
+{
+    ASSERT_EQ(registerFiscalStorage(typed), ResultCodes::Ok);
+    ASSERT_EQ(registerFiscalStorage(raw), ResultCodes::Ok);
+    QTemporaryDir folder;
+    const QString fontFile = folder.filePath(QStringLiteral("font.bin"));
+    QFile file(fontFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(QByteArray(100, char(0x5A))) == 100);
+    file.close();
+    raw.put_FileName(fontFile);
+    raw.put_SysAdminPassword(30);
+    const QString markingCode = QStringLiteral("010463003407001221SSTu>T=ZQo<n)Y\x1D" "91EE06\x1D" "92") + QString(88, QLatin1Char('A'));
+    const auto checkCode = [&](TZelfa &d) {
+        d.put_BarCode(markingCode);
+        d.put_ItemStatus(1);
+        d.put_TLVDataHex(QString());
+    };
+    const auto readHash = [](TZelfa &d) { return d.ReadFontHash(); };
+    const TypedCall calls[] = {
+        {"ReadFontHash, no font", [](TZelfa &d) { d.put_SysAdminPassword(30); }, readHash},
+        {"ResetFont, wrong password", [](TZelfa &d) { d.put_SysAdminPassword(1); }, [](TZelfa &d) { return d.ResetFont(); }},
+        {"ResetFont", [](TZelfa &d) { d.put_SysAdminPassword(30); }, [](TZelfa &d) { return d.ResetFont(); }},
+        {"LoadFont", [&](TZelfa &d) { d.put_FileName(fontFile); }, [](TZelfa &d) { return d.LoadFont(); }},
+        {"ReadFontHash", [](TZelfa &) {}, readHash},
+        {"FNAcceptMakringCode, nothing checked", [](TZelfa &) {}, [](TZelfa &d) { return d.FNAcceptMakringCode(); }},
+        {"FNCheckItemBarcode", checkCode, [](TZelfa &d) { return d.FNCheckItemBarcode(); }},
+        {"FNAcceptMakringCode", [](TZelfa &) {}, [](TZelfa &d) { return d.FNAcceptMakringCode(); }},
+        {"FNCheckItemBarcode again", checkCode, [](TZelfa &d) { return d.FNCheckItemBarcode(); }},
+        {"FNDeclineMarkingCode", [](TZelfa &) {}, [](TZelfa &d) { return d.FNDeclineMarkingCode(); }},
+        {"FNSendItemBarcode, accepted", [&](TZelfa &d) { d.put_BarCode(markingCode); }, [](TZelfa &d) { return d.FNSendItemBarcode(); }},
+    };
+    expectRawReplaysGiveTheTypedAnswers(calls);
+    // The answer bytes compared above carry a loaded font's hash, not an empty one.
+    EXPECT_NE(typed.get_FontHashHex(), QStringLiteral("00 00 00 00"));
+
+    struct Case
+    {
+        const char *bytes;
+        int32_t result;
+    };
+    const Case cases[] = {
+        {"F0 1E 00 00 00", ResultCodes::WrongCommandLength},
+        {"F0 1E 00 00 00 05", ResultCodes::InvalidParameters},
+        {"F0 1E 00 00 00 02 00", ResultCodes::WrongCommandLength},
+        {"FF B2 1E 00 00 00", ResultCodes::WrongCommandLength},
+        {"FF B2 1E 00 00 00 02", ResultCodes::InvalidParameters},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(sendRaw(raw, QString::fromLatin1(c.bytes)), c.result) << c.bytes;
+}
+
+// Every typed call sends through a layout: a code the table does not list, or a shared code without its
+// sub-command, is a fault of the caller and never reaches the register.
+TEST_F(CommandProtocol, ACodeWithoutALayoutIsRefusedToTheCaller)
+{
+    PropertyStore properties;
+    OperationContext context(*typedDevice, properties);
+    for (uint16_t code : {uint16_t(0xEF), uint16_t(0xF1), uint16_t(0xFFB5)})
+        EXPECT_THROW(context.sendCommand(code), std::logic_error) << code;
+    EXPECT_THROW(context.sendCommand(Command::Font, {}, PasswordKind::SysAdmin), std::logic_error);
+    EXPECT_THROW(context.sendSubCommand(Command::Font, 7, PasswordKind::SysAdmin), std::logic_error);
+    EXPECT_EQ(context.sendSubCommand(Command::Font, Command::SubCommand::ResetFont, PasswordKind::SysAdmin),
+              ResultCodes::WrongPassword);
+}
