@@ -26,7 +26,9 @@ private:
     void BuildControls() override;
     TMemoReport StartReport();
     void AddRawLines(const QStringList &lines);
-    QPlainTextEdit *Memo() const;
 
+    // The controls, each named once.
+    static constexpr TMemoId Memo{"Memo"};
+    static constexpr TEditId edtDocumentNumber{"edtDocumentNumber"};
     TPageControls FControls{this};
 };

@@ -19,7 +19,9 @@ public:
 private:
     void BuildControls() override;
     void ReadEx(TDriver &driver, int checkType);
-    QPlainTextEdit *Memo() const;
 
+    // The controls, each named once.
+    static constexpr TMemoId Memo{"Memo"};
+    static constexpr TComboId cbCheckType{"cbCheckType"};
     TPageControls FControls{this};
 };
