@@ -3,8 +3,6 @@
 #include "shell/PageBuilder.h"
 #include "shell/untPages.h"
 
-class QPlainTextEdit;
-
 // "КТ 2": FFD 1.2 marking codes: recognition, the FN's check, accept or decline, the marking status and
 // the sale notifications read block by block.
 class TfmFNKTN2 final : public TPage

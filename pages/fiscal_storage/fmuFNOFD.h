@@ -4,8 +4,6 @@
 #include "shell/PageBuilder.h"
 #include "shell/untPages.h"
 
-class QPlainTextEdit;
-
 // "ОФД": the exchange with the OFD and the marking server, OFD tickets, and the extended exchange report.
 class TfmFNOFD final : public TPage
 {

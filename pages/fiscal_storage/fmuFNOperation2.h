@@ -7,8 +7,6 @@
 
 #include <array>
 
-class QPlainTextEdit;
-
 // "Чек коррекции (ФФД 1.05)": FFD 1.05 correction receipts, with or without the basis tags, and the
 // legacy one-amount build.
 class TfmFNOperation2 final : public TPage

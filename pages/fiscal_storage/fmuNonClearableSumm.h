@@ -3,8 +3,6 @@
 #include "shell/PageBuilder.h"
 #include "shell/untPages.h"
 
-class QPlainTextEdit;
-
 // "Необнуляемые суммы": the fiscal storage's non-clearable totals, plain and by payment type.
 class TfmNonClearableSumm final : public TPage
 {

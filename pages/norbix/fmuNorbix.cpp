@@ -29,7 +29,8 @@ void TfmNorbix::BuildControls()
     TPageBuilder page(this, TLayoutKind::Vertical);
 
     TPageBuilder top = page.addLayout(TLayoutKind::Horizontal);
-    auto *qr = static_cast<QLabel *>(top.addRow({.name = pbQr}));
+    top.addRow({.name = pbQr});
+    QLabel *qr = FControls.get(pbQr);
     qr->setFixedSize(QrBoxSize, QrBoxSize);
     qr->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     qr->setPixmap(QPixmap::fromImage(QrBoxImage({}, qr->size())));
