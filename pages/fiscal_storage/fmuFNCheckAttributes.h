@@ -37,6 +37,7 @@ private:
     uint8_t ByteField(TEditId edit) const;
 
     QScrollArea *FScrollBox = nullptr;
+
     // The controls, each named once.
     static constexpr TEditId edtCustomerEmail{"edtCustomerEmail"};
     static constexpr TEditId edtSenderEmail{"edtSenderEmail"};

@@ -19,6 +19,7 @@ public:
     int32_t Last() const;
 
 private:
+
     // The controls, each named once.
     static constexpr TLabelId lblFNInfo{"lblFNInfo"};
     static constexpr TSpinId edtFirstDocumentNumber{"edtFirstDocumentNumber"};
