@@ -8,7 +8,6 @@
 #include "toolkit/Prompts.h"
 
 #include <QFont>
-#include <QGridLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -57,7 +56,7 @@ void TfmFN::BuildControls()
     columns.addSeparator();
     // The number boxes take digits and "." only, as typed; the text is converted when it is used.
     columns.addLayout(TLayoutKind::Horizontal)
-        .addRow({.name = "edtRequestType", .caption = tr("Код запроса:"), .hint = "RequestType", .value = QStringLiteral("0"),
+        .addRow({.name = edtRequestType, .caption = tr("Код запроса:"), .hint = "RequestType", .value = QStringLiteral("0"),
                  .options = FieldOption::NumberKeys});
     columns.addButtons(
         {{"btnFNResetState", tr("Сбросить состояние ФН"), "FNResetState", [this] { btnFNResetStateClick(); }}});
@@ -72,22 +71,20 @@ void TfmFN::BuildControls()
     });
     columns.addSeparator();
     columns.addLayout(TLayoutKind::Horizontal)
-        .addRow({.name = "edtDocumentNumber", .caption = tr("№ документа:"), .hint = "DocumentNumber",
+        .addRow({.name = edtDocumentNumber, .caption = tr("№ документа:"), .hint = "DocumentNumber",
                  .value = QStringLiteral("0"), .options = FieldOption::NumberKeys});
     columns.addButtons({
         {"btnFNFindDocument", tr("Найти фиск. документ"), "FNFindDocument", [this] { btnFNFindDocumentClick(); }},
         {"btnFNReadFiscalBarcode", tr("Прочитать QR чека"), "FNReadFiscalBarcode", [this] { btnFNReadFiscalBarcodeClick(); }},
-        {"btnFNUpdateOKPKeys", tr("Обновление ключей ОКП"), nullptr, [this] { btnFNUpdateOKPKeysClick(); }},
+        {btnFNUpdateOKPKeys, tr("Обновление ключей ОКП"), nullptr, [this] { btnFNUpdateOKPKeysClick(); }},
     });
     // The one hint that is not a driver name is translated.
-    FControls.get<QPushButton>("btnFNUpdateOKPKeys")->setToolTip(tr("Требуется прошивка 13.02.23 и новее"));
-    auto *grid = static_cast<QGridLayout *>(columns.layout());
-    grid->setRowStretch(grid->rowCount(), 1);
-    grid->setColumnStretch(3, 1);
+    FControls.get(btnFNUpdateOKPKeys)->setToolTip(tr("Требуется прошивка 13.02.23 и новее"));
+    columns.addStretch();
+    columns.setColumnStretch(3, 1);
 
-    auto *memo = static_cast<QPlainTextEdit *>(
-        page.addRow({.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly}));
-    static_cast<QBoxLayout *>(page.layout())->setStretchFactor(memo, 1);
+    page.addRow({.name = Memo, .options = FieldOption::ReadOnly | FieldOption::Stretch});
+    QPlainTextEdit *memo = FControls.get(Memo);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setFont(FixedPitchFont(11));
 
@@ -98,12 +95,12 @@ void TfmFN::BuildControls()
 
 void TfmFN::ClearMemo()
 {
-    FControls.get<QPlainTextEdit>("Memo")->clear();
+    FControls.get(Memo)->clear();
 }
 
 TMemoReport TfmFN::Report()
 {
-    return TMemoReport(FNMemoWidths, [memo = FControls.get<QPlainTextEdit>("Memo")](const QString &line) {
+    return TMemoReport(FNMemoWidths, [memo = FControls.get(Memo)](const QString &line) {
         memo->appendPlainText(QString(line).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     });
 }
@@ -260,7 +257,7 @@ void TfmFN::btnFNResetStateClick()
 {
     runHandler([&](TDriver &d) {
         ClearMemo();
-        d.put_RequestType(StrToInt(FControls.text("edtRequestType")));
+        d.put_RequestType(StrToInt(FControls.text(edtRequestType)));
         Check(d.FNResetState());
     });
 }
@@ -309,7 +306,7 @@ void TfmFN::btnFNFindDocumentClick()
 {
     runHandler([&](TDriver &d) {
         TMemoReport report = StartReport();
-        d.put_DocumentNumber(StrToInt(FControls.text("edtDocumentNumber")));
+        d.put_DocumentNumber(StrToInt(FControls.text(edtDocumentNumber)));
         Check(d.FNFindDocument());
         AddFNDocumentReport(report, ReadFNDocument(d));
     });
@@ -319,9 +316,9 @@ void TfmFN::btnFNReadFiscalBarcodeClick()
 {
     runHandler([&](TDriver &d) {
         ClearMemo();
-        d.put_DocumentNumber(StrToInt(FControls.text("edtDocumentNumber")));
+        d.put_DocumentNumber(StrToInt(FControls.text(edtDocumentNumber)));
         Check(d.FNReadFiscalBarcode());
-        FControls.setText("Memo", d.get_BarCode());
+        FControls.setText(Memo, d.get_BarCode());
     });
 }
 
@@ -345,7 +342,7 @@ void TfmFN::btnSaveAsClick()
                                                            .defaultSuffix = QStringLiteral("txt")})
                                          .fileName;
             if (!fileName.isEmpty())
-                SaveMemoLines(fileName, FControls.text("Memo").split(QLatin1Char('\n')));
+                SaveMemoLines(fileName, FControls.text(Memo).split(QLatin1Char('\n')));
         },
         this);
 }

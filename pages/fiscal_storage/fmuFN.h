@@ -44,5 +44,10 @@ private:
     void RunCommand(int32_t (TDriver::*operation)());
     void ClearMemo();
 
+    // The controls, each named once.
+    static constexpr TEditId edtRequestType{"edtRequestType"};
+    static constexpr TEditId edtDocumentNumber{"edtDocumentNumber"};
+    static constexpr TMemoId Memo{"Memo"};
+    static constexpr TButtonId btnFNUpdateOKPKeys{"btnFNUpdateOKPKeys"};
     TPageControls FControls{this};
 };

@@ -4,10 +4,10 @@
 #include "driver/TagNumbers.h"
 #include "driver/untDriver.h"
 
-#include <QByteArray>
-
 #include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -52,25 +52,6 @@ void SendStringTag(TDriver &driver, int tag, const QString &text, bool phones, b
     }
 }
 
-QByteArray EditName(int tag)
-{
-    return "edt" + QByteArray::number(tag);
-}
-
-QByteArray UseName(int tag)
-{
-    return "chkUse" + QByteArray::number(tag);
-}
-
-// A tag's edit and, beside it, whether it is sent.
-void AddTagRow(TPageBuilder &group, int tag, const QString &caption, int maxLength)
-{
-    const QByteArray edit = EditName(tag);
-    const QByteArray use = UseName(tag);
-    group.addRow({.name = edit.constData(), .caption = caption, .maximum = maxLength},
-                 {.name = use.constData(), .kind = TFieldKind::Check, .value = true});
-}
-
 } // namespace
 
 TfmFNAgent::TfmFNAgent(QWidget *owner)
@@ -86,28 +67,32 @@ void TfmFNAgent::BuildControls()
     const auto update = [this] { UpdateView(); };
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.addRows({
-        {.name = "rbTagsPosition", .kind = TFieldKind::Radio, .caption = tr("Передавать теги в составе позиции"),
+        {.name = rbTagsPosition, .caption = tr("Передавать теги в составе позиции"),
          .value = true, .onChange = update},
-        {.name = "rbTagsDocument", .kind = TFieldKind::Radio, .caption = tr("Передавать теги в составе документа"),
+        {.name = rbTagsDocument, .caption = tr("Передавать теги в составе документа"),
          .onChange = update},
     });
     TPageBuilder signs = page.addLayout(TLayoutKind::Grid);
     signs.fillRows(4);
-    for (std::size_t bit = 0; bit < std::size(AgentBits); ++bit) {
-        const QByteArray name = "chkAgent" + QByteArray::number(int(bit));
-        signs.addRow({.name = name.constData(), .kind = TFieldKind::Check, .caption = tr(AgentBits[bit])});
-    }
+    static_assert(std::size(AgentBits) == chkAgents.size());
+    for (std::size_t bit = 0; bit < chkAgents.size(); ++bit)
+        signs.addRow({.name = chkAgents[bit], .caption = tr(AgentBits[bit])});
 
     // The groups' empty names keep the empty segment that the settings keys of their fields have always had.
     TPageBuilder agent = page.addGroup({.title = tr("Данные агента"), .name = {""}}, TLayoutKind::Grid);
+    // A tag's edit and, beside it, whether it is sent.
+    const auto addTagRow = [](TPageBuilder &group, int tag, const QString &caption, int maxLength) {
+        const TTagControls &controls = ControlsOf(tag);
+        group.addRow({.name = controls.Text, .caption = caption, .maximum = maxLength},
+                     {.name = controls.Use, .value = true});
+    };
     for (const TAgentField &field : AgentFields)
-        AddTagRow(agent, field.Tag, tr(field.Caption), field.MaxLength);
+        addTagRow(agent, field.Tag, tr(field.Caption), field.MaxLength);
     TPageBuilder supplier = page.addGroup({.title = tr("Данные поставщика"), .name = {""}}, TLayoutKind::Grid);
-    AddTagRow(supplier, Tag::SupplierPhone, tr("Тел. поставщика*:"), 0);
-    AddTagRow(supplier, Tag::SupplierName, tr("Наим. поставщика:"), 256);
-    page.addLayout(TLayoutKind::Horizontal)
-        .addRow({.name = "edtSupplierINN", .caption = tr("ИНН поставщика:"), .maximum = 12},
-                {.name = "chkUse1226", .kind = TFieldKind::Check, .value = true});
+    addTagRow(supplier, Tag::SupplierPhone, tr("Тел. поставщика*:"), 0);
+    addTagRow(supplier, Tag::SupplierName, tr("Наим. поставщика:"), 256);
+    TPageBuilder supplierINN = page.addLayout(TLayoutKind::Horizontal);
+    addTagRow(supplierINN, Tag::SupplierINN, tr("ИНН поставщика:"), 12);
     page.addRow({.kind = TFieldKind::Label, .value = tr("* Можно указать несколько телефонных номеров, разделив их запятой")});
 
     page.addLayout(TLayoutKind::Horizontal)
@@ -115,7 +100,7 @@ void TfmFNAgent::BuildControls()
             {"btnFNSendAgentSign", tr("Передать признак агента"), nullptr, [this] { btnFNSendAgentSignClick(); }},
             {"btnSendAgentData", tr("Передать данные агента"), nullptr, [this] { btnSendAgentDataClick(); }},
             {"btnSendSupplierData", tr("Передать данные поставщика"), nullptr, [this] { btnSendSupplierDataClick(); }},
-            {"btnSendSupplierINN", tr("Передать ИНН поставщика"), nullptr, [this] { btnSendSupplierINNClick(); }},
+            {btnSendSupplierINN, tr("Передать ИНН поставщика"), nullptr, [this] { btnSendSupplierINNClick(); }},
         });
     page.addStretch();
     UpdateView();
@@ -129,30 +114,42 @@ void TfmFNAgent::FormShow()
 void TfmFNAgent::UpdateView()
 {
     const bool position = PerPosition();
-    for (const char *name : {"edtSupplierINN", "edt1225", "chkUse1225", "btnSendSupplierINN"})
-        FControls.setEnabled(name, position);
+    const TTagControls &supplierName = ControlsOf(Tag::SupplierName);
+    FControls.setEnabled(edtSupplierINN, position);
+    FControls.setEnabled(supplierName.Text, position);
+    FControls.setEnabled(supplierName.Use, position);
+    FControls.setEnabled(btnSendSupplierINN, position);
 }
 
 bool TfmFNAgent::PerPosition() const
 {
-    return FControls.isChecked("rbTagsPosition");
+    return FControls.isChecked(rbTagsPosition);
+}
+
+const TfmFNAgent::TTagControls &TfmFNAgent::ControlsOf(int tag)
+{
+    const auto *found = std::find_if(TagControls.begin(), TagControls.end(),
+                                     [tag](const TTagControls &controls) { return controls.Tag == tag; });
+    if (found == TagControls.end())
+        throw std::logic_error("no controls for tag " + std::to_string(tag));
+    return *found;
 }
 
 QString TfmFNAgent::TagText(int tag) const
 {
-    return FControls.text(EditName(tag).constData());
+    return FControls.text(ControlsOf(tag).Text);
 }
 
 bool TfmFNAgent::TagUsed(int tag) const
 {
-    return FControls.isChecked(UseName(tag).constData());
+    return FControls.isChecked(ControlsOf(tag).Use);
 }
 
 int TfmFNAgent::AgentSignValue() const
 {
     std::array<bool, 7> bits{};
     for (std::size_t bit = 0; bit < bits.size(); ++bit)
-        bits[bit] = FControls.isChecked(("chkAgent" + QByteArray::number(int(bit))).constData());
+        bits[bit] = FControls.isChecked(chkAgents[bit]);
     return AgentSign(bits);
 }
 
@@ -192,7 +189,7 @@ void TfmFNAgent::SendSupplierINN(TDriver &driver)
         return;
     driver.put_TagNumber(Tag::SupplierINN);
     driver.put_TagType(7);
-    driver.put_TagValueStr(FControls.text("edtSupplierINN"));
+    driver.put_TagValueStr(FControls.text(edtSupplierINN));
     Check(driver.FNSendTagOperation());
 }
 

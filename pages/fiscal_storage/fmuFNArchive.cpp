@@ -5,7 +5,6 @@
 #include "driver/untDriver.h"
 #include "toolkit/Prompts.h"
 
-#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QProgressBar>
 
@@ -30,22 +29,22 @@ void TfmFNArchive::BuildControls()
 
     TPageBuilder archive = page.addGroup({tr("Выгрузка архива ФН (для ЦРПТ)")}, TLayoutKind::Form);
     archive.addRows({
-        {.name = "seFirstDocumentNumber", .kind = TFieldKind::Spin, .caption = tr("Номер первого ФД:"), .value = 1,
+        {.name = seFirstDocumentNumber, .caption = tr("Номер первого ФД:"), .value = 1,
          .minimum = 1, .maximum = INT_MAX},
-        {.name = "seLastDocumentNumber", .kind = TFieldKind::Spin, .caption = tr("Номер последнего ФД:"), .value = 1,
+        {.name = seLastDocumentNumber, .caption = tr("Номер последнего ФД:"), .value = 1,
          .minimum = 1, .maximum = INT_MAX},
     });
     archive.addButtons({{"btnReadLastDoc", tr("Прочитать номер последнего ФД"), "FNGetStatus", [this] { btnReadLastDocClick(); }}});
-    archive.addRow({.name = "chkIncludeMarkingOnly", .kind = TFieldKind::Check, .caption = tr("Включать только чеки с тегом 1162")});
+    archive.addRow({.name = chkIncludeMarkingOnly, .caption = tr("Включать только чеки с тегом 1162")});
     archive.addButtons({{"btnReadFNArchive", tr("Прочитать и сохранить архив ФН в файл..."), nullptr,
                          [this] { btnReadFNArchiveClick(); }}});
 
     TPageBuilder notifications = page.addGroup({tr("Отчет о реализации маркированного товара (ФФД 1.2)")}, TLayoutKind::Form);
     notifications.addRows({
-        {.name = "edtFirstNotification", .caption = tr("Номер первого увед.:"), .value = QStringLiteral("1")},
-        {.name = "edtNotificationCount", .caption = tr("Кол-во уведомлений:"), .value = QStringLiteral("1")},
+        {.name = edtFirstNotification, .caption = tr("Номер первого увед.:"), .value = QStringLiteral("1")},
+        {.name = edtNotificationCount, .caption = tr("Кол-во уведомлений:"), .value = QStringLiteral("1")},
         // Restoring the settings sets the box without a click; the fields must follow it then too.
-        {.name = "chkDownloadAll", .kind = TFieldKind::Check, .caption = tr("Выгрузить все уведомления"), .value = true,
+        {.name = chkDownloadAll, .caption = tr("Выгрузить все уведомления"), .value = true,
          .onChange = [this] { UpdateNotificationFields(); }},
     });
     notifications.addButtons({
@@ -60,10 +59,10 @@ void TfmFNArchive::BuildControls()
     Progress->setValue(0);
     // The percentage is shown once, in the label beside the bar.
     Progress->setTextVisible(false);
-    static_cast<QBoxLayout *>(progress.layout())->addWidget(Progress, 1);
-    progress.addRow({.name = "lblPercent", .kind = TFieldKind::Label, .value = QStringLiteral("0%")});
-    progress.addButtons({{"btnStop", tr("Прервать"), nullptr, [this] { FStopFlag = true; }}});
-    FControls.setEnabled("btnStop", false);
+    progress.addWidget(Progress, 1);
+    progress.addRow({.name = lblPercent, .value = QStringLiteral("0%")});
+    progress.addButtons({{btnStop, tr("Прервать"), nullptr, [this] { FStopFlag = true; }}});
+    FControls.setEnabled(btnStop, false);
     page.addStretch();
     UpdateNotificationFields();
 }
@@ -75,14 +74,14 @@ void TfmFNArchive::FormShow()
 
 void TfmFNArchive::UpdateNotificationFields()
 {
-    const bool selectRange = !FControls.isChecked("chkDownloadAll");
-    FControls.setEnabled("edtFirstNotification", selectRange);
-    FControls.setEnabled("edtNotificationCount", selectRange);
+    const bool selectRange = !FControls.isChecked(chkDownloadAll);
+    FControls.setEnabled(edtFirstNotification, selectRange);
+    FControls.setEnabled(edtNotificationCount, selectRange);
 }
 
-int32_t TfmFNArchive::NotificationNumber(const char *editName) const
+int32_t TfmFNArchive::NotificationNumber(TEditId edit) const
 {
-    const QString text = FControls.text(editName);
+    const QString text = FControls.text(edit);
     const std::optional<qint64> value = ReadInteger(text, INT32_MIN, INT32_MAX);
     if (!value)
         throw EConvertError(tr("'%1' is not a valid integer value").arg(text));
@@ -93,7 +92,7 @@ void TfmFNArchive::btnReadLastDocClick()
 {
     runHandler([&](TDriver &d) {
         Check(d.FNGetStatus());
-        FControls.setNumber("seLastDocumentNumber", d.get_DocumentNumber());
+        FControls.setNumber(seLastDocumentNumber, d.get_DocumentNumber());
     });
 }
 
@@ -101,8 +100,8 @@ void TfmFNArchive::btnGetNotificationCountClick()
 {
     runHandler([&](TDriver &d) {
         Check(d.FNBeginReadNotifications());
-        FControls.setText("edtFirstNotification", QString::number(d.get_NotificationNumber()));
-        FControls.setText("edtNotificationCount", QString::number(d.get_NotificationCount()));
+        FControls.setText(edtFirstNotification, QString::number(d.get_NotificationNumber()));
+        FControls.setText(edtNotificationCount, QString::number(d.get_NotificationCount()));
     });
 }
 
@@ -116,7 +115,7 @@ TProgressEvents TfmFNArchive::ProgressEvents()
     events.setPosition = [this](int position, const QString &percent) {
         Progress->setValue(position);
         if (!percent.isEmpty())
-            FControls.setText("lblPercent", percent);
+            FControls.setText(lblPercent, percent);
     };
     events.processEvents = [] { QCoreApplication::processEvents(); };
     events.stopRequested = [this] { return FStopFlag; };
@@ -136,11 +135,11 @@ void TfmFNArchive::btnReadFNArchiveClick()
         struct StopButtonOff
         {
             const TPageControls &controls;
-            ~StopButtonOff() { controls.setEnabled("btnStop", false); }
+            ~StopButtonOff() { controls.setEnabled(btnStop, false); }
         } stopButtonOff{FControls};
         TFNArchiveReader reader(d, ProgressEvents());
-        const int32_t first = FControls.number("seFirstDocumentNumber");
-        const int32_t last = FControls.number("seLastDocumentNumber");
+        const int32_t first = FControls.number(seFirstDocumentNumber);
+        const int32_t last = FControls.number(seLastDocumentNumber);
         QStringList filters;
         for (const char *filter : ArchiveFilters)
             filters << tr(filter);
@@ -151,12 +150,12 @@ void TfmFNArchive::btnReadFNArchiveClick()
         // An answer that names no filter stands for the dialog's first one.
         const int filterIndex = static_cast<int>(std::max<qsizetype>(0, filters.indexOf(chosen.selectedFilter))) + 1;
         const bool complete = reader.Read(first, last, [this] {
-            FControls.setEnabled("btnStop", true);
+            FControls.setEnabled(btnStop, true);
             FStopFlag = false;
         });
         if (!complete)
             return;
-        reader.Save(chosen.fileName, filterIndex, FControls.isChecked("chkIncludeMarkingOnly"));
+        reader.Save(chosen.fileName, filterIndex, FControls.isChecked(chkIncludeMarkingOnly));
         saved = true;
     });
     if (saved)
@@ -170,14 +169,14 @@ void TfmFNArchive::btnSaveNotificationsClick()
         struct StopButtonOff
         {
             const TPageControls &controls;
-            ~StopButtonOff() { controls.setEnabled("btnStop", false); }
+            ~StopButtonOff() { controls.setEnabled(btnStop, false); }
         } stopButtonOff{FControls};
-        const int32_t first = NotificationNumber("edtFirstNotification");
-        const int32_t count = NotificationNumber("edtNotificationCount");
+        const int32_t first = NotificationNumber(edtFirstNotification);
+        const int32_t count = NotificationNumber(edtNotificationCount);
         FStopFlag = false;
-        FControls.setEnabled("btnStop", true);
+        FControls.setEnabled(btnStop, true);
         TNotificationExport exporter(d, ProgressEvents());
-        const auto outcome = exporter.Run(first, count, FControls.isChecked("chkDownloadAll"), [this](const QString &proposed) {
+        const auto outcome = exporter.Run(first, count, FControls.isChecked(chkDownloadAll), [this](const QString &proposed) {
             return PromptSaveFile(this, {.text = proposed,
                                          .filter = QStringLiteral("*.*"),
                                          .defaultSuffix = QLatin1String(NotificationArchiveSuffix)})

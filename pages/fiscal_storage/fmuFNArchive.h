@@ -22,9 +22,18 @@ private:
     void btnSaveNotificationsClick();
     void UpdateNotificationFields();
     TProgressEvents ProgressEvents();
-    int32_t NotificationNumber(const char *editName) const;
+    int32_t NotificationNumber(TEditId edit) const;
     void ShowSaved();
 
+    // The controls, each named once.
+    static constexpr TSpinId seFirstDocumentNumber{"seFirstDocumentNumber"};
+    static constexpr TSpinId seLastDocumentNumber{"seLastDocumentNumber"};
+    static constexpr TCheckId chkIncludeMarkingOnly{"chkIncludeMarkingOnly"};
+    static constexpr TEditId edtFirstNotification{"edtFirstNotification"};
+    static constexpr TEditId edtNotificationCount{"edtNotificationCount"};
+    static constexpr TCheckId chkDownloadAll{"chkDownloadAll"};
+    static constexpr TLabelId lblPercent{"lblPercent"};
+    static constexpr TButtonId btnStop{"btnStop"};
     TPageControls FControls{this};
     QProgressBar *Progress;
     bool FStopFlag = false;

@@ -11,7 +11,6 @@
 #include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -40,23 +39,8 @@ TCodedItems documentKinds()
     };
 }
 
-// A member of a structured tag: its number, its use box and the field that holds its value.
-struct TMember
-{
-    int Tag;
-    const char *Use;
-    const char *Field;
-};
-
 // Dates inside the buyer and industry attributes are strings.
 const QString MemberDateFormat = QStringLiteral("dd.MM.yyyy");
-
-const TMember IndustryMembers[] = {
-    {1262, "chkFOIV", "edtFOIV"},
-    {1263, "chkIndustryDocDate", "dtIndustryDocDate"},
-    {1264, "chkIndustryDocNumber", "edtIndustryDocNumber"},
-    {1265, "chkIndustryReqValue", "edtIndustryReqValue"},
-};
 
 constexpr int CustomerData = 1256;
 constexpr int OperationRequisite = 1270;
@@ -66,9 +50,9 @@ constexpr int CashlessPayment = 1235;
 constexpr int CashlessAmount = 1082;
 
 // A value field with its use box beside it.
-TFieldPair Used(TFieldRow value, const char *use, bool ticked = true)
+TFieldPair Used(TFieldRow value, TCheckId use, bool ticked = true)
 {
-    return {std::move(value), {.name = use, .kind = TFieldKind::Check, .value = ticked}};
+    return {std::move(value), {.name = use, .value = ticked}};
 }
 
 } // namespace
@@ -102,16 +86,16 @@ void TfmFNCheckAttributes::BuildControls()
         line.addStretch();
     };
 
-    form.addRow({.name = "edtCustomerEmail", .caption = tr("E-mail или Тел. покупателя:"), .hint = "CustomerEmail",
+    form.addRow({.name = edtCustomerEmail, .caption = tr("E-mail или Тел. покупателя:"), .hint = "CustomerEmail",
                     .value = QStringLiteral("+71234567890")});
     button({"btnFnSendCustomerEmail", tr("Передать e-mail (тел.) покупателя"), "FNSendCustomerEmail",
             [this] { btnFnSendCustomerEmailClick(); }});
-    form.addRow({.name = "edtSenderEmail", .caption = tr("E-mail отправителя:"), .hint = "EmailAddress",
+    form.addRow({.name = edtSenderEmail, .caption = tr("E-mail отправителя:"), .hint = "EmailAddress",
                     .value = QStringLiteral("sender@example.com")});
     button({"btnSendSenderEmail", tr("Передать e-mail отправителя"), "FNSendSenderEmail", [this] { btnSendSenderEmailClick(); }});
     form.addRows({
-        {.name = "edtUserAttributeName", .caption = tr("Наим. доп. реквизита:"), .hint = "UserAttributeName", .maximum = 64},
-        {.name = "edtUserAttributeValue", .caption = tr("Значение доп. реквизита:"), .hint = "UserAttributeValue",
+        {.name = edtUserAttributeName, .caption = tr("Наим. доп. реквизита:"), .hint = "UserAttributeName", .maximum = 64},
+        {.name = edtUserAttributeValue, .caption = tr("Значение доп. реквизита:"), .hint = "UserAttributeValue",
          .maximum = 256},
     });
     button({"btnSendUserAttribute", tr("Передать доп. реквизит пользователя"), "FNSendUserAttribute",
@@ -119,33 +103,33 @@ void TfmFNCheckAttributes::BuildControls()
     form.addSeparator();
 
     form.addRows({
-        {.name = "cbCorrectionType", .kind = TFieldKind::Combo, .caption = tr("Тип коррекции:"), .value = 0,
+        {.name = cbCorrectionType, .caption = tr("Тип коррекции:"), .value = 0,
          .items = {tr("0. Cамостоятельно "), tr("1. По предписанию")}, .onChange = [this] { UpdateDocNumber(); }},
-        {.name = "edtDocNumber", .caption = tr("Номер предписания налог. органа:"), .value = QStringLiteral("0"), .maximum = 32},
-        {.name = "dtpDate", .kind = TFieldKind::Date, .caption = tr("Дата док-та основания корр.:"), .value = QDate::currentDate(),
+        {.name = edtDocNumber, .caption = tr("Номер предписания налог. органа:"), .value = QStringLiteral("0"), .maximum = 32},
+        {.name = dtpDate, .caption = tr("Дата док-та основания корр.:"), .value = QDate::currentDate(),
          .options = FieldOption::CalendarPopup},
     });
     button({"btnSendCorrectionData", tr("Передать данные коррекции"), "FNSendTag", [this] { btnSendCorrectionDataClick(); }});
     form.addSeparator();
 
     form.addPairedRows({
-        Used({.name = "edtCustomer", .caption = tr("Покупатель:"), .maximum = 256}, "chkCustomer"),
-        Used({.name = "edtCustomerINN", .caption = tr("ИНН покупателя:"), .maximum = 12, .options = FieldOption::DigitsOnly},
-             "chkCustomerINN"),
-        Used({.name = "dtCustomerBirthday", .kind = TFieldKind::Date, .caption = tr("Д.р.. покупателя:"), .value = QDate::currentDate(),
+        Used({.name = edtCustomer, .caption = tr("Покупатель:"), .maximum = 256}, chkCustomer),
+        Used({.name = edtCustomerINN, .caption = tr("ИНН покупателя:"), .maximum = 12, .options = FieldOption::DigitsOnly},
+             chkCustomerINN),
+        Used({.name = dtCustomerBirthday, .caption = tr("Д.р.. покупателя:"), .value = QDate::currentDate(),
               .options = FieldOption::CalendarPopup},
-             "chkCustomerBirthday"),
-        Used({.name = "edtCustomerOrigin", .caption = tr("Гражданство:"), .value = QStringLiteral("643"), .maximum = 3,
+             chkCustomerBirthday),
+        Used({.name = edtCustomerOrigin, .caption = tr("Гражданство:"), .value = QStringLiteral("643"), .maximum = 3,
               .options = FieldOption::DigitsOnly},
-             "chkCustomerOrigin"),
-        Used(CodedCombo({.name = "cbCustomerDocumentType", .caption = tr("Вид док-та, удост. личность:"), .value = 0},
+             chkCustomerOrigin),
+        Used(CodedCombo({.name = cbCustomerDocumentType, .caption = tr("Вид док-та, удост. личность:"), .value = 0},
                         documentKinds()),
-             "chkCustomerDocumentType"),
-        Used({.name = "edtCustomerDocumentData", .caption = tr("Данные док-та, удост. личность:"), .maximum = 64},
-             "chkCustomerDocumentData"),
-        Used({.name = "edtCustomerAddress", .caption = tr("Адрес покупателя:"), .maximum = 256}, "chkCustomerAddress"),
+             chkCustomerDocumentType),
+        Used({.name = edtCustomerDocumentData, .caption = tr("Данные док-та, удост. личность:"), .maximum = 64},
+             chkCustomerDocumentData),
+        Used({.name = edtCustomerAddress, .caption = tr("Адрес покупателя:"), .maximum = 256}, chkCustomerAddress),
     });
-    auto *kinds = FControls.get<QComboBox>("cbCustomerDocumentType");
+    auto *kinds = FControls.get(cbCustomerDocumentType);
     kinds->view()->setMinimumWidth(1600);
     kinds->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     kinds->setMinimumContentsLength(20);
@@ -153,29 +137,27 @@ void TfmFNCheckAttributes::BuildControls()
     form.addSeparator();
 
     form.addPairedRows({
-        Used({.name = "edtOperationID", .caption = tr("Ид. операции:"), .value = QStringLiteral("0")}, "chkOperationID"),
-        Used({.name = "edtOperationData", .caption = tr("Данные операции:"), .maximum = 64}, "chkOperationData"),
-        Used({.name = "dtOperationDate", .kind = TFieldKind::Date, .caption = tr("Дата, время операции:"), .value = QDate::currentDate(),
+        Used({.name = edtOperationID, .caption = tr("Ид. операции:"), .value = QStringLiteral("0")}, chkOperationID),
+        Used({.name = edtOperationData, .caption = tr("Данные операции:"), .maximum = 64}, chkOperationData),
+        Used({.name = dtOperationDate, .caption = tr("Дата, время операции:"), .value = QDate::currentDate(),
               .options = FieldOption::CalendarPopup},
-             "chkOperationDateTime"),
+             chkOperationDateTime),
     });
     // The time goes under the date, in the field column.
-    QWidget *time = form.addRow({.name = "dtOperationTime", .kind = TFieldKind::Time, .value = QTime::currentTime()});
-    auto *formLayout = static_cast<QFormLayout *>(form.layout());
-    delete formLayout->takeRow(formLayout->rowCount() - 1).fieldItem;
-    formLayout->addRow(QString(), time);
+    QWidget *time =
+        form.addRow({.name = dtOperationTime, .value = QTime::currentTime(), .options = FieldOption::FieldColumn});
     time->setMaximumWidth(time->sizeHint().width());
     button({"btnSendOperationRequisite", tr("Передать операционный реквизит"), "FNSendSTLVTag",
             [this] { btnSendOperationRequisiteClick(); }});
     form.addSeparator();
 
     form.addPairedRows({
-        Used({.name = "edtFOIV", .caption = tr("Ид. ФОИВ:"), .value = QStringLiteral("001"), .maximum = 3}, "chkFOIV"),
-        Used({.name = "dtIndustryDocDate", .kind = TFieldKind::Date, .caption = tr("Дата док-та основан.:"), .value = QDate::currentDate(),
+        Used({.name = edtFOIV, .caption = tr("Ид. ФОИВ:"), .value = QStringLiteral("001"), .maximum = 3}, chkFOIV),
+        Used({.name = dtIndustryDocDate, .caption = tr("Дата док-та основан.:"), .value = QDate::currentDate(),
               .options = FieldOption::CalendarPopup},
-             "chkIndustryDocDate"),
-        Used({.name = "edtIndustryDocNumber", .caption = tr("№ док-та основания:"), .maximum = 32}, "chkIndustryDocNumber"),
-        Used({.name = "edtIndustryReqValue", .caption = tr("Значение отрасл. рекв:"), .maximum = 256}, "chkIndustryReqValue"),
+             chkIndustryDocDate),
+        Used({.name = edtIndustryDocNumber, .caption = tr("№ док-та основания:"), .maximum = 32}, chkIndustryDocNumber),
+        Used({.name = edtIndustryReqValue, .caption = tr("Значение отрасл. рекв:"), .maximum = 256}, chkIndustryReqValue),
     });
     TPageBuilder industryButtons = form.addLayout(TLayoutKind::Horizontal);
     industryButtons.addButtons({
@@ -187,11 +169,11 @@ void TfmFNCheckAttributes::BuildControls()
     form.addSeparator();
 
     form.addRows({
-        {.name = "edtCashlessSumm", .caption = tr("Сумма оплаты безнал.:"), .value = QStringLiteral("0")},
-        {.name = "edtCashlessPaymentSign", .caption = tr("Признак способа оплаты безнал.:"), .value = QStringLiteral("0")},
-        {.name = "edtCashlessID", .caption = tr("Индентификаторы безнал. оплаты:")},
+        {.name = edtCashlessSumm, .caption = tr("Сумма оплаты безнал.:"), .value = QStringLiteral("0")},
+        {.name = edtCashlessPaymentSign, .caption = tr("Признак способа оплаты безнал.:"), .value = QStringLiteral("0")},
+        {.name = edtCashlessID, .caption = tr("Индентификаторы безнал. оплаты:")},
     });
-    form.addPairedRows({Used({.name = "edtCashlessDet", .caption = tr("Доп. сведения о безнал. оплате:")}, "chCashlessDet", false)});
+    form.addPairedRows({Used({.name = edtCashlessDet, .caption = tr("Доп. сведения о безнал. оплате:")}, chCashlessDet, false)});
     button({"btnSendCashlessPaymentInfo", tr("Передать сведения безнал. оплаты"), "FNSendSTLVTag",
             [this] { btnSendCashlessPaymentInfoClick(); }});
     page.addStretch();
@@ -203,7 +185,7 @@ void TfmFNCheckAttributes::BuildControls()
 
 void TfmFNCheckAttributes::UpdateDocNumber()
 {
-    FControls.setEnabled("edtDocNumber", FControls.index("cbCorrectionType") == 1);
+    FControls.setEnabled(edtDocNumber, FControls.index(cbCorrectionType) == 1);
 }
 
 void TfmFNCheckAttributes::FormShow()
@@ -224,9 +206,9 @@ bool TfmFNCheckAttributes::eventFilter(QObject *watched, QEvent *event)
     return TPage::eventFilter(watched, event);
 }
 
-uint8_t TfmFNCheckAttributes::ByteField(const char *name) const
+uint8_t TfmFNCheckAttributes::ByteField(TEditId edit) const
 {
-    const int32_t value = StrToInt(FControls.text(name));
+    const int32_t value = StrToInt(FControls.text(edit));
     if (value < 0 || value > 255)
         throw EConvertError(tr("Значение %1 вне диапазона 0..255").arg(value));
     return static_cast<uint8_t>(value);
@@ -235,7 +217,7 @@ uint8_t TfmFNCheckAttributes::ByteField(const char *name) const
 void TfmFNCheckAttributes::btnFnSendCustomerEmailClick()
 {
     runHandler([&](TDriver &d) {
-        d.put_CustomerEmail(FControls.text("edtCustomerEmail"));
+        d.put_CustomerEmail(FControls.text(edtCustomerEmail));
         Check(d.FNSendCustomerEmail());
     });
 }
@@ -243,7 +225,7 @@ void TfmFNCheckAttributes::btnFnSendCustomerEmailClick()
 void TfmFNCheckAttributes::btnSendSenderEmailClick()
 {
     runHandler([&](TDriver &d) {
-        d.put_EmailAddress(FControls.text("edtSenderEmail"));
+        d.put_EmailAddress(FControls.text(edtSenderEmail));
         Check(d.FNSendSenderEmail());
     });
 }
@@ -251,8 +233,8 @@ void TfmFNCheckAttributes::btnSendSenderEmailClick()
 void TfmFNCheckAttributes::btnSendUserAttributeClick()
 {
     runHandler([&](TDriver &d) {
-        d.put_UserAttributeName(FControls.text("edtUserAttributeName"));
-        d.put_UserAttributeValue(FControls.text("edtUserAttributeValue"));
+        d.put_UserAttributeName(FControls.text(edtUserAttributeName));
+        d.put_UserAttributeValue(FControls.text(edtUserAttributeValue));
         Check(d.FNSendUserAttribute());
     });
 }
@@ -260,16 +242,16 @@ void TfmFNCheckAttributes::btnSendUserAttributeClick()
 void TfmFNCheckAttributes::btnSendCorrectionDataClick()
 {
     runHandler([&](TDriver &d) {
-        const int correctionType = FControls.index("cbCorrectionType");
+        const int correctionType = FControls.index(cbCorrectionType);
         d.put_TagNumber(Tag::CorrectionType);
         d.put_TagType(0);
         d.put_TagValueInt(correctionType);
         Check(d.FNSendTag());
         if (correctionType == 1)
-            d.SendTagStr(Tag::CorrectionBasisNumber, FControls.text("edtDocNumber"));
+            d.SendTagStr(Tag::CorrectionBasisNumber, FControls.text(edtDocNumber));
         d.put_TagNumber(Tag::CorrectionBasisDate);
         d.put_TagType(6);
-        d.put_TagValueDateTime(TDateTime::fromDate(FControls.date("dtpDate")));
+        d.put_TagValueDateTime(TDateTime::fromDate(FControls.date(dtpDate)));
         Check(d.FNSendTag());
     });
 }
@@ -278,17 +260,17 @@ void TfmFNCheckAttributes::btnSendCustomerDataClick()
 {
     runHandler([&](TDriver &d) {
         d.BeginSTLVTag(CustomerData);
-        const auto add = [&](const char *use, int tag, const QString &value) {
+        const auto add = [&](TCheckId use, int tag, const QString &value) {
             if (FControls.isChecked(use))
                 d.AddTagStr(tag, value);
         };
-        add("chkCustomer", 1227, FControls.text("edtCustomer"));
-        add("chkCustomerINN", 1228, FControls.text("edtCustomerINN"));
-        add("chkCustomerBirthday", 1243, FControls.date("dtCustomerBirthday").toString(MemberDateFormat));
-        add("chkCustomerOrigin", 1244, FControls.text("edtCustomerOrigin"));
-        add("chkCustomerDocumentType", 1245, QString::number(FControls.itemData("cbCustomerDocumentType").toInt()));
-        add("chkCustomerDocumentData", 1246, FControls.text("edtCustomerDocumentData"));
-        add("chkCustomerAddress", 1254, FControls.text("edtCustomerAddress"));
+        add(chkCustomer, 1227, FControls.text(edtCustomer));
+        add(chkCustomerINN, 1228, FControls.text(edtCustomerINN));
+        add(chkCustomerBirthday, 1243, FControls.date(dtCustomerBirthday).toString(MemberDateFormat));
+        add(chkCustomerOrigin, 1244, FControls.text(edtCustomerOrigin));
+        add(chkCustomerDocumentType, 1245, QString::number(FControls.itemData(cbCustomerDocumentType).toInt()));
+        add(chkCustomerDocumentData, 1246, FControls.text(edtCustomerDocumentData));
+        add(chkCustomerAddress, 1254, FControls.text(edtCustomerAddress));
         d.SendSTLVTag(CustomerData);
     });
 }
@@ -297,16 +279,16 @@ void TfmFNCheckAttributes::btnSendOperationRequisiteClick()
 {
     runHandler([&](TDriver &d) {
         // Checked before the structured tag is opened, so that a bad value leaves none open.
-        const bool sendOperationID = FControls.isChecked("chkOperationID");
-        const uint8_t operationID = sendOperationID ? ByteField("edtOperationID") : 0;
+        const bool sendOperationID = FControls.isChecked(chkOperationID);
+        const uint8_t operationID = sendOperationID ? ByteField(edtOperationID) : 0;
         d.BeginSTLVTag(OperationRequisite);
         if (sendOperationID)
             d.AddTagByte(1271, operationID);
-        if (FControls.isChecked("chkOperationData"))
-            d.AddTagStr(1272, FControls.text("edtOperationData"));
-        if (FControls.isChecked("chkOperationDateTime")) {
-            const QTime time = FControls.time("dtOperationTime");
-            d.AddTagUnixTime(1273, TDateTime::fromDateTime(QDateTime(FControls.date("dtOperationDate"),
+        if (FControls.isChecked(chkOperationData))
+            d.AddTagStr(1272, FControls.text(edtOperationData));
+        if (FControls.isChecked(chkOperationDateTime)) {
+            const QTime time = FControls.time(dtOperationTime);
+            d.AddTagUnixTime(1273, TDateTime::fromDateTime(QDateTime(FControls.date(dtOperationDate),
                                                                      QTime(time.hour(), time.minute(), time.second()))));
         }
         d.SendSTLVTag(OperationRequisite);
@@ -315,16 +297,18 @@ void TfmFNCheckAttributes::btnSendOperationRequisiteClick()
 
 void TfmFNCheckAttributes::SendIndustryMembers(TDriver &d, bool asMembers)
 {
-    for (const TMember &member : IndustryMembers) {
-        if (!FControls.isChecked(member.Use))
-            continue;
-        const QString value = member.Tag == 1263 ? FControls.date(member.Field).toString(MemberDateFormat)
-                                                 : FControls.text(member.Field);
+    const auto send = [&](TCheckId use, int tag, const QString &value) {
+        if (!FControls.isChecked(use))
+            return;
         if (asMembers)
-            d.AddTagStr(member.Tag, value);
+            d.AddTagStr(tag, value);
         else
-            d.SendTagStrOperation(member.Tag, value);
-    }
+            d.SendTagStrOperation(tag, value);
+    };
+    send(chkFOIV, 1262, FControls.text(edtFOIV));
+    send(chkIndustryDocDate, 1263, FControls.date(dtIndustryDocDate).toString(MemberDateFormat));
+    send(chkIndustryDocNumber, 1264, FControls.text(edtIndustryDocNumber));
+    send(chkIndustryReqValue, 1265, FControls.text(edtIndustryReqValue));
 }
 
 void TfmFNCheckAttributes::btnSendIndustryRequisiteClick()
@@ -352,8 +336,8 @@ void TfmFNCheckAttributes::btnSendIndustryRequisiteOperationClick()
 void TfmFNCheckAttributes::btnSendCashlessPaymentInfoClick()
 {
     runHandler([&](TDriver &d) {
-        const int64_t kopecks = CashlessAmountKopecks(FControls.text("edtCashlessSumm"));
-        const uint8_t paymentSign = ByteField("edtCashlessPaymentSign");
+        const int64_t kopecks = CashlessAmountKopecks(FControls.text(edtCashlessSumm));
+        const uint8_t paymentSign = ByteField(edtCashlessPaymentSign);
         d.BeginSTLVTag(CashlessPayment);
         d.put_TagNumber(CashlessAmount);
         d.put_TagType(3);
@@ -361,9 +345,9 @@ void TfmFNCheckAttributes::btnSendCashlessPaymentInfoClick()
         d.put_TagValueVLN(QString::number(kopecks));
         d.FNAddTag(); // the amount's result is not checked; the members after it are
         d.AddTagByte(1236, paymentSign);
-        d.AddTagStr(1237, FControls.text("edtCashlessID"));
-        if (FControls.isChecked("chCashlessDet"))
-            d.AddTagStr(1238, FControls.text("edtCashlessDet"));
+        d.AddTagStr(1237, FControls.text(edtCashlessID));
+        if (FControls.isChecked(chCashlessDet))
+            d.AddTagStr(1238, FControls.text(edtCashlessDet));
         d.SendSTLVTag(CashlessPayment);
     });
 }

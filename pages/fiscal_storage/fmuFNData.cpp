@@ -11,7 +11,6 @@
 #include "toolkit/PrintPageWidgets.h"
 #include "toolkit/Prompts.h"
 
-#include <QBoxLayout>
 #include <QFont>
 #include <QHeaderView>
 #include <QPlainTextEdit>
@@ -39,15 +38,14 @@ void TfmFNData::BuildControls()
     TPageBuilder page(this, TLayoutKind::Vertical);
     auto *splitter = new QSplitter(this);
     MarkTransparentContainer(splitter);
-    static_cast<QBoxLayout *>(page.layout())->addWidget(splitter, 1);
+    page.addWidget(splitter, 1);
 
     auto *left = new QWidget(splitter);
     MarkTransparentContainer(left);
     TPageBuilder documents(left, TLayoutKind::Vertical);
     TPageBuilder documentsTop = documents.addLayout(TLayoutKind::Horizontal);
-    QWidget *lblDocs = documentsTop.addRow({.name = "lblDocs", .kind = TFieldKind::Label, .value = tr("Документы ФН:")});
-    static_cast<QBoxLayout *>(documentsTop.layout())->setStretchFactor(lblDocs, 1);
-    documentsTop.addButtons({{"btnUpdateDocuments", tr("Обновить список"), nullptr, [this] { btnUpdateDocumentsClick(); }}});
+    documentsTop.addRow({.name = lblDocs, .value = tr("Документы ФН:"), .options = FieldOption::Stretch});
+    documentsTop.addButtons({{btnUpdateDocuments, tr("Обновить список"), nullptr, [this] { btnUpdateDocumentsClick(); }}});
     lvDocuments = new QTreeWidget(left);
     lvDocuments->setObjectName(QStringLiteral("lvDocuments"));
     lvDocuments->setRootIsDecorated(false);
@@ -59,17 +57,16 @@ void TfmFNData::BuildControls()
         lvDocuments->setColumnWidth(column, widths[column]);
     lvDocuments->header()->setSectionResizeMode(4, QHeaderView::ResizeToContents);
     connect(lvDocuments, &QTreeWidget::itemSelectionChanged, this, [this] { runGuarded([this] { lvDocumentsSelect(); }, this); });
-    documents.layout()->addWidget(lvDocuments);
+    documents.addWidget(lvDocuments);
 
     auto *right = new QWidget(splitter);
     MarkTransparentContainer(right);
     TPageBuilder data(right, TLayoutKind::Vertical);
     TPageBuilder dataTop = data.addLayout(TLayoutKind::Horizontal);
-    QWidget *dataCaption = dataTop.addRow({.kind = TFieldKind::Label, .value = tr("Данные TLV (HEX):")});
-    static_cast<QBoxLayout *>(dataTop.layout())->setStretchFactor(dataCaption, 1);
+    dataTop.addRow({.kind = TFieldKind::Label, .value = tr("Данные TLV (HEX):"), .options = FieldOption::Stretch});
     dataTop.addButtons({{"btnSave", tr("Сохранить в файл..."), nullptr, [this] { btnSaveClick(); }}});
-    QWidget *memo = data.addRow({.name = "Memo", .kind = TFieldKind::Memo});
-    memo->setFont(FixedPitchFont(13));
+    data.addRow({.name = Memo});
+    FControls.get(Memo)->setFont(FixedPitchFont(13));
 
     TPageBuilder commands = page.addLayout(TLayoutKind::Grid);
     commands.addButtons({
@@ -79,7 +76,7 @@ void TfmFNData::BuildControls()
     });
     commands.moveToColumn(1);
     commands.addLayout(TLayoutKind::Horizontal)
-        .addRow({.name = "edtDocumentNumber", .caption = tr("№Док."), .value = QStringLiteral("0"),
+        .addRow({.name = edtDocumentNumber, .caption = tr("№Док."), .value = QStringLiteral("0"),
                  .options = FieldOption::DigitsOnly});
     commands.addButtons({
         {"btnFNRequestFiscalDocumentTLV", tr("Запросить фиск. документ в TLV "), "FNRequestFiscalDocumentTLV",
@@ -88,7 +85,7 @@ void TfmFNData::BuildControls()
          [this] { btnReadFiscalDocumentTLVClick(); }},
     });
     commands.moveToColumn(2);
-    commands.addRow({.name = "chbShowTag", .kind = TFieldKind::Check, .caption = tr("Показ. номера тегов"), .value = true});
+    commands.addRow({.name = chbShowTag, .caption = tr("Показ. номера тегов"), .value = true});
     commands.addButtons({
         {"btnReadTLVDoc", tr("Прочитать фиск. документ"), "FNGetDocumentAsString", [this] { btnReadTLVDocClick(); }},
         {"btnPrintText", tr("Прочитать и распечатать ФД"), "FNPrintDocument", [this] { btnPrintTextClick(); }},
@@ -119,7 +116,7 @@ bool TfmFNData::InReadingState() const
 
 int32_t TfmFNData::DocumentNumber() const
 {
-    const QString text = FControls.text("edtDocumentNumber");
+    const QString text = FControls.text(edtDocumentNumber);
     const std::optional<qint64> value = ReadInteger(text, INT32_MIN, INT32_MAX);
     if (!value)
         throw EConvertError(tr("'%1' is not a valid integer value").arg(text));
@@ -144,7 +141,7 @@ void TfmFNData::btnUpdateDocumentsClick()
     EnableButtons(false);
     FReader->Start(static_cast<uint32_t>(std::max(FFirstDocumentNumber, 0)), static_cast<uint32_t>(std::max(FLastDocumentNumber, 0)));
     UpdateReadingState(QString());
-    FControls.setEnabled("btnUpdateDocuments", true);
+    FControls.setEnabled(btnUpdateDocuments, true);
 }
 
 void TfmFNData::OnReadEvent(const QString &message)
@@ -155,11 +152,11 @@ void TfmFNData::OnReadEvent(const QString &message)
 void TfmFNData::UpdateReadingState(const QString &text)
 {
     if (FReader->Reading()) {
-        FControls.setText("btnUpdateDocuments", tr("Прервать"));
-        FControls.setText("lblDocs", tr("Чтение ") + text + QStringLiteral("/") + QString::number(FLastDocumentNumber));
+        FControls.setText(btnUpdateDocuments, tr("Прервать"));
+        FControls.setText(lblDocs, tr("Чтение ") + text + QStringLiteral("/") + QString::number(FLastDocumentNumber));
     } else {
-        FControls.setText("btnUpdateDocuments", tr("Обновить список"));
-        FControls.setText("lblDocs", tr("Документы ФН:"));
+        FControls.setText(btnUpdateDocuments, tr("Обновить список"));
+        FControls.setText(lblDocs, tr("Документы ФН:"));
     }
 }
 
@@ -192,18 +189,18 @@ void TfmFNData::lvDocumentsSelect()
     QTreeWidgetItem *row = lvDocuments->currentItem();
     if (!row || FReader->Reading())
         return;
-    FControls.setText("edtDocumentNumber", QString::number(row->data(0, Qt::UserRole).toUInt()));
+    FControls.setText(edtDocumentNumber, QString::number(row->data(0, Qt::UserRole).toUInt()));
     runHandler([&](TDriver &d) { ReadTLVDoc(d); });
 }
 
 void TfmFNData::ReadTLVDoc(TDriver &d)
 {
-    FControls.setText("Memo", {});
+    FControls.setText(Memo, {});
     d.put_RequestDocumentType(0);
-    d.put_ShowTagNumber(FControls.isChecked("chbShowTag"));
+    d.put_ShowTagNumber(FControls.isChecked(chbShowTag));
     d.put_DocumentNumber(DocumentNumber());
     d.FNGetDocumentAsString();
-    FControls.setText("Memo", d.get_StringForPrinting());
+    FControls.setText(Memo, d.get_StringForPrinting());
 }
 
 void TfmFNData::btnReadTLVDocClick()
@@ -215,7 +212,7 @@ void TfmFNData::btnReadLastDocumentClick()
 {
     runHandler([&](TDriver &d) {
         TDriver::Check(d.FNGetStatus());
-        FControls.setText("edtDocumentNumber", QString::number(d.get_DocumentNumber()));
+        FControls.setText(edtDocumentNumber, QString::number(d.get_DocumentNumber()));
         ReadTLVDoc(d);
     });
 }
@@ -223,21 +220,21 @@ void TfmFNData::btnReadLastDocumentClick()
 void TfmFNData::PrintDocument(TDriver &d, int32_t number)
 {
     d.put_RequestDocumentType(0);
-    d.put_ShowTagNumber(FControls.isChecked("chbShowTag"));
+    d.put_ShowTagNumber(FControls.isChecked(chbShowTag));
     d.put_DocumentNumber(number);
     if (d.FNPrintDocument() == 0)
-        FControls.setText("Memo", d.get_StringForPrinting());
+        FControls.setText(Memo, d.get_StringForPrinting());
 }
 
 void TfmFNData::btnPrintTextClick()
 {
-    FControls.setText("Memo", {});
+    FControls.setText(Memo, {});
     runHandler([&](TDriver &d) { PrintDocument(d, DocumentNumber()); });
 }
 
 void TfmFNData::btnReadAndPrintLastDocumentClick()
 {
-    FControls.setText("Memo", {});
+    FControls.setText(Memo, {});
     runHandler([&](TDriver &d) {
         TDriver::Check(d.FNGetStatus());
         PrintDocument(d, d.get_DocumentNumber());
@@ -246,11 +243,11 @@ void TfmFNData::btnReadAndPrintLastDocumentClick()
 
 void TfmFNData::btnFNRequestFiscalDocumentTLVClick()
 {
-    FControls.setText("Memo", {});
+    FControls.setText(Memo, {});
     runHandler([&](TDriver &d) {
         d.put_DocumentNumber(DocumentNumber());
         TDriver::Check(d.FNRequestFiscalDocumentTLV());
-        auto *memo = FControls.get<QPlainTextEdit>("Memo");
+        auto *memo = FControls.get(Memo);
         memo->appendPlainText(QStringLiteral("%1: %2").arg(tr("Тип документа")).arg(d.get_DocumentType()));
         memo->appendPlainText(QStringLiteral("%1: %2").arg(tr("Длина док-та")).arg(d.get_DataLength()));
     });
@@ -258,7 +255,7 @@ void TfmFNData::btnFNRequestFiscalDocumentTLVClick()
 
 void TfmFNData::btnReadFiscalDocumentTLVClick()
 {
-    FControls.setText("Memo", {});
+    FControls.setText(Memo, {});
     runHandler([&](TDriver &d) {
         d.put_DocumentNumber(DocumentNumber());
         QString text;
@@ -271,7 +268,7 @@ void TfmFNData::btnReadFiscalDocumentTLVClick()
             if (data.isEmpty())
                 break;
             text += TLVDataToHex(data) + QStringLiteral(" ");
-            FControls.setText("Memo", text);
+            FControls.setText(Memo, text);
         }
     });
 }
@@ -279,7 +276,7 @@ void TfmFNData::btnReadFiscalDocumentTLVClick()
 void TfmFNData::btnFNSendTLVClick()
 {
     runHandler([&](TDriver &d) {
-        d.put_TLVData(HexToTLVData(FControls.text("Memo")));
+        d.put_TLVData(HexToTLVData(FControls.text(Memo)));
         TDriver::Check(d.FNSendTLV());
     });
 }
@@ -287,7 +284,7 @@ void TfmFNData::btnFNSendTLVClick()
 void TfmFNData::btnFNSendTLVOperationClick()
 {
     runHandler([&](TDriver &d) {
-        d.put_TLVData(HexToTLVData(FControls.text("Memo")));
+        d.put_TLVData(HexToTLVData(FControls.text(Memo)));
         TDriver::Check(d.FNSendTLVOperation());
     });
 }
@@ -295,9 +292,9 @@ void TfmFNData::btnFNSendTLVOperationClick()
 void TfmFNData::btnSaveClick()
 {
     const QString fileName = PromptSaveFile(
-        this, QStringLiteral("Doc") + FControls.text("edtDocumentNumber") + QStringLiteral(".hex"),
+        this, QStringLiteral("Doc") + FControls.text(edtDocumentNumber) + QStringLiteral(".hex"),
         tr("Hex files (*.hex)") + QStringLiteral(";;") + tr("Все файлы (*.*)"));
     if (fileName.isEmpty())
         return;
-    SaveMemoLines(fileName, MemoLines(FControls.get<QPlainTextEdit>("Memo")));
+    SaveMemoLines(fileName, MemoLines(FControls.get(Memo)));
 }

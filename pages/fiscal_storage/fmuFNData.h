@@ -43,6 +43,12 @@ private:
     void FinishReadingDocuments();
     void UpdateDocumentsView();
 
+    // The controls, each named once.
+    static constexpr TLabelId lblDocs{"lblDocs"};
+    static constexpr TMemoId Memo{"Memo"};
+    static constexpr TEditId edtDocumentNumber{"edtDocumentNumber"};
+    static constexpr TCheckId chbShowTag{"chbShowTag"};
+    static constexpr TButtonId btnUpdateDocuments{"btnUpdateDocuments"};
     TPageControls FControls{this};
     QTreeWidget *lvDocuments;
     TFNDocumentReader *FReader;

@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
-#include <QGridLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -27,60 +26,21 @@
 
 namespace {
 
-// A check box that stands for one bit of a code.
-struct TBoxSpec
-{
-    const char *Name;
-    const char *Caption;
-    int Bit;
-};
-
-// Bit 3 of the tax code has no box.
-const TBoxSpec TaxBoxSpecs[] = {
-    {"chbTax0", QT_TRANSLATE_NOOP("TfmFNFiscalization", "ОСН"), 0},
-    {"chbTax1", QT_TRANSLATE_NOOP("TfmFNFiscalization", "УСН доход"), 1},
-    {"chbTax2", QT_TRANSLATE_NOOP("TfmFNFiscalization", "УСН доход минус расход"), 2},
-    {"chbTax4", QT_TRANSLATE_NOOP("TfmFNFiscalization", "ЕСХН"), 4},
-    {"chbTax5", QT_TRANSLATE_NOOP("TfmFNFiscalization", "ПСН"), 5},
-};
-const TBoxSpec WorkModeSpecs[] = {
-    {"chbWorkmode0", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Шифрование"), 0},
-    {"chbWorkMode1", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Автономный режим"), 1},
-    {"chbWorkMode2", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Автоматический режим"), 2},
-    {"chbWorkMode3", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Применение в сфере услуг"), 3},
-    {"chbWorkMode4", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Режим БСО"), 4},
-    {"chbWorkMode5", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Применение в Интернет "), 5},
-    {"chbWorkMode6", QT_TRANSLATE_NOOP("TfmFNFiscalization", "ККТ в обществ. питании*"), 6},
-    {"chbWorkMode7", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Опт. торговля с организациями и ИП*"), 7},
-};
-const TBoxSpec WorkModeExSpecs[] = {
-    {"chkWorkModeEx0", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Продажа подакцизн. товара"), 0},
-    {"chkWorkModeEx1", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Проведение азартных игр"), 1},
-    {"chkWorkModeEx2", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Проведение лотереи"), 2},
-    {"chkWorkModeEx3", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Призн. устан. принтера в автомате"), 3},
-    {"chkWorkModeEx4", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Торговля маркиров. товарами (1.2)"), 4},
-    {"chkWorkModeEx5", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Ломбардная деятельность (1.2)"), 5},
-    {"chkWorkModeEx6", QT_TRANSLATE_NOOP("TfmFNFiscalization", "Страховая деятельность (1.2)"), 6},
-    {"chkWorkModeEx7", QT_TRANSLATE_NOOP("TfmFNFiscalization", "ККТ с торговым автоматом (1.2) *"), 7},
-};
-// The modes that need OSU support.
-const char *const OSUModeBoxes[] = {"chbWorkMode6", "chbWorkMode7", "chkWorkModeEx7"};
-
-uint32_t boxesValue(const TPageControls &controls, std::span<const TBoxSpec> specs)
+uint32_t boxesValue(const TPageControls &controls, std::span<const TfmFNFiscalization::TCodeBox> specs)
 {
     uint32_t value = 0;
-    for (const TBoxSpec &spec : specs)
-        if (controls.isChecked(spec.Name))
+    for (const TfmFNFiscalization::TCodeBox &spec : specs)
+        if (controls.isChecked(spec.Box))
             value |= 1u << spec.Bit;
     return value;
 }
 
 // Sets the boxes from the value without their click handlers; true when any box changed.
-bool setBoxes(const TPageControls &controls, std::span<const TBoxSpec> specs, uint32_t value)
+bool setBoxes(const TPageControls &controls, std::span<const TfmFNFiscalization::TCodeBox> specs, uint32_t value)
 {
     bool changed = false;
-    for (const TBoxSpec &spec : specs) {
-        auto *box = controls.get<QCheckBox>(spec.Name);
+    for (const TfmFNFiscalization::TCodeBox &spec : specs) {
+        auto *box = controls.get(spec.Box);
         const QSignalBlocker blocker(box);
         const bool checked = TestBit(value, spec.Bit);
         changed = changed || box->isChecked() != checked;
@@ -89,39 +49,16 @@ bool setBoxes(const TPageControls &controls, std::span<const TBoxSpec> specs, ui
     return changed;
 }
 
-// The row of the grid's last item.
-int lastItemRow(QGridLayout *grid)
-{
-    int row = 0;
-    int unused = 0;
-    grid->getItemPosition(grid->count() - 1, &row, &unused, &unused, &unused);
-    return row;
-}
-
-// Moves the grid's last item to the cell given, spanning the columns given: the builder fills one column.
-void placeLastItem(QGridLayout *grid, int row, int column, int columnSpan)
-{
-    QLayoutItem *item = grid->takeAt(grid->count() - 1);
-    // A nested layout is added back as a child, so that it keeps the spacing of the grid.
-    if (QLayout *nested = item->layout())
-        grid->addLayout(nested, row, column, 1, columnSpan);
-    else
-        grid->addItem(item, row, column, 1, columnSpan);
-}
-
 // The boxes of one code, two a row under the control column of the fields grid; restoring a box from the
 // settings rebuilds its code as a click does.
-void addCodeBoxes(TPageBuilder &fields, std::span<const TBoxSpec> specs, const std::function<void()> &onToggle)
+void addCodeBoxes(TPageBuilder &fields, std::span<const TfmFNFiscalization::TCodeBox> specs, const std::function<void()> &onToggle)
 {
-    auto *grid = static_cast<QGridLayout *>(fields.layout());
+    fields.spanNext(1, 2);
     TPageBuilder boxes = fields.addLayout(TLayoutKind::Grid);
-    placeLastItem(grid, lastItemRow(grid), 1, 2);
-    auto *boxGrid = static_cast<QGridLayout *>(boxes.layout());
-    for (int i = 0; i < static_cast<int>(specs.size()); ++i) {
-        boxes.addRow({.name = specs[i].Name, .kind = TFieldKind::Check,
-                      .caption = QCoreApplication::translate("TfmFNFiscalization", specs[i].Caption), .onChange = onToggle});
-        placeLastItem(boxGrid, i / 2, i % 2, 1);
-    }
+    boxes.fillRows(2);
+    for (const TfmFNFiscalization::TCodeBox &spec : specs)
+        boxes.addRow({.name = spec.Box, .caption = QCoreApplication::translate("TfmFNFiscalization", spec.Caption),
+                      .onChange = onToggle});
 }
 
 } // namespace
@@ -141,54 +78,54 @@ void TfmFNFiscalization::BuildControls()
 
     // The fields: label and control per row; the boxes and the note span the control and extra columns.
     TPageBuilder fields = top.addLayout(TLayoutKind::Grid);
-    auto *grid = static_cast<QGridLayout *>(fields.layout());
     fields.addRows({
-        {.name = "cbReportTypeInt", .kind = TFieldKind::Combo, .caption = tr("Тип отчета:"), .hint = "ReportTypeInt",
+        {.name = cbReportTypeInt, .caption = tr("Тип отчета:"), .hint = "ReportTypeInt",
          .items = {tr("Отчет о регистрации ККТ"), tr("Отчет об изменении параметров регистрации ККТ в связи с заменой ФН"),
                    tr("Отчет об изменении параметров регистрации ККТ без замены ФН")}},
-        {.name = "edtINN", .caption = tr("ИНН:"), .hint = "INN", .value = QStringLiteral("123456789012"),
+        {.name = edtINN, .caption = tr("ИНН:"), .hint = "INN", .value = QStringLiteral("123456789012"),
          .options = FieldOption::NumberKeys},
-        {.name = "cbINNType", .kind = TFieldKind::Combo, .caption = tr("Тип ИНН:"),
+        {.name = cbINNType, .caption = tr("Тип ИНН:"),
          .items = {tr("ИП (12 цифр)"), tr("ЮР. лицо (10 цифр)")}, .onChange = [this] { UpdateForm(); }},
-        {.name = "edtKKTRegistrationNumber", .caption = tr("РНМ ККТ:"), .hint = "KKTRegistrationNumber"},
-        {.name = "cbTimeZone", .kind = TFieldKind::Combo, .caption = tr("Час. зона расчета:"), .value = -1,
+        {.name = edtKKTRegistrationNumber, .caption = tr("РНМ ККТ:"), .hint = "KKTRegistrationNumber"},
+        {.name = cbTimeZone, .caption = tr("Час. зона расчета:"), .value = -1,
          .items = TimeZoneCaptions(),
-         .onChange = [this] { FControls.get<QComboBox>("cbTimeZone")->setToolTip(TimeZoneHint(FControls.index("cbTimeZone"))); }},
-        {.name = "edtTaxType", .caption = tr("Код налогообложения:"), .hint = "TaxType", .value = QStringLiteral("0"),
+         .onChange = [this] { FControls.get(cbTimeZone)->setToolTip(TimeZoneHint(FControls.index(cbTimeZone))); }},
+        {.name = edtTaxType, .caption = tr("Код налогообложения:"), .hint = "TaxType", .value = QStringLiteral("0"),
          .options = FieldOption::ReadOnly | FieldOption::NumberKeys},
     });
-    addCodeBoxes(fields, TaxBoxSpecs, [this] { TaxSystemClick(); });
-    fields.addRow({.name = "edtWorkMode", .caption = tr("Режим работы:"), .hint = "WorkMode", .value = QStringLiteral("0"),
+    addCodeBoxes(fields, TaxBoxes, [this] { TaxSystemClick(); });
+    fields.addRow({.name = edtWorkMode, .caption = tr("Режим работы:"), .hint = "WorkMode", .value = QStringLiteral("0"),
                    .options = FieldOption::ReadOnly | FieldOption::NumberKeys});
-    addCodeBoxes(fields, WorkModeSpecs, [this] { WorkModeClick(); });
+    addCodeBoxes(fields, WorkModeBoxes, [this] { WorkModeClick(); });
     fields.addRows({
-        {.name = "edtAutomatNumber", .caption = tr("Номер автомата:")},
-        {.name = "edtWorkModeEx", .caption = tr("Расш. режим работы:"), .hint = "WorkMode", .value = QStringLiteral("0"),
+        {.name = edtAutomatNumber, .caption = tr("Номер автомата:")},
+        {.name = edtWorkModeEx, .caption = tr("Расш. режим работы:"), .hint = "WorkMode", .value = QStringLiteral("0"),
          .options = FieldOption::ReadOnly | FieldOption::NumberKeys},
     });
-    addCodeBoxes(fields, WorkModeExSpecs, [this] { WorkModeClick(); });
+    addCodeBoxes(fields, WorkModeExBoxes, [this] { WorkModeClick(); });
+    fields.spanNext(1, 2);
     fields.addRow({.kind = TFieldKind::Label, .value = tr("* Требуется ФФД 1.2 и ФН с поддержкой ОСУ")});
-    placeLastItem(grid, lastItemRow(grid), 1, 2);
     fields.addRows({
-        {.name = "cbReasonCode", .kind = TFieldKind::Combo, .caption = tr("Код причины перерегистрации:"),
+        {.name = cbReasonCode, .caption = tr("Код причины перерегистрации:"),
          .hint = "RegistrationReasonCode", .value = 1,
          .items = {tr("1. Замена ФН"), tr("2. Замена ОФД"), tr("3. Изменение реквизитов"), tr("4. Изменение настроек ККТ")}},
-        {.name = "edtReasonCodeEx", .caption = tr("Коды причин изм. сведений о ККТ (ФФД 1.2):"), .value = QStringLiteral("0")},
+        {.name = edtReasonCodeEx, .caption = tr("Коды причин изм. сведений о ККТ (ФФД 1.2):"), .value = QStringLiteral("0")},
     });
+    // The button goes beside the reason codes.
+    fields.moveToColumn(2, fields.row() - 1);
     fields.addButtons({{"btn1", QStringLiteral("..."), nullptr, [this] { btn1Click(); }}});
-    placeLastItem(grid, lastItemRow(grid) - 1, 2, 1);
-    static_cast<QBoxLayout *>(top.layout())->setStretchFactor(grid, 1);
+    top.setStretch(fields, 1);
 
-    auto *reportType = FControls.get<QComboBox>("cbReportTypeInt");
+    auto *reportType = FControls.get(cbReportTypeInt);
     int widest = 0;
     for (int i = 0; i < reportType->count(); ++i)
         widest = std::max(widest, reportType->fontMetrics().horizontalAdvance(reportType->itemText(i)));
     reportType->view()->setMinimumWidth(widest + 10);
-    FControls.get<QComboBox>("cbTimeZone")->setToolTip(tr("Часовая зона места (адреса) расчетов"));
-    for (const char *name : {"edtTaxType", "edtWorkMode", "edtWorkModeEx"})
-        FControls.get<QLineEdit>(name)->setBackgroundRole(QPalette::Button);
-    for (const char *name : OSUModeBoxes)
-        FControls.get<QCheckBox>(name)->setToolTip(tr("Требуется ФФД 1.2 и ФН с поддержкой ОСУ"));
+    FControls.get(cbTimeZone)->setToolTip(tr("Часовая зона места (адреса) расчетов"));
+    for (TEditId code : {edtTaxType, edtWorkMode, edtWorkModeEx})
+        FControls.get(code)->setBackgroundRole(QPalette::Button);
+    for (TCheckId box : OSUModeBoxes)
+        FControls.get(box)->setToolTip(tr("Требуется ФФД 1.2 и ФН с поддержкой ОСУ"));
 
     TPageBuilder commands = top.addLayout(TLayoutKind::Vertical);
     commands.addButtons({
@@ -201,7 +138,7 @@ void TfmFNFiscalization::BuildControls()
         {"btnFNGetFiscalizationResult", tr("Запрос итогов фискализации"), "FNGetFiscalizationResult",
          [this] { btnFNGetFiscalizationResultClick(); }},
     });
-    commands.addRow({.name = "edtRegistrationNumber", .caption = tr("Номер фискализации:"), .hint = "KKTRegistrationNumber",
+    commands.addRow({.name = edtRegistrationNumber, .caption = tr("Номер фискализации:"), .hint = "KKTRegistrationNumber",
                      .value = QStringLiteral("1")});
     commands.addButtons({
         {"btnFNGetFiscalizationResultByNumber", tr("Запрос итогов фискализ. по номеру"), "FNGetFiscalizationResultByNumber",
@@ -209,14 +146,13 @@ void TfmFNFiscalization::BuildControls()
         {"btnReadRegistrationDoc", tr("Запрос документа о регистрации"), "FNRequestRegistrationTLV",
          [this] { btnReadRegistrationDocClick(); }},
     });
-    commands.addRow({.name = "edtTagNumber", .caption = tr("Номер тега:"), .hint = "TagNumber", .value = QStringLiteral("0")});
+    commands.addRow({.name = edtTagNumber, .caption = tr("Номер тега:"), .hint = "TagNumber", .value = QStringLiteral("0")});
     commands.addButtons({{"btnReadRegistrationTag", tr("Запрос тега документа о регистрации"),
                                      "FNRequestRegistrationTLV", [this] { btnReadRegistrationTagClick(); }}});
     commands.addStretch();
 
-    auto *memo = static_cast<QPlainTextEdit *>(
-        page.addRow({.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly}));
-    static_cast<QBoxLayout *>(page.layout())->setStretchFactor(memo, 1);
+    page.addRow({.name = Memo, .options = FieldOption::ReadOnly | FieldOption::Stretch});
+    QPlainTextEdit *memo = FControls.get(Memo);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setFont(FixedPitchFont(11));
     UpdateForm();
@@ -231,63 +167,63 @@ void TfmFNFiscalization::UpdateForm()
 {
     {
         // The hint stays as it was.
-        auto *timeZone = FControls.get<QComboBox>("cbTimeZone");
+        auto *timeZone = FControls.get(cbTimeZone);
         const QSignalBlocker blocker(timeZone);
         timeZone->setCurrentIndex(-1);
     }
-    const bool automatic = FControls.isChecked("chbWorkMode2");
-    auto *automatNumber = FControls.get<QLineEdit>("edtAutomatNumber");
+    const bool automatic = FControls.isChecked(chbWorkMode2);
+    auto *automatNumber = FControls.get(edtAutomatNumber);
     automatNumber->setEnabled(automatic);
     automatNumber->setBackgroundRole(automatic ? QPalette::Base : QPalette::Button);
-    FControls.get<QLineEdit>("edtINN")->setMaxLength(
-        INNMaxLength(static_cast<TINNType>(std::max(0, FControls.index("cbINNType")))));
+    FControls.get(edtINN)->setMaxLength(
+        INNMaxLength(static_cast<TINNType>(std::max(0, FControls.index(cbINNType)))));
 }
 
 void TfmFNFiscalization::TaxSystemClick()
 {
-    FControls.setText("edtTaxType", QString::number(boxesValue(FControls, TaxBoxSpecs)));
+    FControls.setText(edtTaxType, QString::number(boxesValue(FControls, TaxBoxes)));
 }
 
 void TfmFNFiscalization::WorkModeClick()
 {
-    FControls.setText("edtWorkMode", QString::number(boxesValue(FControls, WorkModeSpecs)));
-    FControls.setText("edtWorkModeEx", QString::number(boxesValue(FControls, WorkModeExSpecs)));
+    FControls.setText(edtWorkMode, QString::number(boxesValue(FControls, WorkModeBoxes)));
+    FControls.setText(edtWorkModeEx, QString::number(boxesValue(FControls, WorkModeExBoxes)));
     UpdateForm();
 }
 
 TMemoReport TfmFNFiscalization::Report()
 {
     return TMemoReport(FNMemoWidths,
-                       [memo = FControls.get<QPlainTextEdit>("Memo")](const QString &line) { memo->appendPlainText(line); });
+                       [memo = FControls.get(Memo)](const QString &line) { memo->appendPlainText(line); });
 }
 
 TMemoReport TfmFNFiscalization::StartReport()
 {
-    FControls.setText("Memo", {});
+    FControls.setText(Memo, {});
     return Report();
 }
 
 TRegistrationInput TfmFNFiscalization::Input() const
 {
     TRegistrationInput input;
-    input.INNType = static_cast<TINNType>(std::max(0, FControls.index("cbINNType")));
-    input.INN = FControls.text("edtINN");
-    input.KKTRegistrationNumber = FControls.text("edtKKTRegistrationNumber");
-    input.TaxType = FControls.text("edtTaxType");
-    input.WorkMode = FControls.text("edtWorkMode");
-    input.AutomaticMode = FControls.isChecked("chbWorkMode2");
-    input.AutomatNumber = FControls.text("edtAutomatNumber");
-    input.WorkModeEx = static_cast<uint8_t>(boxesValue(FControls, WorkModeExSpecs));
-    input.ReasonCodeEx = FControls.text("edtReasonCodeEx");
-    input.TimeZone = FControls.index("cbTimeZone");
-    input.ReasonCode = FControls.index("cbReasonCode");
+    input.INNType = static_cast<TINNType>(std::max(0, FControls.index(cbINNType)));
+    input.INN = FControls.text(edtINN);
+    input.KKTRegistrationNumber = FControls.text(edtKKTRegistrationNumber);
+    input.TaxType = FControls.text(edtTaxType);
+    input.WorkMode = FControls.text(edtWorkMode);
+    input.AutomaticMode = FControls.isChecked(chbWorkMode2);
+    input.AutomatNumber = FControls.text(edtAutomatNumber);
+    input.WorkModeEx = static_cast<uint8_t>(boxesValue(FControls, WorkModeExBoxes));
+    input.ReasonCodeEx = FControls.text(edtReasonCodeEx);
+    input.TimeZone = FControls.index(cbTimeZone);
+    input.ReasonCode = FControls.index(cbReasonCode);
     return input;
 }
 
 bool TfmFNFiscalization::CheckAndQueryforOSU()
 {
     if (std::none_of(std::begin(OSUModeBoxes), std::end(OSUModeBoxes),
-                     [this](const char *name) { return FControls.isChecked(name); }))
+                     [this](TCheckId box) { return FControls.isChecked(box); }))
         return true;
     QString question;
     {
@@ -306,8 +242,8 @@ void TfmFNFiscalization::btnFNBeginFiscalizationClick()
             if (!CheckAndQueryforOSU())
                 return;
             runHandler([&](TDriver &d) {
-                FControls.setText("Memo", {});
-                d.put_ReportTypeInt(FControls.index("cbReportTypeInt"));
+                FControls.setText(Memo, {});
+                d.put_ReportTypeInt(FControls.index(cbReportTypeInt));
                 Check(d.FNBeginRegistrationReport());
             });
         },
@@ -346,15 +282,15 @@ void TfmFNFiscalization::ShowFiscalizationResult(const QString &header, const TF
     const TRegistrationData &d = result.Data;
     TMemoReport report = Report();
     AddFiscalizationReport(report, header, result);
-    FControls.setText("edtINN", d.INN.trimmed());
-    FControls.setText("edtKKTRegistrationNumber", d.KKTRegistrationNumber.trimmed());
+    FControls.setText(edtINN, d.INN.trimmed());
+    FControls.setText(edtKKTRegistrationNumber, d.KKTRegistrationNumber.trimmed());
     // The boxes follow the answer, and the code edits show the answer whole (bits without a box included).
-    setBoxes(FControls, TaxBoxSpecs, static_cast<uint32_t>(d.TaxType));
-    const bool modesChanged = setBoxes(FControls, WorkModeSpecs, static_cast<uint32_t>(d.WorkMode))
-                              | setBoxes(FControls, WorkModeExSpecs, static_cast<uint32_t>(d.WorkModeEx));
-    FControls.setText("edtTaxType", QString::number(d.TaxType));
-    FControls.setText("edtWorkMode", QString::number(d.WorkMode));
-    FControls.setText("edtWorkModeEx", QString::number(d.WorkModeEx));
+    setBoxes(FControls, TaxBoxes, static_cast<uint32_t>(d.TaxType));
+    const bool modesChanged = setBoxes(FControls, WorkModeBoxes, static_cast<uint32_t>(d.WorkMode))
+                              | setBoxes(FControls, WorkModeExBoxes, static_cast<uint32_t>(d.WorkModeEx));
+    FControls.setText(edtTaxType, QString::number(d.TaxType));
+    FControls.setText(edtWorkMode, QString::number(d.WorkMode));
+    FControls.setText(edtWorkModeEx, QString::number(d.WorkModeEx));
     if (modesChanged)
         UpdateForm();
 }
@@ -362,7 +298,7 @@ void TfmFNFiscalization::ShowFiscalizationResult(const QString &header, const TF
 void TfmFNFiscalization::btnFNGetFiscalizationResultClick()
 {
     runHandler([&](TDriver &d) {
-        FControls.setText("Memo", {});
+        FControls.setText(Memo, {});
         ShowFiscalizationResult(tr("Запрос итогов фискализации ФН"), ReadFiscalizationResult(d));
     });
 }
@@ -370,9 +306,9 @@ void TfmFNFiscalization::btnFNGetFiscalizationResultClick()
 void TfmFNFiscalization::btnFNGetFiscalizationResultByNumberClick()
 {
     runHandler([&](TDriver &d) {
-        FControls.setText("Memo", {});
+        FControls.setText(Memo, {});
         ShowFiscalizationResult(tr("Запрос итогов фискализации ФН по номеру"),
-                                ReadFiscalizationResultByNumber(d, StrToInt(FControls.text("edtRegistrationNumber"))));
+                                ReadFiscalizationResultByNumber(d, StrToInt(FControls.text(edtRegistrationNumber))));
     });
 }
 
@@ -381,20 +317,20 @@ void TfmFNFiscalization::btnReadRegistrationDocClick()
     runHandler([&](TDriver &d) {
         d.put_RequestDocumentType(1);
         d.put_ShowTagNumber(true);
-        d.put_RegistrationNumber(StrToInt(FControls.text("edtRegistrationNumber")));
+        d.put_RegistrationNumber(StrToInt(FControls.text(edtRegistrationNumber)));
         d.FNGetDocumentAsString();
-        FControls.setText("Memo", d.get_StringForPrinting());
+        FControls.setText(Memo, d.get_StringForPrinting());
     });
 }
 
 void TfmFNFiscalization::btnReadRegistrationTagClick()
 {
     runHandler([&](TDriver &d) {
-        d.put_TagNumber(StrToInt(FControls.text("edtTagNumber")));
-        d.put_RegistrationNumber(StrToInt(FControls.text("edtRegistrationNumber")));
+        d.put_TagNumber(StrToInt(FControls.text(edtTagNumber)));
+        d.put_RegistrationNumber(StrToInt(FControls.text(edtRegistrationNumber)));
         d.FNRequestRegistrationTLV();
         // The bytes travel one character each (Latin-1) in the text property.
-        FControls.setText("Memo", StrToHex(d.get_TLVData().toLatin1()));
+        FControls.setText(Memo, StrToHex(d.get_TLVData().toLatin1()));
     });
 }
 
@@ -402,7 +338,7 @@ void TfmFNFiscalization::btn1Click()
 {
     runGuarded(
         [this] {
-            const auto code = static_cast<uint32_t>(StrToInt64(FControls.text("edtReasonCodeEx")));
+            const auto code = static_cast<uint32_t>(StrToInt64(FControls.text(edtReasonCodeEx)));
             std::unique_ptr<TfmReasonCodes> ownDialog;
             TfmReasonCodes *dialog = fmReasonCodes();
             if (!dialog) {
@@ -411,7 +347,7 @@ void TfmFNFiscalization::btn1Click()
             }
             dialog->SetCode(code);
             if (dialog->ShowModal())
-                FControls.setText("edtReasonCodeEx", QString::number(dialog->GetCode()));
+                FControls.setText(edtReasonCodeEx, QString::number(dialog->GetCode()));
         },
         this);
 }

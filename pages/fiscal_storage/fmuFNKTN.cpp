@@ -56,17 +56,17 @@ void TfmFNKTN::BuildControls()
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.addLayout(TLayoutKind::Form)
         .addRows({
-            CodedCombo({.name = "cbMarkingType", .caption = tr("Тип КТ:"), .hint = "MarkingType", .value = 0,
+            CodedCombo({.name = cbMarkingType, .caption = tr("Тип КТ:"), .hint = "MarkingType", .value = 0,
                         .onChange = [this] { cbMarkingTypeChange(); }},
                        markingTypes()),
-            {.name = "edtGTIN", .caption = tr("GTIN:"), .hint = "GTIN"},
+            {.name = edtGTIN, .caption = tr("GTIN:"), .hint = "GTIN"},
         });
-    page.addRow({.name = "lblDataInfo", .kind = TFieldKind::Label, .value = QStringLiteral("Serial:")});
-    QWidget *barcode = page.addRow({.name = "memBarcode", .kind = TFieldKind::Memo});
+    page.addRow({.name = lblDataInfo, .value = QStringLiteral("Serial:")});
+    QWidget *barcode = page.addRow({.name = memBarcode});
     page.setStretch(barcode, 1);
     page.addRows({
-        {.name = "rbASCII", .kind = TFieldKind::Radio, .caption = tr("Интерпретировать как ASCII"), .value = true},
-        {.name = "rbHEX", .kind = TFieldKind::Radio, .caption = tr("Интерпретировать как HEX")},
+        {.name = rbASCII, .caption = tr("Интерпретировать как ASCII"), .value = true},
+        {.name = rbHEX, .caption = tr("Интерпретировать как HEX")},
     });
     page.addButtons({{"btnFNSendItemCodeData", tr("Передать КТ"), "FNSendItemCodeData", [this] { btnFNSendItemCodeDataClick(); }}});
     cbMarkingTypeChange();
@@ -74,7 +74,7 @@ void TfmFNKTN::BuildControls()
 
 int32_t TfmFNKTN::SelectedMarkingType() const
 {
-    return FControls.itemData("cbMarkingType").toInt();
+    return FControls.itemData(cbMarkingType).toInt();
 }
 
 void TfmFNKTN::FormShow()
@@ -85,22 +85,22 @@ void TfmFNKTN::FormShow()
 void TfmFNKTN::cbMarkingTypeChange()
 {
     const bool dataMatrix = SelectedMarkingType() == GS1DataMatrix;
-    auto *gtin = FControls.get<QLineEdit>("edtGTIN");
+    auto *gtin = FControls.get(edtGTIN);
     gtin->setEnabled(dataMatrix);
     gtin->setBackgroundRole(dataMatrix ? QPalette::Base : QPalette::Button);
-    if (FControls.index("cbMarkingType") >= 0)
-        FControls.setText("lblDataInfo", markingDataInfo(SelectedMarkingType()));
+    if (FControls.index(cbMarkingType) >= 0)
+        FControls.setText(lblDataInfo, markingDataInfo(SelectedMarkingType()));
 }
 
 void TfmFNKTN::btnFNSendItemCodeDataClick()
 {
     runHandler([&](TDriver &d) {
-        const QString text = TextWithoutLineBreaks(FControls.text("memBarcode"));
+        const QString text = TextWithoutLineBreaks(FControls.text(memBarcode));
         d.put_MarkingType(SelectedMarkingType());
         if (d.get_MarkingType() == GS1DataMatrix) {
-            d.put_SerialNumber(FControls.isChecked("rbHEX") ? QString::fromLatin1(HexToBytes(text)) : text);
-            d.put_GTIN(FControls.text("edtGTIN"));
-        } else if (FControls.isChecked("rbHEX")) {
+            d.put_SerialNumber(FControls.isChecked(rbHEX) ? QString::fromLatin1(HexToBytes(text)) : text);
+            d.put_GTIN(FControls.text(edtGTIN));
+        } else if (FControls.isChecked(rbHEX)) {
             d.put_BarcodeHex(text);
         } else {
             d.put_BarCode(text);

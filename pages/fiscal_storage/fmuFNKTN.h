@@ -17,5 +17,12 @@ private:
     void btnFNSendItemCodeDataClick();
     int32_t SelectedMarkingType() const;
 
+    // The controls, each named once.
+    static constexpr TComboId cbMarkingType{"cbMarkingType"};
+    static constexpr TEditId edtGTIN{"edtGTIN"};
+    static constexpr TLabelId lblDataInfo{"lblDataInfo"};
+    static constexpr TMemoId memBarcode{"memBarcode"};
+    static constexpr TRadioId rbASCII{"rbASCII"};
+    static constexpr TRadioId rbHEX{"rbHEX"};
     TPageControls FControls{this};
 };

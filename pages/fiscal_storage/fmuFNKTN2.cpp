@@ -62,30 +62,30 @@ void TfmFNKTN2::BuildControls()
     const auto updateEnabled = [this] { UpdateEnabled(); };
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.addRow({.kind = TFieldKind::Label, .value = tr("Код маркировки:")});
-    QWidget *barcode = page.addRow({.name = "memBarcode", .kind = TFieldKind::Memo, .value = QString::fromLatin1(SampleMarkingCode)});
+    QWidget *barcode = page.addRow({.name = memBarcode, .value = QString::fromLatin1(SampleMarkingCode)});
     page.setStretch(barcode, 1);
-    Memo("memBarcode")->installEventFilter(this);
+    FControls.get(memBarcode)->installEventFilter(this);
 
     TPageBuilder fields = page.addLayout(TLayoutKind::Grid);
     fields.addRows({
-        {.name = "cbItemStatus", .kind = TFieldKind::Combo, .caption = tr("Статус товара:"), .hint = "ItemStatus", .value = -1,
+        {.name = cbItemStatus, .caption = tr("Статус товара:"), .hint = "ItemStatus", .value = -1,
          .items = {tr("1. Штучный товар, реализован"), tr("2. Мерный товар, в стадии реализации"),
                    tr("3. Штучный товар, возвращен"), tr("4. Часть товара, возвращена"),
                    tr("5. Штучный товар, в стадии реализации"), tr("6. Мерный товар, реализован")},
          .onChange = updateEnabled},
-        CodedCombo({.name = "cbMeasureUnit", .caption = tr("Мера количества:"), .value = 0}, MeasureUnits()),
-        {.name = "edtQuantity", .caption = tr("Количество:"), .value = QStringLiteral("1")},
-        {.name = "chkDivisionalQuantity", .kind = TFieldKind::Check, .caption = tr("Дробное кол-во (ФФД 1.2):"),
+        CodedCombo({.name = cbMeasureUnit, .caption = tr("Мера количества:"), .value = 0}, MeasureUnits()),
+        {.name = edtQuantity, .caption = tr("Количество:"), .value = QStringLiteral("1")},
+        {.name = chkDivisionalQuantity, .caption = tr("Дробное кол-во (ФФД 1.2):"),
          .options = FieldOption::FullWidth, .onChange = updateEnabled},
-        {.name = "edtNumerator", .caption = tr("Числитель:"), .value = QStringLiteral("1")},
-        {.name = "edtDenominator", .caption = tr("Знаменатель:"), .value = QStringLiteral("1")},
+        {.name = edtNumerator, .caption = tr("Числитель:"), .value = QStringLiteral("1")},
+        {.name = edtDenominator, .caption = tr("Знаменатель:"), .value = QStringLiteral("1")},
     });
     fields.addPairedRows({
-        {{.name = "rbASCII", .kind = TFieldKind::Radio, .caption = tr("Интерпретировать как ASCII"), .value = true},
-         {.name = "rbHEX", .kind = TFieldKind::Radio, .caption = tr("Интерпретировать как HEX")}},
-        {{.name = "chkOSUSign", .kind = TFieldKind::Check, .caption = tr("Признак ОСУ"),
-          .onChange = [this] { FControls.setChecked("chkSeparateKT", false); UpdateEnabled(); }},
-         {.name = "chkSeparateKT", .kind = TFieldKind::Check, .caption = tr("Выделять КТ из КМ")}},
+        {{.name = rbASCII, .caption = tr("Интерпретировать как ASCII"), .value = true},
+         {.name = rbHEX, .caption = tr("Интерпретировать как HEX")}},
+        {{.name = chkOSUSign, .caption = tr("Признак ОСУ"),
+          .onChange = [this] { FControls.setChecked(chkSeparateKT, false); UpdateEnabled(); }},
+         {.name = chkSeparateKT, .caption = tr("Выделять КТ из КМ")}},
     });
 
     TPageBuilder buttons = page.addLayout(TLayoutKind::Grid);
@@ -112,18 +112,13 @@ void TfmFNKTN2::BuildControls()
     TPageBuilder notification = page.addLayout(TLayoutKind::Grid);
     notification.fillRows(4);
     notification.addRows({
-        {.name = "edtNotificationNumber", .caption = tr("№"), .value = QStringLiteral("1")},
-        {.name = "edtCheckSum", .caption = tr("CRC"), .value = QStringLiteral("1")},
+        {.name = edtNotificationNumber, .caption = tr("№"), .value = QStringLiteral("1")},
+        {.name = edtCheckSum, .caption = tr("CRC"), .value = QStringLiteral("1")},
     });
     page.addRow({.kind = TFieldKind::Label, .value = tr("Выгрузка уведомлений на закладке \"Архив ФН\"")});
-    page.setStretch(page.addRow({.name = "memResult", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly}), 2);
-    Memo("memResult")->setFont(FixedPitchFont());
+    page.setStretch(page.addRow({.name = memResult, .options = FieldOption::ReadOnly}), 2);
+    FControls.get(memResult)->setFont(FixedPitchFont());
     UpdateEnabled();
-}
-
-QPlainTextEdit *TfmFNKTN2::Memo(const char *name) const
-{
-    return FControls.get<QPlainTextEdit>(name);
 }
 
 void TfmFNKTN2::FormShow()
@@ -133,7 +128,7 @@ void TfmFNKTN2::FormShow()
 
 bool TfmFNKTN2::eventFilter(QObject *watched, QEvent *event)
 {
-    QPlainTextEdit *barcode = Memo("memBarcode");
+    QPlainTextEdit *barcode = FControls.get(memBarcode);
     if (watched != barcode || event->type() != QEvent::KeyPress)
         return TPage::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
@@ -154,28 +149,28 @@ bool TfmFNKTN2::eventFilter(QObject *watched, QEvent *event)
 void TfmFNKTN2::UpdateEnabled()
 {
     const TPageControls &c = FControls;
-    const bool measured = IsMeasuredStatus(c.index("cbItemStatus") + 1);
-    const bool divisional = c.isChecked("chkDivisionalQuantity");
-    c.setEnabled("cbMeasureUnit", measured);
-    c.setEnabled("edtQuantity", measured && !divisional);
-    c.setEnabled("edtNumerator", measured && divisional);
-    c.setEnabled("edtDenominator", measured && divisional);
-    const bool osu = c.isChecked("chkOSUSign");
-    c.setEnabled("chkSeparateKT", osu);
+    const bool measured = IsMeasuredStatus(c.index(cbItemStatus) + 1);
+    const bool divisional = c.isChecked(chkDivisionalQuantity);
+    c.setEnabled(cbMeasureUnit, measured);
+    c.setEnabled(edtQuantity, measured && !divisional);
+    c.setEnabled(edtNumerator, measured && divisional);
+    c.setEnabled(edtDenominator, measured && divisional);
+    const bool osu = c.isChecked(chkOSUSign);
+    c.setEnabled(chkSeparateKT, osu);
     if (!osu)
-        c.setChecked("chkSeparateKT", false);
+        c.setChecked(chkSeparateKT, false);
 }
 
 void TfmFNKTN2::AddLines(const QStringList &lines)
 {
     for (const QString &line : lines)
-        Memo("memResult")->appendPlainText(line);
+        FControls.get(memResult)->appendPlainText(line);
 }
 
 void TfmFNKTN2::SendCode(TDriver &d)
 {
-    const QString text = TextWithoutLineBreaks(FControls.text("memBarcode"));
-    if (FControls.isChecked("rbHEX"))
+    const QString text = TextWithoutLineBreaks(FControls.text(memBarcode));
+    if (FControls.isChecked(rbHEX))
         d.put_BarcodeHex(text);
     else
         d.put_BarCode(MarkingCodeFromText(text));
@@ -183,19 +178,19 @@ void TfmFNKTN2::SendCode(TDriver &d)
 
 void TfmFNKTN2::AddCheckData(TDriver &d)
 {
-    d.put_ItemStatus(FControls.index("cbItemStatus") + 1);
+    d.put_ItemStatus(FControls.index(cbItemStatus) + 1);
     d.put_TLVDataHex(QString());
     if (!IsMeasuredStatus(d.get_ItemStatus()))
         return;
-    const bool divisional = FControls.isChecked("chkDivisionalQuantity");
+    const bool divisional = FControls.isChecked(chkDivisionalQuantity);
     d.put_TagNumber(2108);
     d.put_TagType(0);
-    d.put_TagValueInt(FControls.itemData("cbMeasureUnit").toInt());
+    d.put_TagValueInt(FControls.itemData(cbMeasureUnit).toInt());
     TDriver::Check(d.GetTagAsTLV());
     QString collected = d.get_TLVDataHex();
     d.put_TagNumber(1023);
     d.put_TagType(11);
-    d.put_TagValueFVLND(divisional ? 1.0 : ParseFloat(FControls.text("edtQuantity")));
+    d.put_TagValueFVLND(divisional ? 1.0 : ParseFloat(FControls.text(edtQuantity)));
     TDriver::Check(d.GetTagAsTLV());
     collected += d.get_TLVDataHex();
     if (divisional) {
@@ -204,11 +199,11 @@ void TfmFNKTN2::AddCheckData(TDriver &d)
         d.FNBeginSTLVTag();
         d.put_TagNumber(1293);
         d.put_TagType(3);
-        d.put_TagValueVLN(FControls.text("edtNumerator"));
+        d.put_TagValueVLN(FControls.text(edtNumerator));
         d.FNAddTag();
         d.put_TagNumber(1294);
         d.put_TagType(3);
-        d.put_TagValueVLN(FControls.text("edtDenominator"));
+        d.put_TagValueVLN(FControls.text(edtDenominator));
         d.FNAddTag();
         d.put_TagNumber(1291);
         d.put_TagType(8);
@@ -236,11 +231,11 @@ TMarkingCheckAnswer ReadCheckAnswer(TDriver &d)
 
 void TfmFNKTN2::btnFNSendItemBarcodeClick()
 {
-    Memo("memResult")->clear();
+    FControls.get(memResult)->clear();
     runHandler([&](TDriver &d) {
-        d.put_MCOSUSign(FControls.isChecked("chkOSUSign"));
+        d.put_MCOSUSign(FControls.isChecked(chkOSUSign));
         SendCode(d);
-        if (FControls.isChecked("chkOSUSign") && FControls.isChecked("chkSeparateKT")) {
+        if (FControls.isChecked(chkOSUSign) && FControls.isChecked(chkSeparateKT)) {
             try {
                 const QString gtin = GetGTIN(d.get_BarCode());
                 if (!gtin.isEmpty())
@@ -258,10 +253,10 @@ void TfmFNKTN2::btnFNSendItemBarcodeClick()
 
 void TfmFNKTN2::btnFNCheckItemBarcodeClick()
 {
-    Memo("memResult")->clear();
+    FControls.get(memResult)->clear();
     runHandler([&](TDriver &d) {
         AddCheckData(d);
-        d.put_MCCheckWithOSU(FControls.isChecked("chkOSUSign"));
+        d.put_MCCheckWithOSU(FControls.isChecked(chkOSUSign));
         SendCode(d);
         TDriver::Check(d.FNCheckItemBarcode());
         AddLines(MarkingCheckReport(ReadCheckAnswer(d), TCheckReportSource::CheckButton));
@@ -270,7 +265,7 @@ void TfmFNKTN2::btnFNCheckItemBarcodeClick()
 
 void TfmFNKTN2::btnFNAcceptMakringCodeClick()
 {
-    Memo("memResult")->clear();
+    FControls.get(memResult)->clear();
     runHandler([&](TDriver &d) {
         TDriver::Check(d.FNAcceptMakringCode());
         const int32_t status = d.get_KMServerCheckingStatus();
@@ -281,7 +276,7 @@ void TfmFNKTN2::btnFNAcceptMakringCodeClick()
 
 void TfmFNKTN2::btnFNDeclineMarkingCodeClick()
 {
-    Memo("memResult")->clear();
+    FControls.get(memResult)->clear();
     runHandler([&](TDriver &d) {
         TDriver::Check(d.FNDeclineMarkingCode());
         const int32_t status = d.get_KMServerCheckingStatus();
@@ -292,13 +287,13 @@ void TfmFNKTN2::btnFNDeclineMarkingCodeClick()
 
 void TfmFNKTN2::btnFNMarkingClearBufferClick()
 {
-    Memo("memResult")->clear();
+    FControls.get(memResult)->clear();
     runHandler([&](TDriver &d) { TDriver::Check(d.FNMarkingClearBuffer()); });
 }
 
 void TfmFNKTN2::btnFNGetMarkingCodeWorkStatusClick()
 {
-    Memo("memResult")->clear();
+    FControls.get(memResult)->clear();
     runHandler([&](TDriver &d) {
         TDriver::Check(d.FNGetMarkingCodeWorkStatus());
         const auto numbered = [](int32_t value, const QString &text) { return QString::number(value) + QStringLiteral(", ") + text; };
@@ -316,7 +311,7 @@ void TfmFNKTN2::btnFNGetMarkingCodeWorkStatusClick()
 
 void TfmFNKTN2::btnFNGetKMServerExchangeStatusClick()
 {
-    Memo("memResult")->clear();
+    FControls.get(memResult)->clear();
     runHandler([&](TDriver &d) {
         TDriver::Check(d.FNGetKMServerExchangeStatus());
         const int32_t state = d.get_MessageState();
@@ -336,7 +331,7 @@ void TfmFNKTN2::btnFNGetKMServerExchangeStatusClick()
 
 void TfmFNKTN2::btnFNBeginReadNotificationsClick()
 {
-    Memo("memResult")->clear();
+    FControls.get(memResult)->clear();
     runHandler([&](TDriver &d) {
         TDriver::Check(d.FNBeginReadNotifications());
         AddLines({
@@ -349,7 +344,7 @@ void TfmFNKTN2::btnFNBeginReadNotificationsClick()
 
 void TfmFNKTN2::btnFNReadNotificationBlockClick()
 {
-    Memo("memResult")->clear();
+    FControls.get(memResult)->clear();
     runHandler([&](TDriver &d) {
         TDriver::Check(d.FNReadNotificationBlock());
         AddLines({
@@ -364,7 +359,7 @@ void TfmFNKTN2::btnFNReadNotificationBlockClick()
 
 void TfmFNKTN2::btnReadNotificationClick()
 {
-    Memo("memResult")->clear();
+    FControls.get(memResult)->clear();
     runHandler([&](TDriver &d) {
         int32_t number = 0;
         QByteArray data;
@@ -374,17 +369,17 @@ void TfmFNKTN2::btnReadNotificationClick()
         const uint16_t crc = CRCCITT16(data.left(2) + data.mid(4));
         AddLines({tr("Уведомление: ") + QString::number(number), tr("CRC: ") + QString::number(crc), tr("Данные:"),
                   StrToHex(data, true)});
-        FControls.setText("edtNotificationNumber", QString::number(number));
-        FControls.setText("edtCheckSum", QString::number(crc));
+        FControls.setText(edtNotificationNumber, QString::number(number));
+        FControls.setText(edtCheckSum, QString::number(crc));
     });
 }
 
 void TfmFNKTN2::btnFNConfirmNotificationReadClick()
 {
-    Memo("memResult")->clear();
+    FControls.get(memResult)->clear();
     runHandler([&](TDriver &d) {
-        d.put_NotificationNumber(ParseInt(FControls.text("edtNotificationNumber")));
-        d.put_CheckSum(ParseInt(FControls.text("edtCheckSum")));
+        d.put_NotificationNumber(ParseInt(FControls.text(edtNotificationNumber)));
+        d.put_CheckSum(ParseInt(FControls.text(edtCheckSum)));
         TDriver::Check(d.FNConfirmNotificationRead());
     });
 }

@@ -3,8 +3,6 @@
 #include "toolkit/PageBuilder.h"
 #include "toolkit/untPages.h"
 
-class QPlainTextEdit;
-
 // "КТ 2": FFD 1.2 marking codes: recognition, the FN's check, accept or decline, the marking status and
 // the sale notifications read block by block.
 class TfmFNKTN2 final : public TPage
@@ -36,7 +34,20 @@ private:
     void btnReadNotificationClick();
     void btnFNConfirmNotificationReadClick();
 
-    QPlainTextEdit *Memo(const char *name) const;
-
+    // The controls, each named once.
+    static constexpr TMemoId memBarcode{"memBarcode"};
+    static constexpr TComboId cbItemStatus{"cbItemStatus"};
+    static constexpr TComboId cbMeasureUnit{"cbMeasureUnit"};
+    static constexpr TEditId edtQuantity{"edtQuantity"};
+    static constexpr TCheckId chkDivisionalQuantity{"chkDivisionalQuantity"};
+    static constexpr TEditId edtNumerator{"edtNumerator"};
+    static constexpr TEditId edtDenominator{"edtDenominator"};
+    static constexpr TRadioId rbASCII{"rbASCII"};
+    static constexpr TRadioId rbHEX{"rbHEX"};
+    static constexpr TCheckId chkOSUSign{"chkOSUSign"};
+    static constexpr TCheckId chkSeparateKT{"chkSeparateKT"};
+    static constexpr TEditId edtNotificationNumber{"edtNotificationNumber"};
+    static constexpr TEditId edtCheckSum{"edtCheckSum"};
+    static constexpr TMemoId memResult{"memResult"};
     TPageControls FControls{this};
 };

@@ -24,10 +24,10 @@ TfmFNOFD::TfmFNOFD(QWidget *owner)
 void TfmFNOFD::BuildControls()
 {
     TPageBuilder page(this, TLayoutKind::Vertical);
-    QWidget *memo = page.addRow({.name = "Memo", .kind = TFieldKind::Memo});
-    page.setStretch(memo, 1);
-    Memo()->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo()->setFont(FixedPitchFont(13));
+    page.addRow({.name = Memo, .options = FieldOption::Stretch});
+    QPlainTextEdit *memo = FControls.get(Memo);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setFont(FixedPitchFont(13));
 
     TPageBuilder buttons = page.addLayout(TLayoutKind::Grid);
     buttons.fillRows(3);
@@ -40,7 +40,7 @@ void TfmFNOFD::BuildControls()
          [this] { btnFNGetKMServerExchangeStatusClick(); }},
     });
     buttons.addLayout(TLayoutKind::Horizontal)
-        .addRow({.name = "edtDocumentNumber", .caption = tr("№ФД:"), .hint = "DocumentNumber", .value = QStringLiteral("0")});
+        .addRow({.name = edtDocumentNumber, .caption = tr("№ФД:"), .hint = "DocumentNumber", .value = QStringLiteral("0")});
     buttons.addButtons({
         {"btnSaveAs", tr("Сохранить..."), nullptr, [this] { btnSaveAsClick(); }},
         {"btnFNGetOFDTicketByDocNumber", tr("Получить квитанцию ОФД по номеру ФД"), "FNGetOFDTicketByDocNumber",
@@ -53,21 +53,16 @@ void TfmFNOFD::BuildControls()
     });
 }
 
-QPlainTextEdit *TfmFNOFD::Memo() const
-{
-    return FControls.get<QPlainTextEdit>("Memo");
-}
-
 TMemoReport TfmFNOFD::StartReport()
 {
-    Memo()->clear();
-    return TMemoReport(FNMemoWidths, [memo = Memo()](const QString &line) { memo->appendPlainText(line); });
+    FControls.get(Memo)->clear();
+    return TMemoReport(FNMemoWidths, [memo = FControls.get(Memo)](const QString &line) { memo->appendPlainText(line); });
 }
 
 void TfmFNOFD::AddRawLines(const QStringList &lines)
 {
     for (const QString &line : lines)
-        Memo()->appendPlainText(line);
+        FControls.get(Memo)->appendPlainText(line);
 }
 
 void TfmFNOFD::btnFNGetInfoExchangeStatusClick()
@@ -92,7 +87,7 @@ void TfmFNOFD::btnFNGetOFDTicketByDocNumberClick()
 {
     runHandler([&](TDriver &d) {
         TMemoReport report = StartReport();
-        d.put_DocumentNumber(StrToInt(FControls.text("edtDocumentNumber")));
+        d.put_DocumentNumber(StrToInt(FControls.text(edtDocumentNumber)));
         Check(d.FNGetOFDTicketByDocNumber());
         report.AddSeparator();
         report.AddRaw(tr("Квитанция"));
@@ -107,7 +102,7 @@ void TfmFNOFD::btnFNGetOFDTicketByDocNumberClick()
 void TfmFNOFD::btnFNPrintOperatorConfirmClick()
 {
     runHandler([&](TDriver &d) {
-        d.put_DocumentNumber(StrToInt(FControls.text("edtDocumentNumber")));
+        d.put_DocumentNumber(StrToInt(FControls.text(edtDocumentNumber)));
         d.FNPrintOperatorConfirm();
     });
 }
@@ -115,7 +110,7 @@ void TfmFNOFD::btnFNPrintOperatorConfirmClick()
 void TfmFNOFD::btnFNGetKMServerExchangeStatusClick()
 {
     runHandler([&](TDriver &d) {
-        Memo()->clear();
+        FControls.get(Memo)->clear();
         Check(d.FNGetKMServerExchangeStatus());
         AddRawLines(KMServerExchangeLines(ReadKMServerExchangeStatus(d)));
     });
@@ -126,12 +121,12 @@ void TfmFNOFD::btnFNGetInfoExchangeStatusExClick()
     runHandler([&](TDriver &d) {
         TMemoReport report = StartReport();
         QCoreApplication::processEvents();
-        Memo()->setUpdatesEnabled(false);
+        FControls.get(Memo)->setUpdatesEnabled(false);
         struct UpdatesBack
         {
             QPlainTextEdit *memo;
             ~UpdatesBack() { memo->setUpdatesEnabled(true); }
-        } updatesBack{Memo()};
+        } updatesBack{FControls.get(Memo)};
         Check(d.FNGetInfoExchangeStatus());
         AddInfoExchangeStatus(report, ReadInfoExchangeStatus(d));
         if (d.CapRavelle())
@@ -143,12 +138,12 @@ void TfmFNOFD::btnFNGetInfoExchangeStatusExClick()
 void TfmFNOFD::btnPrintClick()
 {
     runHandler([&](TDriver &d) {
-        d.PrintText(Memo()->toPlainText(), 5);
+        d.PrintText(FControls.get(Memo)->toPlainText(), 5);
         Check(d.FinishDocument());
     });
 }
 
 void TfmFNOFD::btnSaveAsClick()
 {
-    runGuarded([this] { SaveMemoToFile(Memo(), this); }, this);
+    runGuarded([this] { SaveMemoToFile(FControls.get(Memo), this); }, this);
 }

@@ -4,8 +4,6 @@
 #include "toolkit/PageBuilder.h"
 #include "toolkit/untPages.h"
 
-class QPlainTextEdit;
-
 // "ОФД": the exchange with the OFD and the marking server, OFD tickets, and the extended exchange report.
 class TfmFNOFD final : public TPage
 {
@@ -26,7 +24,9 @@ private:
     void BuildControls() override;
     TMemoReport StartReport();
     void AddRawLines(const QStringList &lines);
-    QPlainTextEdit *Memo() const;
 
+    // The controls, each named once.
+    static constexpr TMemoId Memo{"Memo"};
+    static constexpr TEditId edtDocumentNumber{"edtDocumentNumber"};
     TPageControls FControls{this};
 };

@@ -13,30 +13,6 @@
 
 namespace {
 
-struct TAmountField
-{
-    int Number; // edtSummN feeds SummN
-    const char *Caption;
-};
-
-const TAmountField AmountFields[] = {
-    {1, QT_TRANSLATE_NOOP("TfmFNOperation2", "Сумма расчета:")},
-    {2, QT_TRANSLATE_NOOP("TfmFNOperation2", "Сумма по чеку нал:")},
-    {3, QT_TRANSLATE_NOOP("TfmFNOperation2", "Сумма по чеку безналичн.:")},
-    {4, QT_TRANSLATE_NOOP("TfmFNOperation2", "Сумма по чеку предопл:")},
-    {5, QT_TRANSLATE_NOOP("TfmFNOperation2", "Сумма по чеку постопл.:")},
-    {6, QT_TRANSLATE_NOOP("TfmFNOperation2", "Сумма по чеку встречн. предост.:")},
-    {7, QT_TRANSLATE_NOOP("TfmFNOperation2", "Сумма НДС 20%:")},
-    {8, QT_TRANSLATE_NOOP("TfmFNOperation2", "Сумма НДС 10%:")},
-    {9, QT_TRANSLATE_NOOP("TfmFNOperation2", "Сумма расч. по ставке 0%:")},
-    {10, QT_TRANSLATE_NOOP("TfmFNOperation2", "Сумма расч. по чеку без НДС:")},
-    {11, QT_TRANSLATE_NOOP("TfmFNOperation2", "Сумма расч. по расч. ст.20/120:")},
-    {12, QT_TRANSLATE_NOOP("TfmFNOperation2", "Сумма расч. по расч. ст.10/110:")},
-    {17, QT_TRANSLATE_NOOP("TfmFNOperation2", "Сумма НДС 5%")},
-    {18, QT_TRANSLATE_NOOP("TfmFNOperation2", "Сумма НДС 7%")},
-    {19, QT_TRANSLATE_NOOP("TfmFNOperation2", "Сумма  рас. рпл расч. ст. 5/105")},
-    {20, QT_TRANSLATE_NOOP("TfmFNOperation2", "Сумма  рас. рпл расч. ст. 7/107")},
-};
 
 using TSummSetter = void (TZelfa::*)(const Currency &);
 
@@ -48,11 +24,6 @@ TSummSetter SummSetter(int number)
         &TZelfa::put_Summ11, &TZelfa::put_Summ12, &TZelfa::put_Summ13, &TZelfa::put_Summ14, &TZelfa::put_Summ15,
         &TZelfa::put_Summ16, &TZelfa::put_Summ17, &TZelfa::put_Summ18, &TZelfa::put_Summ19, &TZelfa::put_Summ20};
     return setters[number - 1];
-}
-
-QByteArray SummEditName(int number)
-{
-    return "edtSumm" + QByteArray::number(number);
 }
 
 QString res(const char *text)
@@ -77,23 +48,20 @@ void TfmFNOperation2::BuildControls()
     for (const TAmountField &field : AmountFields) {
         if (field.Number == 17) // the added VAT rates start a second column
             fields.moveToColumn(2);
-        const QByteArray name = SummEditName(field.Number);
-        const QByteArray hint = "Summ" + QByteArray::number(field.Number);
-        fields.addRow({.name = name.constData(), .caption = tr(field.Caption), .hint = hint.constData(),
-                       .value = QStringLiteral("0")});
+        fields.addRow({.name = field.Edit, .caption = tr(field.Caption), .hint = field.Hint, .value = QStringLiteral("0")});
     }
     fields.addRows({
-        {.name = "chkAddTaxes", .kind = TFieldKind::Check, .caption = tr("Передавать суммы НДС: 5%, 7%, 5/105, 7/107  "),
+        {.name = chkAddTaxes, .caption = tr("Передавать суммы НДС: 5%, 7%, 5/105, 7/107  "),
          .hint = "AddTaxesEnabled", .options = FieldOption::FullWidth},
-        {.name = "cbCorrectionType", .kind = TFieldKind::Combo, .caption = tr("Тип коррекции:"), .hint = "CorrectionType",
+        {.name = cbCorrectionType, .caption = tr("Тип коррекции:"), .hint = "CorrectionType",
          .value = 0, .items = {tr("0. Cамостоятельно "), tr("1. По предписанию")}},
-        {.name = "cbCalculationSign", .kind = TFieldKind::Combo, .caption = tr("Признак расчета:"), .hint = "CalculationSign",
+        {.name = cbCalculationSign, .caption = tr("Признак расчета:"), .hint = "CalculationSign",
          .value = 0, .items = {tr("1. Коррекция прихода"), tr("3. Коррекция расхода")}},
-        {.name = "cbTaxSystem", .kind = TFieldKind::Combo, .caption = tr("Система налогообложения:"), .hint = "TaxType",
+        {.name = cbTaxSystem, .caption = tr("Система налогообложения:"), .hint = "TaxType",
          .value = 0, .items = {tr("Общая"), tr("УСН доход"), tr("УСН доход - расход"), tr("ЕНВД"), tr("ЕСН"), tr("ПСН")}},
-        {.name = "edtDocNumber", .caption = tr("Номер док-та основания:"), .hint = "TagValueStr", .value = QStringLiteral("0"),
+        {.name = edtDocNumber, .caption = tr("Номер док-та основания:"), .hint = "TagValueStr", .value = QStringLiteral("0"),
          .maximum = 32},
-        {.name = "dtpDate", .kind = TFieldKind::Date, .caption = tr("Дата док-та основания корр.:"), .hint = "TagValueDateTime",
+        {.name = dtpDate, .caption = tr("Дата док-та основания корр.:"), .hint = "TagValueDateTime",
          .value = QDate::currentDate(),
          .options = FieldOption::CalendarPopup},
     });
@@ -110,50 +78,42 @@ void TfmFNOperation2::BuildControls()
         {"btnFNBuildCorrectionReceipt", tr("Сформировать чек коррекции v1 (устаревш.)"), "FNBuildCorrectionReceipt",
          [this] { btnFNBuildCorrectionReceiptClick(); }},
     });
-    QWidget *memo = page.addRow({.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly});
-    memo->setFont(FixedPitchFont());
-    page.setStretch(memo, 1);
-}
-
-QPlainTextEdit *TfmFNOperation2::Memo() const
-{
-    return FControls.get<QPlainTextEdit>("Memo");
+    page.addRow({.name = Memo, .options = FieldOption::ReadOnly | FieldOption::Stretch});
+    FControls.get(Memo)->setFont(FixedPitchFont());
 }
 
 int32_t TfmFNOperation2::CalculationSign() const
 {
-    return FControls.index("cbCalculationSign") == 1 ? 3 : 1;
+    return FControls.index(cbCalculationSign) == 1 ? 3 : 1;
 }
 
 void TfmFNOperation2::SendBasisTags(TDriver &d)
 {
     d.put_TagNumber(Tag::CorrectionBasisNumber);
     d.put_TagType(7);
-    d.put_TagValueStr(FControls.text("edtDocNumber"));
+    d.put_TagValueStr(FControls.text(edtDocNumber));
     Check(d.FNSendTag());
     d.put_TagNumber(Tag::CorrectionBasisDate);
     d.put_TagType(6);
-    d.put_TagValueDateTime(TDateTime::fromDate(FControls.date("dtpDate")));
+    d.put_TagValueDateTime(TDateTime::fromDate(FControls.date(dtpDate)));
     Check(d.FNSendTag());
 }
 
 void TfmFNOperation2::BuildCorrection(TDriver &d)
 {
-    for (const TAmountField &field : AmountFields) {
-        const QByteArray name = SummEditName(field.Number);
-        (d.*SummSetter(field.Number))(GetSumm(FControls.text(name.constData()), QStringLiteral("Summ%1").arg(field.Number)));
-    }
-    d.put_AddTaxesEnabled(FControls.isChecked("chkAddTaxes"));
-    d.put_CorrectionType(FControls.index("cbCorrectionType"));
+    for (const TAmountField &field : AmountFields)
+        (d.*SummSetter(field.Number))(GetSumm(FControls.text(field.Edit), QLatin1String(field.Hint)));
+    d.put_AddTaxesEnabled(FControls.isChecked(chkAddTaxes));
+    d.put_CorrectionType(FControls.index(cbCorrectionType));
     d.put_CalculationSign(CalculationSign());
-    d.put_TaxType(1 << FControls.index("cbTaxSystem"));
+    d.put_TaxType(1 << FControls.index(cbTaxSystem));
     Check(d.FNBuildCorrectionReceipt2());
     AddResultLines(d);
 }
 
 void TfmFNOperation2::AddResultLines(TDriver &d)
 {
-    TMemoReport report(FNMemoWidths, [this](const QString &line) { Memo()->appendPlainText(line); });
+    TMemoReport report(FNMemoWidths, [this](const QString &line) { FControls.get(Memo)->appendPlainText(line); });
     report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Номер чека")), UnsignedText(d.get_ReceiptNumber()));
     report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Номер ФД")), UnsignedText(d.get_DocumentNumber()));
     report.AddLine(res(QT_TRANSLATE_NOOP("TavrixRes", "Фискальный признак")), UnsignedText(d.get_FiscalSign()));
@@ -162,7 +122,7 @@ void TfmFNOperation2::AddResultLines(TDriver &d)
 void TfmFNOperation2::btnFNBeginCorrectionReceiptClick()
 {
     runHandler([&](TDriver &d) {
-        Memo()->clear();
+        FControls.get(Memo)->clear();
         Check(d.FNBeginCorrectionReceipt());
     });
 }
@@ -170,7 +130,7 @@ void TfmFNOperation2::btnFNBeginCorrectionReceiptClick()
 void TfmFNOperation2::btnFNBuildCorrectionReceipt2Click()
 {
     runHandler([&](TDriver &d) {
-        Memo()->clear();
+        FControls.get(Memo)->clear();
         BuildCorrection(d);
     });
 }
@@ -178,7 +138,7 @@ void TfmFNOperation2::btnFNBuildCorrectionReceipt2Click()
 void TfmFNOperation2::btnCorrectionReceiptWithTagsClick()
 {
     runHandler([&](TDriver &d) {
-        Memo()->clear();
+        FControls.get(Memo)->clear();
         Check(d.FNBeginCorrectionReceipt());
         SendBasisTags(d);
         BuildCorrection(d);
@@ -188,8 +148,8 @@ void TfmFNOperation2::btnCorrectionReceiptWithTagsClick()
 void TfmFNOperation2::btnFNBuildCorrectionReceiptClick()
 {
     runHandler([&](TDriver &d) {
-        Memo()->clear();
-        d.put_Summ1(GetSumm(FControls.text("edtSumm1"), QStringLiteral("Summ1")));
+        FControls.get(Memo)->clear();
+        d.put_Summ1(GetSumm(FControls.text(AmountFields[0].Edit), QStringLiteral("Summ1")));
         d.put_CheckType(CalculationSign());
         Check(d.FNBuildCorrectionReceipt());
         AddResultLines(d);

@@ -27,19 +27,6 @@ TCodedItems tagTypes()
     };
 }
 
-struct TValueControl
-{
-    unsigned Field;
-    const char *Name;
-};
-
-const TValueControl ValueControls[] = {
-    {TagValueField::Int, "edtTagValueInt"},       {TagValueField::Str, "edtTagValueStr"},
-    {TagValueField::FVLN, "edtTagVAlueFVLN"},     {TagValueField::Bin, "edtTagValueBin"},
-    {TagValueField::Length, "edtTagValueLength"}, {TagValueField::DateTime, "dtPickerDate"},
-    {TagValueField::DateTime, "dtPickerTime"},
-};
-
 } // namespace
 
 TfmFNTag::TfmFNTag(QWidget *owner)
@@ -52,27 +39,27 @@ TfmFNTag::TfmFNTag(QWidget *owner)
 
 void TfmFNTag::BuildControls()
 {
-    const TFieldRow types = CodedCombo({.name = "cbTagType", .caption = tr("Тип тега:"), .hint = "TagType", .value = 0,
+    const TFieldRow types = CodedCombo({.name = cbTagType, .caption = tr("Тип тега:"), .hint = "TagType", .value = 0,
                                         .onChange = [this] { UpdateValueFields(); }},
                                        tagTypes());
 
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder fields = page.addLayout(TLayoutKind::Form);
-    fields.addRow({.name = "edtTagNumber", .caption = tr("Номер тега:"), .hint = "TagNumber", .value = QStringLiteral("0")});
+    fields.addRow({.name = edtTagNumber, .caption = tr("Номер тега:"), .hint = "TagNumber", .value = QStringLiteral("0")});
     fields.addRow(types);
     fields.addRows({
-        {.name = "edtTagValueStr", .caption = tr("Значение тега строка:"), .hint = "TagValueStr", .value = QStringLiteral(" ")},
-        {.name = "edtTagValueInt", .caption = tr("Значение тега целое:"), .hint = "TagValueInt", .value = QStringLiteral("0")},
+        {.name = edtTagValueStr, .caption = tr("Значение тега строка:"), .hint = "TagValueStr", .value = QStringLiteral(" ")},
+        {.name = edtTagValueInt, .caption = tr("Значение тега целое:"), .hint = "TagValueInt", .value = QStringLiteral("0")},
     });
-    fields.addRow({.name = "dtPickerDate", .kind = TFieldKind::Date, .caption = tr("Значение тега дата и время:"),
+    fields.addRow({.name = dtPickerDate, .caption = tr("Значение тега дата и время:"),
                    .hint = "TagValueDateTime", .value = QDate::currentDate(), .options = FieldOption::CalendarPopup},
-                  {.name = "dtPickerTime", .kind = TFieldKind::Time, .hint = "TagValueDateTime", .value = QTime::currentTime()});
+                  {.name = dtPickerTime, .hint = "TagValueDateTime", .value = QTime::currentTime()});
     fields.addRows({
-        {.name = "edtTagVAlueFVLN", .caption = tr("Значение тега FVLN:"), .hint = "TagValueFVLND", .value = QStringLiteral("0")},
-        {.name = "edtTagValueBin", .caption = tr("Значение тега BIN:"), .hint = "TagValueBin", .value = QStringLiteral("0")},
-        {.name = "edtTagValueLength", .caption = tr("Длина значеня тега, байт:"), .hint = "TagValueLength",
+        {.name = edtTagVAlueFVLN, .caption = tr("Значение тега FVLN:"), .hint = "TagValueFVLND", .value = QStringLiteral("0")},
+        {.name = edtTagValueBin, .caption = tr("Значение тега BIN:"), .hint = "TagValueBin", .value = QStringLiteral("0")},
+        {.name = edtTagValueLength, .caption = tr("Длина значеня тега, байт:"), .hint = "TagValueLength",
          .value = QStringLiteral("0")},
-        {.name = "edtTagDescription", .caption = tr("Описание:"), .hint = "TagDescription", .options = FieldOption::ReadOnly},
+        {.name = edtTagDescription, .caption = tr("Описание:"), .hint = "TagDescription", .options = FieldOption::ReadOnly},
     });
 
     TPageBuilder buttons = page.addLayout(TLayoutKind::Grid);
@@ -96,7 +83,7 @@ void TfmFNTag::FormShow()
 
 int TfmFNTag::SelectedTypeCode() const
 {
-    const auto *types = FControls.get<QComboBox>("cbTagType");
+    const auto *types = FControls.get(cbTagType);
     const int index = types->currentIndex();
     if (index < 0)
         throw Exception(tr("Индекс списка вне допустимого диапазона (%1)").arg(index));
@@ -105,30 +92,43 @@ int TfmFNTag::SelectedTypeCode() const
 
 void TfmFNTag::UpdateValueFields()
 {
-    if (FControls.index("cbTagType") < 0)
+    if (FControls.index(cbTagType) < 0)
         return;
     const std::optional<unsigned> enabled = TagValueFieldsOfType(SelectedTypeCode());
     if (!enabled)
         return;
-    for (const TValueControl &control : ValueControls)
-        FControls.setEnabled(control.Name, (*enabled & control.Field) != 0);
+    for (const auto &[field, control] : ValueControls())
+        control->setEnabled((*enabled & field) != 0);
+}
+
+std::array<std::pair<unsigned, QWidget *>, 7> TfmFNTag::ValueControls() const
+{
+    return {{
+        {TagValueField::Int, FControls.get(edtTagValueInt)},
+        {TagValueField::Str, FControls.get(edtTagValueStr)},
+        {TagValueField::FVLN, FControls.get(edtTagVAlueFVLN)},
+        {TagValueField::Bin, FControls.get(edtTagValueBin)},
+        {TagValueField::Length, FControls.get(edtTagValueLength)},
+        {TagValueField::DateTime, FControls.get(dtPickerDate)},
+        {TagValueField::DateTime, FControls.get(dtPickerTime)},
+    }};
 }
 
 void TfmFNTag::PutFields(TDriver &d)
 {
     TTagFields fields;
-    fields.Number = FControls.text("edtTagNumber");
+    fields.Number = FControls.text(edtTagNumber);
     fields.Type = SelectedTypeCode();
-    for (const TValueControl &control : ValueControls)
-        if (FControls.get<QWidget>(control.Name)->isEnabled())
-            fields.Enabled |= control.Field;
-    fields.Int = FControls.text("edtTagValueInt");
-    fields.Str = FControls.text("edtTagValueStr");
-    fields.FVLN = FControls.text("edtTagVAlueFVLN");
-    fields.Bin = FControls.text("edtTagValueBin");
-    fields.Length = FControls.text("edtTagValueLength");
-    fields.Date = FControls.date("dtPickerDate");
-    fields.Time = FControls.time("dtPickerTime");
+    for (const auto &[field, control] : ValueControls())
+        if (control->isEnabled())
+            fields.Enabled |= field;
+    fields.Int = FControls.text(edtTagValueInt);
+    fields.Str = FControls.text(edtTagValueStr);
+    fields.FVLN = FControls.text(edtTagVAlueFVLN);
+    fields.Bin = FControls.text(edtTagValueBin);
+    fields.Length = FControls.text(edtTagValueLength);
+    fields.Date = FControls.date(dtPickerDate);
+    fields.Time = FControls.time(dtPickerTime);
     PutTagFields(d, fields);
 }
 
@@ -151,20 +151,20 @@ void TfmFNTag::btnSendTagOperationClick()
 void TfmFNTag::btnFNGetTagDescriptionClick()
 {
     runHandler([&](TDriver &d) {
-        d.put_TagNumber(StrToInt(FControls.text("edtTagNumber")));
+        d.put_TagNumber(StrToInt(FControls.text(edtTagNumber)));
         Check(d.FNGetTagDescription());
-        auto *types = FControls.get<QComboBox>("cbTagType");
+        auto *types = FControls.get(cbTagType);
         types->setCurrentIndex(types->findData(d.get_TagType()));
         if (types->currentIndex() < 0)
             SelectedTypeCode(); // a type the list lacks: the list-index error, the fields keep their values
         UpdateValueFields();
-        FControls.setText("edtTagValueLength", QString::number(d.get_TagValueLength()));
-        FControls.setText("edtTagDescription", d.get_TagDescription());
+        FControls.setText(edtTagValueLength, QString::number(d.get_TagValueLength()));
+        FControls.setText(edtTagDescription, d.get_TagDescription());
     });
 }
 
 void TfmFNTag::btnSetCurrentClick()
 {
-    FControls.setDate("dtPickerDate", QDate::currentDate());
-    FControls.setTime("dtPickerTime", QTime::currentTime());
+    FControls.setDate(dtPickerDate, QDate::currentDate());
+    FControls.setTime(dtPickerTime, QTime::currentTime());
 }

@@ -20,14 +20,14 @@ TfmNonClearableSumm::TfmNonClearableSumm(QWidget *owner)
 void TfmNonClearableSumm::BuildControls()
 {
     TPageBuilder page(this, TLayoutKind::Vertical);
-    QWidget *memo = page.addRow({.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly});
-    page.setStretch(memo, 1);
-    Memo()->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo()->setFont(FixedPitchFont());
+    page.addRow({.name = Memo, .options = FieldOption::ReadOnly | FieldOption::Stretch});
+    QPlainTextEdit *memo = FControls.get(Memo);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setFont(FixedPitchFont());
 
     TPageBuilder buttons = page.addLayout(TLayoutKind::Horizontal);
     buttons.addButtons({{"btnFNGetNonClearableSumm", tr("Запрос необнуляемых сумм"), nullptr, [this] { btnFNGetNonClearableSummClick(); }}});
-    buttons.addRow({.name = "cbCheckType", .kind = TFieldKind::Combo,
+    buttons.addRow({.name = cbCheckType,
                     .items = {tr("Приход"), tr("Возврат прихода"), tr("Расход"), tr("Возврат расхода"), tr("Коррекция")}});
     buttons.addButtons({
         {"btnFNGetNonClearableSummEx", tr("Запрос необнуляемых сумм (расш.)"), nullptr, [this] { btnFNGetNonClearableSummExClick(); }},
@@ -35,18 +35,13 @@ void TfmNonClearableSumm::BuildControls()
     });
 }
 
-QPlainTextEdit *TfmNonClearableSumm::Memo() const
-{
-    return FControls.get<QPlainTextEdit>("Memo");
-}
-
 void TfmNonClearableSumm::btnFNGetNonClearableSummClick()
 {
     runHandler([&](TDriver &d) {
-        Memo()->clear();
+        FControls.get(Memo)->clear();
         Check(d.FNGetNonClearableSumm());
         for (const QString &line : NonClearableSummLines({d.get_Summ1(), d.get_Summ2(), d.get_Summ3(), d.get_Summ4()}))
-            Memo()->appendPlainText(line);
+            FControls.get(Memo)->appendPlainText(line);
     });
 }
 
@@ -59,22 +54,22 @@ void TfmNonClearableSumm::ReadEx(TDriver &d, int checkType)
                                          d.get_Summ9(),  d.get_Summ10(), d.get_Summ11(), d.get_Summ12(),
                                          d.get_Summ13(), d.get_Summ14(), d.get_Summ15(), d.get_Summ16()};
     for (const QString &line : NonClearableSummExLines(d.get_CheckType(), summs))
-        Memo()->appendPlainText(line);
+        FControls.get(Memo)->appendPlainText(line);
 }
 
 void TfmNonClearableSumm::btnFNGetNonClearableSummExClick()
 {
     runHandler([&](TDriver &d) {
-        Memo()->clear();
-        ReadEx(d, FControls.index("cbCheckType") + 1);
+        FControls.get(Memo)->clear();
+        ReadEx(d, FControls.index(cbCheckType) + 1);
     });
 }
 
 void TfmNonClearableSumm::btnReadAllNonClearableSummClick()
 {
     runHandler([&](TDriver &d) {
-        Memo()->clear();
-        Memo()->setUpdatesEnabled(false);
+        FControls.get(Memo)->clear();
+        FControls.get(Memo)->setUpdatesEnabled(false);
         struct Restore
         {
             QPlainTextEdit *memo;
@@ -83,10 +78,10 @@ void TfmNonClearableSumm::btnReadAllNonClearableSummClick()
                 memo->setUpdatesEnabled(true);
                 memo->moveCursor(QTextCursor::Start);
             }
-        } restore{Memo()};
+        } restore{FControls.get(Memo)};
         for (int checkType = 1; checkType <= 4; ++checkType) {
             ReadEx(d, checkType);
-            Memo()->appendPlainText(QString(25, QLatin1Char('-')));
+            FControls.get(Memo)->appendPlainText(QString(25, QLatin1Char('-')));
         }
     });
 }

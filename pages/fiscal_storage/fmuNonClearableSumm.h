@@ -3,8 +3,6 @@
 #include "toolkit/PageBuilder.h"
 #include "toolkit/untPages.h"
 
-class QPlainTextEdit;
-
 // "Необнуляемые суммы": the fiscal storage's non-clearable totals, plain and by payment type.
 class TfmNonClearableSumm final : public TPage
 {
@@ -19,7 +17,9 @@ public:
 private:
     void BuildControls() override;
     void ReadEx(TDriver &driver, int checkType);
-    QPlainTextEdit *Memo() const;
 
+    // The controls, each named once.
+    static constexpr TMemoId Memo{"Memo"};
+    static constexpr TComboId cbCheckType{"cbCheckType"};
     TPageControls FControls{this};
 };

@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -41,19 +40,18 @@ TfmReasonCodes::TfmReasonCodes(QWidget *parent)
     auto *content = new QWidget(scrlbx);
     MarkTransparentContainer(content);
     TPageBuilder boxes(content, TLayoutKind::Vertical);
-    int index = 0;
+    std::size_t index = 0;
     for (const TReasonCodeEntry &entry : ReasonCodeTable()) {
-        const QByteArray name = QStringLiteral("chk%1").arg(index++).toLatin1();
         // A check box does not wrap its caption: the long ones scroll sideways (Shift and the wheel).
         auto *box = static_cast<QCheckBox *>(
-            boxes.addRow({.name = name.constData(), .kind = TFieldKind::Check, .caption = ReasonCodeExCaption(entry.Bit)}));
+            boxes.addRow({.name = chkReasons.at(index++), .caption = ReasonCodeExCaption(entry.Bit)}));
         ControlTag::set(box, entry.Bit);
         FCheckBoxes.append(box);
     }
     boxes.addStretch();
     scrlbx->setWidget(content);
     scrlbx->viewport()->installEventFilter(this);
-    static_cast<QBoxLayout *>(dialog.layout())->addWidget(scrlbx, 1);
+    dialog.addWidget(scrlbx, 1);
 
     TPageBuilder bottom = dialog.addLayout(TLayoutKind::Horizontal);
     bottom.addStretch();

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "toolkit/BaseForm.h"
+#include "toolkit/PageBuilder.h"
 
 #include <QList>
+
+#include <array>
 
 #include <cstdint>
 
@@ -31,6 +34,13 @@ protected:
 private:
     QCheckBox *FindCheckBox(int bit) const;
     void btnOkClick();
+
+    // One box per reason, in the order of the reason table.
+    static constexpr std::array<TCheckId, 23> chkReasons{{
+        {"chk0"}, {"chk1"}, {"chk2"}, {"chk3"}, {"chk4"}, {"chk5"}, {"chk6"}, {"chk7"},
+        {"chk8"}, {"chk9"}, {"chk10"}, {"chk11"}, {"chk12"}, {"chk13"}, {"chk14"}, {"chk15"},
+        {"chk16"}, {"chk17"}, {"chk18"}, {"chk19"}, {"chk20"}, {"chk21"}, {"chk22"},
+    }};
 
     QScrollArea *scrlbx = nullptr;
     QList<QCheckBox *> FCheckBoxes;

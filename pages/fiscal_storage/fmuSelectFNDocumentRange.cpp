@@ -14,17 +14,17 @@ TfmSelectFNDocumentRange::TfmSelectFNDocumentRange(QWidget *parent)
     setFont(QFont(QStringLiteral("Tahoma")));
     TPageBuilder dialog(this, TLayoutKind::Vertical);
     dialog.addRows({
-        {.name = "lblFNInfo", .kind = TFieldKind::Label},
+        {.name = lblFNInfo},
         {.kind = TFieldKind::Label, .value = tr("Выберите диапазон документов:")},
     });
     TPageBuilder range = dialog.addLayout(TLayoutKind::Horizontal);
     range.addRows({
-        {.name = "edtFirstDocumentNumber", .kind = TFieldKind::Spin},
+        {.name = edtFirstDocumentNumber},
         {.kind = TFieldKind::Label, .value = QStringLiteral("-")},
-        {.name = "edtLastDocumentNumber", .kind = TFieldKind::Spin},
+        {.name = edtLastDocumentNumber},
     });
-    auto *first = FControls.get<QSpinBox>("edtFirstDocumentNumber");
-    auto *last = FControls.get<QSpinBox>("edtLastDocumentNumber");
+    auto *first = FControls.get(edtFirstDocumentNumber);
+    auto *last = FControls.get(edtLastDocumentNumber);
     // A change that would put the last number below the first is refused by the two ranges.
     connect(first, &QSpinBox::valueChanged, last, &QSpinBox::setMinimum);
     connect(last, &QSpinBox::valueChanged, first, &QSpinBox::setMaximum);
@@ -33,15 +33,15 @@ TfmSelectFNDocumentRange::TfmSelectFNDocumentRange(QWidget *parent)
     buttons->addButton(tr("Отмена"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    dialog.layout()->addWidget(buttons);
+    dialog.addWidget(buttons);
     resize(242, 117);
 }
 
 void TfmSelectFNDocumentRange::SetAvailable(int32_t available)
 {
-    FControls.setText("lblFNInfo", tr("В ФН доступно ") + QString::number(available) + tr(" документов"));
-    auto *first = FControls.get<QSpinBox>("edtFirstDocumentNumber");
-    auto *last = FControls.get<QSpinBox>("edtLastDocumentNumber");
+    FControls.setText(lblFNInfo, tr("В ФН доступно ") + QString::number(available) + tr(" документов"));
+    auto *first = FControls.get(edtFirstDocumentNumber);
+    auto *last = FControls.get(edtLastDocumentNumber);
     first->setRange(1, available);
     last->setRange(1, available);
     last->setValue(available);
@@ -50,12 +50,12 @@ void TfmSelectFNDocumentRange::SetAvailable(int32_t available)
 
 int32_t TfmSelectFNDocumentRange::First() const
 {
-    return FControls.number("edtFirstDocumentNumber");
+    return FControls.number(edtFirstDocumentNumber);
 }
 
 int32_t TfmSelectFNDocumentRange::Last() const
 {
-    return FControls.number("edtLastDocumentNumber");
+    return FControls.number(edtLastDocumentNumber);
 }
 
 bool QuerySelectFNDocumentRange(int32_t &first, int32_t &last, QWidget *parent)

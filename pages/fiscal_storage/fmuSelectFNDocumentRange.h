@@ -19,6 +19,11 @@ public:
     int32_t Last() const;
 
 private:
+
+    // The controls, each named once.
+    static constexpr TLabelId lblFNInfo{"lblFNInfo"};
+    static constexpr TSpinId edtFirstDocumentNumber{"edtFirstDocumentNumber"};
+    static constexpr TSpinId edtLastDocumentNumber{"edtLastDocumentNumber"};
     TPageControls FControls{this};
 };
 

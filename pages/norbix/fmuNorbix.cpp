@@ -29,7 +29,8 @@ void TfmNorbix::BuildControls()
     TPageBuilder page(this, TLayoutKind::Vertical);
 
     TPageBuilder top = page.addLayout(TLayoutKind::Horizontal);
-    auto *qr = static_cast<QLabel *>(top.addRow({.name = "pbQr", .kind = TFieldKind::Label}));
+    top.addRow({.name = pbQr});
+    QLabel *qr = FControls.get(pbQr);
     qr->setFixedSize(QrBoxSize, QrBoxSize);
     qr->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     qr->setPixmap(QPixmap::fromImage(QrBoxImage({}, qr->size())));
@@ -37,10 +38,10 @@ void TfmNorbix::BuildControls()
     TPageBuilder right = top.addLayout(TLayoutKind::Vertical, 1);
     TPageBuilder fields = right.addLayout(TLayoutKind::Form);
     fields.addRows({
-        {.name = "edtSum", .caption = tr("Сумма, руб:"), .hint = "Summ1", .value = QStringLiteral("10.50")},
-        {.name = "edtServerPaymentID", .caption = tr("ID платежа на сервере:"), .hint = "NorbixServerPaymentID"},
-        {.name = "edtClientPaymentID", .caption = tr("ID платежа Клиента:"), .hint = "NorbixClientPaymentID"},
-        {.name = "edtCashRegisterCode", .caption = tr("Кассовая ссылка:"), .hint = "NorbixCashRegisterCode",
+        {.name = edtSum, .caption = tr("Сумма, руб:"), .hint = "Summ1", .value = QStringLiteral("10.50")},
+        {.name = edtServerPaymentID, .caption = tr("ID платежа на сервере:"), .hint = "NorbixServerPaymentID"},
+        {.name = edtClientPaymentID, .caption = tr("ID платежа Клиента:"), .hint = "NorbixClientPaymentID"},
+        {.name = edtCashRegisterCode, .caption = tr("Кассовая ссылка:"), .hint = "NorbixCashRegisterCode",
          .options = FieldOption::NotPersisted},
     });
     TPageBuilder buttons = right.addLayout(TLayoutKind::Grid);
@@ -59,9 +60,9 @@ void TfmNorbix::BuildControls()
     });
     right.addStretch();
 
-    page.addRow({.name = "memResult", .kind = TFieldKind::Memo,
+    page.addRow({.name = memResult,
                  .options = FieldOption::ReadOnly | FieldOption::Stretch});
-    auto *memo = FControls.get<QPlainTextEdit>("memResult");
+    auto *memo = FControls.get(memResult);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -75,7 +76,7 @@ void TfmNorbix::UpdatePage()
         return;
     runGuarded([this] {
         DriverTransaction transaction;
-        FControls.setText("edtCashRegisterCode", transaction.driver().get_NorbixCashRegisterCode());
+        FControls.setText(edtCashRegisterCode, transaction.driver().get_NorbixCashRegisterCode());
     }, this);
 }
 
@@ -85,13 +86,13 @@ void TfmNorbix::UpdateObject()
         return;
     runGuarded([this] {
         DriverTransaction transaction;
-        transaction.driver().put_NorbixCashRegisterCode(FControls.text("edtCashRegisterCode"));
+        transaction.driver().put_NorbixCashRegisterCode(FControls.text(edtCashRegisterCode));
     }, this);
 }
 
 void TfmNorbix::AddLine(const QString &line)
 {
-    FControls.get<QPlainTextEdit>("memResult")->appendPlainText(QString(FIndent, QLatin1Char(' ')) + line);
+    FControls.get(memResult)->appendPlainText(QString(FIndent, QLatin1Char(' ')) + line);
 }
 
 void TfmNorbix::AddStatusLine(TDriver &driver)
@@ -106,19 +107,19 @@ void TfmNorbix::AddResponseLine(TDriver &driver, const char *caption)
 
 void TfmNorbix::ShowPaymentIds(TDriver &driver)
 {
-    FControls.setText("edtServerPaymentID", driver.get_NorbixServerPaymentID());
-    FControls.setText("edtClientPaymentID", driver.get_NorbixClientPaymentID());
+    FControls.setText(edtServerPaymentID, driver.get_NorbixServerPaymentID());
+    FControls.setText(edtClientPaymentID, driver.get_NorbixClientPaymentID());
 }
 
 void TfmNorbix::ClearPaymentIds()
 {
-    FControls.setText("edtServerPaymentID", QString());
-    FControls.setText("edtClientPaymentID", QString());
+    FControls.setText(edtServerPaymentID, QString());
+    FControls.setText(edtClientPaymentID, QString());
 }
 
 void TfmNorbix::PutSumm(TDriver &driver)
 {
-    driver.put_Summ1(GetSumm(FControls.text("edtSum"), QStringLiteral("Summ1")));
+    driver.put_Summ1(GetSumm(FControls.text(edtSum), QStringLiteral("Summ1")));
 }
 
 void TfmNorbix::DrawQr(const QString &text)
@@ -126,7 +127,7 @@ void TfmNorbix::DrawQr(const QString &text)
     if (text.isEmpty())
         return;
     FQRCode = text;
-    auto *box = FControls.get<QLabel>("pbQr");
+    auto *box = FControls.get(pbQr);
     box->setPixmap(QPixmap::fromImage(QrBoxImage(QrBitmap(text), box->size())));
 }
 
@@ -148,7 +149,7 @@ void TfmNorbix::btnCreatePayDataByLinkClick()
     runHandler([&](TDriver &d) {
         AddLine(QStringLiteral("CREATE PAY DATA BY CODE"));
         ClearPaymentIds();
-        const QString link = FControls.text("edtCashRegisterCode");
+        const QString link = FControls.text(edtCashRegisterCode);
         d.put_NorbixCashRegisterCode(link);
         DrawQr(link);
         PutSumm(d);
@@ -184,7 +185,7 @@ void TfmNorbix::btnRefundClick()
 {
     runHandler([&](TDriver &d) {
         AddLine(QStringLiteral("REFUND"));
-        d.put_NorbixServerPaymentID(FControls.text("edtServerPaymentID"));
+        d.put_NorbixServerPaymentID(FControls.text(edtServerPaymentID));
         PutSumm(d);
         Check(d.NorbixRefund());
         AddStatusLine(d);
@@ -195,11 +196,11 @@ void TfmNorbix::btnRefundClick()
 void TfmNorbix::btnCreateCashRegisterCodeClick()
 {
     runHandler([&](TDriver &d) {
-        FControls.setText("edtCashRegisterCode", QString());
+        FControls.setText(edtCashRegisterCode, QString());
         Check(d.NorbixCreateCashRegisterCode());
         const QString link = d.get_NorbixCashRegisterCode();
         DrawQr(link);
-        FControls.setText("edtCashRegisterCode", link);
+        FControls.setText(edtCashRegisterCode, link);
         d.SaveParams();
         AddResponseLine(d);
     });
@@ -208,12 +209,12 @@ void TfmNorbix::btnCreateCashRegisterCodeClick()
 void TfmNorbix::btnShowLinkClick()
 {
     // No driver call, but the status line is refreshed like after any other button.
-    runHandler([&](TDriver &) { DrawQr(FControls.text("edtCashRegisterCode")); });
+    runHandler([&](TDriver &) { DrawQr(FControls.text(edtCashRegisterCode)); });
 }
 
 void TfmNorbix::btnPrintQRClick()
 {
     if (FQRCode.isEmpty())
         return;
-    runHandler([&](TDriver &d) { PrintNorbixQr(d, FQRCode, FControls.text("edtSum")); });
+    runHandler([&](TDriver &d) { PrintNorbixQr(d, FQRCode, FControls.text(edtSum)); });
 }

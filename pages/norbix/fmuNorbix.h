@@ -43,6 +43,13 @@ private:
     // An empty text draws nothing and keeps the text of the picture shown.
     void DrawQr(const QString &text);
 
+    // The controls, each named once.
+    static constexpr TLabelId pbQr{"pbQr"};
+    static constexpr TEditId edtSum{"edtSum"};
+    static constexpr TEditId edtServerPaymentID{"edtServerPaymentID"};
+    static constexpr TEditId edtClientPaymentID{"edtClientPaymentID"};
+    static constexpr TEditId edtCashRegisterCode{"edtCashRegisterCode"};
+    static constexpr TMemoId memResult{"memResult"};
     TPageControls FControls{this};
     QString FQRCode;
     std::unique_ptr<TNorbixClient> FClient;
