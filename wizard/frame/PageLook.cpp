@@ -66,7 +66,7 @@ void moveInGrid(const TPageBuilder &grid, const TPageBuilder &nested, int row, i
 void addBusyIndicator(const TPageBuilder &row)
 {
     auto *progress = new QProgressBar(row.parent());
-    progress->setObjectName(QStringLiteral("gifProgress"));
+    progress->setObjectName(QLatin1String(gifProgress.name));
     progress->setRange(0, 0);
     progress->setTextVisible(false);
     progress->setMaximumWidth(120);
@@ -80,7 +80,7 @@ void addSharedStretch(const TPageBuilder &box)
         layout->addStretch(0);
 }
 
-TPageBuilder addCaptionedRow(TPageBuilder &form, const QString &caption, const char *captionName)
+TPageBuilder addCaptionedRow(TPageBuilder &form, const QString &caption, TLabelId captionName)
 {
     auto *layout = qobject_cast<QFormLayout *>(form.layout());
     Q_ASSERT(layout);
@@ -91,18 +91,18 @@ TPageBuilder addCaptionedRow(TPageBuilder &form, const QString &caption, const c
     QLayout *controls = item->layout();
     controls->setParent(nullptr);
     auto *label = new QLabel(caption, form.parent());
-    if (captionName)
-        label->setObjectName(QLatin1String(captionName));
+    if (captionName.name)
+        label->setObjectName(QLatin1String(captionName.name));
     layout->addRow(label, controls);
     return row;
 }
 
-void nameCaption(const TPageBuilder &form, QWidget *field, const char *captionName)
+void nameCaption(const TPageBuilder &form, QWidget *field, TLabelId captionName)
 {
     auto *layout = qobject_cast<QFormLayout *>(form.layout());
     Q_ASSERT(layout);
     if (QWidget *label = layout->labelForField(field))
-        label->setObjectName(QLatin1String(captionName));
+        label->setObjectName(QLatin1String(captionName.name));
 }
 
 } // namespace wizard

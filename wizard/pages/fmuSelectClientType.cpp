@@ -15,7 +15,7 @@ TfmSelectClientType::TfmSelectClientType(QWidget *parent) : TParamPage(parent)
     setWindowTitle(QStringLiteral("Выберите тип работы"));
     TPageBuilder column = centredColumn(this);
     addSpacing(column, 24);
-    listBox = addChoiceList(column, "listBox",
+    listBox = addChoiceList(column, TChoiceListId{"listBox"},
                             {QStringLiteral("Юридическое лицо"), QStringLiteral("Индивидуальный предприниматель")});
     addSharedStretch(column);
 }

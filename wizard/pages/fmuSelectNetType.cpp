@@ -16,7 +16,7 @@ TfmSelectNetType::TfmSelectNetType(QWidget *parent) : TParamPage(parent)
     setWindowTitle(QStringLiteral("Выберите тип подключения к ОФД"));
     TPageBuilder column = centredColumn(this);
     addSpacing(column, 12);
-    listBox = addChoiceList(column, "listBox", {QStringLiteral("Ethernet"), QStringLiteral("WiFi"), QStringLiteral("RNDIS")});
+    listBox = addChoiceList(column, TChoiceListId{"listBox"}, {QStringLiteral("Ethernet"), QStringLiteral("WiFi"), QStringLiteral("RNDIS")});
     listBox->setFrameShape(QFrame::NoFrame);
     listBox->setAutoFillBackground(false);
     listBox->viewport()->setAutoFillBackground(false);

@@ -39,11 +39,11 @@ TfmSelectWorkType::TfmSelectWorkType(QWidget *parent) : TParamPage(parent)
 
     TPageBuilder column = centredColumn(this);
     addSpacing(column, 12);
-    QWidget *lblDevice = column.addRow({.name = "lblDevice", .kind = TFieldKind::Label});
-    QFont bold = lblDevice->font();
+    QWidget *device = column.addRow({.name = lblDevice});
+    QFont bold = device->font();
     bold.setBold(true);
-    lblDevice->setFont(bold);
-    listBox = addChoiceList(column, "listBox");
+    device->setFont(bold);
+    listBox = addChoiceList(column, TChoiceListId{"listBox"});
     addSharedStretch(column);
 }
 
@@ -67,7 +67,7 @@ void TfmSelectWorkType::FormShow()
     }
     listBox->setCurrentRow(0);
     listBox->setFocus();
-    FControls.setText("lblDevice", controller.KKTName + QStringLiteral(", зав. номер ") + controller.KKTSN);
+    FControls.setText(lblDevice, controller.KKTName + QStringLiteral(", зав. номер ") + controller.KKTSN);
 }
 
 void TfmSelectWorkType::Next()
