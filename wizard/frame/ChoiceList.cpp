@@ -23,7 +23,7 @@ QListWidget *addChoiceList(TPageBuilder &column, TChoiceListId id, const QString
     list->setFixedWidth(ListWidth);
     setChoices(*list, items);
     QObject::connect(list, &QListWidget::itemDoubleClicked, list, [] { Controller().Next(); });
-    column.layout()->addWidget(list);
+    column.addWidget(list);
     return list;
 }
 

@@ -99,9 +99,7 @@ TPageBuilder addCaptionedRow(TPageBuilder &form, const QString &caption, TLabelI
 
 void nameCaption(const TPageBuilder &form, QWidget *field, TLabelId captionName)
 {
-    auto *layout = qobject_cast<QFormLayout *>(form.layout());
-    Q_ASSERT(layout);
-    if (QWidget *label = layout->labelForField(field))
+    if (QWidget *label = form.captionOf(field))
         label->setObjectName(QLatin1String(captionName.name));
 }
 

@@ -100,7 +100,7 @@ void TfmMain::createControls()
     pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
     pnlBottom->setFixedHeight(66);
     TPageBuilder bottom(pnlBottom, TLayoutKind::Horizontal);
-    bottom.layout()->addWidget(btnHome);
+    bottom.addWidget(btnHome);
     bottom.addStretch();
     // Prev and Next stay centred in the window: the picture buttons on both sides have the same size.
     bottom.addButtons({
@@ -108,7 +108,7 @@ void TfmMain::createControls()
         {btnNext, QStringLiteral("Далее >"), nullptr, [this] { runHandler([this] { btnNextClick(); }); }},
     });
     bottom.addStretch();
-    bottom.layout()->addWidget(btnMenu);
+    bottom.addWidget(btnMenu);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

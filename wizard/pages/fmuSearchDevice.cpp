@@ -35,7 +35,7 @@ TfmSearchDevice::TfmSearchDevice(QWidget *parent) : TParamPage(parent)
     lvDevices = new QListWidget(this);
     lvDevices->setObjectName(QStringLiteral("lvDevices"));
     lvDevices->setSelectionMode(QAbstractItemView::SingleSelection);
-    page.layout()->addWidget(lvDevices);
+    page.addWidget(lvDevices);
     TPageBuilder buttonRow = page.addLayout(TLayoutKind::Horizontal);
     buttonRow.addButtons({
         {btnStop, QStringLiteral("Остановить поиск"), nullptr, [this] { RunGuarded(this, [this] { Stop(); }); }},

@@ -59,7 +59,7 @@ TfmTCPParams::TfmTCPParams(QWidget *parent) : TParamPage(parent)
     ListView->header()->setSectionsClickable(false);
     ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    page.layout()->addWidget(ListView);
+    page.addWidget(ListView);
 
     FSearch = new TTCPDeviceSearch(TTCPDeviceSearch::AnnouncementPort, this);
     connect(FSearch, &TTCPDeviceSearch::Found, this, [this](const TTCPSearchItem &item) { SearchFound(item); });
