@@ -2,7 +2,6 @@
 
 #include "toolkit/PageBuilder.h"
 
-#include <QBoxLayout>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -29,12 +28,6 @@ void setReportLook(QPlainTextEdit &memo)
 void setWarningColour(QLabel &label, bool warning)
 {
     label.setStyleSheet(warning ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
-}
-
-void addSpacing(const TPageBuilder &box, int size)
-{
-    if (auto *layout = qobject_cast<QBoxLayout *>(box.layout()))
-        layout->addSpacing(size);
 }
 
 namespace {
@@ -72,12 +65,6 @@ void addBusyIndicator(const TPageBuilder &row)
     progress->setMaximumWidth(120);
     progress->hide();
     row.layout()->addWidget(progress);
-}
-
-void addSharedStretch(const TPageBuilder &box)
-{
-    if (auto *layout = qobject_cast<QBoxLayout *>(box.layout()))
-        layout->addStretch(0);
 }
 
 TPageBuilder addCaptionedRow(TPageBuilder &form, const QString &caption, TLabelId captionName)

@@ -16,10 +16,6 @@ QFont BoldArial(int pixelSize = 16);
 void setReportLook(QPlainTextEdit &memo);
 // A label in red (a warning) or black.
 void setWarningColour(QLabel &label, bool warning);
-// Space between the controls of a box layout.
-void addSpacing(const TPageBuilder &box, int size);
-// A stretch that shares the spare room with the growing controls above it instead of taking all of it.
-void addSharedStretch(const TPageBuilder &box);
 // Moves a control built into a grid to another cell, spanning the given rows and columns.
 void moveInGrid(const TPageBuilder &grid, QWidget *control, int row, int column, int rowSpan = 1, int columnSpan = 1);
 void moveInGrid(const TPageBuilder &grid, const TPageBuilder &nested, int row, int column, int rowSpan = 1,

@@ -25,7 +25,7 @@ TfmBeforeCloseFN::TfmBeforeCloseFN(QWidget *parent) : TParamPage(parent)
     page.layout()->setContentsMargins(24, 24, 24, 24);
     page.addRow({.name = lblHint,
                  .value = QStringLiteral("Введите имя и должность кассира и нажмите \"Далее\", \nчтобы закрыть архив ФН")});
-    addSpacing(page, 12);
+    page.addSpacing(12);
     page.addRows({
         {.name = lblCashier, .value = QStringLiteral("Имя и должность кассира:")},
         {.name = edtCashier, .maximum = CashierMaxLength},

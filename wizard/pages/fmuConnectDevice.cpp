@@ -24,7 +24,7 @@ TfmConnectDevice::TfmConnectDevice(QWidget *parent) : TParamPage(parent)
                                          "2. Включите устройство, дождитесь звукового сигнала\n"
                                          "3. Нажмите \"Далее\"")})
         ->setFont(BoldArial());
-    addSpacing(page, 24);
+    page.addSpacing(24);
     QWidget *info = page.addRow({.name = lblInfo, .options = FieldOption::WordWrap});
     info->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     info->hide();

@@ -34,7 +34,7 @@ TfmSelectPortType::TfmSelectPortType(QWidget *parent) : TParamPage(parent)
     setWindowTitle(QStringLiteral("Выберите тип подключения к ККТ"));
 
     TPageBuilder column = centredColumn(this);
-    addSpacing(column, 24);
+    column.addSpacing(24);
     listBox = addChoiceList(column, TChoiceListId{"listBox"}, {QStringLiteral("COM-порт"), QStringLiteral("TCP (Ethernet, WiFi, RNDIS)")});
     TPageBuilder passwordRow = column.addLayout(TLayoutKind::Horizontal);
     passwordRow.layout()->setSpacing(10);
@@ -44,7 +44,7 @@ TfmSelectPortType::TfmSelectPortType(QWidget *parent) : TParamPage(parent)
     });
     passwordRow.addStretch();
     FControls.get(edtSysAdminPassword)->setMaximumWidth(120);
-    addSharedStretch(column);
+    column.addStretch(0);
 }
 
 void TfmSelectPortType::FormShow()

@@ -38,13 +38,13 @@ TfmSelectWorkType::TfmSelectWorkType(QWidget *parent) : TParamPage(parent)
     setWindowTitle(QStringLiteral("Выберите тип работы"));
 
     TPageBuilder column = centredColumn(this);
-    addSpacing(column, 12);
+    column.addSpacing(12);
     QWidget *device = column.addRow({.name = lblDevice});
     QFont bold = device->font();
     bold.setBold(true);
     device->setFont(bold);
     listBox = addChoiceList(column, TChoiceListId{"listBox"});
-    addSharedStretch(column);
+    column.addStretch(0);
 }
 
 void TfmSelectWorkType::FormShow()
