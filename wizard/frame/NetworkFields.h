@@ -23,6 +23,7 @@ struct TNetworkRow
 class TNetworkFields final
 {
 public:
+    // The controls, each named once; the pages that hold these fields reach them too.
     static constexpr TCheckId chkDHCP{"chkDHCP"};
     static constexpr TLabelId lblHint{"lblHint"};
     static constexpr TEditId ipStatic{"ipStatic"};

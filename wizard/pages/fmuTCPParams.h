@@ -30,6 +30,7 @@ private:
     void SearchFound(const TTCPSearchItem &item);
 
     TTCPDeviceSearch *FSearch = nullptr;
+
     // The controls, each named once.
     static constexpr TLabelId lbl1{"lbl1"};
     static constexpr TLabelId lblPort{"lblPort"};

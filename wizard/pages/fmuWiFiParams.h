@@ -23,7 +23,6 @@ private:
     // The controls, each named once.
     static constexpr TEditId edtWiFiSSID{"edtWiFiSSID"};
     static constexpr TEditId edtWiFiPass{"edtWiFiPass"};
-
     TPageControls FControls{this};
     std::unique_ptr<TNetworkFields> FFields;
 };
