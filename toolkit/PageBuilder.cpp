@@ -411,12 +411,18 @@ void TPageBuilder::addWidget(QWidget *widget, int stretch)
     place({}, widget, nullptr, stretch);
 }
 
-void TPageBuilder::addStretch()
+void TPageBuilder::addStretch(int factor)
 {
     if (auto *box = qobject_cast<QBoxLayout *>(FLayout))
-        box->addStretch(1);
+        box->addStretch(factor);
     else if (auto *grid = qobject_cast<QGridLayout *>(FLayout))
-        grid->setRowStretch(grid->rowCount(), 1);
+        grid->setRowStretch(grid->rowCount(), factor);
+}
+
+void TPageBuilder::addSpacing(int size)
+{
+    if (auto *box = qobject_cast<QBoxLayout *>(FLayout))
+        box->addSpacing(size);
 }
 
 void TPageBuilder::addSeparator()

@@ -196,8 +196,11 @@ public:
     TPageBuilder addLayout(TLayoutKind kind, int stretch = 0);
     // A control made by hand (a progress bar, a splitter), placed as a row; a box layout gives it the stretch factor.
     void addWidget(QWidget *widget, int stretch = 0);
-    // A box layout: spare room here. A grid: the row below the last one takes the spare room.
-    void addStretch();
+    // A box layout: spare room here. A grid: the row below the last one takes the spare room. A factor of 0
+    // shares the room with growing controls instead of taking all of it.
+    void addStretch(int factor = 1);
+    // A box layout: fixed space between the controls.
+    void addSpacing(int size);
     // A horizontal line between the controls above and below.
     void addSeparator();
     // A box layout gives this control, or a layout nested in it, the given share of the spare room.

@@ -365,6 +365,25 @@ TEST(PageBuilder, AStretchedControlTakesItsShareOfABoxOnly)
     EXPECT_EQ(box->stretch(box->indexOf(result)), 2);
 }
 
+TEST(PageBuilder, ABoxTakesFixedSpacingAndAStretchThatSharesTheRoom)
+{
+    auto page = newPage();
+    TPageBuilder builder(page.get(), TLayoutKind::Vertical);
+    builder.addSpacing(24);
+    builder.addRow({.name = TMemoId{"memLog"}, .options = FieldOption::Stretch});
+    builder.addStretch(0);
+    auto *box = qobject_cast<QBoxLayout *>(page->layout());
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->count(), 3);
+    QSpacerItem *spacing = box->itemAt(0)->spacerItem();
+    ASSERT_NE(spacing, nullptr);
+    EXPECT_EQ(spacing->sizeHint().height(), 24);
+    EXPECT_EQ(spacing->expandingDirections(), Qt::Orientations());
+    ASSERT_NE(box->itemAt(2)->spacerItem(), nullptr);
+    EXPECT_EQ(box->stretch(2), 0) << "the memo keeps the spare room";
+    EXPECT_EQ(box->stretch(1), 1);
+}
+
 TEST(PageBuilder, RadioButtonsCarryTheirCaptionAndExcludeEachOther)
 {
     constexpr TRadioId rbASCII{"rbASCII"};

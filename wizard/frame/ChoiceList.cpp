@@ -15,15 +15,15 @@ constexpr int ListWidth = 420;
 
 } // namespace
 
-QListWidget *addChoiceList(TPageBuilder &column, const char *name, const QStringList &items)
+QListWidget *addChoiceList(TPageBuilder &column, TChoiceListId id, const QStringList &items)
 {
     auto *list = new QListWidget(column.parent());
-    list->setObjectName(QLatin1String(name));
+    list->setObjectName(QLatin1String(id.name));
     list->setFont(BoldArial());
     list->setFixedWidth(ListWidth);
     setChoices(*list, items);
     QObject::connect(list, &QListWidget::itemDoubleClicked, list, [] { Controller().Next(); });
-    column.layout()->addWidget(list);
+    column.addWidget(list);
     return list;
 }
 

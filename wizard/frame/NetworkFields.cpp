@@ -5,7 +5,7 @@
 #include "wizard/frame/PageLook.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
@@ -14,10 +14,10 @@ namespace wizard {
 namespace {
 
 const TNetworkRow AddressRows[] = {
-    {"lbl1", QStringLiteral("IP адрес:"), "ipStatic"},
-    {"lbl2", QStringLiteral("Маска:"), "ipMask"},
-    {"lbl3", QStringLiteral("Шлюз:"), "ipGateway"},
-    {"lbl4", QStringLiteral("DNS:"), "ipDNS"},
+    {TLabelId{"lbl1"}, QStringLiteral("IP адрес:"), TNetworkFields::ipStatic},
+    {TLabelId{"lbl2"}, QStringLiteral("Маска:"), TNetworkFields::ipMask},
+    {TLabelId{"lbl3"}, QStringLiteral("Шлюз:"), TNetworkFields::ipGateway},
+    {TLabelId{"lbl4"}, QStringLiteral("DNS:"), TNetworkFields::ipDNS},
 };
 
 // The page's column: the grid of rows, the hint below it and a stretch.
@@ -26,7 +26,7 @@ TPageBuilder networkGrid(QWidget &page, const QString &hint)
     TPageBuilder column(&page, TLayoutKind::Vertical);
     column.layout()->setContentsMargins(24, 16, 24, 16);
     TPageBuilder grid = column.addLayout(TLayoutKind::Grid);
-    column.addRow({.name = "lblHint", .kind = TFieldKind::Label, .value = hint, .options = FieldOption::WordWrap});
+    column.addRow({.name = TNetworkFields::lblHint, .value = hint, .options = FieldOption::WordWrap});
     column.addStretch();
     return grid;
 }
@@ -44,19 +44,19 @@ TNetworkFields::TNetworkFields(QWidget &page, bool withDHCP, const QString &hint
     : FControls(&page), FGrid(networkGrid(page, hint)), FWithDHCP(withDHCP)
 {
     if (withDHCP) {
-        QWidget *dhcp = FGrid.addRow({.name = "chkDHCP", .kind = TFieldKind::Check,
+        QWidget *dhcp = FGrid.addRow({.name = chkDHCP,
                                       .caption = QStringLiteral("Использовать DHCP"), .value = true});
         dhcp->setFont(BoldArial());
         // The box stands above the edits; clicks alone re-enable them.
         moveInGrid(FGrid, dhcp, 0, 1);
-        QObject::connect(FControls.get<QCheckBox>("chkDHCP"), &QCheckBox::clicked, &page, [this] { UpdateEnabled(); });
+        QObject::connect(FControls.get(chkDHCP), &QCheckBox::clicked, &page, [this] { UpdateEnabled(); });
     }
     for (const TNetworkRow &row : AddressRows) {
         addRow(row);
-        acceptIPAddress(*FControls.get<QLineEdit>(row.editName));
+        acceptIPAddress(*FControls.get(row.editName));
     }
-    addRow({"lblTCPPort", QStringLiteral("Порт:"), "edtTCPPort"});
-    auto *port = FControls.get<QLineEdit>("edtTCPPort");
+    addRow({TLabelId{"lblTCPPort"}, QStringLiteral("Порт:"), edtTCPPort});
+    QLineEdit *port = FControls.get(edtTCPPort);
     port->setText(QStringLiteral("7779"));
     port->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral(R"(^\d*$)")), port));
     UpdateEnabled();
@@ -65,44 +65,38 @@ TNetworkFields::TNetworkFields(QWidget &page, bool withDHCP, const QString &hint
 void TNetworkFields::addRow(const TNetworkRow &row)
 {
     QWidget *edit = FGrid.addRow({.name = row.editName, .caption = row.caption});
-    auto *grid = static_cast<QGridLayout *>(FGrid.layout());
-    int line = 0;
-    int column = 0;
-    int rowSpan = 0;
-    int columnSpan = 0;
-    grid->getItemPosition(grid->indexOf(edit), &line, &column, &rowSpan, &columnSpan);
-    QWidget *label = grid->itemAtPosition(line, column - 1)->widget();
-    label->setObjectName(QLatin1String(row.labelName));
+    QWidget *label = FGrid.captionOf(edit);
+    label->setObjectName(QLatin1String(row.labelName.name));
     label->setFont(BoldArial());
 }
 
 void TNetworkFields::Show(const TLanSettings &settings)
 {
     if (FWithDHCP)
-        FControls.setChecked("chkDHCP", settings.DHCP);
-    FControls.setText("ipStatic", settings.IP);
-    FControls.setText("ipGateway", settings.Gateway);
-    FControls.setText("ipMask", settings.Mask);
-    FControls.setText("ipDNS", settings.DNS);
-    FControls.setText("edtTCPPort", QString::number(settings.TCPPort));
+        FControls.setChecked(chkDHCP, settings.DHCP);
+    FControls.setText(ipStatic, settings.IP);
+    FControls.setText(ipGateway, settings.Gateway);
+    FControls.setText(ipMask, settings.Mask);
+    FControls.setText(ipDNS, settings.DNS);
+    FControls.setText(edtTCPPort, QString::number(settings.TCPPort));
     UpdateEnabled();
 }
 
 TLanSettings TNetworkFields::Read() const
 {
     TLanSettings settings;
-    settings.DHCP = FWithDHCP && FControls.isChecked("chkDHCP");
-    settings.IP = FControls.text("ipStatic");
-    settings.Mask = FControls.text("ipMask");
-    settings.Gateway = FControls.text("ipGateway");
-    settings.DNS = FControls.text("ipDNS");
-    settings.TCPPort = StrToInt(FControls.text("edtTCPPort"));
+    settings.DHCP = FWithDHCP && FControls.isChecked(chkDHCP);
+    settings.IP = FControls.text(ipStatic);
+    settings.Mask = FControls.text(ipMask);
+    settings.Gateway = FControls.text(ipGateway);
+    settings.DNS = FControls.text(ipDNS);
+    settings.TCPPort = StrToInt(FControls.text(edtTCPPort));
     return settings;
 }
 
 void TNetworkFields::UpdateEnabled()
 {
-    const bool fixed = !FWithDHCP || !FControls.isChecked("chkDHCP");
+    const bool fixed = !FWithDHCP || !FControls.isChecked(chkDHCP);
     for (const TNetworkRow &row : AddressRows) {
         FControls.setEnabled(row.editName, fixed);
         FControls.setEnabled(row.labelName, fixed);

@@ -13,9 +13,9 @@ namespace wizard {
 // A captioned network row: a bold caption (named, as the pages reach it) before an edit.
 struct TNetworkRow
 {
-    const char *labelName = nullptr;
+    TLabelId labelName;
     QString caption;
-    const char *editName = nullptr;
+    TEditId editName;
 };
 
 // The address and port controls that the Ethernet, WiFi and RNDIS pages share, built onto a page: the
@@ -23,6 +23,15 @@ struct TNetworkRow
 class TNetworkFields final
 {
 public:
+    // The controls, each named once; the pages that hold these fields reach them too.
+    static constexpr TCheckId chkDHCP{"chkDHCP"};
+    static constexpr TLabelId lblHint{"lblHint"};
+    static constexpr TEditId ipStatic{"ipStatic"};
+    static constexpr TEditId ipMask{"ipMask"};
+    static constexpr TEditId ipGateway{"ipGateway"};
+    static constexpr TEditId ipDNS{"ipDNS"};
+    static constexpr TEditId edtTCPPort{"edtTCPPort"};
+
     TNetworkFields(QWidget &page, bool withDHCP, const QString &hint);
 
     // A further row below the address rows (the WiFi access point and password).

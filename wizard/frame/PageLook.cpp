@@ -2,7 +2,6 @@
 
 #include "toolkit/PageBuilder.h"
 
-#include <QBoxLayout>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -29,12 +28,6 @@ void setReportLook(QPlainTextEdit &memo)
 void setWarningColour(QLabel &label, bool warning)
 {
     label.setStyleSheet(warning ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
-}
-
-void addSpacing(const TPageBuilder &box, int size)
-{
-    if (auto *layout = qobject_cast<QBoxLayout *>(box.layout()))
-        layout->addSpacing(size);
 }
 
 namespace {
@@ -66,7 +59,7 @@ void moveInGrid(const TPageBuilder &grid, const TPageBuilder &nested, int row, i
 void addBusyIndicator(const TPageBuilder &row)
 {
     auto *progress = new QProgressBar(row.parent());
-    progress->setObjectName(QStringLiteral("gifProgress"));
+    progress->setObjectName(QLatin1String(gifProgress.name));
     progress->setRange(0, 0);
     progress->setTextVisible(false);
     progress->setMaximumWidth(120);
@@ -74,13 +67,7 @@ void addBusyIndicator(const TPageBuilder &row)
     row.layout()->addWidget(progress);
 }
 
-void addSharedStretch(const TPageBuilder &box)
-{
-    if (auto *layout = qobject_cast<QBoxLayout *>(box.layout()))
-        layout->addStretch(0);
-}
-
-TPageBuilder addCaptionedRow(TPageBuilder &form, const QString &caption, const char *captionName)
+TPageBuilder addCaptionedRow(TPageBuilder &form, const QString &caption, TLabelId captionName)
 {
     auto *layout = qobject_cast<QFormLayout *>(form.layout());
     Q_ASSERT(layout);
@@ -91,18 +78,16 @@ TPageBuilder addCaptionedRow(TPageBuilder &form, const QString &caption, const c
     QLayout *controls = item->layout();
     controls->setParent(nullptr);
     auto *label = new QLabel(caption, form.parent());
-    if (captionName)
-        label->setObjectName(QLatin1String(captionName));
+    if (captionName.name)
+        label->setObjectName(QLatin1String(captionName.name));
     layout->addRow(label, controls);
     return row;
 }
 
-void nameCaption(const TPageBuilder &form, QWidget *field, const char *captionName)
+void nameCaption(const TPageBuilder &form, QWidget *field, TLabelId captionName)
 {
-    auto *layout = qobject_cast<QFormLayout *>(form.layout());
-    Q_ASSERT(layout);
-    if (QWidget *label = layout->labelForField(field))
-        label->setObjectName(QLatin1String(captionName));
+    if (QWidget *label = form.captionOf(field))
+        label->setObjectName(QLatin1String(captionName.name));
 }
 
 } // namespace wizard

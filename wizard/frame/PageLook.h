@@ -6,6 +6,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QProgressBar;
 
 namespace wizard {
 
@@ -15,20 +16,17 @@ QFont BoldArial(int pixelSize = 16);
 void setReportLook(QPlainTextEdit &memo);
 // A label in red (a warning) or black.
 void setWarningColour(QLabel &label, bool warning);
-// Space between the controls of a box layout.
-void addSpacing(const TPageBuilder &box, int size);
-// A stretch that shares the spare room with the growing controls above it instead of taking all of it.
-void addSharedStretch(const TPageBuilder &box);
 // Moves a control built into a grid to another cell, spanning the given rows and columns.
 void moveInGrid(const TPageBuilder &grid, QWidget *control, int row, int column, int rowSpan = 1, int columnSpan = 1);
 void moveInGrid(const TPageBuilder &grid, const TPageBuilder &nested, int row, int column, int rowSpan = 1,
                 int columnSpan = 1);
-// The running-search indicator ("gifProgress") added to a row, hidden until a search runs.
+// The running-search indicator, added to a row and hidden until a search runs.
+inline constexpr TControlId<QProgressBar> gifProgress{"gifProgress"};
 void addBusyIndicator(const TPageBuilder &row);
 // A form row whose caption (named, when the page reaches it) stands before several controls built into
 // the returned horizontal row.
-TPageBuilder addCaptionedRow(TPageBuilder &form, const QString &caption, const char *captionName = nullptr);
+TPageBuilder addCaptionedRow(TPageBuilder &form, const QString &caption, TLabelId captionName = {});
 // Names the caption a form row made for a field, so that the page can show and hide it with the field.
-void nameCaption(const TPageBuilder &form, QWidget *field, const char *captionName);
+void nameCaption(const TPageBuilder &form, QWidget *field, TLabelId captionName);
 
 } // namespace wizard

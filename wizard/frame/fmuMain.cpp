@@ -100,15 +100,15 @@ void TfmMain::createControls()
     pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
     pnlBottom->setFixedHeight(66);
     TPageBuilder bottom(pnlBottom, TLayoutKind::Horizontal);
-    bottom.layout()->addWidget(btnHome);
+    bottom.addWidget(btnHome);
     bottom.addStretch();
     // Prev and Next stay centred in the window: the picture buttons on both sides have the same size.
     bottom.addButtons({
-        {"btnPrev", QStringLiteral("< Назад"), nullptr, [this] { runHandler([this] { btnPrevClick(); }); }},
-        {"btnNext", QStringLiteral("Далее >"), nullptr, [this] { runHandler([this] { btnNextClick(); }); }},
+        {btnPrev, QStringLiteral("< Назад"), nullptr, [this] { runHandler([this] { btnPrevClick(); }); }},
+        {btnNext, QStringLiteral("Далее >"), nullptr, [this] { runHandler([this] { btnNextClick(); }); }},
     });
     bottom.addStretch();
-    bottom.layout()->addWidget(btnMenu);
+    bottom.addWidget(btnMenu);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -152,14 +152,14 @@ void TfmMain::runHandler(const std::function<void()> &work)
 
 void TfmMain::EnableNext(bool enabled)
 {
-    if (FControls.get<QWidget>("btnNext")->isEnabled() != enabled)
-        FControls.setEnabled("btnNext", enabled);
+    if (FControls.get(btnNext)->isEnabled() != enabled)
+        FControls.setEnabled(btnNext, enabled);
 }
 
 void TfmMain::EnablePrev(bool enabled)
 {
-    if (FControls.get<QWidget>("btnPrev")->isEnabled() != enabled)
-        FControls.setEnabled("btnPrev", enabled);
+    if (FControls.get(btnPrev)->isEnabled() != enabled)
+        FControls.setEnabled(btnPrev, enabled);
 }
 
 void TfmMain::EnableHome(bool enabled)
@@ -174,13 +174,13 @@ void TfmMain::EnableSettings(bool enabled)
 
 void TfmMain::Next()
 {
-    if (FControls.get<QWidget>("btnNext")->isEnabled())
+    if (FControls.get(btnNext)->isEnabled())
         runHandler([this] { btnNextClick(); });
 }
 
 void TfmMain::Prev()
 {
-    if (FControls.get<QWidget>("btnPrev")->isEnabled())
+    if (FControls.get(btnPrev)->isEnabled())
         runHandler([this] { btnPrevClick(); });
 }
 

@@ -58,6 +58,9 @@ private:
     // Runs a button's work unless another one runs: a busy wait lets clicks in while it pauses.
     void runHandler(const std::function<void()> &work);
 
+    // The controls, each named once.
+    static constexpr TButtonId btnPrev{"btnPrev"};
+    static constexpr TButtonId btnNext{"btnNext"};
     TPageControls FControls{this};
     QLabel *pnlTop = nullptr;
     QWidget *pnlSite = nullptr;

@@ -23,12 +23,12 @@ TfmBeforeCloseFN::TfmBeforeCloseFN(QWidget *parent) : TParamPage(parent)
     setWindowTitle(QStringLiteral("Закрытие архива ФН"));
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.layout()->setContentsMargins(24, 24, 24, 24);
-    page.addRow({.name = "lblHint", .kind = TFieldKind::Label,
+    page.addRow({.name = lblHint,
                  .value = QStringLiteral("Введите имя и должность кассира и нажмите \"Далее\", \nчтобы закрыть архив ФН")});
-    addSpacing(page, 12);
+    page.addSpacing(12);
     page.addRows({
-        {.name = "lblCashier", .kind = TFieldKind::Label, .value = QStringLiteral("Имя и должность кассира:")},
-        {.name = "edtCashier", .maximum = CashierMaxLength},
+        {.name = lblCashier, .value = QStringLiteral("Имя и должность кассира:")},
+        {.name = edtCashier, .maximum = CashierMaxLength},
     });
     page.addStretch();
 }
@@ -36,7 +36,7 @@ TfmBeforeCloseFN::TfmBeforeCloseFN(QWidget *parent) : TParamPage(parent)
 void TfmBeforeCloseFN::Next()
 {
     // Blanks count as a name: the register keeps what is typed.
-    const QString cashier = FControls.text("edtCashier");
+    const QString cashier = FControls.text(edtCashier);
     if (cashier.isEmpty())
         throw Exception(QStringLiteral("Введите имя и должность кассира"));
     WriteCloseFNCashier(Driver(), cashier);

@@ -16,6 +16,10 @@ public:
     void Next() override;
 
 private:
+    // The controls, each named once.
+    static constexpr TLabelId lblHint{"lblHint"};
+    static constexpr TLabelId lblCashier{"lblCashier"};
+    static constexpr TEditId edtCashier{"edtCashier"};
     TPageControls FControls{this};
 };
 

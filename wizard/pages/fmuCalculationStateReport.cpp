@@ -18,7 +18,7 @@ TfmCalculationStateReport::TfmCalculationStateReport(QWidget *parent) : TParamPa
     setWindowTitle(QStringLiteral("Отчет о текущем состоянии расчетов"));
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.layout()->setContentsMargins(24, 24, 24, 24);
-    page.addRow({.name = "lblHint", .kind = TFieldKind::Label,
+    page.addRow({.name = TLabelId{"lblHint"},
                  .value = QStringLiteral("Нажмите \"Далее\" чтобы распечатать отчет о состоянии расчетов")});
     page.addStretch();
 }

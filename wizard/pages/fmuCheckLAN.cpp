@@ -31,12 +31,12 @@ TfmCheckLAN::TfmCheckLAN(const QString &name, const QString &caption, QWidget *p
     setWindowTitle(caption);
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.layout()->setContentsMargins(24, 16, 24, 16);
-    page.addRow({.name = "lblStatus", .kind = TFieldKind::Label, .value = QStringLiteral("Подключение..."),
+    page.addRow({.name = lblStatus, .value = QStringLiteral("Подключение..."),
                  .options = FieldOption::WordWrap});
     TPageBuilder buttons = page.addLayout(TLayoutKind::Horizontal);
     buttons.addButtons({
-        {"btnStart", QStringLiteral("Повторить"), nullptr, [this] { RunGuarded(this, [this] { Start(); }); }},
-        {"btnStop", QStringLiteral("Остановить"), nullptr, [this] { RunGuarded(this, [this] { FTask->Stop(); }); }},
+        {btnStart, QStringLiteral("Повторить"), nullptr, [this] { RunGuarded(this, [this] { Start(); }); }},
+        {btnStop, QStringLiteral("Остановить"), nullptr, [this] { RunGuarded(this, [this] { FTask->Stop(); }); }},
     });
     buttons.addStretch();
     page.addStretch();
@@ -57,30 +57,30 @@ TfmCheckLAN::~TfmCheckLAN()
 
 void TfmCheckLAN::FormShow()
 {
-    FControls.setText("lblStatus", QStringLiteral("Проверка соединения..."));
+    FControls.setText(lblStatus, QStringLiteral("Проверка соединения..."));
     Start();
 }
 
 void TfmCheckLAN::Start()
 {
     EnableSteps(false);
-    FControls.setText("lblStatus", QStringLiteral("Подключение..."));
-    FControls.setEnabled("btnStart", false);
-    FControls.setEnabled("btnStop", true);
+    FControls.setText(lblStatus, QStringLiteral("Подключение..."));
+    FControls.setEnabled(btnStart, false);
+    FControls.setEnabled(btnStop, true);
     Timer->start();
     FTask->Execute();
 }
 
 void TfmCheckLAN::UpdateView()
 {
-    FControls.setEnabled("btnStart", !FTask->State().IsRunning());
-    FControls.setText("lblStatus", FTask->State().Text());
+    FControls.setEnabled(btnStart, !FTask->State().IsRunning());
+    FControls.setText(lblStatus, FTask->State().Text());
 }
 
 void TfmCheckLAN::TaskCompleted()
 {
-    FControls.setEnabled("btnStart", true);
-    FControls.setEnabled("btnStop", false);
+    FControls.setEnabled(btnStart, true);
+    FControls.setEnabled(btnStop, false);
     Timer->stop();
     UpdateView();
     // Whatever the outcome: a failed check must not hold the user on the page.

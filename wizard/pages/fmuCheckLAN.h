@@ -34,6 +34,10 @@ private:
     void UpdateView();
     void TaskCompleted();
 
+    // The controls, each named once.
+    static constexpr TLabelId lblStatus{"lblStatus"};
+    static constexpr TButtonId btnStart{"btnStart"};
+    static constexpr TButtonId btnStop{"btnStop"};
     TPageControls FControls{this};
     QTimer *Timer = nullptr;
     std::unique_ptr<TCheckLANWorkTask> FTask;

@@ -37,28 +37,28 @@ TfmCheckStatus::TfmCheckStatus(QWidget *parent) : TParamPage(parent)
     // The buttons go first into column 0 and then to their cells; rows 2 and 3 stay empty and take no room.
     TPageBuilder grid(this, TLayoutKind::Grid);
     grid.layout()->setContentsMargins(24, 24, 24, 24);
-    grid.addRow({.name = "lblOFDStatus", .kind = TFieldKind::Label, .options = FieldOption::WordWrap});
+    grid.addRow({.name = lblOFDStatus, .options = FieldOption::WordWrap});
     grid.addButtons({
-        {"btnUpdataState", QStringLiteral("Обновить состояние"), nullptr,
+        {btnUpdataState, QStringLiteral("Обновить состояние"), nullptr,
          [this] { RunGuarded(this, [this] { RefreshState(); }); }},
-        {"btnCloseSession", QStringLiteral("Закрыть смену"), nullptr,
+        {btnCloseSession, QStringLiteral("Закрыть смену"), nullptr,
          [this] { RunGuarded(this, [this] { btnCloseSessionClick(); }); }},
-        {"btnSkip", QStringLiteral("Пропустить проверку..."), nullptr,
+        {btnSkip, QStringLiteral("Пропустить проверку..."), nullptr,
          [this] { RunGuarded(this, [this] { btnSkipClick(); }); }},
     });
     grid.addRows({
-        {.name = "lblTimeKKT", .kind = TFieldKind::Label, .caption = QStringLiteral("Дата и время в ККТ:")},
-        {.name = "lblTimePC", .kind = TFieldKind::Label, .caption = QStringLiteral("Дата и время в ПК:")},
-        {.name = "lblTimeDiff", .kind = TFieldKind::Label, .caption = QStringLiteral("Разница во времени:")},
+        {.name = lblTimeKKT, .caption = QStringLiteral("Дата и время в ККТ:")},
+        {.name = lblTimePC, .caption = QStringLiteral("Дата и время в ПК:")},
+        {.name = lblTimeDiff, .caption = QStringLiteral("Разница во времени:")},
     });
-    grid.addButtons({{"btnSyncDateTime", QStringLiteral("Синхронизировать дату и время"), nullptr,
+    grid.addButtons({{btnSyncDateTime, QStringLiteral("Синхронизировать дату и время"), nullptr,
                       [this] { RunGuarded(this, [this] { btnSyncDateTimeClick(); }); }}});
-    moveInGrid(grid, FControls.get<QWidget>("lblOFDStatus"), 0, 0, 1, 3);
-    moveInGrid(grid, FControls.get<QWidget>("btnCloseSession"), 1, 1);
-    moveInGrid(grid, FControls.get<QWidget>("btnSkip"), 1, 2);
-    moveInGrid(grid, FControls.get<QWidget>("btnSyncDateTime"), 7, 0, 1, 2);
-    static_cast<QGridLayout *>(grid.layout())->setRowStretch(8, 1);
-    FControls.get<QWidget>("btnSkip")->hide();
+    moveInGrid(grid, FControls.get(lblOFDStatus), 0, 0, 1, 3);
+    moveInGrid(grid, FControls.get(btnCloseSession), 1, 1);
+    moveInGrid(grid, FControls.get(btnSkip), 1, 2);
+    moveInGrid(grid, FControls.get(btnSyncDateTime), 7, 0, 1, 2);
+    grid.addStretch();
+    FControls.get(btnSkip)->hide();
 }
 
 void TfmCheckStatus::FormShow()
@@ -68,24 +68,24 @@ void TfmCheckStatus::FormShow()
 
 void TfmCheckStatus::RefreshState()
 {
-    auto *btnSkip = FControls.get<QPushButton>("btnSkip");
-    auto *lblTimeDiff = FControls.get<QLabel>("lblTimeDiff");
-    auto *lblOFDStatus = FControls.get<QLabel>("lblOFDStatus");
-    btnSkip->hide();
+    auto *skip = FControls.get(btnSkip);
+    auto *timeDiff = FControls.get(lblTimeDiff);
+    auto *ofdStatus = FControls.get(lblOFDStatus);
+    skip->hide();
     const TKKTStatus status = ReadKKTStatus(Driver());
     const QDateTime now = QDateTime::currentDateTime();
-    FControls.setText("lblTimePC", dateTimeText(now));
-    FControls.setText("lblTimeKKT", dateTimeText(status.KKTTime));
-    lblTimeDiff->setText(TimeDiffText(status.KKTTime, now));
-    lblTimeDiff->setStyleSheet(TimesAgree(status.KKTTime, now) ? QStringLiteral("color: green;")
+    FControls.setText(lblTimePC, dateTimeText(now));
+    FControls.setText(lblTimeKKT, dateTimeText(status.KKTTime));
+    timeDiff->setText(TimeDiffText(status.KKTTime, now));
+    timeDiff->setStyleSheet(TimesAgree(status.KKTTime, now) ? QStringLiteral("color: green;")
                                                                : QStringLiteral("color: red;"));
     const TKKTStatusView view = KKTStatusView(status);
-    FControls.setEnabled("btnCloseSession", view.CloseSessionEnabled);
-    FControls.setEnabled("btnUpdataState", view.RefreshEnabled);
+    FControls.setEnabled(btnCloseSession, view.CloseSessionEnabled);
+    FControls.setEnabled(btnUpdataState, view.RefreshEnabled);
     Controller().EnableNext(view.NextEnabled);
-    lblOFDStatus->setText(view.Text);
-    setWarningColour(*lblOFDStatus, view.Warning);
-    btnSkip->setVisible(view.SkipVisible);
+    ofdStatus->setText(view.Text);
+    setWarningColour(*ofdStatus, view.Warning);
+    skip->setVisible(view.SkipVisible);
 }
 
 void TfmCheckStatus::btnCloseSessionClick()

@@ -22,6 +22,15 @@ private:
     void btnSyncDateTimeClick();
     void btnSkipClick();
 
+    // The controls, each named once.
+    static constexpr TLabelId lblOFDStatus{"lblOFDStatus"};
+    static constexpr TLabelId lblTimeKKT{"lblTimeKKT"};
+    static constexpr TLabelId lblTimePC{"lblTimePC"};
+    static constexpr TLabelId lblTimeDiff{"lblTimeDiff"};
+    static constexpr TButtonId btnUpdataState{"btnUpdataState"};
+    static constexpr TButtonId btnCloseSession{"btnCloseSession"};
+    static constexpr TButtonId btnSkip{"btnSkip"};
+    static constexpr TButtonId btnSyncDateTime{"btnSyncDateTime"};
     TPageControls FControls{this};
 };
 

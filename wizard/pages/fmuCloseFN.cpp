@@ -25,13 +25,13 @@ TfmCloseFN::TfmCloseFN(QWidget *parent) : TParamPage(parent)
     setWindowTitle(QStringLiteral("Закрытие архива ФН"));
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.layout()->setContentsMargins(24, 24, 24, 24);
-    page.addRow({.name = "lblStatus", .kind = TFieldKind::Label, .options = FieldOption::WordWrap});
+    page.addRow({.name = lblStatus, .options = FieldOption::WordWrap});
     TPageBuilder x5Row = page.addLayout(TLayoutKind::Horizontal);
     x5Row.addRows({
-        {.name = "lblX5FactoryCode", .kind = TFieldKind::Label, .value = QStringLiteral("Код завода:")},
-        {.name = "edtX5FactoryCode"},
+        {.name = lblX5FactoryCode, .value = QStringLiteral("Код завода:")},
+        {.name = edtX5FactoryCode},
     });
-    x5Row.addButtons({{"btnSaveX5", QStringLiteral("Сохранить в формате X5..."), nullptr,
+    x5Row.addButtons({{btnSaveX5, QStringLiteral("Сохранить в формате X5..."), nullptr,
                        [this] { RunGuarded(this, [this] { btnSaveX5Click(); }); }}});
     x5Row.addStretch();
     page.addStretch();
@@ -40,8 +40,9 @@ TfmCloseFN::TfmCloseFN(QWidget *parent) : TParamPage(parent)
 
 void TfmCloseFN::showX5Controls(bool visible)
 {
-    for (const char *name : {"btnSaveX5", "lblX5FactoryCode", "edtX5FactoryCode"})
-        FControls.get<QWidget>(name)->setVisible(visible);
+    FControls.get(btnSaveX5)->setVisible(visible);
+    FControls.get(lblX5FactoryCode)->setVisible(visible);
+    FControls.get(edtX5FactoryCode)->setVisible(visible);
 }
 
 void TfmCloseFN::FormShow()
@@ -50,9 +51,9 @@ void TfmCloseFN::FormShow()
     TZelfa &driver = Driver();
     DisconnectOnExit disconnect(driver);
     const TCloseFNOutcome outcome = CloseFNFiscalMode(driver);
-    auto *lblStatus = FControls.get<QLabel>("lblStatus");
-    lblStatus->setText(outcome.Text);
-    setWarningColour(*lblStatus, !outcome.Succeeded);
+    auto *status = FControls.get(lblStatus);
+    status->setText(outcome.Text);
+    setWarningColour(*status, !outcome.Succeeded);
     if (!outcome.Succeeded || !Controller().X5Mode)
         return;
     FX5Params = ReadX5CloseFNRec(driver);
@@ -62,7 +63,7 @@ void TfmCloseFN::FormShow()
 void TfmCloseFN::btnSaveX5Click()
 {
     const QString fileName = ChooseTextFileToSave(
-        this, X5FileName(CloseReportDocType, FX5Params.KKTSerial, FX5Params.DateTime, FControls.text("edtX5FactoryCode")));
+        this, X5FileName(CloseReportDocType, FX5Params.KKTSerial, FX5Params.DateTime, FControls.text(edtX5FactoryCode)));
     if (!fileName.isEmpty())
         FX5Params.SaveX5CloseReport(fileName);
 }

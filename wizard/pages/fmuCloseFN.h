@@ -24,6 +24,11 @@ private:
     void showX5Controls(bool visible);
 
     TX5CloseFNRec FX5Params;
+    // The controls, each named once.
+    static constexpr TLabelId lblStatus{"lblStatus"};
+    static constexpr TButtonId btnSaveX5{"btnSaveX5"};
+    static constexpr TLabelId lblX5FactoryCode{"lblX5FactoryCode"};
+    static constexpr TEditId edtX5FactoryCode{"edtX5FactoryCode"};
     TPageControls FControls{this};
 };
 

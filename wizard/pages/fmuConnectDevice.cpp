@@ -19,39 +19,39 @@ TfmConnectDevice::TfmConnectDevice(QWidget *parent) : TParamPage(parent)
 
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.layout()->setContentsMargins(24, 24, 24, 24);
-    page.addRow({.name = "lbl1", .kind = TFieldKind::Label,
+    page.addRow({.name = lbl1,
                  .value = QStringLiteral("1. Подключите устройство к  ПК\n"
                                          "2. Включите устройство, дождитесь звукового сигнала\n"
                                          "3. Нажмите \"Далее\"")})
         ->setFont(BoldArial());
-    addSpacing(page, 24);
-    QWidget *lblInfo = page.addRow({.name = "lblInfo", .kind = TFieldKind::Label, .options = FieldOption::WordWrap});
-    lblInfo->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-    lblInfo->hide();
+    page.addSpacing(24);
+    QWidget *info = page.addRow({.name = lblInfo, .options = FieldOption::WordWrap});
+    info->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    info->hide();
     page.addStretch();
 }
 
 void TfmConnectDevice::FormShow()
 {
-    auto *lblInfo = FControls.get<QLabel>("lblInfo");
+    auto *info = FControls.get(lblInfo);
     TController &controller = Controller();
-    lblInfo->hide();
+    info->hide();
     try {
         CreateDriver();
     } catch (const Exception &) {
-        lblInfo->setText(DriverMissingMessage());
+        info->setText(DriverMissingMessage());
         controller.EnableNext(false);
         controller.EnableSettings(false);
-        lblInfo->show();
+        info->show();
         return;
     }
     if (!IsDriverVersionSupported(Driver())) {
-        lblInfo->setText(DriverTooOldMessage());
-        lblInfo->show();
+        info->setText(DriverTooOldMessage());
+        info->show();
         controller.EnableNext(false);
         return;
     }
-    lblInfo->hide();
+    info->hide();
     controller.EnableNext(true);
 }
 

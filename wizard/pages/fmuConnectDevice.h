@@ -18,6 +18,9 @@ public:
     void Next() override;
 
 private:
+    // The controls, each named once.
+    static constexpr TLabelId lbl1{"lbl1"};
+    static constexpr TLabelId lblInfo{"lblInfo"};
     TPageControls FControls{this};
 };
 

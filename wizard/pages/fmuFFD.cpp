@@ -19,20 +19,20 @@ TfmFFD::TfmFFD(QWidget *parent) : TParamPage(parent)
     TPageBuilder page(this, TLayoutKind::Form);
     page.layout()->setContentsMargins(24, 24, 24, 24);
     page.addRows({
-        CodedCombo({.name = "cbbFFD", .caption = QStringLiteral("Версия ФФД:")}, FFDChoices()),
-        {.name = "lblHint", .kind = TFieldKind::Label,
+        CodedCombo({.name = cbbFFD, .caption = QStringLiteral("Версия ФФД:")}, FFDChoices()),
+        {.name = lblHint,
          .value = QStringLiteral("Укажите нужные параметры и нажмите \"Далее\"")},
     });
 }
 
 void TfmFFD::FormShow()
 {
-    FControls.setIndex("cbbFFD", FFDChoiceIndex(ReadKKTFFD(Driver())));
+    FControls.setIndex(cbbFFD, FFDChoiceIndex(ReadKKTFFD(Driver())));
 }
 
 void TfmFFD::Next()
 {
-    const int32_t code = FControls.itemData("cbbFFD").toInt();
+    const int32_t code = FControls.itemData(cbbFFD).toInt();
     if (FFDChoiceNeedsWarning(Driver(), code) &&
         !PromptQuestion(this, WarningQuestion(QStringLiteral("Внимание!"), FFD12WarningText(), true)))
         throw EAbort();

@@ -17,6 +17,9 @@ public:
     void Next() override;
 
 private:
+    // The controls, each named once.
+    static constexpr TComboId cbbFFD{"cbbFFD"};
+    static constexpr TLabelId lblHint{"lblHint"};
     TPageControls FControls{this};
 };
 

@@ -15,7 +15,7 @@ TfmFinalMessage::TfmFinalMessage(QWidget *parent) : TParamPage(parent)
     setWindowTitle(QStringLiteral("Завершение"));
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.layout()->setContentsMargins(24, 24, 24, 24);
-    QWidget *label = page.addRow({.name = "lbl1", .kind = TFieldKind::Label,
+    QWidget *label = page.addRow({.name = TLabelId{"lbl1"},
                                   .value = QStringLiteral("Все шаги выполнены. \nНажмите \"Далее\" для возврата в начало"),
                                   .options = FieldOption::WordWrap});
     QFont bold = label->font();

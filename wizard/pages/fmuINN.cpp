@@ -32,15 +32,15 @@ TfmINN::TfmINN(QWidget *parent) : TParamPage(parent)
     TPageBuilder page(this, TLayoutKind::Form);
     page.layout()->setContentsMargins(24, 24, 24, 24);
     page.addRows({
-        {.name = "edtINN", .caption = QStringLiteral("ИНН:"), .maximum = SoleProprietorINNLength,
+        {.name = edtINN, .caption = QStringLiteral("ИНН:"), .maximum = SoleProprietorINNLength,
          .options = FieldOption::DigitsOnly},
-        {.name = "edtRNM", .caption = QStringLiteral("РНМ:"), .maximum = RNMMaxLength, .options = FieldOption::DigitsOnly},
-        {.name = "lblHint", .kind = TFieldKind::Label, .value = QStringLiteral("Нажмите \"Далее\" для продолжения")},
-        {.name = "lblInfo", .kind = TFieldKind::Label,
+        {.name = edtRNM, .caption = QStringLiteral("РНМ:"), .maximum = RNMMaxLength, .options = FieldOption::DigitsOnly},
+        {.name = lblHint, .value = QStringLiteral("Нажмите \"Далее\" для продолжения")},
+        {.name = lblInfo,
          .value = QStringLiteral("Внимание! Менять ИНН и РНМ при перерегистрации без замены ФН нельзя!"),
          .options = FieldOption::WordWrap},
     });
-    auto *info = FControls.get<QLabel>("lblInfo");
+    auto *info = FControls.get(lblInfo);
     setWarningColour(*info, true);
     info->hide();
 }
@@ -50,34 +50,34 @@ void TfmINN::FormShow()
     const TController &controller = Controller();
     const TRegParams &params = controller.RegParams;
     const bool editable = params.FirstTime || params.NewFN;
-    auto *edtINN = FControls.get<QLineEdit>("edtINN");
-    auto *edtRNM = FControls.get<QLineEdit>("edtRNM");
-    FControls.get<QLabel>("lblInfo")->setVisible(!editable);
-    edtINN->setEnabled(editable);
-    edtRNM->setEnabled(editable);
-    edtINN->clear();
-    edtRNM->clear();
+    auto *inn = FControls.get(edtINN);
+    auto *rnm = FControls.get(edtRNM);
+    FControls.get(lblInfo)->setVisible(!editable);
+    inn->setEnabled(editable);
+    rnm->setEnabled(editable);
+    inn->clear();
+    rnm->clear();
     const int typingLimit = controller.Yur ? LegalEntityINNLength : SoleProprietorINNLength;
-    edtINN->setMaxLength(typingLimit);
+    inn->setMaxLength(typingLimit);
     if (!params.FirstTime) {
         TZelfa &driver = Driver();
         DisconnectOnExit disconnect(driver);
         DriverAccess access(driver);
         const TINNInput registered = ReadRegisteredINN(access);
         // A line edit cuts text set from code to its limit: the registered INN is shown whole.
-        edtINN->setMaxLength(std::max(typingLimit, static_cast<int>(registered.INN.size())));
-        edtINN->setText(registered.INN);
-        edtRNM->setText(registered.RNM);
+        inn->setMaxLength(std::max(typingLimit, static_cast<int>(registered.INN.size())));
+        inn->setText(registered.INN);
+        rnm->setText(registered.RNM);
     }
     if (editable) {
-        edtINN->setFocus();
-        edtINN->setCursorPosition(0);
+        inn->setFocus();
+        inn->setCursorPosition(0);
     }
 }
 
 void TfmINN::Next()
 {
-    const TINNInput input{FControls.text("edtINN"), FControls.text("edtRNM")};
+    const TINNInput input{FControls.text(edtINN), FControls.text(edtRNM)};
     ValidateINNInput(input);
     if (!RNMFitsKKT(Driver(), input) &&
         !PromptQuestion(this, WarningQuestion(QStringLiteral("Внимание!"),

@@ -17,6 +17,11 @@ public:
     void Next() override;
 
 private:
+    // The controls, each named once.
+    static constexpr TEditId edtINN{"edtINN"};
+    static constexpr TEditId edtRNM{"edtRNM"};
+    static constexpr TLabelId lblHint{"lblHint"};
+    static constexpr TLabelId lblInfo{"lblInfo"};
     TPageControls FControls{this};
 };
 

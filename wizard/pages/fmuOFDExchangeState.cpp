@@ -19,15 +19,15 @@ TfmOFDExchangeState::TfmOFDExchangeState(QWidget *parent) : TParamPage(parent)
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.layout()->setContentsMargins(24, 16, 24, 16);
     page.addRows({
-        {.name = "lblWait", .kind = TFieldKind::Label, .value = QStringLiteral("Дождитесь отправки всех документов в ОФД")},
-        {.name = "lblInfo", .kind = TFieldKind::Label, .options = FieldOption::WordWrap},
+        {.name = lblWait, .value = QStringLiteral("Дождитесь отправки всех документов в ОФД")},
+        {.name = lblInfo, .options = FieldOption::WordWrap},
     });
     QPushButton *btnRefresh = page.addButtons({{"btnRefresh", QStringLiteral("Обновить состояние"), nullptr,
                                                 [this] { RunGuarded(this, [this] { ShowExchangeState(); }); }}})
                                   .constFirst();
     page.layout()->setAlignment(btnRefresh, Qt::AlignLeft);
     page.addStretch();
-    FControls.get<QLabel>("lblWait")->hide();
+    FControls.get(lblWait)->hide();
 }
 
 void TfmOFDExchangeState::FormShow()
@@ -44,7 +44,7 @@ void TfmOFDExchangeState::ShowExchangeState()
         DriverCheck(driver, driver.FNGetInfoExchangeStatus());
         unsent = driver.get_MessageCount();
     }
-    FControls.setText("lblInfo", OFDExchangeStateText(unsent));
+    FControls.setText(lblInfo, OFDExchangeStateText(unsent));
 }
 
 void TfmOFDExchangeState::Next()

@@ -19,6 +19,9 @@ public:
 private:
     void ShowExchangeState();
 
+    // The controls, each named once.
+    static constexpr TLabelId lblWait{"lblWait"};
+    static constexpr TLabelId lblInfo{"lblInfo"};
     TPageControls FControls{this};
 };
 

@@ -30,72 +30,74 @@ TfmOFDParams::TfmOFDParams(QWidget *parent) : TParamPage(parent)
     TPageBuilder page(this, TLayoutKind::Form);
     page.layout()->setContentsMargins(24, 12, 24, 12);
     TPageBuilder templateRow = addCaptionedRow(page, QStringLiteral("Шаблоны:"));
-    QWidget *cbTemplate = templateRow.addRow(
-        {.name = "cbTemplate", .kind = TFieldKind::Combo,
-         .onChange = [this] { RunGuarded(this, [this] { cbTemplateChange(FControls.index("cbTemplate")); }); }});
+    QWidget *templates = templateRow.addRow(
+        {.name = cbTemplate,
+         .onChange = [this] { RunGuarded(this, [this] { cbTemplateChange(FControls.index(cbTemplate)); }); }});
     templateRow.addButtons({
         {"btnOpenFile", QStringLiteral("Открыть шаблон..."), nullptr,
          [this] { RunGuarded(this, [this] { btnOpenFileClick(); }); }},
         {"btnSaveFile", QStringLiteral("Сохранить шаблон..."), nullptr,
          [this] { RunGuarded(this, [this] { btnSaveFileClick(); }); }},
     });
-    static_cast<QBoxLayout *>(templateRow.layout())->setStretchFactor(cbTemplate, 1);
+    templateRow.setStretch(templates, 1);
     page.addRows({
-        {.name = "edtOFDServer", .caption = QStringLiteral("Сервер ОФД (URL):")},
-        {.name = "edtOFDPort", .caption = QStringLiteral("Порт сервера ОФД:")},
-        {.name = "edtOFDName", .caption = QStringLiteral("Имя ОФД:")},
-        {.name = "edtOFDUrl", .caption = QStringLiteral("URL ОФД:")},
-        {.name = "edtINNOFD", .caption = QStringLiteral("ИНН ОФД:")},
-        {.name = "edtTaxOfficeURL", .caption = QStringLiteral("URL налог. органа:")},
-        {.name = "edtServerKM", .caption = QStringLiteral("Сервер КМ:"), .maximum = KMFieldLength},
-        {.name = "edtPortKM", .caption = QStringLiteral("Порт сервера КМ:"), .options = FieldOption::DigitsOnly},
-        {.name = "edtSenderEmail", .caption = QStringLiteral("E-mail отправителя:"), .maximum = KMFieldLength},
-        {.name = "lblHint", .kind = TFieldKind::Label,
+        {.name = edtOFDServer, .caption = QStringLiteral("Сервер ОФД (URL):")},
+        {.name = edtOFDPort, .caption = QStringLiteral("Порт сервера ОФД:")},
+        {.name = edtOFDName, .caption = QStringLiteral("Имя ОФД:")},
+        {.name = edtOFDUrl, .caption = QStringLiteral("URL ОФД:")},
+        {.name = edtINNOFD, .caption = QStringLiteral("ИНН ОФД:")},
+        {.name = edtTaxOfficeURL, .caption = QStringLiteral("URL налог. органа:")},
+        {.name = edtServerKM, .caption = QStringLiteral("Сервер КМ:"), .maximum = KMFieldLength},
+        {.name = edtPortKM, .caption = QStringLiteral("Порт сервера КМ:"), .options = FieldOption::DigitsOnly},
+        {.name = edtSenderEmail, .caption = QStringLiteral("E-mail отправителя:"), .maximum = KMFieldLength},
+        {.name = lblHint,
          .value = QStringLiteral("Введите нужные настройки и нажмите  \"Далее\"")},
     });
-    nameCaption(page, FControls.get<QWidget>("edtServerKM"), "lblServerKM");
-    nameCaption(page, FControls.get<QWidget>("edtPortKM"), "lblPortKM");
+    nameCaption(page, FControls.get(edtServerKM), lblServerKM);
+    nameCaption(page, FControls.get(edtPortKM), lblPortKM);
 }
 
 TOFDValues TfmOFDParams::Values() const
 {
-    return {FControls.text("edtOFDServer"), FControls.text("edtOFDPort"),      FControls.text("edtOFDName"),
-            FControls.text("edtOFDUrl"),    FControls.text("edtINNOFD"),       FControls.text("edtTaxOfficeURL"),
-            FControls.text("edtServerKM"),  FControls.text("edtPortKM"),       FControls.text("edtSenderEmail")};
+    return {FControls.text(edtOFDServer), FControls.text(edtOFDPort),      FControls.text(edtOFDName),
+            FControls.text(edtOFDUrl),    FControls.text(edtINNOFD),       FControls.text(edtTaxOfficeURL),
+            FControls.text(edtServerKM),  FControls.text(edtPortKM),       FControls.text(edtSenderEmail)};
 }
 
 void TfmOFDParams::SetValues(const TOFDValues &values)
 {
-    FControls.setText("edtOFDServer", values.OFDServer);
-    FControls.setText("edtOFDPort", values.OFDPort);
-    FControls.setText("edtOFDName", values.OFDName);
-    FControls.setText("edtOFDUrl", values.OFDUrl);
-    FControls.setText("edtINNOFD", values.INNOFD);
-    FControls.setText("edtTaxOfficeURL", values.TaxOfficeURL);
-    FControls.setText("edtServerKM", values.ServerKM);
-    FControls.setText("edtPortKM", values.PortKM);
-    FControls.setText("edtSenderEmail", values.SenderEmail);
+    FControls.setText(edtOFDServer, values.OFDServer);
+    FControls.setText(edtOFDPort, values.OFDPort);
+    FControls.setText(edtOFDName, values.OFDName);
+    FControls.setText(edtOFDUrl, values.OFDUrl);
+    FControls.setText(edtINNOFD, values.INNOFD);
+    FControls.setText(edtTaxOfficeURL, values.TaxOfficeURL);
+    FControls.setText(edtServerKM, values.ServerKM);
+    FControls.setText(edtPortKM, values.PortKM);
+    FControls.setText(edtSenderEmail, values.SenderEmail);
 }
 
 void TfmOFDParams::FormShow()
 {
-    auto *cbTemplate = FControls.get<QComboBox>("cbTemplate");
+    QComboBox *templates = FControls.get(cbTemplate);
     {
-        const QSignalBlocker blocker(cbTemplate);
-        cbTemplate->clear();
-        cbTemplate->addItem(QStringLiteral("--Выбрать шаблон--"));
+        const QSignalBlocker blocker(templates);
+        templates->clear();
+        templates->addItem(QStringLiteral("--Выбрать шаблон--"));
         FFileList = OFDTemplateFiles(OFDTemplateFolder());
         for (const QString &file : FFileList)
-            cbTemplate->addItem(OFDTemplateName(file));
-        cbTemplate->setCurrentIndex(0);
-        cbTemplate->setMaxVisibleItems(std::max(1, cbTemplate->count()));
+            templates->addItem(OFDTemplateName(file));
+        templates->setCurrentIndex(0);
+        templates->setMaxVisibleItems(std::max(1, templates->count()));
     }
     const TRegParams &params = Controller().RegParams;
-    FControls.setEnabled("edtOFDServer", params.OFDEnabled);
-    FControls.setEnabled("edtOFDPort", params.OFDEnabled);
+    FControls.setEnabled(edtOFDServer, params.OFDEnabled);
+    FControls.setEnabled(edtOFDPort, params.OFDEnabled);
     const bool markingServer = params.FFD == FFD12;
-    for (const char *name : {"lblServerKM", "edtServerKM", "lblPortKM", "edtPortKM"})
-        FControls.setEnabled(name, markingServer);
+    FControls.setEnabled(lblServerKM, markingServer);
+    FControls.setEnabled(edtServerKM, markingServer);
+    FControls.setEnabled(lblPortKM, markingServer);
+    FControls.setEnabled(edtPortKM, markingServer);
 
     TZelfa &driver = Driver();
     DisconnectOnExit disconnect(driver);
@@ -106,7 +108,7 @@ void TfmOFDParams::FormShow()
 
 void TfmOFDParams::cbTemplateChange(int index)
 {
-    if (FControls.get<QComboBox>("cbTemplate")->count() <= 1 || index < 0)
+    if (FControls.get(cbTemplate)->count() <= 1 || index < 0)
         return;
     if (index == 0)
         SetValues(FDefValues);

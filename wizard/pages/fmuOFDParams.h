@@ -31,6 +31,20 @@ private:
     void btnOpenFileClick();
     void btnSaveFileClick();
 
+    // The controls, each named once.
+    static constexpr TComboId cbTemplate{"cbTemplate"};
+    static constexpr TEditId edtOFDServer{"edtOFDServer"};
+    static constexpr TEditId edtOFDPort{"edtOFDPort"};
+    static constexpr TEditId edtOFDName{"edtOFDName"};
+    static constexpr TEditId edtOFDUrl{"edtOFDUrl"};
+    static constexpr TEditId edtINNOFD{"edtINNOFD"};
+    static constexpr TEditId edtTaxOfficeURL{"edtTaxOfficeURL"};
+    static constexpr TLabelId lblServerKM{"lblServerKM"};
+    static constexpr TEditId edtServerKM{"edtServerKM"};
+    static constexpr TLabelId lblPortKM{"lblPortKM"};
+    static constexpr TEditId edtPortKM{"edtPortKM"};
+    static constexpr TEditId edtSenderEmail{"edtSenderEmail"};
+    static constexpr TLabelId lblHint{"lblHint"};
     TPageControls FControls{this};
 
     // The values read from the register when the page was last shown, for "--Выбрать шаблон--".

@@ -24,7 +24,7 @@ void TfmRNDISParams::FormShow()
         DisconnectOnExit disconnect(driver);
         FFields->Show(TNetworkTables(driver).ReadLan());
     }
-    FControls.get<QWidget>("ipStatic")->setFocus();
+    FControls.get(TNetworkFields::ipStatic)->setFocus();
 }
 
 void TfmRNDISParams::Next()

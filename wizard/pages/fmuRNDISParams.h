@@ -20,6 +20,7 @@ public:
     void Next() override;
 
 private:
+    // The controls, each named once.
     TPageControls FControls{this};
     std::unique_ptr<TNetworkFields> FFields;
 };

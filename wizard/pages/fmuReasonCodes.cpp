@@ -30,7 +30,7 @@ TfmReasonCodes::TfmReasonCodes(QWidget *parent) : QDialog(parent, Qt::Tool)
     auto *content = new QWidget;
     TPageBuilder boxes(content, TLayoutKind::Vertical);
     for (const TReasonCodeEntry &entry : ReasonCodeTable())
-        boxes.addRow({.name = boxName(entry.Bit).constData(), .kind = TFieldKind::Check,
+        boxes.addRow({.name = TCheckId{boxName(entry.Bit).constData()},
                       .caption = ReasonCodeExCaption(entry.Bit)});
     // The boxes scroll inside the dialog; the wheel anywhere in it scrolls them.
     scrlbx = new QScrollArea(this);
@@ -38,7 +38,7 @@ TfmReasonCodes::TfmReasonCodes(QWidget *parent) : QDialog(parent, Qt::Tool)
     scrlbx->setWidget(content);
     scrlbx->setWidgetResizable(true);
     TPageBuilder page(this, TLayoutKind::Vertical);
-    page.layout()->addWidget(scrlbx);
+    page.addWidget(scrlbx);
     QPushButton *btnOK = page.addButtons({{"btnOK", QStringLiteral("OK"), nullptr, [this] { accept(); }}}).constFirst();
     btnOK->setDefault(true);
     page.layout()->setAlignment(btnOK, Qt::AlignHCenter);
@@ -55,14 +55,14 @@ TfmReasonCodes::~TfmReasonCodes()
 void TfmReasonCodes::SetCode(uint32_t code)
 {
     for (const TReasonCodeEntry &entry : ReasonCodeTable())
-        FControls.setChecked(boxName(entry.Bit).constData(), (code >> entry.Bit) & 1u);
+        FControls.setChecked(TCheckId{boxName(entry.Bit).constData()}, (code >> entry.Bit) & 1u);
 }
 
 uint32_t TfmReasonCodes::GetCode() const
 {
     uint32_t code = 0;
     for (const TReasonCodeEntry &entry : ReasonCodeTable())
-        if (FControls.isChecked(boxName(entry.Bit).constData()))
+        if (FControls.isChecked(TCheckId{boxName(entry.Bit).constData()}))
             code |= 1u << entry.Bit;
     return code;
 }

@@ -28,6 +28,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    // The controls, each named once.
     TPageControls FControls{this};
     QScrollArea *scrlbx = nullptr;
 };

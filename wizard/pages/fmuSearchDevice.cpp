@@ -8,6 +8,7 @@
 
 #include <QLayout>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QTimer>
 
 namespace wizard {
@@ -26,7 +27,7 @@ TfmSearchDevice::TfmSearchDevice(QWidget *parent) : TParamPage(parent)
 
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder statusRow = page.addLayout(TLayoutKind::Horizontal);
-    statusRow.addRow({.name = "lblStatus", .kind = TFieldKind::Label, .value = QStringLiteral("Поиск устройств...")})
+    statusRow.addRow({.name = lblStatus, .value = QStringLiteral("Поиск устройств...")})
         ->setFont(BoldArial());
     addBusyIndicator(statusRow);
     statusRow.addStretch();
@@ -34,11 +35,11 @@ TfmSearchDevice::TfmSearchDevice(QWidget *parent) : TParamPage(parent)
     lvDevices = new QListWidget(this);
     lvDevices->setObjectName(QStringLiteral("lvDevices"));
     lvDevices->setSelectionMode(QAbstractItemView::SingleSelection);
-    page.layout()->addWidget(lvDevices);
+    page.addWidget(lvDevices);
     TPageBuilder buttonRow = page.addLayout(TLayoutKind::Horizontal);
     buttonRow.addButtons({
-        {"btnStop", QStringLiteral("Остановить поиск"), nullptr, [this] { RunGuarded(this, [this] { Stop(); }); }},
-        {"btnStart", QStringLiteral("Повторить поиск"), nullptr, [this] {
+        {btnStop, QStringLiteral("Остановить поиск"), nullptr, [this] { RunGuarded(this, [this] { Stop(); }); }},
+        {btnStart, QStringLiteral("Повторить поиск"), nullptr, [this] {
              RunGuarded(this, [this] {
                  Stop();
                  Start();
@@ -46,7 +47,7 @@ TfmSearchDevice::TfmSearchDevice(QWidget *parent) : TParamPage(parent)
          }},
     });
     buttonRow.addStretch();
-    page.addRow({.name = "lblNext", .kind = TFieldKind::Label,
+    page.addRow({.name = lblNext,
                  .value = QStringLiteral("Выберите устройство и нажмите \"Далее...\"")})
         ->setFont(BoldArial());
 
@@ -74,9 +75,9 @@ void TfmSearchDevice::FormShow()
 
 void TfmSearchDevice::Start()
 {
-    FControls.get<QWidget>("gifProgress")->show();
-    FControls.setEnabled("btnStart", false);
-    FControls.setEnabled("btnStop", true);
+    FControls.get(gifProgress)->show();
+    FControls.setEnabled(btnStart, false);
+    FControls.setEnabled(btnStop, true);
     lvDevices->clear();
     FPorts.EnumPorts();
     FSearchDevices.Start(FPorts);
@@ -91,13 +92,13 @@ void TfmSearchDevice::Stop()
 void TfmSearchDevice::UpdateView()
 {
     if (FSearchDevices.Finished()) {
-        FControls.get<QWidget>("gifProgress")->hide();
-        FControls.setText("lblStatus", QStringLiteral("Поиск завершен"));
-        FControls.setEnabled("btnStart", true);
-        FControls.setEnabled("btnStop", false);
+        FControls.get(gifProgress)->hide();
+        FControls.setText(lblStatus, QStringLiteral("Поиск завершен"));
+        FControls.setEnabled(btnStart, true);
+        FControls.setEnabled(btnStop, false);
     } else {
-        FControls.setText("lblStatus", QStringLiteral("Поиск устройств.."));
-        FControls.setEnabled("btnStart", false);
+        FControls.setText(lblStatus, QStringLiteral("Поиск устройств.."));
+        FControls.setEnabled(btnStart, false);
     }
     for (const TFoundDevice &found : FSearchDevices.TakeFound()) {
         auto *item = new QListWidgetItem(found.Text, lvDevices);

@@ -35,6 +35,11 @@ private:
 
     TSerialPorts FPorts;
     TDeviceSearch FSearchDevices;
+    // The controls, each named once.
+    static constexpr TLabelId lblStatus{"lblStatus"};
+    static constexpr TLabelId lblNext{"lblNext"};
+    static constexpr TButtonId btnStop{"btnStop"};
+    static constexpr TButtonId btnStart{"btnStart"};
     TPageControls FControls{this};
     QListWidget *lvDevices = nullptr;
     QTimer *Timer = nullptr;

@@ -14,10 +14,10 @@ TfmSelectClientType::TfmSelectClientType(QWidget *parent) : TParamPage(parent)
     setObjectName(QStringLiteral("fmSelectClientType"));
     setWindowTitle(QStringLiteral("Выберите тип работы"));
     TPageBuilder column = centredColumn(this);
-    addSpacing(column, 24);
-    listBox = addChoiceList(column, "listBox",
+    column.addSpacing(24);
+    listBox = addChoiceList(column, TChoiceListId{"listBox"},
                             {QStringLiteral("Юридическое лицо"), QStringLiteral("Индивидуальный предприниматель")});
-    addSharedStretch(column);
+    column.addStretch(0);
 }
 
 void TfmSelectClientType::FormShow()

@@ -15,12 +15,12 @@ TfmSelectNetType::TfmSelectNetType(QWidget *parent) : TParamPage(parent)
     setObjectName(QStringLiteral("fmSelectNetType"));
     setWindowTitle(QStringLiteral("Выберите тип подключения к ОФД"));
     TPageBuilder column = centredColumn(this);
-    addSpacing(column, 12);
-    listBox = addChoiceList(column, "listBox", {QStringLiteral("Ethernet"), QStringLiteral("WiFi"), QStringLiteral("RNDIS")});
+    column.addSpacing(12);
+    listBox = addChoiceList(column, TChoiceListId{"listBox"}, {QStringLiteral("Ethernet"), QStringLiteral("WiFi"), QStringLiteral("RNDIS")});
     listBox->setFrameShape(QFrame::NoFrame);
     listBox->setAutoFillBackground(false);
     listBox->viewport()->setAutoFillBackground(false);
-    addSharedStretch(column);
+    column.addStretch(0);
 }
 
 void TfmSelectNetType::FormShow()

@@ -34,30 +34,30 @@ TfmSelectPortType::TfmSelectPortType(QWidget *parent) : TParamPage(parent)
     setWindowTitle(QStringLiteral("Выберите тип подключения к ККТ"));
 
     TPageBuilder column = centredColumn(this);
-    addSpacing(column, 24);
-    listBox = addChoiceList(column, "listBox", {QStringLiteral("COM-порт"), QStringLiteral("TCP (Ethernet, WiFi, RNDIS)")});
+    column.addSpacing(24);
+    listBox = addChoiceList(column, TChoiceListId{"listBox"}, {QStringLiteral("COM-порт"), QStringLiteral("TCP (Ethernet, WiFi, RNDIS)")});
     TPageBuilder passwordRow = column.addLayout(TLayoutKind::Horizontal);
     passwordRow.layout()->setSpacing(10);
     passwordRow.addRows({
-        {.name = "lbl1", .kind = TFieldKind::Label, .value = QStringLiteral("Пароль системного администратора:")},
-        {.name = "edtSysAdminPassword", .value = QStringLiteral("58"), .options = FieldOption::DigitsOnly},
+        {.name = lbl1, .value = QStringLiteral("Пароль системного администратора:")},
+        {.name = edtSysAdminPassword, .value = QStringLiteral("58"), .options = FieldOption::DigitsOnly},
     });
     passwordRow.addStretch();
-    FControls.get<QLineEdit>("edtSysAdminPassword")->setMaximumWidth(120);
-    addSharedStretch(column);
+    FControls.get(edtSysAdminPassword)->setMaximumWidth(120);
+    column.addStretch(0);
 }
 
 void TfmSelectPortType::FormShow()
 {
     listBox->setCurrentRow(0);
     listBox->setFocus();
-    FControls.setText("edtSysAdminPassword", QString::number(Driver().get_SysAdminPassword()));
+    FControls.setText(edtSysAdminPassword, QString::number(Driver().get_SysAdminPassword()));
 }
 
 void TfmSelectPortType::Next()
 {
     TZelfa &driver = Driver();
-    driver.put_SysAdminPassword(passwordOf(FControls.text("edtSysAdminPassword")));
+    driver.put_SysAdminPassword(passwordOf(FControls.text(edtSysAdminPassword)));
     // Every later command runs with the system administrator's password.
     driver.put_Password(driver.get_SysAdminPassword());
     TController &controller = Controller();

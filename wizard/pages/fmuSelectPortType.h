@@ -23,6 +23,9 @@ protected:
 
 private:
     QListWidget *listBox = nullptr;
+    // The controls, each named once.
+    static constexpr TLabelId lbl1{"lbl1"};
+    static constexpr TEditId edtSysAdminPassword{"edtSysAdminPassword"};
     TPageControls FControls{this};
 };
 

@@ -38,13 +38,13 @@ TfmSelectWorkType::TfmSelectWorkType(QWidget *parent) : TParamPage(parent)
     setWindowTitle(QStringLiteral("Выберите тип работы"));
 
     TPageBuilder column = centredColumn(this);
-    addSpacing(column, 12);
-    QWidget *lblDevice = column.addRow({.name = "lblDevice", .kind = TFieldKind::Label});
-    QFont bold = lblDevice->font();
+    column.addSpacing(12);
+    QWidget *device = column.addRow({.name = lblDevice});
+    QFont bold = device->font();
     bold.setBold(true);
-    lblDevice->setFont(bold);
-    listBox = addChoiceList(column, "listBox");
-    addSharedStretch(column);
+    device->setFont(bold);
+    listBox = addChoiceList(column, TChoiceListId{"listBox"});
+    column.addStretch(0);
 }
 
 void TfmSelectWorkType::FormShow()
@@ -67,7 +67,7 @@ void TfmSelectWorkType::FormShow()
     }
     listBox->setCurrentRow(0);
     listBox->setFocus();
-    FControls.setText("lblDevice", controller.KKTName + QStringLiteral(", зав. номер ") + controller.KKTSN);
+    FControls.setText(lblDevice, controller.KKTName + QStringLiteral(", зав. номер ") + controller.KKTSN);
 }
 
 void TfmSelectWorkType::Next()

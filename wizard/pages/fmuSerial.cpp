@@ -27,12 +27,12 @@ TfmEnterSerial::TfmEnterSerial(QWidget *parent) : TParamPage(parent)
     TPageBuilder page(this, TLayoutKind::Form);
     page.layout()->setContentsMargins(24, 24, 24, 24);
     page.addRows({
-        {.name = "edtSerial", .caption = QStringLiteral("Заводской номер:"), .maximum = SerialMaxLength},
-        {.name = "lblSerialEntered", .kind = TFieldKind::Label,
+        {.name = edtSerial, .caption = QStringLiteral("Заводской номер:"), .maximum = SerialMaxLength},
+        {.name = lblSerialEntered,
          .value = QStringLiteral("Заводской номер уже введен. Нажмите \"Далее\"")},
     });
-    FControls.get<QLineEdit>("edtSerial")->installEventFilter(this);
-    FControls.get<QLabel>("lblSerialEntered")->hide();
+    FControls.get(edtSerial)->installEventFilter(this);
+    FControls.get(lblSerialEntered)->hide();
 }
 
 void TfmEnterSerial::FormShow()
@@ -44,22 +44,22 @@ void TfmEnterSerial::FormShow()
         serial = ReadKKTSerial(driver);
     }
     const bool entered = !IsZeroSerial(serial);
-    FControls.get<QLabel>("lblSerialEntered")->setVisible(entered);
-    FControls.setEnabled("edtSerial", !entered);
+    FControls.get(lblSerialEntered)->setVisible(entered);
+    FControls.setEnabled(edtSerial, !entered);
     if (entered)
-        FControls.setText("edtSerial", serial);
+        FControls.setText(edtSerial, serial);
 }
 
 bool TfmEnterSerial::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *edtSerial = FControls.get<QLineEdit>("edtSerial");
-    if (watched != edtSerial || event->type() != QEvent::KeyPress)
+    auto *serial = FControls.get(edtSerial);
+    if (watched != serial || event->type() != QEvent::KeyPress)
         return TParamPage::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         // A scanner's line: keep its serial-number field, and do not press Next.
-        edtSerial->setText(ExtractSerial(edtSerial->text()));
-        edtSerial->end(false);
+        serial->setText(ExtractSerial(serial->text()));
+        serial->end(false);
         return true;
     }
     const QString text = key->text();
@@ -71,7 +71,7 @@ void TfmEnterSerial::Next()
 {
     TController &controller = Controller();
     // WriteKKTSerial writes only into a register without a serial number.
-    if (WriteKKTSerial(Driver(), FControls.text("edtSerial")))
+    if (WriteKKTSerial(Driver(), FControls.text(edtSerial)))
         ShowInfo(this, QStringLiteral("Заводской номер успешно введен!\r\nПерезагрузите устройство"));
     controller.NextPageClass = controller.X5Mode ? PageClasses::KKTParamsX5 : PageClasses::SelectClientType;
 }

@@ -20,6 +20,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The controls, each named once.
+    static constexpr TEditId edtSerial{"edtSerial"};
+    static constexpr TLabelId lblSerialEntered{"lblSerialEntered"};
     TPageControls FControls{this};
 };
 

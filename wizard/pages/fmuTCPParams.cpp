@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTreeWidget>
 
 namespace wizard {
@@ -25,13 +26,13 @@ TfmTCPParams::TfmTCPParams(QWidget *parent) : TParamPage(parent)
     page.layout()->setContentsMargins(24, 12, 24, 12);
     TPageBuilder grid = page.addLayout(TLayoutKind::Grid);
     grid.addRows({
-        {.name = "lbl1", .kind = TFieldKind::Label, .value = QStringLiteral("IP адрес:")},
-        {.name = "lblPort", .kind = TFieldKind::Label, .value = QStringLiteral("Порт:")},
+        {.name = lbl1, .value = QStringLiteral("IP адрес:")},
+        {.name = lblPort, .value = QStringLiteral("Порт:")},
     });
     grid.moveToColumn(1);
     grid.addRows({
-        {.name = "edtIP", .value = QStringLiteral("192.168.0.2")},
-        {.name = "edtTCPPort", .value = QStringLiteral("7779"), .options = FieldOption::DigitsOnly},
+        {.name = edtIP, .value = QStringLiteral("192.168.0.2")},
+        {.name = edtTCPPort, .value = QStringLiteral("7779"), .options = FieldOption::DigitsOnly},
     });
     grid.addButtons({{"btnCheckConnection", QStringLiteral("Проверить связь c ККТ"), nullptr,
                       [this] { RunGuarded(this, [this] { btnCheckConnectionClick(); }); }}});
@@ -40,11 +41,11 @@ TfmTCPParams::TfmTCPParams(QWidget *parent) : TParamPage(parent)
         FControls.get<QWidget>(caption)->setFont(BoldArial(16));
     for (const char *field : {"edtIP", "edtTCPPort"})
         FControls.get<QWidget>(field)->setFont(BoldArial(15));
-    auto *edtIP = FControls.get<QLineEdit>("edtIP");
-    acceptIPAddress(*edtIP);
-    page.addRow({.name = "lblInfo", .kind = TFieldKind::Label, .options = FieldOption::WordWrap})->setFont(BoldArial(16));
+    auto *ip = FControls.get(edtIP);
+    acceptIPAddress(*ip);
+    page.addRow({.name = lblInfo, .options = FieldOption::WordWrap})->setFont(BoldArial(16));
     TPageBuilder searchRow = page.addLayout(TLayoutKind::Horizontal);
-    searchRow.addRow({.name = "lbl2", .kind = TFieldKind::Label, .value = QStringLiteral("Устройства в сети (поиск по UDP) :")});
+    searchRow.addRow({.name = lbl2, .value = QStringLiteral("Устройства в сети (поиск по UDP) :")});
     addBusyIndicator(searchRow);
     searchRow.addStretch();
     // The registers announcing themselves are a view the page fills itself.
@@ -58,7 +59,7 @@ TfmTCPParams::TfmTCPParams(QWidget *parent) : TParamPage(parent)
     ListView->header()->setSectionsClickable(false);
     ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    page.layout()->addWidget(ListView);
+    page.addWidget(ListView);
 
     FSearch = new TTCPDeviceSearch(TTCPDeviceSearch::AnnouncementPort, this);
     connect(FSearch, &TTCPDeviceSearch::Found, this, [this](const TTCPSearchItem &item) { SearchFound(item); });
@@ -74,13 +75,13 @@ void TfmTCPParams::FormShow()
 {
     Controller().EnableNext(false);
     TZelfa &driver = Driver();
-    FControls.setText("edtIP", driver.get_ComputerName());
-    FControls.setText("edtTCPPort", QString::number(driver.get_TCPPort()));
-    FControls.get<QWidget>("edtIP")->setFocus();
+    FControls.setText(edtIP, driver.get_ComputerName());
+    FControls.setText(edtTCPPort, QString::number(driver.get_TCPPort()));
+    FControls.get(edtIP)->setFocus();
     ListView->clear();
     driver.Disconnect();
     FSearch->Start();
-    FControls.get<QWidget>("gifProgress")->show();
+    FControls.get(gifProgress)->show();
 }
 
 void TfmTCPParams::SearchFound(const TTCPSearchItem &item)
@@ -94,16 +95,16 @@ void TfmTCPParams::ListViewClick()
     const QTreeWidgetItem *row = ListView->currentItem();
     if (row == nullptr)
         return;
-    FControls.setText("edtIP", row->text(1));
-    FControls.setText("edtTCPPort", row->text(2));
+    FControls.setText(edtIP, row->text(1));
+    FControls.setText(edtTCPPort, row->text(2));
 }
 
 void TfmTCPParams::btnCheckConnectionClick()
 {
     TZelfa &driver = Driver();
     DisconnectOnExit disconnect(driver);
-    FControls.setText("lblInfo",
-                      CheckTCPConnection(driver, FControls.text("edtIP"), FControls.text("edtTCPPort"), Controller()).Info);
+    FControls.setText(lblInfo,
+                      CheckTCPConnection(driver, FControls.text(edtIP), FControls.text(edtTCPPort), Controller()).Info);
 }
 
 void TfmTCPParams::Next()

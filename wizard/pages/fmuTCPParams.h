@@ -30,6 +30,14 @@ private:
     void SearchFound(const TTCPSearchItem &item);
 
     TTCPDeviceSearch *FSearch = nullptr;
+
+    // The controls, each named once.
+    static constexpr TLabelId lbl1{"lbl1"};
+    static constexpr TLabelId lblPort{"lblPort"};
+    static constexpr TEditId edtIP{"edtIP"};
+    static constexpr TEditId edtTCPPort{"edtTCPPort"};
+    static constexpr TLabelId lblInfo{"lblInfo"};
+    static constexpr TLabelId lbl2{"lbl2"};
     TPageControls FControls{this};
     QTreeWidget *ListView = nullptr;
 };

@@ -17,6 +17,15 @@ public:
     void Next() override;
 
 private:
+    // The controls, each named once.
+    static constexpr TEditId edtUser{"edtUser"};
+    static constexpr TEditId edtOperator{"edtOperator"};
+    static constexpr TEditId edtAddress{"edtAddress"};
+    static constexpr TEditId edtPaymentPlace{"edtPaymentPlace"};
+    static constexpr TEditId edtSenderEmail{"edtSenderEmail"};
+    static constexpr TEditId edtCashierINN{"edtCashierINN"};
+    static constexpr TLabelId lblHint{"lblHint"};
+    static constexpr TLabelId lblCashierINNNote{"lblCashierINNNote"};
     TPageControls FControls{this};
 };
 

@@ -14,9 +14,9 @@ TfmWiFiParams::TfmWiFiParams(QWidget *parent) : TParamPage(parent)
     setWindowTitle(QStringLiteral("Настройки подключения WiFi"));
     FFields = std::make_unique<TNetworkFields>(*this, true, QStringLiteral("Введите настройки сети и нажмите \"Далее\""));
     // The WiFi page shows the address label without its edit; the address read is written back unchanged.
-    FControls.get<QWidget>("ipStatic")->hide();
-    FFields->addRow({"lblWiFiSSID", QStringLiteral("Точка доступа WiFI:"), "edtWiFiSSID"});
-    FFields->addRow({"lblWiFiPass", QStringLiteral("Пароль WiFi:"), "edtWiFiPass"});
+    FControls.get(TNetworkFields::ipStatic)->hide();
+    FFields->addRow({TLabelId{"lblWiFiSSID"}, QStringLiteral("Точка доступа WiFI:"), edtWiFiSSID});
+    FFields->addRow({TLabelId{"lblWiFiPass"}, QStringLiteral("Пароль WiFi:"), edtWiFiPass});
 }
 
 void TfmWiFiParams::FormShow()
@@ -24,16 +24,16 @@ void TfmWiFiParams::FormShow()
     TZelfa &driver = Driver();
     DisconnectOnExit disconnect(driver);
     const TWiFiSettings settings = TNetworkTables(driver).ReadWiFi();
-    FControls.setText("edtWiFiSSID", settings.SSID);
-    FControls.setText("edtWiFiPass", settings.Password);
+    FControls.setText(edtWiFiSSID, settings.SSID);
+    FControls.setText(edtWiFiPass, settings.Password);
     FFields->Show(settings.Lan);
 }
 
 void TfmWiFiParams::Next()
 {
     TWiFiSettings settings;
-    settings.SSID = FControls.text("edtWiFiSSID");
-    settings.Password = FControls.text("edtWiFiPass");
+    settings.SSID = FControls.text(edtWiFiSSID);
+    settings.Password = FControls.text(edtWiFiPass);
     settings.Lan = FFields->Read();
     {
         TZelfa &driver = Driver();

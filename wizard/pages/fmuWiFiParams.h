@@ -20,6 +20,9 @@ public:
     void Next() override;
 
 private:
+    // The controls, each named once.
+    static constexpr TEditId edtWiFiSSID{"edtWiFiSSID"};
+    static constexpr TEditId edtWiFiPass{"edtWiFiPass"};
     TPageControls FControls{this};
     std::unique_ptr<TNetworkFields> FFields;
 };

@@ -11,7 +11,6 @@
 #include "wizard/frame/WizardErrors.h"
 #include "wizard/pages/fmuReasonCodes.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 
 #include <memory>
@@ -27,12 +26,12 @@ constexpr int LastFFD105Bit = 3;
 constexpr int LastBit = 7;
 
 // The box whose state enables the automatic device's number.
-constexpr const char *AutomaticModeBox = "chkWorkMode2";
+constexpr TCheckId AutomaticModeBox{"chkWorkMode2"};
 
 // One box of a mask: its name, caption and bit.
 struct TBitBox
 {
-    const char *Name;
+    TCheckId Name;
     const char *Caption;
     int Bit;
 };
@@ -71,7 +70,7 @@ using BitBoxes = std::span<const TBitBox>;
 void addBoxes(TPageBuilder &column, BitBoxes boxes)
 {
     for (const TBitBox &box : boxes)
-        column.addRow({.name = box.Name, .kind = TFieldKind::Check, .caption = QString::fromUtf8(box.Caption)});
+        column.addRow({.name = box.Name, .caption = QString::fromUtf8(box.Caption)});
 }
 
 // Checks the boxes of bits first..last from the mask; the others keep their state.
@@ -121,45 +120,45 @@ TfmWorkMode::TfmWorkMode(QWidget *parent) : TParamPage(parent)
     addBoxes(modeGroup, WorkModeBoxes);
     addBoxes(modeGroup, WorkModeExBoxes);
     TPageBuilder agentColumn = page.addLayout(TLayoutKind::Vertical);
-    agentColumn.addRow({.name = "lblAgent", .kind = TFieldKind::Label, .value = QStringLiteral("Признак агента (ФФД 1.05)")});
+    agentColumn.addRow({.name = lblAgent, .value = QStringLiteral("Признак агента (ФФД 1.05)")});
     addBoxes(agentColumn, AgentBoxes);
     agentColumn.addStretch();
 
     TPageBuilder fields = page.addLayout(TLayoutKind::Form);
     fields.addRows({
-        {.name = "edtAutomatNumber", .caption = QStringLiteral("Номер автомата:"), .maximum = AutomatNumberLength},
-        {.name = "cbReasonCode", .kind = TFieldKind::Combo, .caption = QStringLiteral("Код причины перерегистрации:"),
+        {.name = edtAutomatNumber, .caption = QStringLiteral("Номер автомата:"), .maximum = AutomatNumberLength},
+        {.name = cbReasonCode, .caption = QStringLiteral("Код причины перерегистрации:"),
          .items = {QStringLiteral("2. Замена ОФД"), QStringLiteral("3. Изменение реквизитов"),
                    QStringLiteral("4. Изменение настроек ККТ")}},
     });
-    nameCaption(fields, FControls.get<QWidget>("cbReasonCode"), "lblReasonCode");
+    nameCaption(fields, FControls.get(cbReasonCode), lblReasonCode);
     TPageBuilder reasonRow = addCaptionedRow(
-        fields, QStringLiteral("Расширенн. коды причин изменения сведений о ККТ (ФФД 1.2):"), "lblReasonCodexEx");
-    QWidget *edtReasonCodes = reasonRow.addRow({.name = "edtReasonCodes", .value = QStringLiteral("0"),
+        fields, QStringLiteral("Расширенн. коды причин изменения сведений о ККТ (ФФД 1.2):"), lblReasonCodexEx);
+    QWidget *reasonCodes = reasonRow.addRow({.name = edtReasonCodes, .value = QStringLiteral("0"),
                                                 .maximum = ReasonCodesLength, .options = FieldOption::DigitsOnly});
-    reasonRow.addButtons({{"btnSelectReasonCodes", QStringLiteral("Выбрать коды..."), nullptr,
+    reasonRow.addButtons({{btnSelectReasonCodes, QStringLiteral("Выбрать коды..."), nullptr,
                            [this] { RunGuarded(this, [this] { btnSelectReasonCodesClick(); }); }}});
-    static_cast<QBoxLayout *>(reasonRow.layout())->setStretchFactor(edtReasonCodes, 1);
+    reasonRow.setStretch(reasonCodes, 1);
     fields.addRows({
-        {.name = "cbTimeZone", .kind = TFieldKind::Combo, .caption = QStringLiteral("Часовая зона:"),
+        {.name = cbTimeZone, .caption = QStringLiteral("Часовая зона:"),
          .items = TimeZoneCaptions(), .onChange = [this] {
-             FControls.get<QWidget>("cbTimeZone")->setToolTip(TimeZoneHint(FControls.index("cbTimeZone")));
+             FControls.get(cbTimeZone)->setToolTip(TimeZoneHint(FControls.index(cbTimeZone)));
          }},
-        {.name = "lblHint", .kind = TFieldKind::Label, .value = QStringLiteral("Укажите нужные параметры и нажмите \"Далее\"")},
+        {.name = lblHint, .value = QStringLiteral("Укажите нужные параметры и нажмите \"Далее\"")},
     });
 
     moveInGrid(page, modeGroup.parent(), 0, 1, 2, 1);
     moveInGrid(page, agentColumn, 1, 0);
     moveInGrid(page, fields, 2, 0, 1, 2);
 
-    connect(FControls.get<QCheckBox>(AutomaticModeBox), &QCheckBox::clicked, this, [this] { UpdateAutomatState(); });
+    connect(FControls.get(AutomaticModeBox), &QCheckBox::clicked, this, [this] { UpdateAutomatState(); });
     UpdateAutomatState();
 }
 
 void TfmWorkMode::UpdateAutomatState()
 {
-    FControls.setIndex("cbTimeZone", -1);
-    FControls.setEnabled("edtAutomatNumber", FControls.isChecked(AutomaticModeBox));
+    FControls.setIndex(cbTimeZone, -1);
+    FControls.setEnabled(edtAutomatNumber, FControls.isChecked(AutomaticModeBox));
 }
 
 void TfmWorkMode::FormShow()
@@ -169,10 +168,13 @@ void TfmWorkMode::FormShow()
     const bool ffd12 = params.FFD > 3;
     enableBits(FControls, WorkModeExBoxes, wmxMarking, wmxVendingMachine, ffd12);
     enableBits(FControls, WorkModeBoxes, wmCatering, wmWholesale, ffd12);
-    for (const char *name : {"cbReasonCode", "lblReasonCode", "edtReasonCodes", "lblReasonCodexEx", "btnSelectReasonCodes"})
-        FControls.setEnabled(name, !params.FirstTime);
+    FControls.setEnabled(cbReasonCode, !params.FirstTime);
+    FControls.setEnabled(lblReasonCode, !params.FirstTime);
+    FControls.setEnabled(edtReasonCodes, !params.FirstTime);
+    FControls.setEnabled(lblReasonCodexEx, !params.FirstTime);
+    FControls.setEnabled(btnSelectReasonCodes, !params.FirstTime);
     const bool ffd105 = params.FFD == 2;
-    FControls.setEnabled("lblAgent", ffd105);
+    FControls.setEnabled(lblAgent, ffd105);
     enableBits(FControls, AgentBoxes, 0, LastBit, ffd105);
 
     setBitsOrClear(FControls, TaxBoxes, params.TaxSystem);
@@ -180,13 +182,13 @@ void TfmWorkMode::FormShow()
     setBitsOrClear(FControls, WorkModeExBoxes, params.WorkModeEx, ffd12 ? LastBit : LastFFD105Bit);
     setBits(FControls, AgentBoxes, params.Agent == NotChosen ? ReadRegisteredAgent(Driver()) : params.Agent);
     const bool reregistration = !params.FirstTime && !params.NewFN;
-    FControls.get<QWidget>("lblReasonCode")->setVisible(reregistration);
-    FControls.get<QWidget>("cbReasonCode")->setVisible(reregistration);
+    FControls.get(lblReasonCode)->setVisible(reregistration);
+    FControls.get(cbReasonCode)->setVisible(reregistration);
 
     if (!params.FirstTime) {
         const TRegisteredWorkMode registered = ReadRegisteredWorkMode(Driver(), params);
         if (registered.AutomatNumber)
-            FControls.setText("edtAutomatNumber", *registered.AutomatNumber);
+            FControls.setText(edtAutomatNumber, *registered.AutomatNumber);
         if (registered.WorkModeEx)
             setBits(FControls, WorkModeExBoxes, *registered.WorkModeEx, 0, ffd12 ? LastBit : LastFFD105Bit);
         if (registered.WorkMode)
@@ -199,7 +201,7 @@ void TfmWorkMode::FormShow()
 
 void TfmWorkMode::btnSelectReasonCodesClick()
 {
-    const uint32_t code = ReasonCodesFromText(FControls.text("edtReasonCodes"));
+    const uint32_t code = ReasonCodesFromText(FControls.text(edtReasonCodes));
     // The dialog made at start; a page shown without it (a test) makes its own for the while.
     std::unique_ptr<TfmReasonCodes> own;
     TfmReasonCodes *dialog = fmReasonCodes();
@@ -209,7 +211,7 @@ void TfmWorkMode::btnSelectReasonCodesClick()
     }
     dialog->SetCode(code);
     if (dialog->exec() == QDialog::Accepted)
-        FControls.setText("edtReasonCodes", QString::number(dialog->GetCode()));
+        FControls.setText(edtReasonCodes, QString::number(dialog->GetCode()));
 }
 
 void TfmWorkMode::Next()
@@ -220,10 +222,10 @@ void TfmWorkMode::Next()
     input.WorkMode = bitsOf(FControls, WorkModeBoxes);
     input.WorkModeEx = bitsOf(FControls, WorkModeExBoxes);
     input.Agent = bitsOf(FControls, AgentBoxes);
-    input.AutomatNumber = FControls.text("edtAutomatNumber");
-    input.ReasonCodeIndex = FControls.index("cbReasonCode");
-    input.ReasonCodesText = FControls.text("edtReasonCodes");
-    input.TimeZoneIndex = FControls.index("cbTimeZone");
+    input.AutomatNumber = FControls.text(edtAutomatNumber);
+    input.ReasonCodeIndex = FControls.index(cbReasonCode);
+    input.ReasonCodesText = FControls.text(edtReasonCodes);
+    input.TimeZoneIndex = FControls.index(cbTimeZone);
     ValidateWorkMode(input, controller.RegParams);
     if (!CheckOSU(Driver(), input, [this](const TPrompt &question) { return PromptQuestion(this, question); }))
         throw EAbort();

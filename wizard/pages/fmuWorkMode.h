@@ -21,6 +21,16 @@ private:
     void UpdateAutomatState();
     void btnSelectReasonCodesClick();
 
+    // The controls, each named once.
+    static constexpr TLabelId lblAgent{"lblAgent"};
+    static constexpr TEditId edtAutomatNumber{"edtAutomatNumber"};
+    static constexpr TComboId cbReasonCode{"cbReasonCode"};
+    static constexpr TLabelId lblReasonCode{"lblReasonCode"};
+    static constexpr TLabelId lblReasonCodexEx{"lblReasonCodexEx"};
+    static constexpr TEditId edtReasonCodes{"edtReasonCodes"};
+    static constexpr TButtonId btnSelectReasonCodes{"btnSelectReasonCodes"};
+    static constexpr TComboId cbTimeZone{"cbTimeZone"};
+    static constexpr TLabelId lblHint{"lblHint"};
     TPageControls FControls{this};
 };
 

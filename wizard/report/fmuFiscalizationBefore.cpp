@@ -24,10 +24,10 @@ TfmFiscalizationBefore::TfmFiscalizationBefore(QWidget *parent) : TParamPage(par
     setWindowTitle(QStringLiteral("Регистрация ККТ"));
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.addRows({
-        {.name = "lbl1", .kind = TFieldKind::Label},
-        {.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly},
+        {.name = lbl1},
+        {.name = Memo, .options = FieldOption::ReadOnly},
     });
-    auto *memo = FControls.get<QPlainTextEdit>("Memo");
+    auto *memo = FControls.get(Memo);
     setReportLook(*memo);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
@@ -35,7 +35,7 @@ TfmFiscalizationBefore::TfmFiscalizationBefore(QWidget *parent) : TParamPage(par
 void TfmFiscalizationBefore::FormShow()
 {
     TRegParams &params = Controller().RegParams;
-    FControls.setText("lbl1", params.FirstTime ? QStringLiteral("Будет произведена регистрация ККТ со следующими параметрами:")
+    FControls.setText(lbl1, params.FirstTime ? QStringLiteral("Будет произведена регистрация ККТ со следующими параметрами:")
                                    : QStringLiteral("Будет произведена перерегистрация ККТ со следующими параметрами:"));
     TZelfa &driver = Driver();
     DisconnectOnExit disconnect(driver);
@@ -46,7 +46,7 @@ void TfmFiscalizationBefore::FormShow()
     FSlip.SetRightAligned(false);
     FSlip.Clear();
     BuildRegReport(FSlip, params, false);
-    FControls.setText("Memo", FSlip.Lines().join(QLatin1Char('\n')));
+    FControls.setText(Memo, FSlip.Lines().join(QLatin1Char('\n')));
 }
 
 void TfmFiscalizationBefore::Next()

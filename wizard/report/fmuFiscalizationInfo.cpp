@@ -22,23 +22,23 @@ TfmFiscalizationInfo::TfmFiscalizationInfo(QWidget *parent) : TParamPage(parent)
     setWindowTitle(QStringLiteral("Печать чека о фискализации"));
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.addRows({
-        {.name = "lbl1", .kind = TFieldKind::Label},
-        {.name = "Memo", .kind = TFieldKind::Memo, .options = FieldOption::ReadOnly},
+        {.name = lbl1},
+        {.name = Memo, .options = FieldOption::ReadOnly},
     });
-    setReportLook(*FControls.get<QPlainTextEdit>("Memo"));
+    setReportLook(*FControls.get(Memo));
     TPageBuilder buttons = page.addLayout(TLayoutKind::Horizontal);
     buttons.addButtons({
         {"btnPrintReceipt", QStringLiteral("Распечатать чек для регистрации в ЛК ОФД"), nullptr,
          [this] { RunGuarded(this, [this] { btnPrintReceiptClick(); }); }},
         {"btnSave", QStringLiteral("Сохранить..."), nullptr, [this] { RunGuarded(this, [this] { btnSaveClick(); }); }},
-        {"btnSaveX5", QStringLiteral("Сохранить в формате X5..."), nullptr,
+        {btnSaveX5, QStringLiteral("Сохранить в формате X5..."), nullptr,
          [this] { RunGuarded(this, [this] { btnSaveX5Click(); }); }},
     });
     buttons.addStretch();
     page.addRows({
-        {.name = "lblOFDCabinet", .kind = TFieldKind::Label,
+        {.name = lblOFDCabinet,
          .value = QStringLiteral("Необходимо зарегистрировать ККТ в личном кабинете ОФД")},
-        {.name = "lblNext", .kind = TFieldKind::Label, .value = QStringLiteral("Для продолжения нажмите \"Далее\"")},
+        {.name = lblNext, .value = QStringLiteral("Для продолжения нажмите \"Далее\"")},
     });
 }
 
@@ -52,12 +52,12 @@ void TfmFiscalizationInfo::FormShow()
     FSlip.Clear();
     FSlip.SetWidth(run.GetReceiptWidth());
     FSlip.SetRightAligned(true);
-    FControls.setText("lbl1", params.FirstTime ? QStringLiteral("Произведена фискализация ККТ со следующими параметрами:")
+    FControls.setText(lbl1, params.FirstTime ? QStringLiteral("Произведена фискализация ККТ со следующими параметрами:")
                                    : QStringLiteral("Произведена перерегистрация ККТ со следующими параметрами:"));
-    FControls.setText("Memo", {});
+    FControls.setText(Memo, {});
     BuildRegReport(FSlip, params, true);
-    FControls.setText("Memo", FSlip.Lines().join(QLatin1Char('\n')));
-    FControls.get<QPushButton>("btnSaveX5")->setVisible(controller.X5Mode);
+    FControls.setText(Memo, FSlip.Lines().join(QLatin1Char('\n')));
+    FControls.get(btnSaveX5)->setVisible(controller.X5Mode);
 }
 
 void TfmFiscalizationInfo::Next()
@@ -67,14 +67,14 @@ void TfmFiscalizationInfo::Next()
 
 void TfmFiscalizationInfo::btnPrintReceiptClick()
 {
-    TRegistrationRun(Driver()).PrintReport(FControls.text("Memo").split(QLatin1Char('\n')));
+    TRegistrationRun(Driver()).PrintReport(FControls.text(Memo).split(QLatin1Char('\n')));
 }
 
 void TfmFiscalizationInfo::btnSaveClick()
 {
     const QString fileName = ChooseTextFileToSave(this, QStringLiteral("Fiscalization"));
     if (!fileName.isEmpty())
-        SaveMemoLines(fileName, FControls.text("Memo").split(QLatin1Char('\n')));
+        SaveMemoLines(fileName, FControls.text(Memo).split(QLatin1Char('\n')));
 }
 
 void TfmFiscalizationInfo::btnSaveX5Click()

@@ -22,6 +22,12 @@ private:
     void btnSaveClick();
     void btnSaveX5Click();
 
+    // The controls, each named once.
+    static constexpr TLabelId lbl1{"lbl1"};
+    static constexpr TMemoId Memo{"Memo"};
+    static constexpr TLabelId lblOFDCabinet{"lblOFDCabinet"};
+    static constexpr TLabelId lblNext{"lblNext"};
+    static constexpr TButtonId btnSaveX5{"btnSaveX5"};
     TPageControls FControls{this};
     TSlip FSlip{40};
 };

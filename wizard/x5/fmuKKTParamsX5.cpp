@@ -25,11 +25,11 @@ TfmKKTParamsX5::TfmKKTParamsX5(QWidget *parent) : TParamPage(parent)
     TPageBuilder page(this, TLayoutKind::Form);
     page.layout()->setContentsMargins(24, 24, 24, 24);
     page.addRows({
-        {.name = "edtFactoryCode", .caption = QStringLiteral("Код завода:")},
-        {.name = "edtAutomatNumber", .caption = QStringLiteral("Номер автомата:")},
-        {.name = "cbbModelFN", .kind = TFieldKind::Combo, .caption = QStringLiteral("Модель ФН:"),
+        {.name = edtFactoryCode, .caption = QStringLiteral("Код завода:")},
+        {.name = edtAutomatNumber, .caption = QStringLiteral("Номер автомата:")},
+        {.name = cbbModelFN, .caption = QStringLiteral("Модель ФН:"),
          .items = {QStringLiteral("1.0"), QStringLiteral("1.05"), QStringLiteral("1.1")}},
-        {.name = "lblHint", .kind = TFieldKind::Label,
+        {.name = lblHint,
          .value = QStringLiteral("Нажмите \"Далее\", чтобы сохранить параметры ФР")},
     });
 }
@@ -38,8 +38,8 @@ void TfmKKTParamsX5::Next()
 {
     TRegParams &params = Controller().RegParams;
     TX5KKTParamsRec record;
-    record.FactoryCode = FControls.text("edtFactoryCode");
-    record.AutomatNumber = FControls.text("edtAutomatNumber");
+    record.FactoryCode = FControls.text(edtFactoryCode);
+    record.AutomatNumber = FControls.text(edtAutomatNumber);
     params.AutomatNumber = record.AutomatNumber;
     {
         TZelfa &driver = Driver();
@@ -53,7 +53,7 @@ void TfmKKTParamsX5::Next()
     params.X5FactoryCode = record.FactoryCode;
     record.FNModel = QStringLiteral("ФН Шифровальное (криптографическое) средство защиты фискальных данных "
                                     "фискальный накопитель ФН-")
-        + FNModelVersions.value(FControls.index("cbbModelFN"));
+        + FNModelVersions.value(FControls.index(cbbModelFN));
 
     const QString fileName = ChooseTextFileToSave(
         this, X5FileName(4, record.KKTSerial, QDateTime::currentDateTime(), params.X5FactoryCode));

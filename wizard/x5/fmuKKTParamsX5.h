@@ -16,6 +16,11 @@ public:
     void Next() override;
 
 private:
+    // The controls, each named once.
+    static constexpr TEditId edtFactoryCode{"edtFactoryCode"};
+    static constexpr TEditId edtAutomatNumber{"edtAutomatNumber"};
+    static constexpr TComboId cbbModelFN{"cbbModelFN"};
+    static constexpr TLabelId lblHint{"lblHint"};
     TPageControls FControls{this};
 };
 

@@ -20,7 +20,7 @@ TfmOpenRegParamsX5::TfmOpenRegParamsX5(QWidget *parent) : TParamPage(parent)
     setWindowTitle(QStringLiteral("Открыть файл с парметрами (X5)"));
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.layout()->setContentsMargins(24, 24, 24, 24);
-    page.addRow({.name = "lblHint", .kind = TFieldKind::Label,
+    page.addRow({.name = TLabelId{"lblHint"},
                  .value = QStringLiteral("Нажмите \"Далее\", чтобы выбрать файл с параметрами регистрации")});
     page.addStretch();
 }

@@ -29,34 +29,34 @@ TfmRegParamsX5::TfmRegParamsX5(QWidget *parent) : TParamPage(parent)
     TPageBuilder page(this, TLayoutKind::Form);
     page.layout()->setContentsMargins(24, 24, 24, 24);
     page.addRows({
-        {.name = "edtCashierName", .caption = QStringLiteral("ФИО кассира:")},
-        {.name = "edtCashierPosition", .caption = QStringLiteral("Должность кассира:")},
-        {.name = "edtCashierINN", .caption = QStringLiteral("ИНН кассира:"), .maximum = CashierINNLength},
-        {.name = "edtFNSSite", .caption = QStringLiteral("Сайт ФНС:"), .value = QString::fromUtf8(X5TaxOfficeSite)},
-        {.name = "edtSenderEmail", .caption = QStringLiteral("Адрес отправителя:"), .value = QString::fromUtf8(X5SenderEmail)},
-        {.name = "cbbFFD", .kind = TFieldKind::Combo, .caption = QStringLiteral("Версия ФФД:"),
+        {.name = edtCashierName, .caption = QStringLiteral("ФИО кассира:")},
+        {.name = edtCashierPosition, .caption = QStringLiteral("Должность кассира:")},
+        {.name = edtCashierINN, .caption = QStringLiteral("ИНН кассира:"), .maximum = CashierINNLength},
+        {.name = edtFNSSite, .caption = QStringLiteral("Сайт ФНС:"), .value = QString::fromUtf8(X5TaxOfficeSite)},
+        {.name = edtSenderEmail, .caption = QStringLiteral("Адрес отправителя:"), .value = QString::fromUtf8(X5SenderEmail)},
+        {.name = cbbFFD, .caption = QStringLiteral("Версия ФФД:"),
          .items = {QStringLiteral("1.0"), QStringLiteral("1.0 beta"), QStringLiteral("1.05"), QStringLiteral("1.1")}},
-        {.name = "cbbReasonCode", .kind = TFieldKind::Combo, .caption = QStringLiteral("Причина перерегистрации:"),
+        {.name = cbbReasonCode, .caption = QStringLiteral("Причина перерегистрации:"),
          .items = {QStringLiteral("Замена ОФД"), QStringLiteral("Изменение реквизитов"),
                    QStringLiteral("Изменение настроек ККТ")}},
-        {.name = "lblHint", .kind = TFieldKind::Label, .value = QStringLiteral("Нажмите \"Далее\"")},
+        {.name = lblHint, .value = QStringLiteral("Нажмите \"Далее\"")},
     });
-    nameCaption(page, FControls.get<QComboBox>("cbbReasonCode"), "lblReasonCode");
+    nameCaption(page, FControls.get(cbbReasonCode), lblReasonCode);
 }
 
 void TfmRegParamsX5::FormShow()
 {
     const TRegParams &params = Controller().RegParams;
     const bool reregistration = !params.FirstTime && !params.NewFN;
-    FControls.get<QLabel>("lblReasonCode")->setVisible(reregistration);
-    FControls.get<QComboBox>("cbbReasonCode")->setVisible(reregistration);
+    FControls.get(lblReasonCode)->setVisible(reregistration);
+    FControls.get(cbbReasonCode)->setVisible(reregistration);
 }
 
 void TfmRegParamsX5::Next()
 {
-    const QString cashierName = FControls.text("edtCashierName");
-    const QString cashierPosition = FControls.text("edtCashierPosition");
-    const QString cashierINN = FControls.text("edtCashierINN");
+    const QString cashierName = FControls.text(edtCashierName);
+    const QString cashierPosition = FControls.text(edtCashierPosition);
+    const QString cashierINN = FControls.text(edtCashierINN);
     if (cashierName.isEmpty())
         throw Exception(QStringLiteral("Введите ФИО кассира!"));
     if (cashierPosition.isEmpty())
@@ -67,10 +67,10 @@ void TfmRegParamsX5::Next()
     TRegParams &params = controller.RegParams;
     params.Cashier = cashierPosition + QLatin1Char(' ') + cashierName;
     params.CashierINN = cashierINN;
-    params.TaxOfficeURL = FControls.text("edtFNSSite");
-    params.SenderEmail = FControls.text("edtSenderEmail");
-    params.FFD = FControls.index("cbbFFD");
-    params.ReasonCode = params.NewFN ? FNReplacementReason : ReasonCodeOfIndex(FControls.index("cbbReasonCode"));
+    params.TaxOfficeURL = FControls.text(edtFNSSite);
+    params.SenderEmail = FControls.text(edtSenderEmail);
+    params.FFD = FControls.index(cbbFFD);
+    params.ReasonCode = params.NewFN ? FNReplacementReason : ReasonCodeOfIndex(FControls.index(cbbReasonCode));
     controller.NextPageClass = PageClasses::FiscalizationBefore;
 }
 

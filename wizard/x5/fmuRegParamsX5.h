@@ -17,6 +17,16 @@ public:
     void Next() override;
 
 private:
+    // The controls, each named once.
+    static constexpr TEditId edtCashierName{"edtCashierName"};
+    static constexpr TEditId edtCashierPosition{"edtCashierPosition"};
+    static constexpr TEditId edtCashierINN{"edtCashierINN"};
+    static constexpr TEditId edtFNSSite{"edtFNSSite"};
+    static constexpr TEditId edtSenderEmail{"edtSenderEmail"};
+    static constexpr TComboId cbbFFD{"cbbFFD"};
+    static constexpr TComboId cbbReasonCode{"cbbReasonCode"};
+    static constexpr TLabelId lblReasonCode{"lblReasonCode"};
+    static constexpr TLabelId lblHint{"lblHint"};
     TPageControls FControls{this};
 };
 
