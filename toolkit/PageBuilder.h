@@ -93,14 +93,8 @@ public:
         : FName(id.name), FKind(TFieldKind::Picture)
     {
     }
-    // Until every page names its controls by id: a bare name, whose kind the row states.
-    TFieldName(const char *name) // NOLINT(google-explicit-constructor)
-        : FName(name)
-    {
-    }
-
     const char *name() const { return FName; }
-    // The kind the id gives, or none for a bare name.
+    // The kind the id gives, or none for a row without a name.
     std::optional<TFieldKind> kind() const { return FKind; }
 
 private:
@@ -128,7 +122,7 @@ enum : unsigned {
 struct TFieldRow
 {
     TFieldName name;
-    // Only for a bare name; an id gives the kind.
+    // Only for a row without a name (a plain label); an id gives the kind.
     std::optional<TFieldKind> kind;
     // The label in front of it; a check box's or radio button's own text.
     QString caption;
@@ -313,28 +307,6 @@ public:
     {
         get(id)->setEnabled(enabled);
     }
-
-    // Until every page names its controls by id: the same by bare name, checked only when it runs.
-    template <class TWidget>
-    TWidget *get(const char *name) const
-    {
-        return checked<TWidget>(find(name), name);
-    }
-    QString text(const char *name) const;
-    void setText(const char *name, const QString &text) const;
-    int number(const char *name) const;
-    void setNumber(const char *name, int value) const;
-    bool isChecked(const char *name) const;
-    void setChecked(const char *name, bool checked) const;
-    int index(const char *name) const;
-    void setIndex(const char *name, int index) const;
-    QVariant itemData(const char *name) const;
-    QDate date(const char *name) const;
-    void setDate(const char *name, const QDate &date) const;
-    QTime time(const char *name) const;
-    void setTime(const char *name, const QTime &time) const;
-    QDateTime dateTime(const char *name) const;
-    void setEnabled(const char *name, bool enabled) const;
 
 private:
     static QString textOf(const QLineEdit *edit) { return edit->text(); }

@@ -6,8 +6,9 @@
 
 void ShowSessionRange(TPageControls &controls, TDriver &d)
 {
-    controls.setNumber("seFirstSessionNumber", d.get_FirstSessionNumber());
-    controls.setNumber("seLastSessionNumber", d.get_LastSessionNumber());
-    controls.setDate("dtpFirstSessionDate", d.get_FirstSessionDate().date());
-    controls.setDate("dtpLastSessionDate", d.get_LastSessionDate().date());
+    using Ids = TSessionRangeControls;
+    controls.setNumber(Ids::seFirstSessionNumber, d.get_FirstSessionNumber());
+    controls.setNumber(Ids::seLastSessionNumber, d.get_LastSessionNumber());
+    controls.setDate(Ids::dtpFirstSessionDate, d.get_FirstSessionDate().date());
+    controls.setDate(Ids::dtpLastSessionDate, d.get_LastSessionDate().date());
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "pages/service/TaxSessionRange.h"
 #include "toolkit/PageBuilder.h"
 #include "toolkit/untPages.h"
 
 // "НИ": the tax inspector fiscalizes a register with fiscal memory, reads its fiscalizations and the range
 // of its shifts, and prints the fiscal reports.
-class TfmTaxOfficer final : public TPage
+class TfmTaxOfficer final : public TPage, private TSessionRangeControls
 {
     Q_OBJECT
 public:
@@ -32,10 +33,6 @@ private:
     static constexpr TEditId edtFreeRegistration{"edtFreeRegistration"};
     static constexpr TEditId edtSessionNumber{"edtSessionNumber"};
     static constexpr TEditId edtDate{"edtDate"};
-    static constexpr TDateId dtpFirstSessionDate{"dtpFirstSessionDate"};
-    static constexpr TDateId dtpLastSessionDate{"dtpLastSessionDate"};
-    static constexpr TSpinId seFirstSessionNumber{"seFirstSessionNumber"};
-    static constexpr TSpinId seLastSessionNumber{"seLastSessionNumber"};
     static constexpr TComboId cbReportType{"cbReportType"};
     TPageControls FControls{this};
 };

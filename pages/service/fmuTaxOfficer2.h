@@ -1,10 +1,11 @@
 #pragma once
 
+#include "pages/service/TaxSessionRange.h"
 #include "toolkit/PageBuilder.h"
 #include "toolkit/untPages.h"
 
 // "НИ 2": the tax inspector's short EKLZ reports by shifts or dates and the EKLZ activation parameters.
-class TfmTaxOfficer2 final : public TPage
+class TfmTaxOfficer2 final : public TPage, private TSessionRangeControls
 {
     Q_OBJECT
 public:
@@ -21,10 +22,6 @@ private:
     void ClearPage();
 
     // The controls, each named once.
-    static constexpr TDateId dtpFirstSessionDate{"dtpFirstSessionDate"};
-    static constexpr TDateId dtpLastSessionDate{"dtpLastSessionDate"};
-    static constexpr TSpinId seFirstSessionNumber{"seFirstSessionNumber"};
-    static constexpr TSpinId seLastSessionNumber{"seLastSessionNumber"};
     static constexpr TSpinId seRegistrationNumber{"seRegistrationNumber"};
     static constexpr TEditId edtSumm1{"edtSumm1"};
     static constexpr TEditId edtSumm2{"edtSumm2"};

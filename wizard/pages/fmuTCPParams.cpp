@@ -37,10 +37,10 @@ TfmTCPParams::TfmTCPParams(QWidget *parent) : TParamPage(parent)
     grid.addButtons({{"btnCheckConnection", QStringLiteral("Проверить связь c ККТ"), nullptr,
                       [this] { RunGuarded(this, [this] { btnCheckConnectionClick(); }); }}});
     // The address and the port read as one pair: the same large bold captions and fields.
-    for (const char *caption : {"lbl1", "lblPort"})
-        FControls.get<QWidget>(caption)->setFont(BoldArial(16));
-    for (const char *field : {"edtIP", "edtTCPPort"})
-        FControls.get<QWidget>(field)->setFont(BoldArial(15));
+    for (const TLabelId caption : {lbl1, lblPort})
+        FControls.get(caption)->setFont(BoldArial(16));
+    for (const TEditId field : {edtIP, edtTCPPort})
+        FControls.get(field)->setFont(BoldArial(15));
     auto *ip = FControls.get(edtIP);
     acceptIPAddress(*ip);
     page.addRow({.name = lblInfo, .options = FieldOption::WordWrap})->setFont(BoldArial(16));
