@@ -149,10 +149,16 @@ constexpr CommandField MarkingStatusAnswer[] = {
 constexpr CommandField ServerExchangeAnswer[] = {{P::MessageState, E::Unsigned, 1}, {P::MessageCount, E::Unsigned, 2},
                                                  {P::MessageNumber, E::Unsigned, 4}, {P::FreeMemorySize, E::Unsigned, 1},
                                                  {P::Date, E::Date, 3},              {P::Time, E::Time, 3}};
-// Bytes a frame carries after the code and password: 249 of its 255, less the fields before them.
-constexpr CommandField TlvField[] = {{P::TLVData, E::ByteTail, 249}};
-constexpr CommandField ItemCodeField[] = {{P::BarCode, E::ByteTail, 249}};
-constexpr CommandField MarkingCheckFields[] = {{P::ItemStatus, E::Unsigned, 1}, {P::BarCode, E::ByteTail, 248}};
+// The bytes a tail may take: what the code (one byte, or two after an FEh/FFh prefix), the password and the
+// fields before it leave of a frame.
+constexpr int restOfFrame(int fieldBytes, int codeBytes = 1)
+{
+    return MaxFrameBody - codeBytes - PasswordSize - fieldBytes;
+}
+
+constexpr CommandField TlvField[] = {{P::TLVData, E::ByteTail, restOfFrame(0, 2)}};
+constexpr CommandField ItemCodeField[] = {{P::BarCode, E::ByteTail, restOfFrame(0, 2)}};
+constexpr CommandField MarkingCheckFields[] = {{P::ItemStatus, E::Unsigned, 1}, {P::BarCode, E::ByteTail, restOfFrame(1, 2)}};
 constexpr CommandField MarkingCheckAnswer[] = {{P::CheckItemLocalResult, E::Unsigned, 1}, {P::CheckItemLocalError, E::Unsigned, 1},
                                               {P::MarkingType2, E::Unsigned, 1},        {P::KMServerErrorCode, E::Unsigned, 1},
                                               {P::KMServerCheckingStatus, E::Unsigned, 1}};
@@ -172,11 +178,9 @@ constexpr auto ClosingFields = withTaxesAndText(FourPayments);
 constexpr auto WideClosingFields = withTaxesAndText(SixteenPayments);
 constexpr auto AbsoluteClosingFields = withTaxesAndText(FourPaymentsAbsolute);
 constexpr auto WareFields = withTaxesAndText(WareHead);
-// The value runs to the end of a frame: code, password and number take 6 of its 255 bytes.
-constexpr CommandField AttributeFields[] = {{P::AttributeNumber, E::Unsigned, 1}, {P::AttributeValue, E::TextTail, 249}};
+constexpr CommandField AttributeFields[] = {{P::AttributeNumber, E::Unsigned, 1}, {P::AttributeValue, E::TextTail, restOfFrame(1)}};
 constexpr CommandField WareCodeField[] = {{P::WareCode, E::Unsigned, 4}};
-// The address runs to the end of a frame: the two-byte code and the password take 6 of its 255 bytes.
-constexpr CommandField PingTargetField[] = {{P::URL, E::TextTail, 249}};
+constexpr CommandField PingTargetField[] = {{P::URL, E::TextTail, restOfFrame(0, 2)}};
 constexpr CommandField ChangeAnswer[] = {{P::OperatorNumber, E::Unsigned, 1}, {P::Change, E::Amount, 5}};
 constexpr CommandField SubTotalAnswer[] = {{P::OperatorNumber, E::Unsigned, 1}, {P::Summ1, E::Amount, 5}};
 constexpr CommandField PrintedLineFields[] = {{P::UseReceiptRibbon, E::Ribbons, 1}, {P::StringForPrinting, E::Text, 40}};
@@ -209,12 +213,6 @@ constexpr CommandField EklzTotalsAnswer[] = {{P::Summ1, E::Amount, 5},
                                              {P::LastSessionNumber, E::Unsigned, 2}};
 constexpr CommandField EklzActivationAnswer[] = {{P::Date, E::Date, 3}, {P::SessionNumber, E::Unsigned, 2},
                                                  {P::EKLZNumber, E::Number, 5}};
-
-// The bytes a tail may take: what a one-byte code, the password and the fields before it leave of a frame.
-constexpr int restOfFrame(int fieldBytes)
-{
-    return MaxFrameBody - 1 - PasswordSize - fieldBytes;
-}
 
 template <std::size_t N>
 constexpr int bytesOf(const CommandField (&fields)[N])
