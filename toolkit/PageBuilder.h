@@ -188,6 +188,9 @@ public:
     TPageBuilder addGroup(const TGroupRow &group, TLayoutKind kind);
     // A layout nested here, with the same parent widget; a box layout gives it the stretch factor.
     TPageBuilder addLayout(TLayoutKind kind, int stretch = 0);
+    // A form: a layout nested behind a caption (named when the page reaches it), as one row. Other layouts
+    // have no row for it and throw std::logic_error.
+    TPageBuilder addCaptionedLayout(const QString &caption, TLayoutKind kind, TLabelId captionName = {});
     // A control made by hand (a progress bar, a splitter), placed as a row; a box layout gives it the stretch factor.
     void addWidget(QWidget *widget, int stretch = 0);
     // A box layout: spare room here. A grid: the row below the last one takes the spare room. A factor of 0
@@ -208,6 +211,9 @@ public:
     void moveToColumn(int column, int row = 0);
     // A grid puts the next control or layout in this column of a new row, spanning this many columns.
     void spanNext(int column, int columnSpan);
+    // A grid puts the next control or layout, its caption in the first column, at this cell spanning these
+    // rows and columns; the controls after it go on where they would have gone without it.
+    void placeNext(int row, int column, int rowSpan = 1, int columnSpan = 1);
     // The grid row the next control takes.
     int row() const { return FRow; }
     // A grid fills rows from here on, left to right, this many cells to a row (button panels).
@@ -217,12 +223,22 @@ public:
     QLayout *layout() const { return FLayout; }
 
 private:
+    // A grid's cells that one control or layout takes, its caption included.
+    struct TGridCell
+    {
+        int row = 0;
+        int column = 0;
+        int rowSpan = 1;
+        int columnSpan = 1;
+    };
+
     TPageBuilder(QWidget *parent, QLayout *layout);
     QWidget *createField(const TFieldRow &field) const;
     void place(const QString &caption, QWidget *widget, QWidget *beside = nullptr, int stretch = 0,
                unsigned options = 0);
-    // The column and span of the next control in a grid that fills one column, caption included.
-    std::pair<int, int> takeSpan(int span);
+    // The cells of the next control or layout: the one placeNext gave, or the next of the filled rows, or
+    // the next row of the filled column (in spanNext's column and span, else this many columns).
+    TGridCell takeCell(int columnSpan);
 
     // The grid cell the next control takes; advances one column or one row.
     std::pair<int, int> nextCell();
@@ -235,6 +251,8 @@ private:
     // Set by spanNext for the next control only.
     int FSpanColumn = -1;
     int FSpan = 1;
+    // Set by placeNext for the next control only.
+    std::optional<TGridCell> FPlacedCell;
 };
 
 // Reads and writes a page's controls through their ids, so that handlers need no widget members. A control
