@@ -20,7 +20,10 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
+#include <array>
 #include <concepts>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -55,6 +58,41 @@ using TDateTimeId = TControlId<QDateTimeEdit>;
 using TLabelId = TControlId<QLabel>;
 using TButtonId = TControlId<QPushButton>;
 using TGroupId = TControlId<QGroupBox>;
+
+// A name known when compiling, as a template argument.
+template <std::size_t Size>
+struct TNameLiteral
+{
+    // NOLINTNEXTLINE(google-explicit-constructor): a string literal is the argument
+    constexpr TNameLiteral(const char (&literal)[Size]) { std::copy_n(literal, Size, text); }
+    char text[Size]{};
+};
+
+// "<Prefix>0" to "<Prefix><Count - 1>", made when compiling.
+template <TNameLiteral Prefix, std::size_t Count>
+inline constexpr auto NumberedNames = [] {
+    static_assert(Count <= 1000, "three digits at most");
+    constexpr std::size_t PrefixLength = sizeof(Prefix.text) - 1;
+    std::array<std::array<char, PrefixLength + 4>, Count> names{};
+    for (std::size_t number = 0; number < Count; ++number) {
+        auto &name = names[number];
+        std::copy_n(Prefix.text, PrefixLength, name.begin());
+        std::size_t end = PrefixLength + (number >= 100 ? 3 : number >= 10 ? 2 : 1);
+        for (std::size_t rest = number; end > PrefixLength; rest /= 10)
+            name[--end] = static_cast<char>('0' + rest % 10);
+    }
+    return names;
+}();
+
+// The ids of controls a page makes in a loop, one for each number from 0 to Count - 1, named by the prefix
+// and the number: NumberedIds<TCheckId, "chkReason", 32>[5] is the box "chkReason5".
+template <class TId, TNameLiteral Prefix, std::size_t Count>
+inline constexpr auto NumberedIds = [] {
+    std::array<TId, Count> ids{};
+    for (std::size_t number = 0; number < Count; ++number)
+        ids[number].name = NumberedNames<Prefix, Count>[number].data();
+    return ids;
+}();
 
 // A picture: the label that shows the image, inside the scroll area that frames it.
 struct TPictureId

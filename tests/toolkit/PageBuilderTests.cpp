@@ -571,4 +571,14 @@ TEST(PageBuilder, AFormPutsANestedRowBehindItsCaptionAndOnlyAFormCan)
     EXPECT_THROW(grid.addCaptionedLayout("Шаблоны:", TLayoutKind::Horizontal), std::logic_error);
 }
 
+TEST(PageBuilder, NumberedIdsNameEachNumberAfterThePrefix)
+{
+    constexpr auto &ids = NumberedIds<TCheckId, "chkBit", 101>;
+    const std::pair<int, const char *> cases[] = {
+        {0, "chkBit0"}, {9, "chkBit9"}, {10, "chkBit10"}, {31, "chkBit31"}, {99, "chkBit99"}, {100, "chkBit100"}};
+    for (const auto &[number, name] : cases)
+        EXPECT_STREQ(ids.at(number).name, name);
+    EXPECT_EQ(ids.size(), 101U);
+}
+
 } // namespace
