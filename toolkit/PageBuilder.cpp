@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -262,14 +263,20 @@ std::pair<int, int> TPageBuilder::nextCell()
     return cell;
 }
 
-std::pair<int, int> TPageBuilder::takeSpan(int span)
+TPageBuilder::TGridCell TPageBuilder::takeCell(int columnSpan)
 {
-    if (FSpanColumn < 0)
-        return {FColumn, span};
-    const std::pair<int, int> placed{FSpanColumn, FSpan};
-    FSpanColumn = -1;
-    FSpan = 1;
-    return placed;
+    if (FPlacedCell)
+        return *std::exchange(FPlacedCell, std::nullopt);
+    if (FRowWidth > 0) {
+        const auto [row, column] = nextCell();
+        return {row, column};
+    }
+    TGridCell cell{FRow++, FColumn, 1, columnSpan};
+    if (FSpanColumn >= 0) {
+        cell.column = std::exchange(FSpanColumn, -1);
+        cell.columnSpan = std::exchange(FSpan, 1);
+    }
+    return cell;
 }
 
 void TPageBuilder::place(const QString &caption, QWidget *widget, QWidget *beside, int stretch, unsigned options)
@@ -290,7 +297,7 @@ void TPageBuilder::place(const QString &caption, QWidget *widget, QWidget *besid
             row ? form->addRow(row) : form->addRow(widget);
     } else if (auto *grid = qobject_cast<QGridLayout *>(FLayout)) {
         QWidget *label = caption.isEmpty() ? nullptr : new QLabel(caption, FParent);
-        if (FRowWidth > 0) {
+        if (FRowWidth > 0 && !FPlacedCell) {
             for (QWidget *cell : {label, widget, beside}) {
                 if (!cell)
                     continue;
@@ -300,16 +307,14 @@ void TPageBuilder::place(const QString &caption, QWidget *widget, QWidget *besid
             return;
         }
         const bool fullWidth = (options & FieldOption::FullWidth) != 0;
-        auto [column, span] = takeSpan(!label && !beside && fullWidth ? 2 : 1);
+        TGridCell cell = takeCell(!label && !beside && fullWidth ? 2 : 1);
         if (label) {
-            grid->addWidget(label, FRow, column++);
-            span = std::max(1, span - 1);
+            grid->addWidget(label, cell.row, cell.column++, cell.rowSpan, 1);
+            cell.columnSpan = std::max(1, cell.columnSpan - 1);
         }
-        grid->addWidget(widget, FRow, column, 1, span);
-        column += span;
+        grid->addWidget(widget, cell.row, cell.column, cell.rowSpan, cell.columnSpan);
         if (beside)
-            grid->addWidget(beside, FRow, column);
-        ++FRow;
+            grid->addWidget(beside, cell.row, cell.column + cell.columnSpan, cell.rowSpan, 1);
     } else if (auto *box = qobject_cast<QBoxLayout *>(FLayout)) {
         if (!caption.isEmpty())
             box->addWidget(new QLabel(caption, FParent));
@@ -393,16 +398,24 @@ TPageBuilder TPageBuilder::addLayout(TLayoutKind kind, int stretch)
     if (auto *form = qobject_cast<QFormLayout *>(FLayout)) {
         form->addRow(nested);
     } else if (auto *grid = qobject_cast<QGridLayout *>(FLayout)) {
-        if (FRowWidth > 0) {
-            const auto [row, column] = nextCell();
-            grid->addLayout(nested, row, column);
-        } else {
-            const auto [column, span] = takeSpan(1);
-            grid->addLayout(nested, FRow++, column, 1, span);
-        }
+        const TGridCell cell = takeCell(1);
+        grid->addLayout(nested, cell.row, cell.column, cell.rowSpan, cell.columnSpan);
     } else if (auto *box = qobject_cast<QBoxLayout *>(FLayout)) {
         box->addLayout(nested, stretch);
     }
+    return TPageBuilder(FParent, nested);
+}
+
+TPageBuilder TPageBuilder::addCaptionedLayout(const QString &caption, TLayoutKind kind, TLabelId captionName)
+{
+    auto *form = qobject_cast<QFormLayout *>(FLayout);
+    if (!form)
+        throw std::logic_error("only a form puts a nested layout behind a caption");
+    auto *label = new QLabel(caption, FParent);
+    if (captionName.name)
+        label->setObjectName(QLatin1String(captionName.name));
+    QLayout *nested = newLayout(kind, nullptr);
+    form->addRow(label, nested);
     return TPageBuilder(FParent, nested);
 }
 
@@ -468,6 +481,11 @@ void TPageBuilder::spanNext(int column, int columnSpan)
 {
     FSpanColumn = column;
     FSpan = columnSpan;
+}
+
+void TPageBuilder::placeNext(int row, int column, int rowSpan, int columnSpan)
+{
+    FPlacedCell = TGridCell{row, column, rowSpan, columnSpan};
 }
 
 void TPageBuilder::moveToColumn(int column, int row)

@@ -20,7 +20,10 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
+#include <array>
 #include <concepts>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -55,6 +58,41 @@ using TDateTimeId = TControlId<QDateTimeEdit>;
 using TLabelId = TControlId<QLabel>;
 using TButtonId = TControlId<QPushButton>;
 using TGroupId = TControlId<QGroupBox>;
+
+// A name known when compiling, as a template argument.
+template <std::size_t Size>
+struct TNameLiteral
+{
+    // NOLINTNEXTLINE(google-explicit-constructor): a string literal is the argument
+    constexpr TNameLiteral(const char (&literal)[Size]) { std::copy_n(literal, Size, text); }
+    char text[Size]{};
+};
+
+// "<Prefix>0" to "<Prefix><Count - 1>", made when compiling.
+template <TNameLiteral Prefix, std::size_t Count>
+inline constexpr auto NumberedNames = [] {
+    static_assert(Count <= 1000, "three digits at most");
+    constexpr std::size_t PrefixLength = sizeof(Prefix.text) - 1;
+    std::array<std::array<char, PrefixLength + 4>, Count> names{};
+    for (std::size_t number = 0; number < Count; ++number) {
+        auto &name = names[number];
+        std::copy_n(Prefix.text, PrefixLength, name.begin());
+        std::size_t end = PrefixLength + (number >= 100 ? 3 : number >= 10 ? 2 : 1);
+        for (std::size_t rest = number; end > PrefixLength; rest /= 10)
+            name[--end] = static_cast<char>('0' + rest % 10);
+    }
+    return names;
+}();
+
+// The ids of controls a page makes in a loop, one for each number from 0 to Count - 1, named by the prefix
+// and the number: NumberedIds<TCheckId, "chkReason", 32>[5] is the box "chkReason5".
+template <class TId, TNameLiteral Prefix, std::size_t Count>
+inline constexpr auto NumberedIds = [] {
+    std::array<TId, Count> ids{};
+    for (std::size_t number = 0; number < Count; ++number)
+        ids[number].name = NumberedNames<Prefix, Count>[number].data();
+    return ids;
+}();
 
 // A picture: the label that shows the image, inside the scroll area that frames it.
 struct TPictureId
@@ -188,6 +226,9 @@ public:
     TPageBuilder addGroup(const TGroupRow &group, TLayoutKind kind);
     // A layout nested here, with the same parent widget; a box layout gives it the stretch factor.
     TPageBuilder addLayout(TLayoutKind kind, int stretch = 0);
+    // A form: a layout nested behind a caption (named when the page reaches it), as one row. Other layouts
+    // have no row for it and throw std::logic_error.
+    TPageBuilder addCaptionedLayout(const QString &caption, TLayoutKind kind, TLabelId captionName = {});
     // A control made by hand (a progress bar, a splitter), placed as a row; a box layout gives it the stretch factor.
     void addWidget(QWidget *widget, int stretch = 0);
     // A box layout: spare room here. A grid: the row below the last one takes the spare room. A factor of 0
@@ -208,6 +249,9 @@ public:
     void moveToColumn(int column, int row = 0);
     // A grid puts the next control or layout in this column of a new row, spanning this many columns.
     void spanNext(int column, int columnSpan);
+    // A grid puts the next control or layout, its caption in the first column, at this cell spanning these
+    // rows and columns; the controls after it go on where they would have gone without it.
+    void placeNext(int row, int column, int rowSpan = 1, int columnSpan = 1);
     // The grid row the next control takes.
     int row() const { return FRow; }
     // A grid fills rows from here on, left to right, this many cells to a row (button panels).
@@ -217,12 +261,22 @@ public:
     QLayout *layout() const { return FLayout; }
 
 private:
+    // A grid's cells that one control or layout takes, its caption included.
+    struct TGridCell
+    {
+        int row = 0;
+        int column = 0;
+        int rowSpan = 1;
+        int columnSpan = 1;
+    };
+
     TPageBuilder(QWidget *parent, QLayout *layout);
     QWidget *createField(const TFieldRow &field) const;
     void place(const QString &caption, QWidget *widget, QWidget *beside = nullptr, int stretch = 0,
                unsigned options = 0);
-    // The column and span of the next control in a grid that fills one column, caption included.
-    std::pair<int, int> takeSpan(int span);
+    // The cells of the next control or layout: the one placeNext gave, or the next of the filled rows, or
+    // the next row of the filled column (in spanNext's column and span, else this many columns).
+    TGridCell takeCell(int columnSpan);
 
     // The grid cell the next control takes; advances one column or one row.
     std::pair<int, int> nextCell();
@@ -235,6 +289,8 @@ private:
     // Set by spanNext for the next control only.
     int FSpanColumn = -1;
     int FSpan = 1;
+    // Set by placeNext for the next control only.
+    std::optional<TGridCell> FPlacedCell;
 };
 
 // Reads and writes a page's controls through their ids, so that handlers need no widget members. A control

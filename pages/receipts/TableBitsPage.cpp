@@ -8,7 +8,8 @@
 namespace {
 
 constexpr int SettingsRow = 1;
-const char *const BitProperty = "bitNumber";
+// One box for each bit of the field, named by the bit's number.
+constexpr auto &BitBoxes = NumberedIds<TCheckId, "chbBit", 32>;
 
 } // namespace
 
@@ -33,12 +34,10 @@ void TTableBitsPage::BuildControls()
          }},
     });
     for (const TFieldBit &bit : std::as_const(FBits)) {
-        const QByteArray name = "chbBit" + QByteArray::number(bit.bit);
-        auto *box = static_cast<QCheckBox *>(page.addRow({.name = TCheckId{name.constData()}, .caption = bit.caption}));
-        box->setProperty(BitProperty, bit.bit);
+        const TCheckId box = BitBoxes.at(bit.bit);
+        page.addRow({.name = box, .caption = bit.caption});
         // A click, not a change: a value read from the register or restored from the settings keeps its text.
-        connect(box, &QCheckBox::clicked, this, &TTableBitsPage::showValue);
-        FBoxes.append(box);
+        connect(FControls.get(box), &QCheckBox::clicked, this, &TTableBitsPage::showValue);
     }
     page.addStretch();
     showValue();
@@ -47,17 +46,17 @@ void TTableBitsPage::BuildControls()
 int32_t TTableBitsPage::GetValue() const
 {
     QList<int> checked;
-    for (const QCheckBox *box : FBoxes)
-        if (box->isChecked())
-            checked.append(box->property(BitProperty).toInt());
+    for (const TFieldBit &bit : FBits)
+        if (FControls.isChecked(BitBoxes.at(bit.bit)))
+            checked.append(bit.bit);
     return BitsValue(checked);
 }
 
 void TTableBitsPage::SetValue(int32_t value)
 {
     FControls.setText(edtValue, QString::number(value));
-    for (QCheckBox *box : FBoxes)
-        box->setChecked((static_cast<uint32_t>(value) >> box->property(BitProperty).toInt()) & 1u);
+    for (const TFieldBit &bit : std::as_const(FBits))
+        FControls.setChecked(BitBoxes.at(bit.bit), (static_cast<uint32_t>(value) >> bit.bit) & 1u);
 }
 
 void TTableBitsPage::showValue()

@@ -6,8 +6,6 @@
 
 #include <QList>
 
-class QCheckBox;
-
 // A page that edits one integer field of device table 17 as bit check boxes; the field is read and
 // written only by its buttons.
 class TTableBitsPage : public TPage
@@ -29,7 +27,6 @@ private:
 
     static constexpr TEditId edtValue{"edtValue"};
     TPageControls FControls{this};
-    QList<QCheckBox *> FBoxes;
     int FField;
     QString FValueCaption;
     QList<TFieldBit> FBits;

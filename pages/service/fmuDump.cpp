@@ -6,7 +6,6 @@
 #include "toolkit/Prompts.h"
 
 #include <QHeaderView>
-#include <QLayout>
 #include <QTableView>
 
 namespace {
@@ -41,7 +40,7 @@ TfmDump::TfmDump(QWidget *parent)
     FGrid->verticalHeader()->setDefaultSectionSize(FGrid->fontMetrics().height() + 6);
     // Large dumps: every row has the same height, so the view never measures them.
     FGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    dialog.layout()->addWidget(FGrid);
+    dialog.addWidget(FGrid);
     resize(60 + 16 * 28 + 40, 420);
 }
 

@@ -500,4 +500,85 @@ TEST(PageBuilder, SpansStretchesAndHandMadeWidgetsArePlacedByTheBuilder)
     EXPECT_EQ(box->stretch(box->count() - 1), 2);
 }
 
+// A page names the cells of a control as it adds it; the rows the builder fills go on as if it were not there.
+TEST(PageBuilder, APlacedControlTakesItsCellsWhileTheFilledRowsGoOnAsWithoutIt)
+{
+    constexpr TEditId edtTime{"edtTime"};
+    auto page = newPage();
+    TPageBuilder builder(page.get(), TLayoutKind::Grid);
+    builder.addButtons({{.name = "btnA"}});
+    builder.placeNext(0, 1, 2, 1);
+    TPageBuilder modes = builder.addLayout(TLayoutKind::Vertical);
+    builder.addButtons({{.name = "btnB"}});
+    builder.placeNext(2, 0, 1, 3);
+    builder.addRow({.name = edtTime, .caption = "Время:"});
+    builder.moveToColumn(0, 3);
+    builder.fillRows(2);
+    builder.addButtons({{.name = "btnC"}});
+    builder.placeNext(5, 1);
+    builder.addButtons({{.name = "btnD"}, {.name = "btnE"}});
+    auto *grid = qobject_cast<QGridLayout *>(page->layout());
+    ASSERT_NE(grid, nullptr);
+    const auto placeOf = [grid](int index) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        return QList<int>{row, column, rows, columns};
+    };
+    const auto widgetAt = [&](const char *name) { return placeOf(grid->indexOf(&Named(*page, name))); };
+    EXPECT_EQ(widgetAt("btnA"), QList<int>({0, 0, 1, 1}));
+    EXPECT_EQ(placeOf(grid->indexOf(modes.layout())), QList<int>({0, 1, 2, 1}));
+    EXPECT_EQ(modes.layout()->parentWidget(), page.get());
+    EXPECT_EQ(widgetAt("btnB"), QList<int>({1, 0, 1, 1})) << "the column goes on below the first control";
+    auto *caption = qobject_cast<QLabel *>(builder.captionOf(&Named(*page, "edtTime")));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "Время:");
+    EXPECT_EQ(placeOf(grid->indexOf(caption)), QList<int>({2, 0, 1, 1}));
+    EXPECT_EQ(widgetAt("edtTime"), QList<int>({2, 1, 1, 2})) << "the caption takes the first of the columns";
+    EXPECT_EQ(widgetAt("btnC"), QList<int>({3, 0, 1, 1}));
+    EXPECT_EQ(widgetAt("btnD"), QList<int>({5, 1, 1, 1}));
+    EXPECT_EQ(widgetAt("btnE"), QList<int>({3, 1, 1, 1})) << "the filled row goes on where it was";
+}
+
+TEST(PageBuilder, AFormPutsANestedRowBehindItsCaptionAndOnlyAFormCan)
+{
+    constexpr TEditId edtServer{"edtServer"};
+    constexpr TLabelId lblTemplates{"lblTemplates"};
+    constexpr TComboId cbTemplate{"cbTemplate"};
+    auto page = newPage();
+    const TPageControls controls(page.get());
+    TPageBuilder form(page.get(), TLayoutKind::Form);
+    form.addRow({.name = edtServer, .caption = "Сервер:"});
+    TPageBuilder row = form.addCaptionedLayout("Шаблоны:", TLayoutKind::Horizontal, lblTemplates);
+    row.addRow({.name = cbTemplate});
+    row.addButtons({{.name = "btnOpen"}});
+    TPageBuilder unnamed = form.addCaptionedLayout("Ещё:", TLayoutKind::Vertical);
+    auto *layout = qobject_cast<QFormLayout *>(form.layout());
+    ASSERT_NE(layout, nullptr);
+    ASSERT_EQ(layout->rowCount(), 3);
+    EXPECT_EQ(layout->itemAt(1, QFormLayout::LabelRole)->widget(), controls.get(lblTemplates));
+    EXPECT_EQ(controls.text(lblTemplates), "Шаблоны:");
+    EXPECT_EQ(layout->itemAt(1, QFormLayout::FieldRole)->layout(), row.layout());
+    EXPECT_EQ(row.layout()->parentWidget(), page.get());
+    EXPECT_EQ(row.layout()->indexOf(controls.get(cbTemplate)), 0);
+    EXPECT_EQ(row.layout()->indexOf(&Named(*page, "btnOpen")), 1);
+    auto *unnamedCaption = qobject_cast<QLabel *>(layout->itemAt(2, QFormLayout::LabelRole)->widget());
+    ASSERT_NE(unnamedCaption, nullptr);
+    EXPECT_EQ(unnamedCaption->text(), "Ещё:");
+    EXPECT_TRUE(unnamedCaption->objectName().isEmpty());
+    EXPECT_EQ(layout->itemAt(2, QFormLayout::FieldRole)->layout(), unnamed.layout());
+
+    TPageBuilder grid = form.addLayout(TLayoutKind::Grid);
+    EXPECT_THROW(grid.addCaptionedLayout("Шаблоны:", TLayoutKind::Horizontal), std::logic_error);
+}
+
+TEST(PageBuilder, NumberedIdsNameEachNumberAfterThePrefix)
+{
+    constexpr auto &ids = NumberedIds<TCheckId, "chkBit", 101>;
+    const std::pair<int, const char *> cases[] = {
+        {0, "chkBit0"}, {9, "chkBit9"}, {10, "chkBit10"}, {31, "chkBit31"}, {99, "chkBit99"}, {100, "chkBit100"}};
+    for (const auto &[number, name] : cases)
+        EXPECT_STREQ(ids.at(number).name, name);
+    EXPECT_EQ(ids.size(), 101U);
+}
+
 } // namespace

@@ -44,11 +44,11 @@ TNetworkFields::TNetworkFields(QWidget &page, bool withDHCP, const QString &hint
     : FControls(&page), FGrid(networkGrid(page, hint)), FWithDHCP(withDHCP)
 {
     if (withDHCP) {
+        // The box stands above the edits; clicks alone re-enable them.
+        FGrid.spanNext(1, 1);
         QWidget *dhcp = FGrid.addRow({.name = chkDHCP,
                                       .caption = QStringLiteral("Использовать DHCP"), .value = true});
         dhcp->setFont(BoldArial());
-        // The box stands above the edits; clicks alone re-enable them.
-        moveInGrid(FGrid, dhcp, 0, 1);
         QObject::connect(FControls.get(chkDHCP), &QCheckBox::clicked, &page, [this] { UpdateEnabled(); });
     }
     for (const TNetworkRow &row : AddressRows) {

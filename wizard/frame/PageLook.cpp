@@ -2,8 +2,6 @@
 
 #include "toolkit/PageBuilder.h"
 
-#include <QFormLayout>
-#include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -30,33 +28,7 @@ void setWarningColour(QLabel &label, bool warning)
     label.setStyleSheet(warning ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
 }
 
-namespace {
-
-void moveItem(const TPageBuilder &grid, int index, int row, int column, int rowSpan, int columnSpan)
-{
-    auto *layout = qobject_cast<QGridLayout *>(grid.layout());
-    Q_ASSERT(layout && index >= 0);
-    QLayoutItem *item = layout->takeAt(index);
-    // A nested layout taken out loses its parent, and with it the style's spacing: it is added back as a child.
-    if (QLayout *nested = item->layout())
-        layout->addLayout(nested, row, column, rowSpan, columnSpan);
-    else
-        layout->addItem(item, row, column, rowSpan, columnSpan);
-}
-
-} // namespace
-
-void moveInGrid(const TPageBuilder &grid, QWidget *control, int row, int column, int rowSpan, int columnSpan)
-{
-    moveItem(grid, grid.layout()->indexOf(control), row, column, rowSpan, columnSpan);
-}
-
-void moveInGrid(const TPageBuilder &grid, const TPageBuilder &nested, int row, int column, int rowSpan, int columnSpan)
-{
-    moveItem(grid, grid.layout()->indexOf(nested.layout()), row, column, rowSpan, columnSpan);
-}
-
-void addBusyIndicator(const TPageBuilder &row)
+void addBusyIndicator(TPageBuilder &row)
 {
     auto *progress = new QProgressBar(row.parent());
     progress->setObjectName(QLatin1String(gifProgress.name));
@@ -64,24 +36,7 @@ void addBusyIndicator(const TPageBuilder &row)
     progress->setTextVisible(false);
     progress->setMaximumWidth(120);
     progress->hide();
-    row.layout()->addWidget(progress);
-}
-
-TPageBuilder addCaptionedRow(TPageBuilder &form, const QString &caption, TLabelId captionName)
-{
-    auto *layout = qobject_cast<QFormLayout *>(form.layout());
-    Q_ASSERT(layout);
-    TPageBuilder row = form.addLayout(TLayoutKind::Horizontal);
-    // The builder adds a nested row across both columns; it moves behind its caption.
-    const QFormLayout::TakeRowResult taken = layout->takeRow(layout->rowCount() - 1);
-    QLayoutItem *item = taken.fieldItem ? taken.fieldItem : taken.labelItem;
-    QLayout *controls = item->layout();
-    controls->setParent(nullptr);
-    auto *label = new QLabel(caption, form.parent());
-    if (captionName.name)
-        label->setObjectName(QLatin1String(captionName.name));
-    layout->addRow(label, controls);
-    return row;
+    row.addWidget(progress);
 }
 
 void nameCaption(const TPageBuilder &form, QWidget *field, TLabelId captionName)

@@ -8,8 +8,8 @@
 #include "wizard/frame/PageLook.h"
 #include "wizard/frame/WizardErrors.h"
 
-#include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QPushButton>
 
@@ -34,29 +34,27 @@ TfmCheckStatus::TfmCheckStatus(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmCheckStatus"));
     setWindowTitle(QStringLiteral("Проверка состояния"));
-    // The buttons go first into column 0 and then to their cells; rows 2 and 3 stay empty and take no room.
+    // The status across the three button columns, the buttons in one row, the times below.
     TPageBuilder grid(this, TLayoutKind::Grid);
     grid.layout()->setContentsMargins(24, 24, 24, 24);
+    grid.spanNext(0, 3);
     grid.addRow({.name = lblOFDStatus, .options = FieldOption::WordWrap});
-    grid.addButtons({
-        {btnUpdataState, QStringLiteral("Обновить состояние"), nullptr,
-         [this] { RunGuarded(this, [this] { RefreshState(); }); }},
-        {btnCloseSession, QStringLiteral("Закрыть смену"), nullptr,
-         [this] { RunGuarded(this, [this] { btnCloseSessionClick(); }); }},
-        {btnSkip, QStringLiteral("Пропустить проверку..."), nullptr,
-         [this] { RunGuarded(this, [this] { btnSkipClick(); }); }},
-    });
+    grid.addButtons({{btnUpdataState, QStringLiteral("Обновить состояние"), nullptr,
+                      [this] { RunGuarded(this, [this] { RefreshState(); }); }}});
+    grid.placeNext(1, 1);
+    grid.addButtons({{btnCloseSession, QStringLiteral("Закрыть смену"), nullptr,
+                      [this] { RunGuarded(this, [this] { btnCloseSessionClick(); }); }}});
+    grid.placeNext(1, 2);
+    grid.addButtons({{btnSkip, QStringLiteral("Пропустить проверку..."), nullptr,
+                      [this] { RunGuarded(this, [this] { btnSkipClick(); }); }}});
     grid.addRows({
         {.name = lblTimeKKT, .caption = QStringLiteral("Дата и время в ККТ:")},
         {.name = lblTimePC, .caption = QStringLiteral("Дата и время в ПК:")},
         {.name = lblTimeDiff, .caption = QStringLiteral("Разница во времени:")},
     });
+    grid.spanNext(0, 2);
     grid.addButtons({{btnSyncDateTime, QStringLiteral("Синхронизировать дату и время"), nullptr,
                       [this] { RunGuarded(this, [this] { btnSyncDateTimeClick(); }); }}});
-    moveInGrid(grid, FControls.get(lblOFDStatus), 0, 0, 1, 3);
-    moveInGrid(grid, FControls.get(btnCloseSession), 1, 1);
-    moveInGrid(grid, FControls.get(btnSkip), 1, 2);
-    moveInGrid(grid, FControls.get(btnSyncDateTime), 7, 0, 1, 2);
     grid.addStretch();
     FControls.get(btnSkip)->hide();
 }

@@ -29,7 +29,7 @@ TfmOFDParams::TfmOFDParams(QWidget *parent) : TParamPage(parent)
     setWindowTitle(QStringLiteral("Настройки ОФД"));
     TPageBuilder page(this, TLayoutKind::Form);
     page.layout()->setContentsMargins(24, 12, 24, 12);
-    TPageBuilder templateRow = addCaptionedRow(page, QStringLiteral("Шаблоны:"));
+    TPageBuilder templateRow = page.addCaptionedLayout(QStringLiteral("Шаблоны:"), TLayoutKind::Horizontal);
     QWidget *templates = templateRow.addRow(
         {.name = cbTemplate,
          .onChange = [this] { RunGuarded(this, [this] { cbTemplateChange(FControls.index(cbTemplate)); }); }});

@@ -15,10 +15,8 @@ namespace {
 constexpr int MinimumWidth = 736;
 TfmReasonCodes *instance = nullptr;
 
-QByteArray boxName(int bit)
-{
-    return "chkReason" + QByteArray::number(bit);
-}
+// One box for each bit of the code, named by the bit's number.
+constexpr auto &ReasonBoxes = NumberedIds<TCheckId, "chkReason", 32>;
 
 } // namespace
 
@@ -30,8 +28,7 @@ TfmReasonCodes::TfmReasonCodes(QWidget *parent) : QDialog(parent, Qt::Tool)
     auto *content = new QWidget;
     TPageBuilder boxes(content, TLayoutKind::Vertical);
     for (const TReasonCodeEntry &entry : ReasonCodeTable())
-        boxes.addRow({.name = TCheckId{boxName(entry.Bit).constData()},
-                      .caption = ReasonCodeExCaption(entry.Bit)});
+        boxes.addRow({.name = ReasonBoxes.at(entry.Bit), .caption = ReasonCodeExCaption(entry.Bit)});
     // The boxes scroll inside the dialog; the wheel anywhere in it scrolls them.
     scrlbx = new QScrollArea(this);
     scrlbx->setObjectName(QStringLiteral("scrlbx"));
@@ -55,14 +52,14 @@ TfmReasonCodes::~TfmReasonCodes()
 void TfmReasonCodes::SetCode(uint32_t code)
 {
     for (const TReasonCodeEntry &entry : ReasonCodeTable())
-        FControls.setChecked(TCheckId{boxName(entry.Bit).constData()}, (code >> entry.Bit) & 1u);
+        FControls.setChecked(ReasonBoxes.at(entry.Bit), (code >> entry.Bit) & 1u);
 }
 
 uint32_t TfmReasonCodes::GetCode() const
 {
     uint32_t code = 0;
     for (const TReasonCodeEntry &entry : ReasonCodeTable())
-        if (FControls.isChecked(TCheckId{boxName(entry.Bit).constData()}))
+        if (FControls.isChecked(ReasonBoxes.at(entry.Bit)))
             code |= 1u << entry.Bit;
     return code;
 }

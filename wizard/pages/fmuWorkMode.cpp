@@ -111,11 +111,12 @@ TfmWorkMode::TfmWorkMode(QWidget *parent) : TParamPage(parent)
     setObjectName(QStringLiteral("fmWorkMode"));
     setWindowTitle(QStringLiteral("Тип налогообложения и режим работы ККТ"));
 
-    // Built in tab order into column 0, then moved to their cells: the work modes span two rows beside
-    // the tax systems and the agents, the fields span both columns below.
+    // In tab order: the tax systems above the agents in the first column, the work modes beside both, the
+    // fields below across both columns.
     TPageBuilder page(this, TLayoutKind::Grid);
     TPageBuilder taxGroup = page.addGroup({QStringLiteral("Системы налогообложения")}, TLayoutKind::Vertical);
     addBoxes(taxGroup, TaxBoxes);
+    page.placeNext(0, 1, 2, 1);
     TPageBuilder modeGroup = page.addGroup({QStringLiteral("Режим работы")}, TLayoutKind::Vertical);
     addBoxes(modeGroup, WorkModeBoxes);
     addBoxes(modeGroup, WorkModeExBoxes);
@@ -124,6 +125,7 @@ TfmWorkMode::TfmWorkMode(QWidget *parent) : TParamPage(parent)
     addBoxes(agentColumn, AgentBoxes);
     agentColumn.addStretch();
 
+    page.spanNext(0, 2);
     TPageBuilder fields = page.addLayout(TLayoutKind::Form);
     fields.addRows({
         {.name = edtAutomatNumber, .caption = QStringLiteral("Номер автомата:"), .maximum = AutomatNumberLength},
@@ -132,8 +134,9 @@ TfmWorkMode::TfmWorkMode(QWidget *parent) : TParamPage(parent)
                    QStringLiteral("4. Изменение настроек ККТ")}},
     });
     nameCaption(fields, FControls.get(cbReasonCode), lblReasonCode);
-    TPageBuilder reasonRow = addCaptionedRow(
-        fields, QStringLiteral("Расширенн. коды причин изменения сведений о ККТ (ФФД 1.2):"), lblReasonCodexEx);
+    TPageBuilder reasonRow = fields.addCaptionedLayout(
+        QStringLiteral("Расширенн. коды причин изменения сведений о ККТ (ФФД 1.2):"), TLayoutKind::Horizontal,
+        lblReasonCodexEx);
     QWidget *reasonCodes = reasonRow.addRow({.name = edtReasonCodes, .value = QStringLiteral("0"),
                                                 .maximum = ReasonCodesLength, .options = FieldOption::DigitsOnly});
     reasonRow.addButtons({{btnSelectReasonCodes, QStringLiteral("Выбрать коды..."), nullptr,
@@ -146,10 +149,6 @@ TfmWorkMode::TfmWorkMode(QWidget *parent) : TParamPage(parent)
          }},
         {.name = lblHint, .value = QStringLiteral("Укажите нужные параметры и нажмите \"Далее\"")},
     });
-
-    moveInGrid(page, modeGroup.parent(), 0, 1, 2, 1);
-    moveInGrid(page, agentColumn, 1, 0);
-    moveInGrid(page, fields, 2, 0, 1, 2);
 
     connect(FControls.get(AutomaticModeBox), &QCheckBox::clicked, this, [this] { UpdateAutomatState(); });
     UpdateAutomatState();
