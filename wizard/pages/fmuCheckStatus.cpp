@@ -34,6 +34,11 @@ TfmCheckStatus::TfmCheckStatus(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmCheckStatus"));
     setWindowTitle(QStringLiteral("Проверка состояния"));
+    BuildControlsOrDefer();
+}
+
+void TfmCheckStatus::BuildControls()
+{
     // The buttons go first into column 0 and then to their cells; rows 2 and 3 stay empty and take no room.
     TPageBuilder grid(this, TLayoutKind::Grid);
     grid.layout()->setContentsMargins(24, 24, 24, 24);

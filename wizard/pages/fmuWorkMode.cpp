@@ -110,7 +110,11 @@ TfmWorkMode::TfmWorkMode(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmWorkMode"));
     setWindowTitle(QStringLiteral("Тип налогообложения и режим работы ККТ"));
+    BuildControlsOrDefer();
+}
 
+void TfmWorkMode::BuildControls()
+{
     // Built in tab order into column 0, then moved to their cells: the work modes span two rows beside
     // the tax systems and the agents, the fields span both columns below.
     TPageBuilder page(this, TLayoutKind::Grid);
