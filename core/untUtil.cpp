@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -42,12 +41,44 @@ QString quoted(const QString &fieldName)
     return QLatin1Char('"') + fieldName + QLatin1Char('"');
 }
 
+// The whole text is [+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?, read by hand: the amounts are read at
+// start, and a pattern would load the expression engine for them.
+bool isDecimalText(QStringView text)
+{
+    qsizetype at = 0;
+    const auto skipSign = [&] {
+        if (at < text.size() && (text[at] == u'+' || text[at] == u'-'))
+            ++at;
+    };
+    const auto skipDigits = [&] {
+        const qsizetype from = at;
+        while (at < text.size() && text[at] >= u'0' && text[at] <= u'9')
+            ++at;
+        return at - from;
+    };
+    skipSign();
+    const qsizetype whole = skipDigits();
+    qsizetype fraction = 0;
+    if (at < text.size() && text[at] == u'.') {
+        ++at;
+        fraction = skipDigits();
+    }
+    if (whole == 0 && fraction == 0)
+        return false;
+    if (at < text.size() && (text[at] == u'e' || text[at] == u'E')) {
+        ++at;
+        skipSign();
+        if (skipDigits() == 0)
+            return false;
+    }
+    return at == text.size();
+}
+
 // A decimal number without locale: optional sign, digits with one ".", optional exponent. No hex, no
 // infinities, no NaN, no group separators.
 std::optional<double> parseDecimal(const QString &text)
 {
-    static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
-    if (!number.match(text).hasMatch())
+    if (!isDecimalText(text))
         return std::nullopt;
     QByteArray latin = text.toLatin1();
     if (latin.startsWith('+'))

@@ -7,7 +7,6 @@
 #include "toolkit/ComPort.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <limits>
@@ -92,10 +91,26 @@ bool PasswordCharAccepted(QChar c)
            || c == QLatin1Char('\t');
 }
 
+namespace {
+
+// A sign and 1 to 19 ASCII digits, read by hand: the password is read at start, and a pattern would load
+// the expression engine for it. One line end after the digits is taken, as the field has always taken it.
+bool isSignedDigits(QStringView text)
+{
+    constexpr qsizetype MaxDigits = 19;
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    if (text.startsWith(u'+') || text.startsWith(u'-'))
+        text = text.mid(1);
+    return !text.isEmpty() && text.size() <= MaxDigits
+           && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+} // namespace
+
 std::optional<int32_t> ParsePassword(const QString &text)
 {
-    static const QRegularExpression Decimal(QStringLiteral("^[+-]?[0-9]{1,19}$"));
-    if (!Decimal.match(text).hasMatch())
+    if (!isSignedDigits(text))
         return std::nullopt;
     bool ok = false;
     const qlonglong value = text.toLongLong(&ok, 10);

@@ -168,3 +168,6 @@ void TCashControlListener::handleChunk(const QByteArray &chunk)
     FLineCount += CashControl::CountLines(text);
     emit chunkReceived(text);
 }
+
+// Its meta-object code stays with it: a program that does not use the listener links no network library.
+#include "moc_CashControlListener.cpp"

@@ -2,8 +2,13 @@
 
 #include "driver/LogCategories.h"
 
-#include <QNetworkDatagram>
-#include <QUdpSocket>
+#include <QSocketNotifier>
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace wizard {
 
@@ -22,6 +27,9 @@ std::optional<QString> valueAfter(const QString &text, QLatin1String key)
     const int end = rest.indexOf(QLatin1Char(';'));
     return end < 0 ? rest : rest.left(end);
 }
+
+// The largest payload a UDP datagram over IPv4 carries.
+constexpr std::size_t MaxDatagramSize = 65507;
 
 // Blanks and control characters on both ends go.
 QString trimControls(const QString &text)
@@ -79,11 +87,7 @@ const TTCPSearchItem *TTCPSearchItems::FindBySerial(const QString &serial) const
     return nullptr;
 }
 
-TTCPDeviceSearch::TTCPDeviceSearch(uint16_t port, QObject *parent) : QObject(parent), FPort(port)
-{
-    FServer = new QUdpSocket(this);
-    connect(FServer, &QUdpSocket::readyRead, this, &TTCPDeviceSearch::readPendingDatagrams);
-}
+TTCPDeviceSearch::TTCPDeviceSearch(uint16_t port, QObject *parent) : QObject(parent), FPort(port) {}
 
 TTCPDeviceSearch::~TTCPDeviceSearch()
 {
@@ -92,24 +96,52 @@ TTCPDeviceSearch::~TTCPDeviceSearch()
 
 bool TTCPDeviceSearch::Start()
 {
-    if (FServer->state() == QAbstractSocket::BoundState)
+    if (FSocket >= 0)
         return true;
+    const int socketHandle = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (socketHandle < 0) {
+        qCWarning(lcNetwork, "UDP announcements cannot be received: %s", qUtf8Printable(qt_error_string(errno)));
+        return false;
+    }
     // Other programs on the computer may listen for the same announcements.
-    if (FServer->bind(QHostAddress::AnyIPv4, FPort, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint))
-        return true;
-    qCWarning(lcNetwork, "UDP announcements cannot be received: %s", qUtf8Printable(FServer->errorString()));
-    return false;
+    const int reuse = 1;
+    ::setsockopt(socketHandle, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    address.sin_port = htons(FPort);
+    if (::bind(socketHandle, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        const int error = errno;
+        ::close(socketHandle);
+        qCWarning(lcNetwork, "UDP announcements cannot be received: %s", qUtf8Printable(qt_error_string(error)));
+        return false;
+    }
+    FSocket = socketHandle;
+    FNotifier = new QSocketNotifier(static_cast<qintptr>(FSocket), QSocketNotifier::Read, this);
+    connect(FNotifier, &QSocketNotifier::activated, this, &TTCPDeviceSearch::readPendingDatagrams);
+    return true;
 }
 
 void TTCPDeviceSearch::Stop()
 {
-    FServer->close();
+    if (FSocket >= 0) {
+        // Stop may run inside the notifier's own signal: it goes once that has returned.
+        FNotifier->setEnabled(false);
+        FNotifier->deleteLater();
+        FNotifier = nullptr;
+        ::close(FSocket);
+        FSocket = -1;
+    }
     FItems.Clear();
 }
 
 uint16_t TTCPDeviceSearch::LocalPort() const
 {
-    return FServer->localPort();
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    if (FSocket < 0 || ::getsockname(FSocket, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+        return 0;
+    return ntohs(address.sin_port);
 }
 
 void TTCPDeviceSearch::HandleDatagram(const QByteArray &datagram)
@@ -123,8 +155,17 @@ void TTCPDeviceSearch::HandleDatagram(const QByteArray &datagram)
 
 void TTCPDeviceSearch::readPendingDatagrams()
 {
-    while (FServer->hasPendingDatagrams())
-        HandleDatagram(FServer->receiveDatagram().data());
+    QByteArray datagram(static_cast<qsizetype>(MaxDatagramSize), Qt::Uninitialized);
+    // Every datagram waiting is taken; a handler that stops the search ends the loop.
+    while (FSocket >= 0) {
+        const ssize_t received = ::recv(FSocket, datagram.data(), MaxDatagramSize, 0);
+        if (received < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        HandleDatagram(datagram.left(static_cast<qsizetype>(received)));
+    }
 }
 
 } // namespace wizard

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-class QUdpSocket;
+class QSocketNotifier;
 
 namespace wizard {
 
@@ -38,6 +38,7 @@ private:
 };
 
 // Listens for the registers' UDP announcements; reports each serial number once, on the thread that owns it.
+// A plain socket watched by the event loop: the wizard needs no network library for it.
 class TTCPDeviceSearch final : public QObject
 {
     Q_OBJECT
@@ -64,7 +65,9 @@ private:
     void readPendingDatagrams();
 
     uint16_t FPort;
-    QUdpSocket *FServer = nullptr;
+    // The bound socket, -1 while not listening; the notifier reports its datagrams.
+    int FSocket = -1;
+    QSocketNotifier *FNotifier = nullptr;
     TTCPSearchItems FItems;
 };
 

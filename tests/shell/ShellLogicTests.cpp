@@ -58,6 +58,8 @@ TEST(PasswordText, StrictDecimalThirtyTwoBit)
         {"30", 30},       {"0", 0},         {"-5", -5},           {"2147483647", 2147483647},
         {"2147483648", {}}, {"", {}},        {"3.", {}},           {"1.5", {}},
         {" 1", {}},       {"1 ", {}},       {"0x1F", {}},         {"99999999999999999999", {}},
+        {"+7", 7},        {"+-7", {}},      {"7\n", 7},           {"7\n\n", {}},
+        {"\n", {}},       {"-", {}},        {"1a", {}},           {"0000000000000000030", 30},
     };
     for (const auto &[text, expected] : cases)
         EXPECT_EQ(ParsePassword(QString::fromLatin1(text)), expected) << text;

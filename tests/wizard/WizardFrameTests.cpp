@@ -12,6 +12,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WizardFixture.h"
 #include "wizard/frame/WizardErrors.h"
+#include "wizard/frame/WizardPages.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -136,6 +137,47 @@ TEST_F(WizardWindow, EveryPageIsNamedOnceUnderItsOwnClassAndTheConnectPageComesF
         EXPECT_EQ(window->Pages().PageIndexByClass(TParamPageClass(page.metaObject()->className())), i) << "each class once";
         EXPECT_FALSE(page.windowTitle().isEmpty()) << qPrintable(name);
     }
+}
+
+// What a page shows before it is first shown: each control's class, name, visibility, state and text.
+QStringList controlsOf(const TParamPage &page)
+{
+    QStringList controls;
+    for (const QWidget *control : page.findChildren<QWidget *>())
+        controls << QStringLiteral("%1 %2 visible=%3 enabled=%4 \"%5\"")
+                        .arg(QLatin1String(control->metaObject()->className()), control->objectName())
+                        .arg(control->isVisibleTo(&page))
+                        .arg(control->isEnabled())
+                        .arg(control->property("text").toString());
+    return controls;
+}
+
+// Pages build their controls when first shown or asked for; a page built then has the controls a page built
+// at once has, and building it asks nothing of the register.
+TEST_F(WizardWindow, PagesBuiltLaterMatchPagesBuiltAtOnce)
+{
+    open();
+    const TParamPages &pages = window->Pages();
+    ASSERT_EQ(pages.Count(), static_cast<int>(WizardPageMakers().size()));
+    EXPECT_TRUE(pages.Items(0)->isBuilt()) << "the page shown at start";
+    EXPECT_FALSE(pages.Items(indexOf(PageClasses::SearchDevice))->isBuilt()) << "a page not shown yet";
+    recording->clearLog();
+    int builtHere = 0;
+    for (int i = 0; i < pages.Count(); ++i) {
+        TParamPage *deferred = pages.Items(i);
+        if (deferred->isBuilt())
+            continue;
+        SCOPED_TRACE(qPrintable(deferred->objectName()));
+        deferred->ensureBuilt();
+        ++builtHere;
+        const std::unique_ptr<TParamPage> atOnce(WizardPageMakers()[static_cast<std::size_t>(i)].Make());
+        EXPECT_TRUE(atOnce->isBuilt());
+        const QStringList controls = controlsOf(*deferred);
+        EXPECT_FALSE(controls.isEmpty());
+        EXPECT_EQ(controls, controlsOf(*atOnce));
+    }
+    EXPECT_GT(builtHere, 20);
+    EXPECT_TRUE(recording->putsAndCalls().isEmpty()) << qPrintable(recording->putsAndCalls().join(u'\n'));
 }
 
 TEST_F(WizardWindow, NextOfTheSteeringPages)

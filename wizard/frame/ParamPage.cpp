@@ -9,14 +9,42 @@ namespace wizard {
 namespace {
 
 constexpr const char *TagProperty = "tag";
+bool gDeferBuilding = false;
 
 } // namespace
+
+TParamPage::TDeferredBuilding::TDeferredBuilding()
+{
+    Q_ASSERT(!gDeferBuilding);
+    gDeferBuilding = true;
+}
+
+TParamPage::TDeferredBuilding::~TDeferredBuilding()
+{
+    gDeferBuilding = false;
+}
 
 TParamPage::TParamPage(QWidget *parent) : QWidget(parent) {}
 
 TParamPage::~TParamPage()
 {
     SetOwner(nullptr);
+}
+
+void TParamPage::BuildControlsOrDefer()
+{
+    if (gDeferBuilding)
+        FBuildDeferred = true;
+    else
+        BuildControls();
+}
+
+void TParamPage::ensureBuilt()
+{
+    if (!FBuildDeferred)
+        return;
+    FBuildDeferred = false;
+    BuildControls();
 }
 
 void TParamPage::SetOwner(TParamPages *owner)

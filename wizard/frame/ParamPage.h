@@ -13,13 +13,31 @@ class TParamPages;
 
 // A step of the wizard. A page validates and stores its input in Next, which sets the controller's
 // NextPageClass; raising an exception keeps the wizard on the page.
+// A page's constructor names it (objectName, windowTitle as the step's title) and ends with
+// BuildControlsOrDefer(): the controls come at once, or, for a page created while a TDeferredBuilding
+// lives, when ensureBuilt() is first called.
 class TParamPage : public QWidget
 {
     Q_OBJECT
 
 public:
+    // While it lives, pages created leave their controls unbuilt until ensureBuilt(): the wizard pays only
+    // for the pages it shows.
+    class TDeferredBuilding final
+    {
+    public:
+        TDeferredBuilding();
+        ~TDeferredBuilding();
+        TDeferredBuilding(const TDeferredBuilding &) = delete;
+        TDeferredBuilding &operator=(const TDeferredBuilding &) = delete;
+    };
+
     explicit TParamPage(QWidget *parent = nullptr);
     ~TParamPage() override;
+
+    // Builds the controls that were deferred; once.
+    void ensureBuilt();
+    bool isBuilt() const { return !FBuildDeferred; }
 
     TParamPages *Owner() const { return FOwner; }
     // Leaves the list the page is in and joins the given one (none: leaves only).
@@ -39,9 +57,15 @@ public:
     // Reads what the page shows each time it is shown; the frame reports what it raises.
     virtual void FormShow() {}
 
+protected:
+    // The page's controls and what works on them (timers, listeners).
+    virtual void BuildControls() {}
+    void BuildControlsOrDefer();
+
 private:
     friend class TParamPages;
     TParamPages *FOwner = nullptr;
+    bool FBuildDeferred = false;
 };
 
 // The ordered list of the wizard's pages and their only owner: freeing the list frees every page.

@@ -43,43 +43,44 @@ TParamPage *makePage()
 }
 
 // One line per page, in the wizard's fixed order.
-constexpr std::array Pages = {
-    &makePage<TfmConnectDevice>,
-    &makePage<TfmSearchDevice>,
-    &makePage<TfmSelectWorkType>,
-    &makePage<TfmSelectClientType>,
-    &makePage<TfmEnterSerial>,
-    &makePage<TfmOFDParams>,
-    &makePage<TfmUserParams>,
-    &makePage<TfmWorkMode>,
-    &makePage<TfmINN>,
-    &makePage<TfmFiscalizationBefore>,
-    &makePage<TfmFiscalizationInfo>,
-    &makePage<TfmSelectNetType>,
-    &makePage<TfmEthernetParams>,
-    &makePage<TfmRNDISParams>,
-    &makePage<TfmWiFiParams>,
-    &makePage<TfmCheckRNDIS>,
-    &makePage<TfmOFDExchangeState>,
-    &makePage<TfmFinalMessage>,
-    &makePage<TfmSelectPortType>,
-    &makePage<TfmTCPParams>,
-    &makePage<TfmCheckEthernet>,
-    &makePage<TfmBeforeCloseFN>,
-    &makePage<TfmFFD>,
-    &makePage<TfmCloseFN>,
-    &makePage<TfmKKTParamsX5>,
-    &makePage<TfmOpenRegParamsX5>,
-    &makePage<TFmCheckStatusBeforeCloseFN>,
-    &makePage<TfmRegParamsX5>,
-    &makePage<TfmCalculationStateReport>,
-    &makePage<TFmCheckStatusBeforeRegistration>,
-    &makePage<TFmCheckStatusBeforeReRegistration>,
-};
+constexpr auto Pages = std::to_array<TPageMaker>({
+    {&makePage<TfmConnectDevice>},
+    {&makePage<TfmSearchDevice>},
+    {&makePage<TfmSelectWorkType>},
+    {&makePage<TfmSelectClientType>},
+    {&makePage<TfmEnterSerial>},
+    {&makePage<TfmOFDParams>},
+    {&makePage<TfmUserParams>},
+    // The largest page: its size is the window's.
+    {.Make = &makePage<TfmWorkMode>, .BuiltAtStart = true},
+    {&makePage<TfmINN>},
+    {&makePage<TfmFiscalizationBefore>},
+    {&makePage<TfmFiscalizationInfo>},
+    {&makePage<TfmSelectNetType>},
+    {&makePage<TfmEthernetParams>},
+    {&makePage<TfmRNDISParams>},
+    {&makePage<TfmWiFiParams>},
+    {&makePage<TfmCheckRNDIS>},
+    {&makePage<TfmOFDExchangeState>},
+    {&makePage<TfmFinalMessage>},
+    {&makePage<TfmSelectPortType>},
+    {&makePage<TfmTCPParams>},
+    {&makePage<TfmCheckEthernet>},
+    {&makePage<TfmBeforeCloseFN>},
+    {&makePage<TfmFFD>},
+    {&makePage<TfmCloseFN>},
+    {&makePage<TfmKKTParamsX5>},
+    {&makePage<TfmOpenRegParamsX5>},
+    {&makePage<TFmCheckStatusBeforeCloseFN>},
+    {&makePage<TfmRegParamsX5>},
+    {&makePage<TfmCalculationStateReport>},
+    {&makePage<TFmCheckStatusBeforeRegistration>},
+    {&makePage<TFmCheckStatusBeforeReRegistration>},
+});
 
 } // namespace
 
-std::span<const PageMaker> WizardPageMakers()
+std::span<const TPageMaker> WizardPageMakers()
 {
     return Pages;
 }

@@ -128,8 +128,14 @@ void TfmMain::createControls()
 
 void TfmMain::CreatePages()
 {
-    for (const PageMaker makePage : WizardPageMakers())
-        AddPage(makePage());
+    // A page builds its controls when it is first shown or asked for.
+    const TParamPage::TDeferredBuilding deferred;
+    for (const TPageMaker &maker : WizardPageMakers()) {
+        TParamPage *page = maker.Make();
+        AddPage(page);
+        if (maker.BuiltAtStart)
+            page->ensureBuilt();
+    }
 }
 
 void TfmMain::AddPage(TParamPage *page)
@@ -196,7 +202,10 @@ void TfmMain::Home()
 
 TParamPage *TfmMain::FindPageByClass(const TParamPageClass &pageClass)
 {
-    return FPages->PageByClass(pageClass);
+    TParamPage *page = FPages->PageByClass(pageClass);
+    if (page != nullptr)
+        page->ensureBuilt();
+    return page;
 }
 
 void TfmMain::ShowPage(int index)
@@ -209,6 +218,7 @@ void TfmMain::ShowPage(int index)
         return;
     if (index != FIndex) {
         TParamPage *page = FPages->Items(index);
+        page->ensureBuilt();
         FSiteLayout->setCurrentWidget(page);
         // A page whose reading fails is reported and shown all the same.
         RunGuarded(this, [page] { page->FormShow(); });

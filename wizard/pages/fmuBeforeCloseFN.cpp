@@ -21,6 +21,11 @@ TfmBeforeCloseFN::TfmBeforeCloseFN(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmBeforeCloseFN"));
     setWindowTitle(QStringLiteral("Закрытие архива ФН"));
+    BuildControlsOrDefer();
+}
+
+void TfmBeforeCloseFN::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.layout()->setContentsMargins(24, 24, 24, 24);
     page.addRow({.name = lblHint,

@@ -16,6 +16,11 @@ TfmCalculationStateReport::TfmCalculationStateReport(QWidget *parent) : TParamPa
 {
     setObjectName(QStringLiteral("fmCalculationStateReport"));
     setWindowTitle(QStringLiteral("Отчет о текущем состоянии расчетов"));
+    BuildControlsOrDefer();
+}
+
+void TfmCalculationStateReport::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.layout()->setContentsMargins(24, 24, 24, 24);
     page.addRow({.name = TLabelId{"lblHint"},

@@ -13,6 +13,9 @@ public:
     explicit TfmCalculationStateReport(QWidget *parent = nullptr);
 
     void Next() override;
+
+private:
+    void BuildControls() override;
 };
 
 } // namespace wizard

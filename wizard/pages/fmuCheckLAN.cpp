@@ -29,6 +29,11 @@ TfmCheckLAN::TfmCheckLAN(const QString &name, const QString &caption, QWidget *p
 {
     setObjectName(name);
     setWindowTitle(caption);
+    BuildControlsOrDefer();
+}
+
+void TfmCheckLAN::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.layout()->setContentsMargins(24, 16, 24, 16);
     page.addRow({.name = lblStatus, .value = QStringLiteral("Подключение..."),

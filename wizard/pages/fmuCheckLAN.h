@@ -30,6 +30,7 @@ protected:
     TfmCheckLAN(const QString &name, const QString &caption, QWidget *parent);
 
 private:
+    void BuildControls() override;
     void Start();
     void UpdateView();
     void TaskCompleted();

@@ -34,6 +34,11 @@ TfmCheckStatus::TfmCheckStatus(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmCheckStatus"));
     setWindowTitle(QStringLiteral("Проверка состояния"));
+    BuildControlsOrDefer();
+}
+
+void TfmCheckStatus::BuildControls()
+{
     // The status across the three button columns, the buttons in one row, the times below.
     TPageBuilder grid(this, TLayoutKind::Grid);
     grid.layout()->setContentsMargins(24, 24, 24, 24);

@@ -18,6 +18,7 @@ public:
     void RefreshState();
 
 private:
+    void BuildControls() override;
     void btnCloseSessionClick();
     void btnSyncDateTimeClick();
     void btnSkipClick();

@@ -23,6 +23,11 @@ TfmCloseFN::TfmCloseFN(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmCloseFN"));
     setWindowTitle(QStringLiteral("Закрытие архива ФН"));
+    BuildControlsOrDefer();
+}
+
+void TfmCloseFN::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.layout()->setContentsMargins(24, 24, 24, 24);
     page.addRow({.name = lblStatus, .options = FieldOption::WordWrap});

@@ -20,6 +20,7 @@ public:
     void Next() override;
 
 private:
+    void BuildControls() override;
     void btnSaveX5Click();
     void showX5Controls(bool visible);
 

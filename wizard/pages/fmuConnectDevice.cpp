@@ -16,7 +16,11 @@ TfmConnectDevice::TfmConnectDevice(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmConnectDevice"));
     setWindowTitle(QStringLiteral("Подключите устройство"));
+    BuildControlsOrDefer();
+}
 
+void TfmConnectDevice::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.layout()->setContentsMargins(24, 24, 24, 24);
     page.addRow({.name = lbl1,

@@ -18,6 +18,8 @@ public:
     void Next() override;
 
 private:
+    void BuildControls() override;
+
     // The controls, each named once.
     static constexpr TLabelId lbl1{"lbl1"};
     static constexpr TLabelId lblInfo{"lblInfo"};

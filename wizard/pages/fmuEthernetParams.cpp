@@ -11,6 +11,11 @@ TfmEthernetParams::TfmEthernetParams(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmEthernetParams"));
     setWindowTitle(QStringLiteral("Параметры Ethernet"));
+    BuildControlsOrDefer();
+}
+
+void TfmEthernetParams::BuildControls()
+{
     FFields = std::make_unique<TNetworkFields>(*this, true, QStringLiteral("Введите настройки сети и нажмите \"Далее\""));
 }
 

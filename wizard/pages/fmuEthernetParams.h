@@ -19,6 +19,7 @@ public:
     void Next() override;
 
 private:
+    void BuildControls() override;
     std::unique_ptr<TNetworkFields> FFields;
 };
 

@@ -16,6 +16,11 @@ TfmFFD::TfmFFD(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmFFD"));
     setWindowTitle(QStringLiteral("Версия ФФД"));
+    BuildControlsOrDefer();
+}
+
+void TfmFFD::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Form);
     page.layout()->setContentsMargins(24, 24, 24, 24);
     page.addRows({

@@ -17,6 +17,8 @@ public:
     void Next() override;
 
 private:
+    void BuildControls() override;
+
     // The controls, each named once.
     static constexpr TComboId cbbFFD{"cbbFFD"};
     static constexpr TLabelId lblHint{"lblHint"};

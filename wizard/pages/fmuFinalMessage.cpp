@@ -13,6 +13,11 @@ TfmFinalMessage::TfmFinalMessage(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmFinalMessage"));
     setWindowTitle(QStringLiteral("Завершение"));
+    BuildControlsOrDefer();
+}
+
+void TfmFinalMessage::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.layout()->setContentsMargins(24, 24, 24, 24);
     QWidget *label = page.addRow({.name = TLabelId{"lbl1"},

@@ -29,6 +29,11 @@ TfmINN::TfmINN(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmINN"));
     setWindowTitle(QStringLiteral("Введите ИНН и РНМ ККТ"));
+    BuildControlsOrDefer();
+}
+
+void TfmINN::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Form);
     page.layout()->setContentsMargins(24, 24, 24, 24);
     page.addRows({

@@ -17,6 +17,8 @@ public:
     void Next() override;
 
 private:
+    void BuildControls() override;
+
     // The controls, each named once.
     static constexpr TEditId edtINN{"edtINN"};
     static constexpr TEditId edtRNM{"edtRNM"};

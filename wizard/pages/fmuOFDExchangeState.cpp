@@ -16,6 +16,11 @@ TfmOFDExchangeState::TfmOFDExchangeState(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmOFDExchangeState"));
     setWindowTitle(QStringLiteral("Проверка отправки данных в ОФД"));
+    BuildControlsOrDefer();
+}
+
+void TfmOFDExchangeState::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.layout()->setContentsMargins(24, 16, 24, 16);
     page.addRows({

@@ -17,6 +17,7 @@ public:
     void Next() override;
 
 private:
+    void BuildControls() override;
     void ShowExchangeState();
 
     // The controls, each named once.

@@ -27,6 +27,11 @@ TfmOFDParams::TfmOFDParams(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmOFDParams"));
     setWindowTitle(QStringLiteral("Настройки ОФД"));
+    BuildControlsOrDefer();
+}
+
+void TfmOFDParams::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Form);
     page.layout()->setContentsMargins(24, 12, 24, 12);
     TPageBuilder templateRow = page.addCaptionedLayout(QStringLiteral("Шаблоны:"), TLayoutKind::Horizontal);

@@ -25,6 +25,7 @@ public:
     void SaveTemplate(const QString &fileName);
 
 private:
+    void BuildControls() override;
     TOFDValues Values() const;
     void SetValues(const TOFDValues &values);
     void cbTemplateChange(int index);

@@ -12,6 +12,11 @@ TfmRNDISParams::TfmRNDISParams(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmRNDISParams"));
     setWindowTitle(QStringLiteral("Настройки подключения RNDIS"));
+    BuildControlsOrDefer();
+}
+
+void TfmRNDISParams::BuildControls()
+{
     FFields = std::make_unique<TNetworkFields>(
         *this, false,
         QStringLiteral("Введите настройки сети, подключите ККТ к ПК при помощи USB кабеля и нажмите \"Далее\""));

@@ -20,6 +20,8 @@ public:
     void Next() override;
 
 private:
+    void BuildControls() override;
+
     // The controls, each named once.
     TPageControls FControls{this};
     std::unique_ptr<TNetworkFields> FFields;

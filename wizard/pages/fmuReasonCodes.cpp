@@ -25,6 +25,14 @@ TfmReasonCodes::TfmReasonCodes(QWidget *parent) : QDialog(parent, Qt::Tool)
     setObjectName(QStringLiteral("fmReasonCodes"));
     setWindowTitle(QStringLiteral("Коды причин изменения сведений о ККТ"));
     setMinimumWidth(MinimumWidth);
+    if (instance == nullptr)
+        instance = this;
+}
+
+void TfmReasonCodes::ensureBuilt()
+{
+    if (scrlbx != nullptr)
+        return;
     auto *content = new QWidget;
     TPageBuilder boxes(content, TLayoutKind::Vertical);
     for (const TReasonCodeEntry &entry : ReasonCodeTable())
@@ -39,8 +47,6 @@ TfmReasonCodes::TfmReasonCodes(QWidget *parent) : QDialog(parent, Qt::Tool)
     QPushButton *btnOK = page.addButtons({{"btnOK", QStringLiteral("OK"), nullptr, [this] { accept(); }}}).constFirst();
     btnOK->setDefault(true);
     page.layout()->setAlignment(btnOK, Qt::AlignHCenter);
-    if (instance == nullptr)
-        instance = this;
 }
 
 TfmReasonCodes::~TfmReasonCodes()
@@ -51,17 +57,34 @@ TfmReasonCodes::~TfmReasonCodes()
 
 void TfmReasonCodes::SetCode(uint32_t code)
 {
+    ensureBuilt();
     for (const TReasonCodeEntry &entry : ReasonCodeTable())
         FControls.setChecked(ReasonBoxes.at(entry.Bit), (code >> entry.Bit) & 1u);
 }
 
 uint32_t TfmReasonCodes::GetCode() const
 {
+    // Boxes not built yet are boxes nobody checked.
     uint32_t code = 0;
+    if (scrlbx == nullptr)
+        return code;
     for (const TReasonCodeEntry &entry : ReasonCodeTable())
         if (FControls.isChecked(ReasonBoxes.at(entry.Bit)))
             code |= 1u << entry.Bit;
     return code;
+}
+
+QScrollArea *TfmReasonCodes::ScrollBox()
+{
+    ensureBuilt();
+    return scrlbx;
+}
+
+void TfmReasonCodes::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    QDialog::setVisible(visible);
 }
 
 void TfmReasonCodes::wheelEvent(QWheelEvent *event)

@@ -11,7 +11,7 @@ class QScrollArea;
 namespace wizard {
 
 // The extended reasons for changing the registration data, one box per reason (named by its bit number).
-// Created once at start; it stores nothing between runs.
+// Created once at start, it builds its boxes when first used; it stores nothing between runs.
 class TfmReasonCodes final : public QDialog
 {
     Q_OBJECT
@@ -22,12 +22,15 @@ public:
 
     void SetCode(uint32_t code);
     uint32_t GetCode() const;
-    QScrollArea *ScrollBox() const { return scrlbx; }
+    QScrollArea *ScrollBox();
+    void setVisible(bool visible) override;
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    void ensureBuilt();
+
     // The controls, each named once.
     TPageControls FControls{this};
     QScrollArea *scrlbx = nullptr;

@@ -24,7 +24,11 @@ TfmSearchDevice::TfmSearchDevice(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmSearchDevice"));
     setWindowTitle(QStringLiteral("Поиск устройств"));
+    BuildControlsOrDefer();
+}
 
+void TfmSearchDevice::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     TPageBuilder statusRow = page.addLayout(TLayoutKind::Horizontal);
     statusRow.addRow({.name = lblStatus, .value = QStringLiteral("Поиск устройств...")})
@@ -59,11 +63,14 @@ TfmSearchDevice::TfmSearchDevice(QWidget *parent) : TParamPage(parent)
     Timer->setInterval(RefreshInterval);
     connect(Timer, &QTimer::timeout, this, [this] { RunGuarded(this, [this] { UpdateView(); }); });
     Timer->start();
+    // The view shows the idle search at once, as the timer's first tick does.
+    UpdateView();
 }
 
 TfmSearchDevice::~TfmSearchDevice()
 {
-    Timer->stop();
+    if (Timer != nullptr)
+        Timer->stop();
 }
 
 void TfmSearchDevice::FormShow()

@@ -31,6 +31,7 @@ public:
     void UpdateView();
 
 private:
+    void BuildControls() override;
     void lvDevicesSelectionChanged();
 
     TSerialPorts FPorts;

@@ -13,6 +13,11 @@ TfmSelectClientType::TfmSelectClientType(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmSelectClientType"));
     setWindowTitle(QStringLiteral("Выберите тип работы"));
+    BuildControlsOrDefer();
+}
+
+void TfmSelectClientType::BuildControls()
+{
     TPageBuilder column = centredColumn(this);
     column.addSpacing(24);
     listBox = addChoiceList(column, TChoiceListId{"listBox"},

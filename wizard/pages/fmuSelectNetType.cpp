@@ -14,6 +14,11 @@ TfmSelectNetType::TfmSelectNetType(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmSelectNetType"));
     setWindowTitle(QStringLiteral("Выберите тип подключения к ОФД"));
+    BuildControlsOrDefer();
+}
+
+void TfmSelectNetType::BuildControls()
+{
     TPageBuilder column = centredColumn(this);
     column.addSpacing(12);
     listBox = addChoiceList(column, TChoiceListId{"listBox"}, {QStringLiteral("Ethernet"), QStringLiteral("WiFi"), QStringLiteral("RNDIS")});

@@ -18,6 +18,7 @@ public:
     void Next() override;
 
 private:
+    void BuildControls() override;
     QListWidget *listBox = nullptr;
 };
 

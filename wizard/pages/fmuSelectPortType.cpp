@@ -32,7 +32,11 @@ TfmSelectPortType::TfmSelectPortType(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmSelectPortType"));
     setWindowTitle(QStringLiteral("Выберите тип подключения к ККТ"));
+    BuildControlsOrDefer();
+}
 
+void TfmSelectPortType::BuildControls()
+{
     TPageBuilder column = centredColumn(this);
     column.addSpacing(24);
     listBox = addChoiceList(column, TChoiceListId{"listBox"}, {QStringLiteral("COM-порт"), QStringLiteral("TCP (Ethernet, WiFi, RNDIS)")});

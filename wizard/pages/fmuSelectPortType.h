@@ -22,6 +22,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    void BuildControls() override;
     QListWidget *listBox = nullptr;
     // The controls, each named once.
     static constexpr TLabelId lbl1{"lbl1"};

@@ -36,7 +36,11 @@ TfmSelectWorkType::TfmSelectWorkType(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmSelectWorkType"));
     setWindowTitle(QStringLiteral("Выберите тип работы"));
+    BuildControlsOrDefer();
+}
 
+void TfmSelectWorkType::BuildControls()
+{
     TPageBuilder column = centredColumn(this);
     column.addSpacing(12);
     QWidget *device = column.addRow({.name = lblDevice});

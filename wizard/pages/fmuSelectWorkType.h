@@ -20,6 +20,8 @@ public:
     void Next() override;
 
 private:
+    void BuildControls() override;
+
     // The controls, each named once.
     static constexpr TLabelId lblDevice{"lblDevice"};
     TPageControls FControls{this};

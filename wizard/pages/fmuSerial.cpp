@@ -24,6 +24,11 @@ TfmEnterSerial::TfmEnterSerial(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmEnterSerial"));
     setWindowTitle(QStringLiteral("Введите заводской номер"));
+    BuildControlsOrDefer();
+}
+
+void TfmEnterSerial::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Form);
     page.layout()->setContentsMargins(24, 24, 24, 24);
     page.addRows({

@@ -20,6 +20,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void BuildControls() override;
+
     // The controls, each named once.
     static constexpr TEditId edtSerial{"edtSerial"};
     static constexpr TLabelId lblSerialEntered{"lblSerialEntered"};

@@ -21,7 +21,11 @@ TfmTCPParams::TfmTCPParams(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmTCPParams"));
     setWindowTitle(QStringLiteral("Параметры подключения по TCP"));
+    BuildControlsOrDefer();
+}
 
+void TfmTCPParams::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.layout()->setContentsMargins(24, 12, 24, 12);
     TPageBuilder grid = page.addLayout(TLayoutKind::Grid);
@@ -68,7 +72,8 @@ TfmTCPParams::TfmTCPParams(QWidget *parent) : TParamPage(parent)
 
 TfmTCPParams::~TfmTCPParams()
 {
-    FSearch->Stop();
+    if (FSearch != nullptr)
+        FSearch->Stop();
 }
 
 void TfmTCPParams::FormShow()

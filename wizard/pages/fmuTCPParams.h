@@ -25,6 +25,7 @@ public:
     void Prev() override;
 
 private:
+    void BuildControls() override;
     void btnCheckConnectionClick();
     void ListViewClick();
     void SearchFound(const TTCPSearchItem &item);

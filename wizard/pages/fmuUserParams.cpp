@@ -14,6 +14,11 @@ TfmUserParams::TfmUserParams(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmUserParams"));
     setWindowTitle(QStringLiteral("Настройки места установки ККТ"));
+    BuildControlsOrDefer();
+}
+
+void TfmUserParams::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Form);
     page.layout()->setContentsMargins(24, 24, 24, 24);
     page.addRows({

@@ -17,6 +17,8 @@ public:
     void Next() override;
 
 private:
+    void BuildControls() override;
+
     // The controls, each named once.
     static constexpr TEditId edtUser{"edtUser"};
     static constexpr TEditId edtOperator{"edtOperator"};

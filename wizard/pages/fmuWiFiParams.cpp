@@ -12,6 +12,11 @@ TfmWiFiParams::TfmWiFiParams(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmWiFiParams"));
     setWindowTitle(QStringLiteral("Настройки подключения WiFi"));
+    BuildControlsOrDefer();
+}
+
+void TfmWiFiParams::BuildControls()
+{
     FFields = std::make_unique<TNetworkFields>(*this, true, QStringLiteral("Введите настройки сети и нажмите \"Далее\""));
     // The WiFi page shows the address label without its edit; the address read is written back unchanged.
     FControls.get(TNetworkFields::ipStatic)->hide();

@@ -20,6 +20,8 @@ public:
     void Next() override;
 
 private:
+    void BuildControls() override;
+
     // The controls, each named once.
     static constexpr TEditId edtWiFiSSID{"edtWiFiSSID"};
     static constexpr TEditId edtWiFiPass{"edtWiFiPass"};

@@ -110,7 +110,11 @@ TfmWorkMode::TfmWorkMode(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmWorkMode"));
     setWindowTitle(QStringLiteral("Тип налогообложения и режим работы ККТ"));
+    BuildControlsOrDefer();
+}
 
+void TfmWorkMode::BuildControls()
+{
     // In tab order: the tax systems above the agents in the first column, the work modes beside both, the
     // fields below across both columns.
     TPageBuilder page(this, TLayoutKind::Grid);

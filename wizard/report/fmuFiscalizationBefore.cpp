@@ -22,6 +22,11 @@ TfmFiscalizationBefore::TfmFiscalizationBefore(QWidget *parent) : TParamPage(par
 {
     setObjectName(QStringLiteral("fmFiscalizationBefore"));
     setWindowTitle(QStringLiteral("Регистрация ККТ"));
+    BuildControlsOrDefer();
+}
+
+void TfmFiscalizationBefore::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.addRows({
         {.name = lbl1},

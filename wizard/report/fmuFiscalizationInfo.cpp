@@ -20,6 +20,11 @@ TfmFiscalizationInfo::TfmFiscalizationInfo(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmFiscalizationInfo"));
     setWindowTitle(QStringLiteral("Печать чека о фискализации"));
+    BuildControlsOrDefer();
+}
+
+void TfmFiscalizationInfo::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.addRows({
         {.name = lbl1},

@@ -18,6 +18,7 @@ public:
     void Next() override;
 
 private:
+    void BuildControls() override;
     void btnPrintReceiptClick();
     void btnSaveClick();
     void btnSaveX5Click();

@@ -22,6 +22,11 @@ TfmKKTParamsX5::TfmKKTParamsX5(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmKKTParamsX5"));
     setWindowTitle(QStringLiteral("Сохранить параметры ФР (X5)"));
+    BuildControlsOrDefer();
+}
+
+void TfmKKTParamsX5::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Form);
     page.layout()->setContentsMargins(24, 24, 24, 24);
     page.addRows({

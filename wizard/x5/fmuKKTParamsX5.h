@@ -16,6 +16,8 @@ public:
     void Next() override;
 
 private:
+    void BuildControls() override;
+
     // The controls, each named once.
     static constexpr TEditId edtFactoryCode{"edtFactoryCode"};
     static constexpr TEditId edtAutomatNumber{"edtAutomatNumber"};

@@ -18,6 +18,11 @@ TfmOpenRegParamsX5::TfmOpenRegParamsX5(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmOpenRegParamsX5"));
     setWindowTitle(QStringLiteral("Открыть файл с парметрами (X5)"));
+    BuildControlsOrDefer();
+}
+
+void TfmOpenRegParamsX5::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Vertical);
     page.layout()->setContentsMargins(24, 24, 24, 24);
     page.addRow({.name = TLabelId{"lblHint"},

@@ -13,6 +13,9 @@ public:
     explicit TfmOpenRegParamsX5(QWidget *parent = nullptr);
 
     void Next() override;
+
+private:
+    void BuildControls() override;
 };
 
 } // namespace wizard

@@ -26,6 +26,11 @@ TfmRegParamsX5::TfmRegParamsX5(QWidget *parent) : TParamPage(parent)
 {
     setObjectName(QStringLiteral("fmRegParamsX5"));
     setWindowTitle(QStringLiteral("Параметры регистрации (X5)"));
+    BuildControlsOrDefer();
+}
+
+void TfmRegParamsX5::BuildControls()
+{
     TPageBuilder page(this, TLayoutKind::Form);
     page.layout()->setContentsMargins(24, 24, 24, 24);
     page.addRows({

@@ -17,6 +17,8 @@ public:
     void Next() override;
 
 private:
+    void BuildControls() override;
+
     // The controls, each named once.
     static constexpr TEditId edtCashierName{"edtCashierName"};
     static constexpr TEditId edtCashierPosition{"edtCashierPosition"};

@@ -70,3 +70,49 @@ TEST(UdpAnnouncement, TheListenerTakesEachSerialOnceAndIgnoresMalformedDatagrams
     search.Stop();
     EXPECT_EQ(search.Items().Count(), 0);
 }
+
+TEST(UdpAnnouncement, TheListenerSharesItsPortStopsFromItsHandlerAndListensAgain)
+{
+    TTCPDeviceSearch search(0);
+    int found = 0;
+    // The page stops the search from a handler, as Next does while the list fills.
+    QObject::connect(&search, &TTCPDeviceSearch::Found, [&] {
+        ++found;
+        search.Stop();
+    });
+    QUdpSocket sender;
+    const auto announce = [&](const QByteArray &datagram, int expected) {
+        sender.writeDatagram(datagram, QHostAddress::LocalHost, search.LocalPort());
+        QElapsedTimer timer;
+        timer.start();
+        while (found < expected && !timer.hasExpired(5000)) {
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
+    };
+
+    ASSERT_TRUE(search.Start());
+    TTCPDeviceSearch other(search.LocalPort());
+    EXPECT_TRUE(other.Start()) << "another listener on the computer shares the port";
+    other.Stop();
+    EXPECT_EQ(other.LocalPort(), 0);
+
+    announce("SN:0001;IP:10.0.0.7; port:7778", 1);
+    ASSERT_EQ(found, 1);
+    EXPECT_EQ(search.LocalPort(), 0) << "stopped inside its own handler";
+    EXPECT_EQ(search.Items().Count(), 0);
+
+    ASSERT_TRUE(search.Start());
+    ASSERT_NE(search.LocalPort(), 0);
+    announce("SN:0002;IP:10.0.0.8; port:7779", 2);
+    EXPECT_EQ(found, 2) << "a search started again hears the next announcement";
+}
+
+TEST(UdpAnnouncement, APortHeldWithoutSharingIsRefused)
+{
+    QUdpSocket holder;
+    ASSERT_TRUE(holder.bind(QHostAddress::AnyIPv4, 0, QUdpSocket::DontShareAddress));
+    TTCPDeviceSearch search(holder.localPort());
+    EXPECT_FALSE(search.Start());
+    EXPECT_EQ(search.LocalPort(), 0);
+}
