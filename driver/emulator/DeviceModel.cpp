@@ -5,8 +5,8 @@
 #include "driver/InputText.h"
 #include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/ModelProfile.h"
+#include "driver/emulator/SqlStatement.h"
 
-#include <QScopeGuard>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -68,18 +68,17 @@ void DeviceModel::createSchema(EmulatorDatabase &database)
 
 qint64 DeviceModel::readRevision() const
 {
-    QSqlQuery &query = FDatabase.statement(QStringLiteral("SELECT revision FROM state_revision"));
-    ensure(query.exec(), query);
-    const qint64 revision = query.next() ? query.value(0).toLongLong() : 0;
-    query.finish();
+    SqlStatement &query = FDatabase.statement(QStringLiteral("SELECT revision FROM state_revision"));
+    qint64 revision = 0;
+    forEachRow(query, [&](const SqlStatement &row) { revision = row.integer(0); });
     return revision;
 }
 
-void DeviceModel::loadPart(const NamedPart &part, const QString &json, QSqlDatabase &db)
+void DeviceModel::loadPart(const NamedPart &part, const QByteArray &json, QSqlDatabase &db)
 {
     try {
         part.part->markSaved(); // what is read is what is stored; an older record marks itself for rewriting
-        part.part->fromJson(StoredRecord::parse(json.toUtf8()));
+        part.part->fromJson(StoredRecord::parse(json));
         part.part->loadRows(db);
     } catch (const EStoredRecordError &e) {
         throw StoredRecord::unreadable(FDatabase.path(), QString::fromLatin1(part.name), e.message());
@@ -93,30 +92,27 @@ void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
         return;
     const bool first = FKnownRevision < 0;
     // Only the parts to be read bring their text along; the first load reads every part, whatever its version.
-    QSqlQuery &query = FDatabase.statement(
+    SqlStatement &query = FDatabase.statement(
         QStringLiteral("SELECT part, version, CASE WHEN ? OR version > ? THEN json END FROM device_state"));
-    const auto finished = qScopeGuard([&query] { query.finish(); });
-    query.bindValue(0, first || reloadChanged);
-    query.bindValue(1, FKnownRevision);
-    ensure(query.exec(), query);
+    query.bind(0, first || reloadChanged);
+    query.bind(1, FKnownRevision);
     std::vector<const NamedPart *> stored;
-    while (query.next()) {
-        const QString name = query.value(0).toString();
+    forEachRow(query, [&](const SqlStatement &row) {
+        const QString name = row.text(0);
         const auto it = std::find_if(FParts.begin(), FParts.end(),
                                      [&](const NamedPart &p) { return name == QLatin1String(p.name); });
         if (it == FParts.end())
-            continue;
+            return;
         stored.push_back(&*it);
         // A part is written with the revision it makes: any other version is a damaged record, not an old one.
-        const std::optional<qint64> version = ReadInteger(query.value(1).toString(), 0, revision);
+        const QString versionText = row.text(1);
+        const std::optional<qint64> version = ReadInteger(versionText, 0, revision);
         if (!version)
             throw StoredRecord::unreadable(FDatabase.path(), name,
-                                           QStringLiteral("версия %1 вне диапазона 0..%2")
-                                               .arg(query.value(1).toString())
-                                               .arg(revision));
+                                           QStringLiteral("версия %1 вне диапазона 0..%2").arg(versionText).arg(revision));
         if (first || *version > FKnownRevision || (reloadChanged && it->part->changed()))
-            loadPart(*it, query.value(2).toString(), db);
-    }
+            loadPart(*it, row.bytes(2), db);
+    });
     if (first && stored.empty()) {
         applyFactoryState();
     } else if (first && stored.size() != FParts.size()) {
@@ -147,22 +143,22 @@ bool DeviceModel::write(QSqlDatabase &db)
     for (const NamedPart &part : FParts) {
         if (!part.part->changed())
             continue;
-        QSqlQuery &record = FDatabase.statement(QStringLiteral(
+        SqlStatement &record = FDatabase.statement(QStringLiteral(
             "INSERT INTO device_state (part, json, version) VALUES (?, ?, ?) "
             "ON CONFLICT(part) DO UPDATE SET json = excluded.json, version = excluded.version"));
-        record.bindValue(0, QString::fromLatin1(part.name));
-        record.bindValue(1, StoredRecord::compact(part.part->toJson()));
-        record.bindValue(2, FKnownRevision + 1);
-        ensure(record.exec(), record);
+        record.bindText(0, part.name);
+        record.bindText(1, part.part->record());
+        record.bind(2, FKnownRevision + 1);
+        record.run();
         part.part->saveRows(db);
         wrote = true;
     }
     if (wrote) {
-        QSqlQuery &revision = FDatabase.statement(QStringLiteral(
+        SqlStatement &revision = FDatabase.statement(QStringLiteral(
             "INSERT INTO state_revision (id, revision) VALUES (1, ?) "
             "ON CONFLICT(id) DO UPDATE SET revision = excluded.revision"));
-        revision.bindValue(0, FKnownRevision + 1);
-        ensure(revision.exec(), revision);
+        revision.bind(0, FKnownRevision + 1);
+        revision.run();
     }
     tape.appendPending(db);
     return wrote;

@@ -105,7 +105,7 @@ private:
     // Reads the parts another connection wrote since the last known revision, and with reloadChanged
     // also those changed in memory (after a rollback).
     void refresh(QSqlDatabase &db, bool reloadChanged);
-    void loadPart(const NamedPart &part, const QString &json, QSqlDatabase &db);
+    void loadPart(const NamedPart &part, const QByteArray &json, QSqlDatabase &db);
     // Writes the changed parts stamped with the next revision; returns whether any part was written.
     bool write(QSqlDatabase &db);
     bool anyPartChanged() const;

@@ -2,8 +2,10 @@
 
 #include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/PrintableText.h"
+#include "driver/emulator/SqlStatement.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -196,19 +198,19 @@ void ReceiptModel::loadRows(QSqlDatabase &db)
 void ReceiptModel::saveRows(QSqlDatabase &db)
 {
     if (FStoredItems > FCleanItems || FItemsInRecord) {
-        QSqlQuery &remove = EmulatorDatabase::statement(db, QStringLiteral("DELETE FROM receipt_items WHERE position >= ?"));
-        remove.bindValue(0, static_cast<qint64>(FItemsInRecord ? 0 : FCleanItems));
-        StoredRecord::ensure(remove.exec(), remove);
+        SqlStatement &remove = EmulatorDatabase::statement(db, QStringLiteral("DELETE FROM receipt_items WHERE position >= ?"));
+        remove.bind(0, static_cast<qint64>(FItemsInRecord ? 0 : FCleanItems));
+        remove.run();
         if (FItemsInRecord)
             FCleanItems = 0;
     }
     if (FCleanItems < FItems.size()) {
-        QSqlQuery &insert =
+        SqlStatement &insert =
             EmulatorDatabase::statement(db, QStringLiteral("INSERT INTO receipt_items (position, json) VALUES (?, ?)"));
         for (std::size_t i = FCleanItems; i < FItems.size(); ++i) {
-            insert.bindValue(0, static_cast<qint64>(i));
-            insert.bindValue(1, StoredRecord::compact(itemToJson(FItems[i])));
-            StoredRecord::ensure(insert.exec(), insert);
+            insert.bind(0, static_cast<qint64>(i));
+            insert.bindText(1, QJsonDocument(itemToJson(FItems[i])).toJson(QJsonDocument::Compact));
+            insert.run();
         }
     }
     FItemsInRecord = false;

@@ -188,3 +188,8 @@ QString compact(const QJsonObject &json)
 }
 
 } // namespace StoredRecord
+
+QByteArray StatePart::record() const
+{
+    return QJsonDocument(toJson()).toJson(QJsonDocument::Compact);
+}

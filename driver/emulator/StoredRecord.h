@@ -68,6 +68,8 @@ public:
     virtual ~StatePart() = default;
 
     virtual QJsonObject toJson() const = 0;
+    // The record as it is stored: toJson() as compact UTF-8 text.
+    virtual QByteArray record() const;
     // Throws EStoredRecordError when the record is not what this part writes.
     virtual void fromJson(const QJsonObject &json) = 0;
     // The part's rows beside its record: read after fromJson, written in the same transaction as it.
