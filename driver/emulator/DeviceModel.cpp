@@ -52,9 +52,19 @@ void DeviceModel::createSchema(EmulatorDatabase &database)
         if (query.next() && query.value(0).toInt() == 0)
             ensure(query.exec(QStringLiteral("ALTER TABLE device_state ADD COLUMN version INTEGER NOT NULL DEFAULT 0")),
                    query);
-        ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS state_revision (id INTEGER PRIMARY KEY CHECK (id = 1), "
-                                         "revision INTEGER NOT NULL)")),
-               query);
+        // The revision counter is a row of the state table, part 'revision' with the counter as its version, so
+        // that a write that stamps a part writes the counter in the same page. A file that kept it in a table of
+        // its own moves it over.
+        ensure(query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'state_revision'")), query);
+        const bool oldRevisionTable = query.next() && query.value(0).toInt() != 0;
+        query.finish(); // an unfinished read of the schema would lock a table that a migration below drops
+        if (oldRevisionTable) {
+            ensure(query.exec(QStringLiteral("INSERT INTO device_state (part, json, version) "
+                                             "SELECT 'revision', NULL, revision FROM state_revision WHERE true "
+                                             "ON CONFLICT(part) DO NOTHING")),
+                   query);
+            ensure(query.exec(QStringLiteral("DROP TABLE state_revision")), query);
+        }
         PaperTape::createSchema(db);
         FiscalStorage::createSchema(db);
         ReceiptModel::createSchema(db);
@@ -68,7 +78,7 @@ void DeviceModel::createSchema(EmulatorDatabase &database)
 
 qint64 DeviceModel::readRevision() const
 {
-    SqlStatement &query = FDatabase.statement(QStringLiteral("SELECT revision FROM state_revision"));
+    SqlStatement &query = FDatabase.statement(QStringLiteral("SELECT version FROM device_state WHERE part = 'revision'"));
     qint64 revision = 0;
     forEachRow(query, [&](const SqlStatement &row) { revision = row.integer(0); });
     return revision;
@@ -93,7 +103,8 @@ void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
     const bool first = FKnownRevision < 0;
     // Only the parts to be read bring their text along; the first load reads every part, whatever its version.
     SqlStatement &query = FDatabase.statement(
-        QStringLiteral("SELECT part, version, CASE WHEN ? OR version > ? THEN json END FROM device_state"));
+        QStringLiteral("SELECT part, version, CASE WHEN ? OR version > ? THEN json END FROM device_state "
+                       "WHERE part <> 'revision'"));
     query.bind(0, first || reloadChanged);
     query.bind(1, FKnownRevision);
     std::vector<const NamedPart *> stored;
@@ -155,8 +166,8 @@ bool DeviceModel::write(QSqlDatabase &db)
     }
     if (wrote) {
         SqlStatement &revision = FDatabase.statement(QStringLiteral(
-            "INSERT INTO state_revision (id, revision) VALUES (1, ?) "
-            "ON CONFLICT(id) DO UPDATE SET revision = excluded.revision"));
+            "INSERT INTO device_state (part, json, version) VALUES ('revision', NULL, ?) "
+            "ON CONFLICT(part) DO UPDATE SET version = excluded.version"));
         revision.bind(0, FKnownRevision + 1);
         revision.run();
     }
@@ -267,7 +278,8 @@ void DeviceModel::restoreAfterFailure() noexcept
 void DeviceModel::eraseRows(QSqlDatabase &db)
 {
     QSqlQuery query(db);
-    ensure(query.exec(QStringLiteral("DELETE FROM device_state")), query);
+    // The revision counter stays: another program must still see that the parts it knows changed.
+    ensure(query.exec(QStringLiteral("DELETE FROM device_state WHERE part <> 'revision'")), query);
     PaperTape::clear(db);
     FiscalStorage::clear(db);
     ReceiptModel::clear(db);

@@ -61,21 +61,35 @@ std::optional<FiscalDocument> documentOf(const EmulatorDatabase &database, SqlSt
     return document;
 }
 
-QJsonArray registrationsToJson(const std::vector<Registration> &registrations)
+// A JSON array of records, each written by `write`.
+template <typename Item, typename Write>
+QByteArray arrayText(const std::vector<Item> &items, Write &&write)
 {
-    QJsonArray array;
-    for (const Registration &r : registrations)
-        array.append(QJsonObject{{QStringLiteral("document"), r.documentNumber},
-                                 {QStringLiteral("date"), r.date.toString(Qt::ISODate)},
-                                 {QStringLiteral("fiscalSign"), static_cast<qint64>(r.fiscalSign)},
-                                 {QStringLiteral("inn"), r.inn},
-                                 {QStringLiteral("rnm"), r.rnm},
-                                 {QStringLiteral("taxType"), r.taxType},
-                                 {QStringLiteral("workMode"), r.workMode},
-                                 {QStringLiteral("workModeEx"), r.workModeEx},
-                                 {QStringLiteral("reasonCode"), r.reasonCode},
-                                 {QStringLiteral("reasonCodeEx"), r.reasonCodeEx}});
-    return array;
+    QByteArray text("[");
+    for (const Item &item : items) {
+        if (text.size() > 1)
+            text.append(',');
+        StoredRecord::Writer writer;
+        write(writer, item);
+        text.append(writer.take());
+    }
+    return text.append(']');
+}
+
+QByteArray registrationsText(const std::vector<Registration> &registrations)
+{
+    return arrayText(registrations, [](StoredRecord::Writer &w, const Registration &r) {
+        w.integer("document", r.documentNumber)
+            .text("date", r.date.toString(Qt::ISODate))
+            .integer("fiscalSign", r.fiscalSign)
+            .text("inn", r.inn)
+            .text("rnm", r.rnm)
+            .integer("taxType", r.taxType)
+            .integer("workMode", r.workMode)
+            .integer("workModeEx", r.workModeEx)
+            .integer("reasonCode", r.reasonCode)
+            .integer("reasonCodeEx", r.reasonCodeEx);
+    });
 }
 
 std::vector<Registration> registrationsFromJson(const QJsonObject &json)
@@ -305,23 +319,30 @@ std::optional<FiscalDocument> FiscalStorage::find(const EmulatorDatabase &databa
     return documentOf(database, query, number);
 }
 
+QByteArray FiscalStorage::record() const
+{
+    const QByteArray replaced = arrayText(FReplaced, [](StoredRecord::Writer &w, const ReplacedStorage &storage) {
+        w.text("serial", storage.serial)
+            .integer("lastDocument", storage.lastDocument)
+            .json("registrations", registrationsText(storage.registrations));
+    });
+    return StoredRecord::Writer()
+        .integer("lifeState", FLifeState)
+        .text("serial", FSerial)
+        .integer("lastDocument", FLastDocument)
+        .integer("firstUnsent", FFirstUnsent)
+        .integer("openDocument", FOpenDocument)
+        .json("registrations", registrationsText(FRegistrations))
+        .hex("documentTags", FDocumentTags)
+        .integer("compositeTag", FCompositeTag)
+        .hex("composite", FComposite)
+        .json("replaced", replaced)
+        .take();
+}
+
 QJsonObject FiscalStorage::toJson() const
 {
-    QJsonArray replaced;
-    for (const ReplacedStorage &storage : FReplaced)
-        replaced.append(QJsonObject{{QStringLiteral("serial"), storage.serial},
-                                    {QStringLiteral("lastDocument"), storage.lastDocument},
-                                    {QStringLiteral("registrations"), registrationsToJson(storage.registrations)}});
-    return {{QStringLiteral("lifeState"), FLifeState},
-            {QStringLiteral("serial"), FSerial},
-            {QStringLiteral("lastDocument"), FLastDocument},
-            {QStringLiteral("firstUnsent"), FFirstUnsent},
-            {QStringLiteral("openDocument"), FOpenDocument},
-            {QStringLiteral("registrations"), registrationsToJson(FRegistrations)},
-            {QStringLiteral("documentTags"), QString::fromLatin1(FDocumentTags.toHex())},
-            {QStringLiteral("compositeTag"), FCompositeTag},
-            {QStringLiteral("composite"), QString::fromLatin1(FComposite.toHex())},
-            {QStringLiteral("replaced"), replaced}};
+    return StoredRecord::parse(record());
 }
 
 void FiscalStorage::fromJson(const QJsonObject &json)

@@ -127,6 +127,7 @@ public:
     static void clear(QSqlDatabase &db);
 
     QJsonObject toJson() const override;
+    QByteArray record() const override;
     void fromJson(const QJsonObject &json) override;
     void saveRows(QSqlDatabase &db) override;
 
