@@ -332,12 +332,21 @@ QByteArray FiscalStorage::record() const
         .integer("lastDocument", FLastDocument)
         .integer("firstUnsent", FFirstUnsent)
         .integer("openDocument", FOpenDocument)
-        .json("registrations", registrationsText(FRegistrations))
+        .json("registrations", currentRegistrationsText())
         .hex("documentTags", FDocumentTags)
         .integer("compositeTag", FCompositeTag)
         .hex("composite", FComposite)
         .json("replaced", replaced)
         .take();
+}
+
+const QByteArray &FiscalStorage::currentRegistrationsText() const
+{
+    if (FRegistrationsText.isEmpty() || FWrittenRegistrations != FRegistrations) {
+        FRegistrationsText = registrationsText(FRegistrations);
+        FWrittenRegistrations = FRegistrations;
+    }
+    return FRegistrationsText;
 }
 
 QJsonObject FiscalStorage::toJson() const

@@ -186,8 +186,8 @@ int nonClearablePaymentCash(ReceiptType type, int payment)
     return FirstNonClearablePaymentCash + typeIndex(type) * PaymentTypes + payment;
 }
 
-const QString CashKind = QStringLiteral("cash");
-const QString OperationKind = QStringLiteral("operation");
+constexpr char CashKind[] = "cash";
+constexpr char OperationKind[] = "operation";
 
 } // namespace
 
@@ -444,11 +444,11 @@ void Registers::loadRows(QSqlDatabase &db)
         const QString kind = row.text(0);
         const qint64 number = row.integer(1);
         const qint64 value = row.integer(2);
-        const bool isCash = kind == CashKind;
+        const bool isCash = kind == QLatin1String(CashKind);
         const int count = isCash ? CashCount : OperationCount;
         const qint64 maximum = isCash ? std::numeric_limits<qint64>::max() : INT32_MAX;
         const qint64 minimum = isCash ? std::numeric_limits<qint64>::min() : 0;
-        const bool valid = (isCash || kind == OperationKind) && row.isInteger(1) && number >= 0 && number < count
+        const bool valid = (isCash || kind == QLatin1String(OperationKind)) && row.isInteger(1) && number >= 0 && number < count
                            && row.isInteger(2) && value >= minimum && value <= maximum;
         if (!valid)
             throw EStoredRecordError(QStringLiteral("регистр %1 %2 не читается").arg(kind, row.text(1)));
@@ -471,11 +471,18 @@ void Registers::loadRows(QSqlDatabase &db)
 
 void Registers::saveRows(QSqlDatabase &db)
 {
-    SqlStatement &upsert = EmulatorDatabase::statement(
-        db, QStringLiteral("INSERT INTO registers (kind, number, value) VALUES (?, ?, ?) "
-                           "ON CONFLICT (kind, number) DO UPDATE SET value = excluded.value"));
-    const auto write = [&upsert](const QString &kind, int number, qint64 value) {
-        upsert.bind(0, kind).bind(1, number).bind(2, value).run();
+    // The rows are there once written: an update finds its row with one search, where an insert that falls
+    // back to an update searches twice and opens a statement journal. A row missing yet is inserted.
+    SqlStatement &update =
+        EmulatorDatabase::statement(db, QStringLiteral("UPDATE registers SET value = ? WHERE kind = ? AND number = ?"));
+    const auto write = [&](QByteArrayView kind, int number, qint64 value) {
+        update.bind(0, value).bindText(1, kind).bind(2, number).run();
+        if (update.changes() == 0)
+            EmulatorDatabase::statement(db, QStringLiteral("INSERT INTO registers (kind, number, value) VALUES (?, ?, ?)"))
+                .bindText(0, kind)
+                .bind(1, number)
+                .bind(2, value)
+                .run();
     };
     for (int number = 0; number < CashCount; ++number)
         if (FChangedCash.test(at(number)))

@@ -125,6 +125,11 @@ QByteArray SqlStatement::bytes(int column) const
     return QByteArray(data, sqlite3_column_bytes(FStatement, column));
 }
 
+int SqlStatement::changes() const
+{
+    return sqlite3_changes(FDb);
+}
+
 qint64 SqlStatement::lastInsertId() const
 {
     return sqlite3_last_insert_rowid(FDb);

@@ -46,6 +46,8 @@ public:
     QString text(int column) const;
     QByteArray bytes(int column) const;
 
+    // The rows the last statement on this connection inserted, changed or deleted.
+    int changes() const;
     // The row id of the last row inserted on this statement's connection.
     qint64 lastInsertId() const;
     // The connection's last result code (SQLITE_BUSY is 5).
