@@ -9,6 +9,7 @@
 #include "driver/RNMUtils.h"
 #include "driver/TavrixLib_TLB.h"
 #include "driver/TagNumbers.h"
+#include "driver/emulator/SqlStatement.h"
 #include "driver/emulator/Tlv.h"
 
 #include <QSqlQuery>
@@ -47,9 +48,7 @@ public:
     void run()
     {
         FDatabase.beginWrite();
-        QSqlQuery &update = FDatabase.statement(QStringLiteral("UPDATE bench_floor SET value = value + 1 WHERE id = 1"));
-        if (!update.exec())
-            throw std::runtime_error("floor update failed");
+        FDatabase.statement(QStringLiteral("UPDATE bench_floor SET value = value + 1 WHERE id = 1")).run();
         FDatabase.commit();
     }
 

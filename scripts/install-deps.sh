@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ clang lld libclang-rt-14-dev pkg-config
     qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libqt6sql6-sqlite
-    qt6-translations-l10n
+    qt6-translations-l10n libsqlite3-dev
     zlib1g-dev libqrencode-dev libgtest-dev libgmock-dev libbenchmark-dev
     ccache xvfb xauth
     zbar-tools openssl

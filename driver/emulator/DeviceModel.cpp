@@ -5,8 +5,8 @@
 #include "driver/InputText.h"
 #include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/ModelProfile.h"
+#include "driver/emulator/SqlStatement.h"
 
-#include <QScopeGuard>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -52,9 +52,19 @@ void DeviceModel::createSchema(EmulatorDatabase &database)
         if (query.next() && query.value(0).toInt() == 0)
             ensure(query.exec(QStringLiteral("ALTER TABLE device_state ADD COLUMN version INTEGER NOT NULL DEFAULT 0")),
                    query);
-        ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS state_revision (id INTEGER PRIMARY KEY CHECK (id = 1), "
-                                         "revision INTEGER NOT NULL)")),
-               query);
+        // The revision counter is a row of the state table, part 'revision' with the counter as its version, so
+        // that a write that stamps a part writes the counter in the same page. A file that kept it in a table of
+        // its own moves it over.
+        ensure(query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'state_revision'")), query);
+        const bool oldRevisionTable = query.next() && query.value(0).toInt() != 0;
+        query.finish(); // an unfinished read of the schema would lock a table that a migration below drops
+        if (oldRevisionTable) {
+            ensure(query.exec(QStringLiteral("INSERT INTO device_state (part, json, version) "
+                                             "SELECT 'revision', NULL, revision FROM state_revision WHERE true "
+                                             "ON CONFLICT(part) DO NOTHING")),
+                   query);
+            ensure(query.exec(QStringLiteral("DROP TABLE state_revision")), query);
+        }
         PaperTape::createSchema(db);
         FiscalStorage::createSchema(db);
         ReceiptModel::createSchema(db);
@@ -68,18 +78,17 @@ void DeviceModel::createSchema(EmulatorDatabase &database)
 
 qint64 DeviceModel::readRevision() const
 {
-    QSqlQuery &query = FDatabase.statement(QStringLiteral("SELECT revision FROM state_revision"));
-    ensure(query.exec(), query);
-    const qint64 revision = query.next() ? query.value(0).toLongLong() : 0;
-    query.finish();
+    SqlStatement &query = FDatabase.statement(QStringLiteral("SELECT version FROM device_state WHERE part = 'revision'"));
+    qint64 revision = 0;
+    forEachRow(query, [&](const SqlStatement &row) { revision = row.integer(0); });
     return revision;
 }
 
-void DeviceModel::loadPart(const NamedPart &part, const QString &json, QSqlDatabase &db)
+void DeviceModel::loadPart(const NamedPart &part, const QByteArray &json, QSqlDatabase &db)
 {
     try {
         part.part->markSaved(); // what is read is what is stored; an older record marks itself for rewriting
-        part.part->fromJson(StoredRecord::parse(json.toUtf8()));
+        part.part->fromJson(StoredRecord::parse(json));
         part.part->loadRows(db);
     } catch (const EStoredRecordError &e) {
         throw StoredRecord::unreadable(FDatabase.path(), QString::fromLatin1(part.name), e.message());
@@ -93,30 +102,28 @@ void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
         return;
     const bool first = FKnownRevision < 0;
     // Only the parts to be read bring their text along; the first load reads every part, whatever its version.
-    QSqlQuery &query = FDatabase.statement(
-        QStringLiteral("SELECT part, version, CASE WHEN ? OR version > ? THEN json END FROM device_state"));
-    const auto finished = qScopeGuard([&query] { query.finish(); });
-    query.bindValue(0, first || reloadChanged);
-    query.bindValue(1, FKnownRevision);
-    ensure(query.exec(), query);
+    SqlStatement &query = FDatabase.statement(
+        QStringLiteral("SELECT part, version, CASE WHEN ? OR version > ? THEN json END FROM device_state "
+                       "WHERE part <> 'revision'"));
+    query.bind(0, first || reloadChanged);
+    query.bind(1, FKnownRevision);
     std::vector<const NamedPart *> stored;
-    while (query.next()) {
-        const QString name = query.value(0).toString();
+    forEachRow(query, [&](const SqlStatement &row) {
+        const QString name = row.text(0);
         const auto it = std::find_if(FParts.begin(), FParts.end(),
                                      [&](const NamedPart &p) { return name == QLatin1String(p.name); });
         if (it == FParts.end())
-            continue;
+            return;
         stored.push_back(&*it);
         // A part is written with the revision it makes: any other version is a damaged record, not an old one.
-        const std::optional<qint64> version = ReadInteger(query.value(1).toString(), 0, revision);
+        const QString versionText = row.text(1);
+        const std::optional<qint64> version = ReadInteger(versionText, 0, revision);
         if (!version)
             throw StoredRecord::unreadable(FDatabase.path(), name,
-                                           QStringLiteral("версия %1 вне диапазона 0..%2")
-                                               .arg(query.value(1).toString())
-                                               .arg(revision));
+                                           QStringLiteral("версия %1 вне диапазона 0..%2").arg(versionText).arg(revision));
         if (first || *version > FKnownRevision || (reloadChanged && it->part->changed()))
-            loadPart(*it, query.value(2).toString(), db);
-    }
+            loadPart(*it, row.bytes(2), db);
+    });
     if (first && stored.empty()) {
         applyFactoryState();
     } else if (first && stored.size() != FParts.size()) {
@@ -147,22 +154,22 @@ bool DeviceModel::write(QSqlDatabase &db)
     for (const NamedPart &part : FParts) {
         if (!part.part->changed())
             continue;
-        QSqlQuery &record = FDatabase.statement(QStringLiteral(
+        SqlStatement &record = FDatabase.statement(QStringLiteral(
             "INSERT INTO device_state (part, json, version) VALUES (?, ?, ?) "
             "ON CONFLICT(part) DO UPDATE SET json = excluded.json, version = excluded.version"));
-        record.bindValue(0, QString::fromLatin1(part.name));
-        record.bindValue(1, StoredRecord::compact(part.part->toJson()));
-        record.bindValue(2, FKnownRevision + 1);
-        ensure(record.exec(), record);
+        record.bindText(0, part.name);
+        record.bindText(1, part.part->record());
+        record.bind(2, FKnownRevision + 1);
+        record.run();
         part.part->saveRows(db);
         wrote = true;
     }
     if (wrote) {
-        QSqlQuery &revision = FDatabase.statement(QStringLiteral(
-            "INSERT INTO state_revision (id, revision) VALUES (1, ?) "
-            "ON CONFLICT(id) DO UPDATE SET revision = excluded.revision"));
-        revision.bindValue(0, FKnownRevision + 1);
-        ensure(revision.exec(), revision);
+        SqlStatement &revision = FDatabase.statement(QStringLiteral(
+            "INSERT INTO device_state (part, json, version) VALUES ('revision', NULL, ?) "
+            "ON CONFLICT(part) DO UPDATE SET version = excluded.version"));
+        revision.bind(0, FKnownRevision + 1);
+        revision.run();
     }
     tape.appendPending(db);
     return wrote;
@@ -271,7 +278,8 @@ void DeviceModel::restoreAfterFailure() noexcept
 void DeviceModel::eraseRows(QSqlDatabase &db)
 {
     QSqlQuery query(db);
-    ensure(query.exec(QStringLiteral("DELETE FROM device_state")), query);
+    // The revision counter stays: another program must still see that the parts it knows changed.
+    ensure(query.exec(QStringLiteral("DELETE FROM device_state WHERE part <> 'revision'")), query);
     PaperTape::clear(db);
     FiscalStorage::clear(db);
     ReceiptModel::clear(db);

@@ -38,8 +38,9 @@ struct ModelProfile;
 // same in a read transaction, which waits for no writer. Each state part is one JSON
 // record with a version, plus rows of its own for what grows or is written piecemeal (receipt lines,
 // notifications, OFD tickets, documents, registers); a part's mutators mark it changed, and only changed parts are written. Every write stamps
-// its parts with the next value of a single revision counter, so a call reads one counter row and
-// reloads only the parts stamped after the revision it last saw. The tape and the archive are appended.
+// its parts with the next value of a single revision counter, a row of the state table beside them (so
+// the write touches no page of its own for it); a call reads that one row and reloads only the parts
+// stamped after the revision it last saw. The tape and the archive are appended.
 class DeviceModel final
 {
 public:
@@ -105,7 +106,7 @@ private:
     // Reads the parts another connection wrote since the last known revision, and with reloadChanged
     // also those changed in memory (after a rollback).
     void refresh(QSqlDatabase &db, bool reloadChanged);
-    void loadPart(const NamedPart &part, const QString &json, QSqlDatabase &db);
+    void loadPart(const NamedPart &part, const QByteArray &json, QSqlDatabase &db);
     // Writes the changed parts stamped with the next revision; returns whether any part was written.
     bool write(QSqlDatabase &db);
     bool anyPartChanged() const;

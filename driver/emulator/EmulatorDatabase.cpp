@@ -3,32 +3,38 @@
 #include "driver/Exceptions.h"
 #include "driver/LogCategories.h"
 #include "driver/ThreadResources.h"
+#include "driver/emulator/SqlStatement.h"
 #include "driver/emulator/StoredRecord.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 // One connection this thread opened to one database object, with the statements every call runs kept
-// prepared: preparing BEGIN, COMMIT and the revision read again on each call costs as much as running them.
+// prepared on its SQLite handle: preparing BEGIN, COMMIT and the revision read again on each call costs as
+// much as running them.
 struct OpenConnection final
 {
     int instance = 0;
     QString name;
     QSqlDatabase db;
-    QHash<QString, QSqlQuery> statements;
+    sqlite3 *handle = nullptr;
+    std::unordered_map<QString, std::unique_ptr<SqlStatement>> statements;
 
-    QSqlQuery &statement(const QString &sql);
+    SqlStatement &statement(const QString &sql);
 
     void close()
     {
@@ -161,6 +167,13 @@ OpenConnection &EmulatorDatabase::openConnection() const
         open->close();
         throw Exception(QStringLiteral("Не удалось открыть базу данных эмулятора ККТ «%1»: %2").arg(FPath, reason));
     }
+    // Qt's SQLite driver hands out the handle it opened; the kept statements run on it directly.
+    const QVariant handle = open->db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0 || !*static_cast<sqlite3 *const *>(handle.constData())) {
+        open->close();
+        throw Exception(QStringLiteral("Не удалось открыть базу данных эмулятора ККТ «%1»: нет соединения SQLite").arg(FPath));
+    }
+    open->handle = *static_cast<sqlite3 *const *>(handle.constData());
     OpenConnection &added = *CurrentThreadConnections.open.emplace_back(std::move(open));
     QSqlQuery pragma(added.db);
     pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -168,23 +181,20 @@ OpenConnection &EmulatorDatabase::openConnection() const
     return added;
 }
 
-QSqlQuery &OpenConnection::statement(const QString &sql)
+SqlStatement &OpenConnection::statement(const QString &sql)
 {
     const auto found = statements.find(sql);
     if (found != statements.end())
-        return *found;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    ensure(query.prepare(sql), query);
-    return *statements.insert(sql, std::move(query));
+        return *found->second;
+    return *statements.emplace(sql, std::make_unique<SqlStatement>(handle, sql)).first->second;
 }
 
-QSqlQuery &EmulatorDatabase::statement(const QString &sql) const
+SqlStatement &EmulatorDatabase::statement(const QString &sql) const
 {
     return openConnection().statement(sql);
 }
 
-QSqlQuery &EmulatorDatabase::statement(const QSqlDatabase &db, const QString &sql)
+SqlStatement &EmulatorDatabase::statement(const QSqlDatabase &db, const QString &sql)
 {
     const QString name = db.connectionName();
     for (const auto &connection : CurrentThreadConnections.open)
@@ -239,33 +249,33 @@ void EmulatorDatabase::beginWrite()
 {
     // Each try already waits the connection's busy timeout; a few tries bound the wait.
     constexpr int Tries = 3;
-    const QString sqliteBusy = QStringLiteral("5");
-    QSqlQuery &begin = statement(QStringLiteral("BEGIN IMMEDIATE"));
+    SqlStatement &begin = statement(QStringLiteral("BEGIN IMMEDIATE"));
     for (int attempt = 1;; ++attempt) {
-        if (begin.exec())
+        try {
+            begin.run();
             return;
-        if (begin.lastError().nativeErrorCode() != sqliteBusy || attempt == Tries)
-            ensure(false, begin);
+        } catch (const Exception &) {
+            if (begin.errorCode() != SQLITE_BUSY || attempt == Tries)
+                throw;
+        }
     }
 }
 
 void EmulatorDatabase::beginRead()
 {
-    QSqlQuery &begin = statement(QStringLiteral("BEGIN"));
-    ensure(begin.exec(), begin);
+    statement(QStringLiteral("BEGIN")).run();
 }
 
 void EmulatorDatabase::commit()
 {
-    QSqlQuery &commit = statement(QStringLiteral("COMMIT"));
-    ensure(commit.exec(), commit);
+    statement(QStringLiteral("COMMIT")).run();
 }
 
 void EmulatorDatabase::rollback() noexcept
 {
     try {
-        statement(QStringLiteral("ROLLBACK")).exec();
+        statement(QStringLiteral("ROLLBACK")).run();
     } catch (const std::exception &) {
-        // Nothing to roll back without a connection.
+        // Nothing to roll back without a connection, or no transaction open.
     }
 }

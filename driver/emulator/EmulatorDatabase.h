@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class SqlStatement;
 struct OpenConnection;
 
 // The emulated register's persistent state: an SQLite file, so that every program that creates the
@@ -27,10 +28,10 @@ public:
     const QString &path() const { return FPath; }
     QSqlDatabase connection() const;
     // A statement prepared once on the calling thread's connection and kept for its life. Only for
-    // statements that never run nested in themselves; a SELECT must be finish()ed after it is read.
-    QSqlQuery &statement(const QString &sql) const;
+    // statements that never run nested in themselves; a SELECT read only in part must be reset().
+    SqlStatement &statement(const QString &sql) const;
     // The same on the connection a state part is handed: one that a database object opened on this thread.
-    static QSqlQuery &statement(const QSqlDatabase &db, const QString &sql);
+    static SqlStatement &statement(const QSqlDatabase &db, const QString &sql);
     // Closes and removes every connection the calling thread has opened, of any database object; a worker
     // calls it (through ThreadResources) before its run() returns.
     static void releaseThreadConnections();

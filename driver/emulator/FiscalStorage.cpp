@@ -1,6 +1,7 @@
 #include "FiscalStorage.h"
 
 #include "driver/emulator/EmulatorDatabase.h"
+#include "driver/emulator/SqlStatement.h"
 #include "driver/emulator/Tlv.h"
 #include "driver/Exceptions.h"
 #include "driver/InputText.h"
@@ -26,14 +27,15 @@ constexpr int OfdSignLength = 18;
 
 const QString DocumentColumns = QStringLiteral("number, type, date, fiscal_sign, session, operation, amount, tlv");
 
-FiscalDocument documentFromRow(const EmulatorDatabase &database, const QSqlQuery &query, int number)
+FiscalDocument documentFromRow(const EmulatorDatabase &database, const SqlStatement &query, int number)
 {
     // Columns left empty by older files read as 0; text where a number belongs is a damaged row.
     const auto integer = [&](int column, const char *name) -> qint64 {
-        const QVariant value = query.value(column);
-        if (value.isNull())
+        if (query.isNull(column))
             return 0;
-        const std::optional<qint64> read = ReadInteger(value.toString());
+        if (query.isInteger(column))
+            return query.integer(column);
+        const std::optional<qint64> read = ReadInteger(query.text(column));
         if (!read)
             throw StoredRecord::unreadable(database.path(), QStringLiteral("архив ФН, документ %1").arg(number),
                                            QStringLiteral("«%1» не является числом").arg(QLatin1String(name)));
@@ -42,41 +44,52 @@ FiscalDocument documentFromRow(const EmulatorDatabase &database, const QSqlQuery
     FiscalDocument d;
     d.number = number;
     d.type = static_cast<int>(integer(0, "type"));
-    d.date = QDateTime::fromString(query.value(1).toString(), Qt::ISODate);
+    d.date = QDateTime::fromString(query.text(1), Qt::ISODate);
     d.fiscalSign = static_cast<uint32_t>(integer(2, "fiscal_sign"));
     d.session = static_cast<int>(integer(3, "session"));
     d.operationType = static_cast<int>(integer(4, "operation"));
     d.amount = Currency::fromScaled(integer(5, "amount"));
-    d.tlv = query.value(6).toByteArray();
+    d.tlv = query.bytes(6);
     return d;
 }
 
 // Runs a kept document query with its values bound: the document it found, if any.
-std::optional<FiscalDocument> documentOf(const EmulatorDatabase &database, QSqlQuery &query, int number)
+std::optional<FiscalDocument> documentOf(const EmulatorDatabase &database, SqlStatement &query, int number)
 {
-    ensureArchive(query.exec(), query);
     std::optional<FiscalDocument> document;
-    if (query.next())
-        document = documentFromRow(database, query, number);
-    query.finish();
+    forEachRow(query, [&](const SqlStatement &row) { document = documentFromRow(database, row, number); });
     return document;
 }
 
-QJsonArray registrationsToJson(const std::vector<Registration> &registrations)
+// A JSON array of records, each written by `write`.
+template <typename Item, typename Write>
+QByteArray arrayText(const std::vector<Item> &items, Write &&write)
 {
-    QJsonArray array;
-    for (const Registration &r : registrations)
-        array.append(QJsonObject{{QStringLiteral("document"), r.documentNumber},
-                                 {QStringLiteral("date"), r.date.toString(Qt::ISODate)},
-                                 {QStringLiteral("fiscalSign"), static_cast<qint64>(r.fiscalSign)},
-                                 {QStringLiteral("inn"), r.inn},
-                                 {QStringLiteral("rnm"), r.rnm},
-                                 {QStringLiteral("taxType"), r.taxType},
-                                 {QStringLiteral("workMode"), r.workMode},
-                                 {QStringLiteral("workModeEx"), r.workModeEx},
-                                 {QStringLiteral("reasonCode"), r.reasonCode},
-                                 {QStringLiteral("reasonCodeEx"), r.reasonCodeEx}});
-    return array;
+    QByteArray text("[");
+    for (const Item &item : items) {
+        if (text.size() > 1)
+            text.append(',');
+        StoredRecord::Writer writer;
+        write(writer, item);
+        text.append(writer.take());
+    }
+    return text.append(']');
+}
+
+QByteArray registrationsText(const std::vector<Registration> &registrations)
+{
+    return arrayText(registrations, [](StoredRecord::Writer &w, const Registration &r) {
+        w.integer("document", r.documentNumber)
+            .text("date", r.date.toString(Qt::ISODate))
+            .integer("fiscalSign", r.fiscalSign)
+            .text("inn", r.inn)
+            .text("rnm", r.rnm)
+            .integer("taxType", r.taxType)
+            .integer("workMode", r.workMode)
+            .integer("workModeEx", r.workModeEx)
+            .integer("reasonCode", r.reasonCode)
+            .integer("reasonCodeEx", r.reasonCodeEx);
+    });
 }
 
 std::vector<Registration> registrationsFromJson(const QJsonObject &json)
@@ -158,14 +171,12 @@ std::optional<OfdTicket> FiscalStorage::ticket(const EmulatorDatabase &database,
     for (const OfdTicket &t : FNewTickets)
         if (t.document == document)
             return t;
-    QSqlQuery &query = database.statement(QStringLiteral("SELECT date, sign FROM ofd_tickets WHERE document = ?"));
-    query.bindValue(0, document);
-    ensureArchive(query.exec(), query);
+    SqlStatement &query = database.statement(QStringLiteral("SELECT date, sign FROM ofd_tickets WHERE document = ?"));
+    query.bind(0, document);
     std::optional<OfdTicket> ticket;
-    if (query.next())
-        ticket = OfdTicket{document, QDateTime::fromString(query.value(0).toString(), Qt::ISODate),
-                           query.value(1).toByteArray()};
-    query.finish();
+    forEachRow(query, [&](const SqlStatement &row) {
+        ticket = OfdTicket{document, QDateTime::fromString(row.text(0), Qt::ISODate), row.bytes(1)};
+    });
     return ticket;
 }
 
@@ -237,31 +248,26 @@ void FiscalStorage::replace(QSqlDatabase &db, const QString &newSerial)
 void FiscalStorage::saveRows(QSqlDatabase &db)
 {
     if (!FNewTickets.empty()) {
-        QSqlQuery &insert = EmulatorDatabase::statement(
+        SqlStatement &insert = EmulatorDatabase::statement(
             db, QStringLiteral("INSERT OR REPLACE INTO ofd_tickets (document, date, sign) VALUES (?, ?, ?)"));
-        for (const OfdTicket &t : FNewTickets) {
-            insert.bindValue(0, t.document);
-            insert.bindValue(1, t.date.toString(Qt::ISODate));
-            insert.bindValue(2, t.fiscalSignOFD);
-            ensureArchive(insert.exec(), insert);
-        }
+        for (const OfdTicket &t : FNewTickets)
+            insert.bind(0, t.document).bind(1, t.date.toString(Qt::ISODate)).bindBlob(2, t.fiscalSignOFD).run();
         FNewTickets.clear();
     }
     if (FPending.empty())
         return;
-    QSqlQuery &insert = EmulatorDatabase::statement(
+    SqlStatement &insert = EmulatorDatabase::statement(
         db, QStringLiteral("INSERT INTO fn_documents (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?)").arg(DocumentColumns));
-    for (const FiscalDocument &d : FPending) {
-        insert.bindValue(0, d.number);
-        insert.bindValue(1, d.type);
-        insert.bindValue(2, d.date.toString(Qt::ISODate));
-        insert.bindValue(3, static_cast<qlonglong>(d.fiscalSign));
-        insert.bindValue(4, d.session);
-        insert.bindValue(5, d.operationType);
-        insert.bindValue(6, static_cast<qlonglong>(d.amount.scaled()));
-        insert.bindValue(7, d.tlv);
-        ensureArchive(insert.exec(), insert);
-    }
+    for (const FiscalDocument &d : FPending)
+        insert.bind(0, d.number)
+            .bind(1, d.type)
+            .bind(2, d.date.toString(Qt::ISODate))
+            .bind(3, static_cast<qint64>(d.fiscalSign))
+            .bind(4, d.session)
+            .bind(5, d.operationType)
+            .bind(6, static_cast<qint64>(d.amount.scaled()))
+            .bindBlob(7, d.tlv)
+            .run();
     FPending.clear();
 }
 
@@ -270,9 +276,9 @@ std::optional<FiscalDocument> FiscalStorage::find(const EmulatorDatabase &databa
     for (const FiscalDocument &d : FPending)
         if (d.number == number)
             return d;
-    QSqlQuery &query = database.statement(QStringLiteral("SELECT type, date, fiscal_sign, session, operation, amount, tlv "
-                                                         "FROM fn_documents WHERE number = ?"));
-    query.bindValue(0, number);
+    SqlStatement &query = database.statement(QStringLiteral("SELECT type, date, fiscal_sign, session, operation, amount, tlv "
+                                                            "FROM fn_documents WHERE number = ?"));
+    query.bind(0, number);
     return documentOf(database, query, number);
 }
 
@@ -280,11 +286,10 @@ bool FiscalStorage::contains(const EmulatorDatabase &database, int number) const
 {
     if (std::any_of(FPending.begin(), FPending.end(), [number](const FiscalDocument &d) { return d.number == number; }))
         return true;
-    QSqlQuery &query = database.statement(QStringLiteral("SELECT 1 FROM fn_documents WHERE number = ?"));
-    query.bindValue(0, number);
-    ensureArchive(query.exec(), query);
-    const bool found = query.next();
-    query.finish();
+    SqlStatement &query = database.statement(QStringLiteral("SELECT 1 FROM fn_documents WHERE number = ?"));
+    query.bind(0, number);
+    bool found = false;
+    forEachRow(query, [&](const SqlStatement &) { found = true; });
     return found;
 }
 
@@ -295,15 +300,12 @@ std::optional<QDateTime> FiscalStorage::documentDate(const EmulatorDatabase &dat
             return d.date;
     if (FReadDate && FReadDate->first == number)
         return FReadDate->second;
-    QSqlQuery &query = database.statement(QStringLiteral("SELECT date FROM fn_documents WHERE number = ?"));
-    query.bindValue(0, number);
-    ensureArchive(query.exec(), query);
+    SqlStatement &query = database.statement(QStringLiteral("SELECT date FROM fn_documents WHERE number = ?"));
+    query.bind(0, number);
     std::optional<QDateTime> date;
-    if (query.next()) {
-        date = QDateTime::fromString(query.value(0).toString(), Qt::ISODate);
+    forEachRow(query, [&](const SqlStatement &row) { date = QDateTime::fromString(row.text(0), Qt::ISODate); });
+    if (date)
         FReadDate.emplace(number, *date);
-    }
-    query.finish();
     return date;
 }
 
@@ -311,30 +313,45 @@ std::optional<FiscalDocument> FiscalStorage::find(const EmulatorDatabase &databa
 {
     if (serial == FSerial)
         return find(database, number);
-    QSqlQuery &query = database.statement(QStringLiteral("SELECT type, date, fiscal_sign, session, operation, amount, tlv "
-                                                         "FROM replaced_fn_documents WHERE fn = ? AND number = ?"));
-    query.bindValue(0, serial);
-    query.bindValue(1, number);
+    SqlStatement &query = database.statement(QStringLiteral("SELECT type, date, fiscal_sign, session, operation, amount, tlv "
+                                                            "FROM replaced_fn_documents WHERE fn = ? AND number = ?"));
+    query.bind(0, serial).bind(1, number);
     return documentOf(database, query, number);
+}
+
+QByteArray FiscalStorage::record() const
+{
+    const QByteArray replaced = arrayText(FReplaced, [](StoredRecord::Writer &w, const ReplacedStorage &storage) {
+        w.text("serial", storage.serial)
+            .integer("lastDocument", storage.lastDocument)
+            .json("registrations", registrationsText(storage.registrations));
+    });
+    return StoredRecord::Writer()
+        .integer("lifeState", FLifeState)
+        .text("serial", FSerial)
+        .integer("lastDocument", FLastDocument)
+        .integer("firstUnsent", FFirstUnsent)
+        .integer("openDocument", FOpenDocument)
+        .json("registrations", currentRegistrationsText())
+        .hex("documentTags", FDocumentTags)
+        .integer("compositeTag", FCompositeTag)
+        .hex("composite", FComposite)
+        .json("replaced", replaced)
+        .take();
+}
+
+const QByteArray &FiscalStorage::currentRegistrationsText() const
+{
+    if (FRegistrationsText.isEmpty() || FWrittenRegistrations != FRegistrations) {
+        FRegistrationsText = registrationsText(FRegistrations);
+        FWrittenRegistrations = FRegistrations;
+    }
+    return FRegistrationsText;
 }
 
 QJsonObject FiscalStorage::toJson() const
 {
-    QJsonArray replaced;
-    for (const ReplacedStorage &storage : FReplaced)
-        replaced.append(QJsonObject{{QStringLiteral("serial"), storage.serial},
-                                    {QStringLiteral("lastDocument"), storage.lastDocument},
-                                    {QStringLiteral("registrations"), registrationsToJson(storage.registrations)}});
-    return {{QStringLiteral("lifeState"), FLifeState},
-            {QStringLiteral("serial"), FSerial},
-            {QStringLiteral("lastDocument"), FLastDocument},
-            {QStringLiteral("firstUnsent"), FFirstUnsent},
-            {QStringLiteral("openDocument"), FOpenDocument},
-            {QStringLiteral("registrations"), registrationsToJson(FRegistrations)},
-            {QStringLiteral("documentTags"), QString::fromLatin1(FDocumentTags.toHex())},
-            {QStringLiteral("compositeTag"), FCompositeTag},
-            {QStringLiteral("composite"), QString::fromLatin1(FComposite.toHex())},
-            {QStringLiteral("replaced"), replaced}};
+    return StoredRecord::parse(record());
 }
 
 void FiscalStorage::fromJson(const QJsonObject &json)

@@ -51,6 +51,8 @@ struct Registration
     int workModeEx = 0;
     int reasonCode = 0;
     int reasonCodeEx = 0;
+
+    bool operator==(const Registration &) const = default;
 };
 
 // A fiscal storage taken out of the register: its archive stays in the register's database under its serial.
@@ -127,10 +129,13 @@ public:
     static void clear(QSqlDatabase &db);
 
     QJsonObject toJson() const override;
+    QByteArray record() const override;
     void fromJson(const QJsonObject &json) override;
     void saveRows(QSqlDatabase &db) override;
 
 private:
+    const QByteArray &currentRegistrationsText() const;
+
     int FLifeState = ReadyForFiscalization;
     QString FSerial;
     int FLastDocument = 0;
@@ -143,6 +148,10 @@ private:
     QByteArray FComposite;
     std::vector<FiscalDocument> FPending;
     std::vector<ReplacedStorage> FReplaced;
+    // The registrations change a few times in a storage's life, and their dates are slow to format: their
+    // text is kept with the list it was written from.
+    mutable std::vector<Registration> FWrittenRegistrations;
+    mutable QByteArray FRegistrationsText;
     // The last date read from the archive, by document number: the OFD link asks for the same one on every call.
     mutable std::optional<std::pair<int, QDateTime>> FReadDate;
 };

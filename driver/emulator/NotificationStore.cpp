@@ -3,6 +3,7 @@
 #include "driver/CRCUtils.h"
 #include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/FiscalStorage.h"
+#include "driver/emulator/SqlStatement.h"
 #include "driver/emulator/Tlv.h"
 #include "driver/TagNumbers.h"
 
@@ -201,16 +202,13 @@ void NotificationStore::loadRows(QSqlDatabase &db)
 void NotificationStore::saveRows(QSqlDatabase &db)
 {
     for (const StoredNotification &n : FAddedRows) {
-        QSqlQuery &insert = EmulatorDatabase::statement(
-            db, QStringLiteral("INSERT OR REPLACE INTO notifications (number, data) VALUES (?, ?)"));
-        insert.bindValue(0, n.number);
-        insert.bindValue(1, n.data);
-        StoredRecord::ensure(insert.exec(), insert);
+        EmulatorDatabase::statement(db, QStringLiteral("INSERT OR REPLACE INTO notifications (number, data) VALUES (?, ?)"))
+            .bind(0, n.number)
+            .bindBlob(1, n.data)
+            .run();
     }
     for (const int32_t number : FRemovedRows) {
-        QSqlQuery &remove = EmulatorDatabase::statement(db, QStringLiteral("DELETE FROM notifications WHERE number = ?"));
-        remove.bindValue(0, number);
-        StoredRecord::ensure(remove.exec(), remove);
+        EmulatorDatabase::statement(db, QStringLiteral("DELETE FROM notifications WHERE number = ?")).bind(0, number).run();
     }
     FAddedRows.clear();
     FRemovedRows.clear();
@@ -222,16 +220,14 @@ void NotificationStore::saveRows(QSqlDatabase &db)
 void NotificationStore::saveArchiveRows(QSqlDatabase &db)
 {
     if (FArchiveRestarted) {
-        QSqlQuery &remove = EmulatorDatabase::statement(db, QStringLiteral("DELETE FROM archive_reading"));
-        StoredRecord::ensure(remove.exec(), remove);
+        EmulatorDatabase::statement(db, QStringLiteral("DELETE FROM archive_reading")).run();
         FArchiveSaved = 0;
         FArchiveRestarted = false;
     }
     for (; FArchiveSaved < FArchiveDocuments.size(); ++FArchiveSaved) {
-        QSqlQuery &insert =
-            EmulatorDatabase::statement(db, QStringLiteral("INSERT INTO archive_reading (position, document) VALUES (?, ?)"));
-        insert.bindValue(0, static_cast<qint64>(FArchiveSaved));
-        insert.bindValue(1, FArchiveDocuments[FArchiveSaved]);
-        StoredRecord::ensure(insert.exec(), insert);
+        EmulatorDatabase::statement(db, QStringLiteral("INSERT INTO archive_reading (position, document) VALUES (?, ?)"))
+            .bind(0, static_cast<qint64>(FArchiveSaved))
+            .bind(1, FArchiveDocuments[FArchiveSaved])
+            .run();
     }
 }

@@ -3,6 +3,7 @@
 #include "driver/Exceptions.h"
 #include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/PrintableText.h"
+#include "driver/emulator/SqlStatement.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -112,25 +113,22 @@ void PaperTape::appendPending(QSqlDatabase &db)
 {
     if (FPending.empty())
         return;
-    QSqlQuery &insert = EmulatorDatabase::statement(
+    SqlStatement &insert = EmulatorDatabase::statement(
         db, QStringLiteral("INSERT INTO tape (kind, font, count, text, station) VALUES (?, ?, ?, ?, ?)"));
-    for (const TapeEntry &entry : FPending) {
-        insert.bindValue(0, static_cast<int>(entry.kind));
-        insert.bindValue(1, entry.font);
-        insert.bindValue(2, entry.count);
-        insert.bindValue(3, entry.text);
-        insert.bindValue(4, static_cast<int>(entry.station));
-        ensureTape(insert.exec(), insert);
-    }
+    for (const TapeEntry &entry : FPending)
+        insert.bind(0, static_cast<int>(entry.kind))
+            .bind(1, entry.font)
+            .bind(2, entry.count)
+            .bind(3, entry.text)
+            .bind(4, static_cast<int>(entry.station))
+            .run();
     FPending.clear();
     // The last id inserted is the newest entry, and everything more than the kept entries below it has left
     // the printer: a range of the key, without reading the table back.
-    const qint64 oldestKept = insert.lastInsertId().toLongLong() - KeptEntries + 1;
+    const qint64 oldestKept = insert.lastInsertId() - KeptEntries + 1;
     if (oldestKept <= 1)
         return;
-    QSqlQuery &trim = EmulatorDatabase::statement(db, QStringLiteral("DELETE FROM tape WHERE id < ?"));
-    trim.bindValue(0, oldestKept);
-    ensureTape(trim.exec(), trim);
+    EmulatorDatabase::statement(db, QStringLiteral("DELETE FROM tape WHERE id < ?")).bind(0, oldestKept).run();
 }
 
 std::vector<TapeEntry> PaperTape::entries(const EmulatorDatabase &database) const

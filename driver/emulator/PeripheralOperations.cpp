@@ -5,6 +5,7 @@
 #include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
+#include "driver/emulator/SqlStatement.h"
 #include "driver/emulator/StoredRecord.h"
 
 #include <QFileInfo>
@@ -162,19 +163,8 @@ void createSDCardSchema(QSqlDatabase &db)
                                QStringLiteral("CREATE TABLE IF NOT EXISTS sd_card_blocks (file_type INTEGER NOT NULL, "
                                               "block INTEGER NOT NULL, data BLOB NOT NULL, "
                                               "PRIMARY KEY (file_type, block))")}) {
-        QSqlQuery &create = EmulatorDatabase::statement(db, sql);
-        StoredRecord::ensure(create.exec(), create);
+        EmulatorDatabase::statement(db, sql).run();
     }
-}
-
-// Runs a kept statement of the SD card's tables with the values bound in order.
-QSqlQuery &execSDCard(QSqlDatabase &db, const QString &sql, const QVariantList &values)
-{
-    QSqlQuery &query = EmulatorDatabase::statement(db, sql);
-    for (int i = 0; i < values.size(); ++i)
-        query.bindValue(i, values[i]);
-    StoredRecord::ensure(query.exec(), query);
-    return query;
 }
 
 int32_t loadBlockOnSDCard(OperationContext &ctx)
@@ -192,30 +182,38 @@ int32_t loadBlockOnSDCard(OperationContext &ctx)
 
     QSqlDatabase db = ctx.device.database().connection();
     createSDCardSchema(db);
-    QSqlQuery &file = execSDCard(db, QStringLiteral("SELECT blocks, closed FROM sd_card_files WHERE file_type = ?"), {fileType});
-    const bool known = file.next();
-    const int stored = known ? file.value(0).toInt() : 0;
-    const bool closed = known && file.value(1).toBool();
-    file.finish();
+    SqlStatement &file = EmulatorDatabase::statement(db, QStringLiteral("SELECT blocks, closed FROM sd_card_files WHERE file_type = ?"));
+    int stored = 0;
+    bool closed = false;
+    forEachRow(file.bind(0, fileType), [&](const SqlStatement &row) {
+        stored = static_cast<int>(row.integer(0));
+        closed = row.integer(1) != 0;
+    });
 
     if (text.isEmpty()) {
         // The closing block ends a file that has blocks.
         if (stored == 0 || closed)
             return ResultCodes::WrongOperation;
-        execSDCard(db, QStringLiteral("UPDATE sd_card_files SET closed = 1 WHERE file_type = ?"), {fileType});
+        EmulatorDatabase::statement(db, QStringLiteral("UPDATE sd_card_files SET closed = 1 WHERE file_type = ?"))
+            .bind(0, fileType)
+            .run();
         return ResultCodes::Ok;
     }
     // Block 0 starts the file anew; any other must follow the last one written.
     if (block != 0 && (block != stored || closed))
         return ResultCodes::InvalidParameters;
     if (block == 0)
-        execSDCard(db, QStringLiteral("DELETE FROM sd_card_blocks WHERE file_type = ?"), {fileType});
-    execSDCard(db, QStringLiteral("INSERT INTO sd_card_blocks (file_type, block, data) VALUES (?, ?, ?)"),
-               {fileType, block, text.toLatin1()});
-    execSDCard(db,
-               QStringLiteral("INSERT INTO sd_card_files (file_type, blocks, closed) VALUES (?, ?, 0) "
-                              "ON CONFLICT(file_type) DO UPDATE SET blocks = excluded.blocks, closed = 0"),
-               {fileType, block + 1});
+        EmulatorDatabase::statement(db, QStringLiteral("DELETE FROM sd_card_blocks WHERE file_type = ?")).bind(0, fileType).run();
+    EmulatorDatabase::statement(db, QStringLiteral("INSERT INTO sd_card_blocks (file_type, block, data) VALUES (?, ?, ?)"))
+        .bind(0, fileType)
+        .bind(1, block)
+        .bindBlob(2, text.toLatin1())
+        .run();
+    EmulatorDatabase::statement(db, QStringLiteral("INSERT INTO sd_card_files (file_type, blocks, closed) VALUES (?, ?, 0) "
+                                                   "ON CONFLICT(file_type) DO UPDATE SET blocks = excluded.blocks, closed = 0"))
+        .bind(0, fileType)
+        .bind(1, block + 1)
+        .run();
     return ResultCodes::Ok;
 }
 
@@ -351,8 +349,8 @@ void formatSDCard(OperationContext &ctx)
 {
     QSqlDatabase db = ctx.device.database().connection();
     createSDCardSchema(db);
-    execSDCard(db, QStringLiteral("DELETE FROM sd_card_blocks"), {});
-    execSDCard(db, QStringLiteral("DELETE FROM sd_card_files"), {});
+    EmulatorDatabase::statement(db, QStringLiteral("DELETE FROM sd_card_blocks")).run();
+    EmulatorDatabase::statement(db, QStringLiteral("DELETE FROM sd_card_files")).run();
 }
 
 void pollFirmwareUpdate(EmulatedRegister &device)

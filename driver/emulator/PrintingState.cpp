@@ -1,6 +1,7 @@
 #include "PrintingState.h"
 
 #include "driver/emulator/EmulatorDatabase.h"
+#include "driver/emulator/SqlStatement.h"
 #include "driver/emulator/StoredRecord.h"
 
 #include <QSqlQuery>
@@ -9,10 +10,10 @@ using StoredRecord::ensure;
 
 namespace {
 
-PrintBufferLine lineOf(const QSqlQuery &query)
+PrintBufferLine lineOf(const SqlStatement &row)
 {
-    return {query.value(0).toString(), query.value(1).toInt(), static_cast<TapeEntry::Station>(query.value(2).toInt()),
-            query.value(3).toBool()};
+    return {row.text(0), static_cast<int>(row.integer(1)), static_cast<TapeEntry::Station>(row.integer(2)),
+            row.integer(3) != 0};
 }
 
 } // namespace
@@ -33,10 +34,8 @@ void PrintBuffer::clear(QSqlDatabase &db)
 
 int PrintBuffer::count(const QString &sql) const
 {
-    QSqlQuery &query = FDatabase.statement(sql);
-    ensure(query.exec(), query);
-    const int result = query.next() ? query.value(0).toInt() : 0;
-    query.finish();
+    int result = 0;
+    forEachRow(FDatabase.statement(sql), [&](const SqlStatement &row) { result = static_cast<int>(row.integer(0)); });
     return result;
 }
 
@@ -52,63 +51,54 @@ int PrintBuffer::printedCount() const
 
 void PrintBuffer::append(const PrintBufferLine &line)
 {
-    QSqlQuery &insert = FDatabase.statement(
-        QStringLiteral("INSERT INTO print_buffer (text, font, station, printed) VALUES (?, ?, ?, ?)"));
-    insert.addBindValue(line.text);
-    insert.addBindValue(line.font);
-    insert.addBindValue(static_cast<int>(line.station));
-    insert.addBindValue(line.printed);
-    ensure(insert.exec(), insert);
+    FDatabase.statement(QStringLiteral("INSERT INTO print_buffer (text, font, station, printed) VALUES (?, ?, ?, ?)"))
+        .bind(0, line.text)
+        .bind(1, line.font)
+        .bind(2, static_cast<int>(line.station))
+        .bind(3, line.printed)
+        .run();
     const int excess = size() - Capacity;
     if (excess <= 0)
         return;
-    QSqlQuery &trim = FDatabase.statement(QStringLiteral(
-        "DELETE FROM print_buffer WHERE seq IN (SELECT seq FROM print_buffer WHERE printed ORDER BY seq LIMIT ?)"));
-    trim.addBindValue(excess);
-    ensure(trim.exec(), trim);
+    FDatabase
+        .statement(QStringLiteral(
+            "DELETE FROM print_buffer WHERE seq IN (SELECT seq FROM print_buffer WHERE printed ORDER BY seq LIMIT ?)"))
+        .bind(0, excess)
+        .run();
 }
 
 std::vector<PrintBufferLine> PrintBuffer::takeUnprinted()
 {
     std::vector<PrintBufferLine> lines;
-    QSqlQuery &select = FDatabase.statement(
+    SqlStatement &select = FDatabase.statement(
         QStringLiteral("SELECT text, font, station, printed FROM print_buffer WHERE NOT printed ORDER BY seq"));
-    ensure(select.exec(), select);
-    while (select.next()) {
-        lines.push_back(lineOf(select));
+    forEachRow(select, [&](const SqlStatement &row) {
+        lines.push_back(lineOf(row));
         lines.back().printed = true;
-    }
-    select.finish();
+    });
     if (lines.empty())
         return lines;
-    QSqlQuery &mark = FDatabase.statement(QStringLiteral("UPDATE print_buffer SET printed = 1 WHERE NOT printed"));
-    ensure(mark.exec(), mark);
+    FDatabase.statement(QStringLiteral("UPDATE print_buffer SET printed = 1 WHERE NOT printed")).run();
     return lines;
 }
 
 void PrintBuffer::dropUnprinted()
 {
-    QSqlQuery &drop = FDatabase.statement(QStringLiteral("DELETE FROM print_buffer WHERE NOT printed"));
-    ensure(drop.exec(), drop);
+    FDatabase.statement(QStringLiteral("DELETE FROM print_buffer WHERE NOT printed")).run();
 }
 
 void PrintBuffer::clear()
 {
-    QSqlQuery &drop = FDatabase.statement(QStringLiteral("DELETE FROM print_buffer"));
-    ensure(drop.exec(), drop);
+    FDatabase.statement(QStringLiteral("DELETE FROM print_buffer")).run();
 }
 
 std::optional<PrintBufferLine> PrintBuffer::line(int index) const
 {
     if (index < 0)
         return std::nullopt;
-    QSqlQuery &select = FDatabase.statement(
+    SqlStatement &select = FDatabase.statement(
         QStringLiteral("SELECT text, font, station, printed FROM print_buffer ORDER BY seq LIMIT 1 OFFSET ?"));
-    select.addBindValue(index);
-    ensure(select.exec(), select);
     std::optional<PrintBufferLine> found;
-    if (select.next())
-        found = lineOf(select);
-    select.finish();
+    forEachRow(select.bind(0, index), [&](const SqlStatement &row) { found = lineOf(row); });
     return found;
 }

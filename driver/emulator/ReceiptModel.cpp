@@ -2,6 +2,7 @@
 
 #include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/PrintableText.h"
+#include "driver/emulator/SqlStatement.h"
 
 #include <QJsonArray>
 #include <QSqlQuery>
@@ -101,17 +102,19 @@ std::array<Currency, 16> ReceiptModel::totalsByDepartment() const
     return totals;
 }
 
-QJsonObject ReceiptModel::itemToJson(const ReceiptItem &item)
+QByteArray ReceiptModel::itemRecord(const ReceiptItem &item)
 {
-    return {{QStringLiteral("name"), item.name},
-            {QStringLiteral("price"), StoredRecord::moneyText(item.price)},
-            {QStringLiteral("quantity"), item.quantity},
-            {QStringLiteral("amount"), StoredRecord::moneyText(item.amount)},
-            {QStringLiteral("department"), item.department},
-            {QStringLiteral("tax"), item.tax},
-            {QStringLiteral("paymentTypeSign"), item.paymentTypeSign},
-            {QStringLiteral("paymentItemSign"), item.paymentItemSign},
-            {QStringLiteral("tags"), QString::fromLatin1(item.tags.toHex())}};
+    return StoredRecord::Writer()
+        .text("name", item.name)
+        .money("price", item.price)
+        .number("quantity", item.quantity)
+        .money("amount", item.amount)
+        .integer("department", item.department)
+        .integer("tax", item.tax)
+        .integer("paymentTypeSign", item.paymentTypeSign)
+        .integer("paymentItemSign", item.paymentItemSign)
+        .hex("tags", item.tags)
+        .take();
 }
 
 ReceiptItem ReceiptModel::itemFromJson(const QJsonObject &o)
@@ -129,14 +132,21 @@ ReceiptItem ReceiptModel::itemFromJson(const QJsonObject &o)
             hex(o, "tags")};
 }
 
+QByteArray ReceiptModel::record() const
+{
+    return StoredRecord::Writer()
+        .integer("document", static_cast<int>(FDocument))
+        .integer("type", static_cast<int>(FType))
+        .boolean("correction", FCorrection)
+        .integer("itemCount", static_cast<qint64>(FItems.size()))
+        .money("discounts", FDiscounts)
+        .money("charges", FCharges)
+        .take();
+}
+
 QJsonObject ReceiptModel::toJson() const
 {
-    return {{QStringLiteral("document"), static_cast<int>(FDocument)},
-            {QStringLiteral("type"), static_cast<int>(FType)},
-            {QStringLiteral("correction"), FCorrection},
-            {QStringLiteral("itemCount"), static_cast<qint64>(FItems.size())},
-            {QStringLiteral("discounts"), StoredRecord::moneyText(FDiscounts)},
-            {QStringLiteral("charges"), StoredRecord::moneyText(FCharges)}};
+    return StoredRecord::parse(record());
 }
 
 void ReceiptModel::fromJson(const QJsonObject &json)
@@ -196,19 +206,19 @@ void ReceiptModel::loadRows(QSqlDatabase &db)
 void ReceiptModel::saveRows(QSqlDatabase &db)
 {
     if (FStoredItems > FCleanItems || FItemsInRecord) {
-        QSqlQuery &remove = EmulatorDatabase::statement(db, QStringLiteral("DELETE FROM receipt_items WHERE position >= ?"));
-        remove.bindValue(0, static_cast<qint64>(FItemsInRecord ? 0 : FCleanItems));
-        StoredRecord::ensure(remove.exec(), remove);
+        SqlStatement &remove = EmulatorDatabase::statement(db, QStringLiteral("DELETE FROM receipt_items WHERE position >= ?"));
+        remove.bind(0, static_cast<qint64>(FItemsInRecord ? 0 : FCleanItems));
+        remove.run();
         if (FItemsInRecord)
             FCleanItems = 0;
     }
     if (FCleanItems < FItems.size()) {
-        QSqlQuery &insert =
+        SqlStatement &insert =
             EmulatorDatabase::statement(db, QStringLiteral("INSERT INTO receipt_items (position, json) VALUES (?, ?)"));
         for (std::size_t i = FCleanItems; i < FItems.size(); ++i) {
-            insert.bindValue(0, static_cast<qint64>(i));
-            insert.bindValue(1, StoredRecord::compact(itemToJson(FItems[i])));
-            StoredRecord::ensure(insert.exec(), insert);
+            insert.bind(0, static_cast<qint64>(i));
+            insert.bindText(1, itemRecord(FItems[i]));
+            insert.run();
         }
     }
     FItemsInRecord = false;

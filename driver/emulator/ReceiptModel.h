@@ -55,13 +55,15 @@ public:
     std::array<Currency, 16> totalsByDepartment() const;
 
     QJsonObject toJson() const override;
+    QByteArray record() const override;
     void fromJson(const QJsonObject &json) override;
     void loadRows(QSqlDatabase &db) override;
     void saveRows(QSqlDatabase &db) override;
     static void createSchema(QSqlDatabase &db);
     static void clear(QSqlDatabase &db);
 
-    static QJsonObject itemToJson(const ReceiptItem &item);
+    // A line's row as it is stored.
+    static QByteArray itemRecord(const ReceiptItem &item);
     static ReceiptItem itemFromJson(const QJsonObject &json);
 
 private:

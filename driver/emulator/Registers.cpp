@@ -1,6 +1,7 @@
 #include "Registers.h"
 
 #include "driver/emulator/EmulatorDatabase.h"
+#include "driver/emulator/SqlStatement.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -185,8 +186,8 @@ int nonClearablePaymentCash(ReceiptType type, int payment)
     return FirstNonClearablePaymentCash + typeIndex(type) * PaymentTypes + payment;
 }
 
-const QString CashKind = QStringLiteral("cash");
-const QString OperationKind = QStringLiteral("operation");
+constexpr char CashKind[] = "cash";
+constexpr char OperationKind[] = "operation";
 
 } // namespace
 
@@ -438,34 +439,28 @@ void Registers::loadRows(QSqlDatabase &db)
     FOperations = {};
     std::bitset<CashCount> cashRead;
     std::bitset<OperationCount> operationsRead;
-    QSqlQuery &query = EmulatorDatabase::statement(db, QStringLiteral("SELECT kind, number, value FROM registers"));
-    StoredRecord::ensure(query.exec(), query);
-    while (query.next()) {
-        const QString kind = query.value(0).toString();
-        const QVariant number = query.value(1);
-        const QVariant value = query.value(2);
-        const bool isCash = kind == CashKind;
+    SqlStatement &query = EmulatorDatabase::statement(db, QStringLiteral("SELECT kind, number, value FROM registers"));
+    forEachRow(query, [&](const SqlStatement &row) {
+        const QString kind = row.text(0);
+        const qint64 number = row.integer(1);
+        const qint64 value = row.integer(2);
+        const bool isCash = kind == QLatin1String(CashKind);
         const int count = isCash ? CashCount : OperationCount;
         const qint64 maximum = isCash ? std::numeric_limits<qint64>::max() : INT32_MAX;
         const qint64 minimum = isCash ? std::numeric_limits<qint64>::min() : 0;
-        const bool valid = (isCash || kind == OperationKind) && number.typeId() == QMetaType::LongLong
-                           && number.toLongLong() >= 0 && number.toLongLong() < count
-                           && value.typeId() == QMetaType::LongLong && value.toLongLong() >= minimum
-                           && value.toLongLong() <= maximum;
-        if (!valid) {
-            query.finish();
-            throw EStoredRecordError(QStringLiteral("регистр %1 %2 не читается").arg(kind, number.toString()));
-        }
-        const std::size_t index = at(number.toInt());
+        const bool valid = (isCash || kind == QLatin1String(OperationKind)) && row.isInteger(1) && number >= 0 && number < count
+                           && row.isInteger(2) && value >= minimum && value <= maximum;
+        if (!valid)
+            throw EStoredRecordError(QStringLiteral("регистр %1 %2 не читается").arg(kind, row.text(1)));
+        const std::size_t index = at(static_cast<int>(number));
         if (isCash) {
-            FCash[index] = Currency::fromScaled(value.toLongLong());
+            FCash[index] = Currency::fromScaled(value);
             cashRead.set(index);
         } else {
-            FOperations[index] = static_cast<int32_t>(value.toLongLong());
+            FOperations[index] = static_cast<int32_t>(value);
             operationsRead.set(index);
         }
-    }
-    query.finish();
+    });
     if (!cashRead.all() || !operationsRead.all())
         throw EStoredRecordError(QStringLiteral("прочитано %1 регистров вместо %2")
                                      .arg(cashRead.count() + operationsRead.count())
@@ -476,14 +471,18 @@ void Registers::loadRows(QSqlDatabase &db)
 
 void Registers::saveRows(QSqlDatabase &db)
 {
-    QSqlQuery &upsert = EmulatorDatabase::statement(
-        db, QStringLiteral("INSERT INTO registers (kind, number, value) VALUES (?, ?, ?) "
-                           "ON CONFLICT (kind, number) DO UPDATE SET value = excluded.value"));
-    const auto write = [&upsert](const QString &kind, int number, qint64 value) {
-        upsert.bindValue(0, kind);
-        upsert.bindValue(1, number);
-        upsert.bindValue(2, value);
-        StoredRecord::ensure(upsert.exec(), upsert);
+    // The rows are there once written: an update finds its row with one search, where an insert that falls
+    // back to an update searches twice and opens a statement journal. A row missing yet is inserted.
+    SqlStatement &update =
+        EmulatorDatabase::statement(db, QStringLiteral("UPDATE registers SET value = ? WHERE kind = ? AND number = ?"));
+    const auto write = [&](QByteArrayView kind, int number, qint64 value) {
+        update.bind(0, value).bindText(1, kind).bind(2, number).run();
+        if (update.changes() == 0)
+            EmulatorDatabase::statement(db, QStringLiteral("INSERT INTO registers (kind, number, value) VALUES (?, ?, ?)"))
+                .bindText(0, kind)
+                .bind(1, number)
+                .bind(2, value)
+                .run();
     };
     for (int number = 0; number < CashCount; ++number)
         if (FChangedCash.test(at(number)))

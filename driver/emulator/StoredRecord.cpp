@@ -2,12 +2,14 @@
 
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace StoredRecord {
 
@@ -187,4 +189,85 @@ QString compact(const QJsonObject &json)
     return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact));
 }
 
+void appendString(QByteArray &out, const QString &text)
+{
+    static constexpr char Digits[] = "0123456789abcdef";
+    out.append('"');
+    const QByteArray utf8 = text.toUtf8();
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out.append('\\').append(c);
+        } else if (byte < 0x20) {
+            out.append("\\u00", 4).append(Digits[byte >> 4]).append(Digits[byte & 0xF]);
+        } else {
+            out.append(c);
+        }
+    }
+    out.append('"');
+}
+
+Writer &Writer::key(const char *name)
+{
+    FText.append(FText.isEmpty() ? '{' : ',').append('"').append(name).append("\":", 2);
+    return *this;
+}
+
+Writer &Writer::text(const char *name, const QString &value)
+{
+    key(name);
+    appendString(FText, value);
+    return *this;
+}
+
+Writer &Writer::integer(const char *name, qint64 value)
+{
+    key(name).FText.append(QByteArray::number(value));
+    return *this;
+}
+
+Writer &Writer::number(const char *name, double value)
+{
+    key(name).FText.append(std::isfinite(value) ? QByteArray::number(value, 'g', QLocale::FloatingPointShortest)
+                                                : QByteArrayLiteral("null"));
+    return *this;
+}
+
+Writer &Writer::boolean(const char *name, bool value)
+{
+    key(name).FText.append(value ? QByteArrayView("true") : QByteArrayView("false"));
+    return *this;
+}
+
+Writer &Writer::money(const char *name, Currency amount)
+{
+    key(name).FText.append('"').append(QByteArray::number(static_cast<qlonglong>(amount.scaled()))).append('"');
+    return *this;
+}
+
+Writer &Writer::hex(const char *name, const QByteArray &bytes)
+{
+    key(name).FText.append('"').append(bytes.toHex()).append('"');
+    return *this;
+}
+
+Writer &Writer::json(const char *name, QByteArrayView value)
+{
+    key(name).FText.append(value);
+    return *this;
+}
+
+QByteArray Writer::take()
+{
+    if (FText.isEmpty())
+        FText.append('{');
+    FText.append('}');
+    return std::exchange(FText, {});
+}
+
 } // namespace StoredRecord
+
+QByteArray StatePart::record() const
+{
+    return QJsonDocument(toJson()).toJson(QJsonDocument::Compact);
+}

@@ -50,6 +50,32 @@ EStoredRecordError unreadable(const QString &fileName, const QString &record, co
 void ensure(bool ok, const QSqlQuery &query);
 QString compact(const QJsonObject &json);
 
+// A record written straight as compact JSON text, for the parts written on every receipt: building a
+// QJsonObject and serialising it costs more than the database write it feeds. Keys are plain ASCII names.
+class Writer final
+{
+public:
+    Writer &text(const char *key, const QString &value);
+    Writer &integer(const char *key, qint64 value);
+    // A finite number, written as QJsonDocument writes it; anything else is null.
+    Writer &number(const char *key, double value);
+    Writer &boolean(const char *key, bool value);
+    Writer &money(const char *key, Currency amount);
+    Writer &hex(const char *key, const QByteArray &bytes);
+    // A value that is JSON text already (an array or object written before).
+    Writer &json(const char *key, QByteArrayView value);
+    // The object's text; the writer is empty afterwards.
+    QByteArray take();
+
+private:
+    Writer &key(const char *name);
+
+    QByteArray FText;
+};
+
+// A JSON string literal of text, quotes included.
+void appendString(QByteArray &out, const QString &text);
+
 } // namespace StoredRecord
 
 // One part of the device's stored state: a record in the state table, plus rows of its own for what grows.
@@ -68,6 +94,8 @@ public:
     virtual ~StatePart() = default;
 
     virtual QJsonObject toJson() const = 0;
+    // The record as it is stored: toJson() as compact UTF-8 text.
+    virtual QByteArray record() const;
     // Throws EStoredRecordError when the record is not what this part writes.
     virtual void fromJson(const QJsonObject &json) = 0;
     // The part's rows beside its record: read after fromJson, written in the same transaction as it.

@@ -127,7 +127,7 @@ QStringList stateOf(DeviceModel &model)
     for (const StatePart *part : parts)
         records << StoredRecord::compact(part->toJson());
     for (const ReceiptItem &item : model.receipt.items())
-        records << StoredRecord::compact(ReceiptModel::itemToJson(item));
+        records << QString::fromUtf8(ReceiptModel::itemRecord(item));
     for (int number = 0; number < Registers::CashCount; ++number)
         records << QString::number(model.registers.cash(number)->scaled());
     for (int number = 0; number < Registers::OperationCount; ++number)
@@ -371,7 +371,7 @@ TEST_F(EmulatorStore, ReadingCallsAnswerWhileAnotherProgramWrites)
     onOwnConnection(fixture.databasePath(), [&](QSqlDatabase &writer) {
         QSqlQuery query(writer);
         ASSERT_TRUE(query.exec(QStringLiteral("BEGIN IMMEDIATE")));
-        ASSERT_TRUE(query.exec(QStringLiteral("UPDATE state_revision SET revision = revision")));
+        ASSERT_TRUE(query.exec(QStringLiteral("UPDATE device_state SET version = version WHERE part = 'revision'")));
 
         EXPECT_EQ(driver->GetECRStatus(), 0);
         EXPECT_EQ(cashRegister(*driver, 88), rub(5));
@@ -439,6 +439,36 @@ TEST_F(EmulatorStore, TwoRegisterObjectsOnOneFileSeeEachOthersRegisters)
     driver->put_RegisterNumber(21);
     ASSERT_EQ(driver->GetOperationReg(), 0);
     EXPECT_EQ(driver->get_ContentsOfOperationRegister(), 1);
+}
+
+// A file that kept the revision counter in a table of its own goes on counting from it: parts stamped with
+// revisions up to it stay readable, and a second program still sees the first one's writes.
+TEST_F(EmulatorStore, AnOldRevisionTableMovesIntoTheStateTable)
+{
+    ASSERT_EQ(sellReceipt(*driver, rub(3)), 0);
+    device.reset();
+    driver.reset();
+    execOnFile(fixture.databasePath(),
+               {QStringLiteral("CREATE TABLE state_revision (id INTEGER PRIMARY KEY CHECK (id = 1), revision INTEGER NOT NULL)"),
+                QStringLiteral("INSERT INTO state_revision SELECT 1, version FROM device_state WHERE part = 'revision'"),
+                QStringLiteral("DELETE FROM device_state WHERE part = 'revision'")});
+
+    std::shared_ptr<EmulatedRegister> first;
+    ASSERT_NO_THROW(first = fixture.createRegister());
+    TZelfa seller(first);
+    TZelfa watcher(fixture.createRegister());
+    EXPECT_EQ(cashRegister(watcher, 92), rub(3));
+    ASSERT_EQ(sellReceipt(seller, rub(4)), 0);
+    EXPECT_EQ(cashRegister(watcher, 92), rub(7));
+
+    QSqlQuery query(first->database().connection());
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM sqlite_master WHERE name = 'state_revision'), "
+                                          "(SELECT version FROM device_state WHERE part = 'revision'), "
+                                          "(SELECT MAX(version) FROM device_state WHERE part <> 'revision')")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 0);
+    EXPECT_GT(query.value(1).toLongLong(), 0);
+    EXPECT_EQ(query.value(1).toLongLong(), query.value(2).toLongLong());
 }
 
 // A file from before the registers were rows keeps them in its record: they move into rows, nothing lost.
@@ -587,7 +617,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A part is written with the revision it makes: a version outside 0..revision is damage, not age.
         Damage{"VersionBelowZero", "registers", "UPDATE device_state SET version = -1 WHERE part = 'registers'"},
         Damage{"VersionAheadOfTheStore", "fiscal",
-               "UPDATE device_state SET version = (SELECT revision + 1 FROM state_revision) WHERE part = 'fiscal'"},
+               "UPDATE device_state SET version = (SELECT version + 1 FROM device_state WHERE part = 'revision') "
+               "WHERE part = 'fiscal'"},
         Damage{"VersionNotANumber", "shift", "UPDATE device_state SET version = '1x' WHERE part = 'shift'"},
         Damage{"ShiftNumberBelowZero", "shift",
                "UPDATE device_state SET json = json_set(json, '$.number', -5) WHERE part = 'shift'"}),

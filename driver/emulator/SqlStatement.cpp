@@ -1,0 +1,141 @@
+#include "SqlStatement.h"
+
+#include "driver/Exceptions.h"
+
+#include <sqlite3.h>
+
+SqlStatement::SqlStatement(sqlite3 *db, const QString &sql)
+    : FDb(db)
+{
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v3(db, text.constData(), static_cast<int>(text.size()), SQLITE_PREPARE_PERSISTENT, &FStatement,
+                           nullptr)
+        != SQLITE_OK) {
+        sqlite3_finalize(FStatement);
+        FStatement = nullptr;
+        fail();
+    }
+}
+
+SqlStatement::~SqlStatement()
+{
+    sqlite3_finalize(FStatement);
+}
+
+void SqlStatement::fail() const
+{
+    throw Exception(QStringLiteral("База данных эмулятора ККТ: %1").arg(QString::fromUtf8(sqlite3_errmsg(FDb))));
+}
+
+SqlStatement &SqlStatement::bindInteger(int index, qint64 value)
+{
+    if (sqlite3_bind_int64(FStatement, index + 1, value) != SQLITE_OK)
+        fail();
+    return *this;
+}
+
+SqlStatement &SqlStatement::bind(int index, const QString &text)
+{
+    if (text.isNull())
+        return bindNull(index);
+    const qsizetype bytes = text.size() * qsizetype(sizeof(char16_t));
+    if (sqlite3_bind_text16(FStatement, index + 1, text.utf16(), static_cast<int>(bytes), SQLITE_TRANSIENT) != SQLITE_OK)
+        fail();
+    return *this;
+}
+
+SqlStatement &SqlStatement::bindText(int index, QByteArrayView utf8)
+{
+    if (utf8.isNull())
+        return bindNull(index);
+    if (sqlite3_bind_text(FStatement, index + 1, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+        fail();
+    return *this;
+}
+
+SqlStatement &SqlStatement::bindBlob(int index, const QByteArray &bytes)
+{
+    if (bytes.isNull())
+        return bindNull(index);
+    if (sqlite3_bind_blob(FStatement, index + 1, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT)
+        != SQLITE_OK)
+        fail();
+    return *this;
+}
+
+SqlStatement &SqlStatement::bindNull(int index)
+{
+    if (sqlite3_bind_null(FStatement, index + 1) != SQLITE_OK)
+        fail();
+    return *this;
+}
+
+void SqlStatement::run()
+{
+    int result = SQLITE_ROW;
+    while (result == SQLITE_ROW)
+        result = sqlite3_step(FStatement);
+    if (result != SQLITE_DONE) {
+        sqlite3_reset(FStatement);
+        fail();
+    }
+    sqlite3_reset(FStatement);
+}
+
+bool SqlStatement::next()
+{
+    const int result = sqlite3_step(FStatement);
+    if (result == SQLITE_ROW)
+        return true;
+    sqlite3_reset(FStatement);
+    if (result != SQLITE_DONE)
+        fail();
+    return false;
+}
+
+void SqlStatement::reset() noexcept
+{
+    sqlite3_reset(FStatement);
+}
+
+bool SqlStatement::isNull(int column) const
+{
+    return sqlite3_column_type(FStatement, column) == SQLITE_NULL;
+}
+
+bool SqlStatement::isInteger(int column) const
+{
+    return sqlite3_column_type(FStatement, column) == SQLITE_INTEGER;
+}
+
+qint64 SqlStatement::integer(int column) const
+{
+    return sqlite3_column_int64(FStatement, column);
+}
+
+QString SqlStatement::text(int column) const
+{
+    const auto *data = static_cast<const char16_t *>(sqlite3_column_text16(FStatement, column));
+    return QString::fromUtf16(data, sqlite3_column_bytes16(FStatement, column) / qsizetype(sizeof(char16_t)));
+}
+
+QByteArray SqlStatement::bytes(int column) const
+{
+    const auto *data = static_cast<const char *>(sqlite3_column_blob(FStatement, column));
+    return QByteArray(data, sqlite3_column_bytes(FStatement, column));
+}
+
+int SqlStatement::changes() const
+{
+    return sqlite3_changes(FDb);
+}
+
+qint64 SqlStatement::lastInsertId() const
+{
+    return sqlite3_last_insert_rowid(FDb);
+}
+
+int SqlStatement::errorCode() const
+{
+    return sqlite3_errcode(FDb);
+}

@@ -1,0 +1,155 @@
+#include "driver/Exceptions.h"
+#include "driver/emulator/EmulatorDatabase.h"
+#include "driver/emulator/FiscalStorage.h"
+#include "driver/emulator/ReceiptModel.h"
+#include "driver/emulator/SqlStatement.h"
+#include "driver/emulator/StoredRecord.h"
+
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+struct TextCase
+{
+    const char *label;
+    QString text;
+};
+
+// Records written as text must read back as Qt's JSON reader sees what Qt's writer wrote.
+TEST(StoredRecordWriter, TextsAndNumbersReadBackAsQtWritesThem)
+{
+    const TextCase texts[] = {
+        {"plain", QStringLiteral("Товар 1")},
+        {"quotes and backslashes", QStringLiteral("a \"b\" \\c\\ /d")},
+        {"control characters", QStringLiteral("line\nbreak\ttab\r") + QChar(1) + QChar(0x1F)},
+        {"outside the basic plane", QString::fromUtf8("\xF0\x9F\x98\x80 smile")},
+        {"empty", QString()},
+    };
+    for (const TextCase &c : texts) {
+        const QByteArray written = StoredRecord::Writer().text("name", c.text).take();
+        EXPECT_EQ(StoredRecord::parse(written), (QJsonObject{{QStringLiteral("name"), c.text}})) << c.label;
+    }
+
+    const double numbers[] = {1.0, 0.001, 1234567.891, 1e-7, -2.5, 0.1 + 0.2, 9999999.0};
+    for (const double number : numbers) {
+        const QByteArray written = StoredRecord::Writer().number("quantity", number).take();
+        EXPECT_EQ(StoredRecord::number(StoredRecord::parse(written), "quantity"), number) << written.constData();
+    }
+
+    const QByteArray written = StoredRecord::Writer()
+                                   .integer("big", qint64(1) << 40)
+                                   .integer("negative", -7)
+                                   .boolean("yes", true)
+                                   .money("amount", Currency::fromScaled(-123456))
+                                   .hex("bytes", QByteArray("\x00\xFF\x10", 3))
+                                   .json("list", "[1,{\"a\":2}]")
+                                   .take();
+    const QJsonObject expected{{QStringLiteral("big"), qint64(1) << 40},
+                               {QStringLiteral("negative"), -7},
+                               {QStringLiteral("yes"), true},
+                               {QStringLiteral("amount"), QStringLiteral("-123456")},
+                               {QStringLiteral("bytes"), QStringLiteral("00ff10")},
+                               {QStringLiteral("list"), QJsonArray{1, QJsonObject{{QStringLiteral("a"), 2}}}}};
+    EXPECT_EQ(StoredRecord::parse(written), expected);
+    EXPECT_EQ(StoredRecord::Writer().take(), QByteArray("{}"));
+    // Not a number the reader could take back: written as null, which it refuses.
+    EXPECT_THROW(StoredRecord::number(StoredRecord::parse(StoredRecord::Writer().number("n", NAN).take()), "n"),
+                 EStoredRecordError);
+}
+
+TEST(StoredRecordWriter, ReceiptLineReadsBackAsItWasSold)
+{
+    ReceiptItem item;
+    item.name = QStringLiteral("Молоко \"Лучшее\"\n2,5%");
+    item.price = Currency::fromScaled(899900);
+    item.quantity = 1.234567;
+    item.amount = Currency::fromScaled(-1111000);
+    item.department = 16;
+    item.tax = 3;
+    item.paymentTypeSign = 1;
+    item.paymentItemSign = 13;
+    item.tags = QByteArray("\x12\x34\x00\xAB", 4);
+
+    const ReceiptItem read = ReceiptModel::itemFromJson(StoredRecord::parse(ReceiptModel::itemRecord(item)));
+    EXPECT_EQ(read.name, item.name);
+    EXPECT_EQ(read.price, item.price);
+    EXPECT_EQ(read.quantity, item.quantity);
+    EXPECT_EQ(read.amount, item.amount);
+    EXPECT_EQ(read.department, item.department);
+    EXPECT_EQ(read.tax, item.tax);
+    EXPECT_EQ(read.paymentTypeSign, item.paymentTypeSign);
+    EXPECT_EQ(read.paymentItemSign, item.paymentItemSign);
+    EXPECT_EQ(read.tags, item.tags);
+}
+
+TEST(StoredRecordWriter, FiscalStorageRecordReadsBackWhole)
+{
+    FiscalStorage fiscal;
+    fiscal.setSerial(QStringLiteral("9999078900001234"));
+    fiscal.setLifeState(FiscalStorage::FiscalMode);
+    fiscal.addRegistration({1, QDateTime(QDate(2026, 12, 1), QTime(9, 30)), 4000000001u, QStringLiteral("7704211201"),
+                            QStringLiteral("0000000001012345"), 1, 2, 3, 4, 5});
+    fiscal.addRegistration({7, QDateTime(), 0, QStringLiteral("\"inn\""), QString(), 0, 0, 0, 0, 0});
+    fiscal.addDocumentTags(QByteArray("\x01\x02", 2));
+    fiscal.beginComposite(1223);
+    fiscal.addToComposite(QByteArray("\x03", 1));
+
+    FiscalStorage read;
+    read.fromJson(StoredRecord::parse(fiscal.record()));
+    EXPECT_EQ(read.record(), fiscal.record());
+    ASSERT_EQ(read.registrations().size(), 2u);
+    EXPECT_EQ(read.registrations()[0].fiscalSign, 4000000001u);
+    EXPECT_EQ(read.registrations()[0].date, fiscal.registrations()[0].date);
+    EXPECT_EQ(read.registrations()[1].inn, QStringLiteral("\"inn\""));
+    EXPECT_EQ(read.takeDocumentTags(), QByteArray("\x01\x02", 2));
+    EXPECT_EQ(read.takeComposite(1223), fiscal.takeComposite(1223));
+}
+
+// The kept statements: values bound by index, NULL for a null text or array, a failed run that leaves the
+// statement usable for the next.
+TEST(SqlStatement, BindsReadsAndRecoversFromAFailedRun)
+{
+    QTemporaryDir folder;
+    EmulatorDatabase database(folder.filePath(QStringLiteral("store.sqlite")));
+    database.statement(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT, data BLOB, n INTEGER NOT NULL)"))
+        .run();
+    SqlStatement &insert = database.statement(QStringLiteral("INSERT INTO t (id, name, data, n) VALUES (?, ?, ?, ?)"));
+    insert.bind(0, 1).bind(1, QStringLiteral("Товар")).bindBlob(2, QByteArray("\x00\x01", 2)).bind(3, qint64(1) << 40).run();
+    EXPECT_EQ(insert.lastInsertId(), 1);
+    insert.bind(0, 2).bind(1, QString()).bindBlob(2, QByteArray()).bind(3, -1).run();
+
+    // The same id again breaks the key: the error names the table, and the statement runs again afterwards.
+    try {
+        insert.bind(0, 1).run();
+        ADD_FAILURE() << "a duplicate key was stored";
+    } catch (const Exception &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("t.id"))) << e.message().toStdString();
+    }
+    insert.bind(0, 3).bindText(1, "utf-8 текст").bind(3, 0).run();
+
+    SqlStatement &select = database.statement(QStringLiteral("SELECT id, name, data, n FROM t ORDER BY id"));
+    QStringList rows;
+    forEachRow(select, [&](const SqlStatement &row) {
+        rows << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                    .arg(row.integer(0))
+                    .arg(row.isNull(1) ? QStringLiteral("NULL") : row.text(1))
+                    .arg(row.isNull(2) ? QStringLiteral("NULL") : QString::fromLatin1(row.bytes(2).toHex()))
+                    .arg(row.integer(3))
+                    .arg(row.isInteger(3))
+                    .arg(row.isInteger(1));
+    });
+    // A value stays bound until it is bound again: the third row takes the second's NULL array.
+    EXPECT_EQ(rows.join(u' ').toStdString(),
+              QStringLiteral("1|Товар|0001|1099511627776|1|0 2|NULL|NULL|-1|1|0 3|utf-8 текст|NULL|0|1|0").toStdString());
+
+    // A read that stops early is reset by forEachRow even when the row throws: the table is not left locked.
+    EXPECT_THROW(forEachRow(select, [](const SqlStatement &) { throw Exception(QStringLiteral("stop")); }), Exception);
+    database.statement(QStringLiteral("DROP TABLE t")).run();
+}
+
+} // namespace
