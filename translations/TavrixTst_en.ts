@@ -614,6 +614,14 @@
         <source>КОНТРОЛЬНАЯ ЛЕНТА</source>
         <translation>JOURNAL TAPE</translation>
     </message>
+    <message>
+        <source>Нет кодировки IBM866</source>
+        <translation>The IBM866 code page is missing</translation>
+    </message>
+    <message>
+        <source>Символ %1%2 в позиции %3 не печатается ККТ: управляющие символы и символы вне кодовой страницы 866 не допускаются</source>
+        <translation>Character %1%2 at position %3 cannot be printed by the register: control characters and characters outside code page 866 are not allowed</translation>
+    </message>
 </context>
 <context>
     <name>EmulatorDialogs</name>
@@ -624,6 +632,145 @@
     <message>
         <source>Внимание!</source>
         <translation>Attention!</translation>
+    </message>
+</context>
+<context>
+    <name>EmulatorStore</name>
+    <message>
+        <source>версия %1 вне диапазона 0..%2</source>
+        <translation>version %1 outside the range 0..%2</translation>
+    </message>
+    <message>
+        <source>Эмулятор ККТ не запущен: в базе данных «%1» нет записи «%2». Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.</source>
+        <translation>The emulated register has not started: the database “%1” has no record “%2”. The file is unchanged; the emulator can be reset to factory state in its settings.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть базу данных эмулятора ККТ «%1»: %2</source>
+        <translation>Cannot open the emulated register's database “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть базу данных эмулятора ККТ «%1»: нет соединения SQLite</source>
+        <translation>Cannot open the emulated register's database “%1”: no SQLite connection</translation>
+    </message>
+    <message>
+        <source>База данных эмулятора ККТ: соединение «%1» открыто не этим потоком</source>
+        <translation>Emulated register database: the connection “%1” was opened by another thread</translation>
+    </message>
+    <message>
+        <source>Нельзя записать базу данных эмулятора ККТ «%1»: %2</source>
+        <translation>Cannot write the emulated register's database “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Архив ФН эмулятора ККТ: %1</source>
+        <translation>Emulated register FN archive: %1</translation>
+    </message>
+    <message>
+        <source>архив ФН, документ %1</source>
+        <translation>FN archive, document %1</translation>
+    </message>
+    <message>
+        <source>«%1» не является числом</source>
+        <translation>“%1” is not a number</translation>
+    </message>
+    <message>
+        <source>документов чтения архива %1 вместо %2</source>
+        <translation>%1 archive-read documents instead of %2</translation>
+    </message>
+    <message>
+        <source>уведомлений %1 вместо %2</source>
+        <translation>%1 notifications instead of %2</translation>
+    </message>
+    <message>
+        <source>Лента эмулятора ККТ: %1</source>
+        <translation>Emulated register tape: %1</translation>
+    </message>
+    <message>
+        <source>строки чека идут не по порядку</source>
+        <translation>the receipt lines are out of order</translation>
+    </message>
+    <message>
+        <source>в чеке %1 строк вместо %2</source>
+        <translation>the receipt has %1 lines instead of %2</translation>
+    </message>
+    <message>
+        <source>%1 регистров вместо %2</source>
+        <translation>%1 registers instead of %2</translation>
+    </message>
+    <message>
+        <source>регистр %1 %2 не читается</source>
+        <translation>register %1 %2 cannot be read</translation>
+    </message>
+    <message>
+        <source>прочитано %1 регистров вместо %2</source>
+        <translation>%1 registers read instead of %2</translation>
+    </message>
+    <message>
+        <source>База данных эмулятора ККТ: %1</source>
+        <translation>Emulated register database: %1</translation>
+    </message>
+    <message>
+        <source>нет поля «%1»</source>
+        <translation>no field “%1”</translation>
+    </message>
+    <message>
+        <source>неверный JSON (%1, позиция %2)</source>
+        <translation>invalid JSON (%1, position %2)</translation>
+    </message>
+    <message>
+        <source>запись не является объектом JSON</source>
+        <translation>the record is not a JSON object</translation>
+    </message>
+    <message>
+        <source>«%1» не является объектом</source>
+        <translation>“%1” is not an object</translation>
+    </message>
+    <message>
+        <source>поле «%1» не является массивом</source>
+        <translation>field “%1” is not an array</translation>
+    </message>
+    <message>
+        <source>в поле «%1» %2 элементов вместо %3</source>
+        <translation>field “%1” has %2 elements instead of %3</translation>
+    </message>
+    <message>
+        <source>«%1» не является целым числом</source>
+        <translation>“%1” is not an integer</translation>
+    </message>
+    <message>
+        <source>«%1» = %2 вне диапазона %3..%4</source>
+        <translation>“%1” = %2 outside the range %3..%4</translation>
+    </message>
+    <message>
+        <source>поле «%1» не является логическим</source>
+        <translation>field “%1” is not a boolean</translation>
+    </message>
+    <message>
+        <source>поле «%1» не является числом</source>
+        <translation>field “%1” is not a number</translation>
+    </message>
+    <message>
+        <source>«%1» не является строкой</source>
+        <translation>“%1” is not a string</translation>
+    </message>
+    <message>
+        <source>«%1» не является суммой</source>
+        <translation>“%1” is not an amount</translation>
+    </message>
+    <message>
+        <source>поле «%1» не является шестнадцатеричной строкой</source>
+        <translation>field “%1” is not a hexadecimal string</translation>
+    </message>
+    <message>
+        <source>поле «%1» не является датой и временем</source>
+        <translation>field “%1” is not a date and time</translation>
+    </message>
+    <message>
+        <source>поле «%1» не является датой</source>
+        <translation>field “%1” is not a date</translation>
+    </message>
+    <message>
+        <source>Эмулятор ККТ не запущен: в базе данных «%1» не читается запись «%2» (%3). Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.</source>
+        <translation>The emulated register has not started: in the database “%1” the record “%2” cannot be read (%3). The file is unchanged; the emulator can be reset to factory state in its settings.</translation>
     </message>
 </context>
 <context>

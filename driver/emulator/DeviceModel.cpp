@@ -7,6 +7,7 @@
 #include "driver/emulator/ModelProfile.h"
 #include "driver/emulator/SqlStatement.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -120,7 +121,9 @@ void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
         const std::optional<qint64> version = ReadInteger(versionText, 0, revision);
         if (!version)
             throw StoredRecord::unreadable(FDatabase.path(), name,
-                                           QStringLiteral("версия %1 вне диапазона 0..%2").arg(versionText).arg(revision));
+                                           QCoreApplication::translate("EmulatorStore", "версия %1 вне диапазона 0..%2")
+                                               .arg(versionText)
+                                               .arg(revision));
         if (first || *version > FKnownRevision || (reloadChanged && it->part->changed()))
             loadPart(*it, row.bytes(2), db);
     });
@@ -140,8 +143,10 @@ void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
                 continue;
             }
             throw EStoredRecordError(
-                QStringLiteral("Эмулятор ККТ не запущен: в базе данных «%1» нет записи «%2». "
-                               "Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.")
+                QCoreApplication::translate(
+                    "EmulatorStore",
+                    "Эмулятор ККТ не запущен: в базе данных «%1» нет записи «%2». "
+                    "Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.")
                     .arg(FDatabase.path(), QString::fromLatin1(part.name)));
         }
     }

@@ -6,6 +6,7 @@
 #include "driver/emulator/SqlStatement.h"
 #include "driver/emulator/StoredRecord.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -165,13 +166,17 @@ OpenConnection &EmulatorDatabase::openConnection() const
     if (!open->db.open()) {
         const QString reason = open->db.lastError().text();
         open->close();
-        throw Exception(QStringLiteral("Не удалось открыть базу данных эмулятора ККТ «%1»: %2").arg(FPath, reason));
+        throw Exception(
+            QCoreApplication::translate("EmulatorStore", "Не удалось открыть базу данных эмулятора ККТ «%1»: %2")
+                .arg(FPath, reason));
     }
     // Qt's SQLite driver hands out the handle it opened; the kept statements run on it directly.
     const QVariant handle = open->db.driver()->handle();
     if (qstrcmp(handle.typeName(), "sqlite3*") != 0 || !*static_cast<sqlite3 *const *>(handle.constData())) {
         open->close();
-        throw Exception(QStringLiteral("Не удалось открыть базу данных эмулятора ККТ «%1»: нет соединения SQLite").arg(FPath));
+        throw Exception(QCoreApplication::translate(
+                            "EmulatorStore", "Не удалось открыть базу данных эмулятора ККТ «%1»: нет соединения SQLite")
+                            .arg(FPath));
     }
     open->handle = *static_cast<sqlite3 *const *>(handle.constData());
     OpenConnection &added = *CurrentThreadConnections.open.emplace_back(std::move(open));
@@ -200,7 +205,9 @@ SqlStatement &EmulatorDatabase::statement(const QSqlDatabase &db, const QString 
     for (const auto &connection : CurrentThreadConnections.open)
         if (connection->name == name)
             return connection->statement(sql);
-    throw Exception(QStringLiteral("База данных эмулятора ККТ: соединение «%1» открыто не этим потоком").arg(name));
+    throw Exception(QCoreApplication::translate("EmulatorStore",
+                                                "База данных эмулятора ККТ: соединение «%1» открыто не этим потоком")
+                        .arg(name));
 }
 
 void EmulatorDatabase::createSchema()
@@ -209,8 +216,9 @@ void EmulatorDatabase::createSchema()
     QSqlQuery query(db);
     // The first write: a file or folder the program may not write fails here, and the message names it.
     if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value)")))
-        throw Exception(QStringLiteral("Нельзя записать базу данных эмулятора ККТ «%1»: %2")
-                            .arg(FPath, query.lastError().text()));
+        throw Exception(
+            QCoreApplication::translate("EmulatorStore", "Нельзя записать базу данных эмулятора ККТ «%1»: %2")
+                .arg(FPath, query.lastError().text()));
 }
 
 QVariant EmulatorDatabase::setting(const QString &name, const QVariant &fallback) const

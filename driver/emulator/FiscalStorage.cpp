@@ -7,6 +7,7 @@
 #include "driver/InputText.h"
 #include "driver/TagNumbers.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QRandomGenerator>
 #include <QSqlError>
@@ -19,7 +20,8 @@ namespace {
 void ensureArchive(bool ok, const QSqlQuery &query)
 {
     if (!ok)
-        throw Exception(QStringLiteral("Архив ФН эмулятора ККТ: %1").arg(query.lastError().text()));
+        throw Exception(
+            QCoreApplication::translate("EmulatorStore", "Архив ФН эмулятора ККТ: %1").arg(query.lastError().text()));
 }
 
 // The operator's fiscal sign in a ticket.
@@ -37,8 +39,9 @@ FiscalDocument documentFromRow(const EmulatorDatabase &database, const SqlStatem
             return query.integer(column);
         const std::optional<qint64> read = ReadInteger(query.text(column));
         if (!read)
-            throw StoredRecord::unreadable(database.path(), QStringLiteral("архив ФН, документ %1").arg(number),
-                                           QStringLiteral("«%1» не является числом").arg(QLatin1String(name)));
+            throw StoredRecord::unreadable(
+                database.path(), QCoreApplication::translate("EmulatorStore", "архив ФН, документ %1").arg(number),
+                QCoreApplication::translate("EmulatorStore", "«%1» не является числом").arg(QLatin1String(name)));
         return *read;
     };
     FiscalDocument d;

@@ -7,6 +7,7 @@
 #include "driver/emulator/Tlv.h"
 #include "driver/TagNumbers.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QSqlQuery>
 #include <QtEndian>
@@ -185,9 +186,10 @@ void NotificationStore::loadRows(QSqlDatabase &db)
         while (query.next())
             FArchiveDocuments.push_back(query.value(0).toInt());
         if (FArchiveDocuments.size() != FArchiveSaved)
-            throw EStoredRecordError(QStringLiteral("документов чтения архива %1 вместо %2")
-                                         .arg(FArchiveDocuments.size())
-                                         .arg(FArchiveSaved));
+            throw EStoredRecordError(
+                QCoreApplication::translate("EmulatorStore", "документов чтения архива %1 вместо %2")
+                    .arg(FArchiveDocuments.size())
+                    .arg(FArchiveSaved));
     }
     if (FItemsInRecord)
         return;
@@ -195,8 +197,9 @@ void NotificationStore::loadRows(QSqlDatabase &db)
     while (query.next())
         FItems.push_back({query.value(0).toInt(), query.value(1).toByteArray()});
     if (FItems.size() != FStoredCount)
-        throw EStoredRecordError(
-            QStringLiteral("уведомлений %1 вместо %2").arg(FItems.size()).arg(FStoredCount));
+        throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "уведомлений %1 вместо %2")
+                                     .arg(FItems.size())
+                                     .arg(FStoredCount));
 }
 
 void NotificationStore::saveRows(QSqlDatabase &db)

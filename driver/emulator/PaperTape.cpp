@@ -14,7 +14,8 @@ namespace {
 void ensureTape(bool ok, const QSqlQuery &query)
 {
     if (!ok)
-        throw Exception(QStringLiteral("Лента эмулятора ККТ: %1").arg(query.lastError().text()));
+        throw Exception(
+            QCoreApplication::translate("EmulatorStore", "Лента эмулятора ККТ: %1").arg(query.lastError().text()));
 }
 
 } // namespace

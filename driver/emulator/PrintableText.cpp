@@ -1,5 +1,6 @@
 #include "PrintableText.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -11,7 +12,7 @@ const QSet<char32_t> &printableCharacters()
     static const QSet<char32_t> characters = [] {
         QStringDecoder decoder("IBM866");
         if (!decoder.isValid())
-            throw Exception(QStringLiteral("Нет кодировки IBM866"));
+            throw Exception(QCoreApplication::translate("Emulator", "Нет кодировки IBM866"));
         QByteArray bytes;
         for (int byte = 0x20; byte <= 0xFF; ++byte)
             if (byte != 0x7F)
@@ -49,9 +50,11 @@ void checkPrintable(const QString &text)
         const QString shown = QChar::category(c) == QChar::Other_Control || QChar::isSurrogate(c)
                                   ? QString()
                                   : QStringLiteral(" «%1»").arg(QString::fromUcs4(&c, 1));
-        throw EUnprintableText(QStringLiteral("Символ %1%2 в позиции %3 не печатается ККТ: управляющие символы и символы "
-                                              "вне кодовой страницы 866 не допускаются")
-                                   .arg(codePoint(c), shown)
-                                   .arg(position));
+        throw EUnprintableText(
+            QCoreApplication::translate("Emulator",
+                                        "Символ %1%2 в позиции %3 не печатается ККТ: управляющие символы и символы "
+                                        "вне кодовой страницы 866 не допускаются")
+                .arg(codePoint(c), shown)
+                .arg(position));
     }
 }

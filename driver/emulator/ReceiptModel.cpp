@@ -4,6 +4,7 @@
 #include "driver/emulator/PrintableText.h"
 #include "driver/emulator/SqlStatement.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QSqlQuery>
 
@@ -195,11 +196,12 @@ void ReceiptModel::loadRows(QSqlDatabase &db)
     StoredRecord::ensure(query.exec(QStringLiteral("SELECT position, json FROM receipt_items ORDER BY position")), query);
     while (query.next()) {
         if (query.value(0).toLongLong() != static_cast<qint64>(FItems.size()))
-            throw EStoredRecordError(QStringLiteral("строки чека идут не по порядку"));
+            throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "строки чека идут не по порядку"));
         FItems.push_back(itemFromJson(StoredRecord::parse(query.value(1).toString().toUtf8())));
     }
     if (FItems.size() != expected)
-        throw EStoredRecordError(QStringLiteral("в чеке %1 строк вместо %2").arg(FItems.size()).arg(expected));
+        throw EStoredRecordError(
+            QCoreApplication::translate("EmulatorStore", "в чеке %1 строк вместо %2").arg(FItems.size()).arg(expected));
     FCleanItems = FStoredItems = FItems.size();
 }
 

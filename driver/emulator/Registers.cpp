@@ -387,7 +387,9 @@ void Registers::fromJson(const QJsonObject &json)
     }
     const qint64 rows = StoredRecord::integer(json, "rows", 0, INT32_MAX);
     if (rows != CashCount + OperationCount)
-        throw EStoredRecordError(QStringLiteral("%1 регистров вместо %2").arg(rows).arg(CashCount + OperationCount));
+        throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "%1 регистров вместо %2")
+                                     .arg(rows)
+                                     .arg(CashCount + OperationCount));
 }
 
 // The layout before the rows: the first 99 cash and 8 operation registers, the never-cleared payments and the
@@ -451,7 +453,8 @@ void Registers::loadRows(QSqlDatabase &db)
         const bool valid = (isCash || kind == QLatin1String(OperationKind)) && row.isInteger(1) && number >= 0 && number < count
                            && row.isInteger(2) && value >= minimum && value <= maximum;
         if (!valid)
-            throw EStoredRecordError(QStringLiteral("регистр %1 %2 не читается").arg(kind, row.text(1)));
+            throw EStoredRecordError(
+                QCoreApplication::translate("EmulatorStore", "регистр %1 %2 не читается").arg(kind, row.text(1)));
         const std::size_t index = at(static_cast<int>(number));
         if (isCash) {
             FCash[index] = Currency::fromScaled(value);
@@ -462,7 +465,7 @@ void Registers::loadRows(QSqlDatabase &db)
         }
     });
     if (!cashRead.all() || !operationsRead.all())
-        throw EStoredRecordError(QStringLiteral("прочитано %1 регистров вместо %2")
+        throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "прочитано %1 регистров вместо %2")
                                      .arg(cashRead.count() + operationsRead.count())
                                      .arg(CashCount + OperationCount));
     FChangedCash.reset();

@@ -2,6 +2,8 @@
 
 #include "driver/Exceptions.h"
 
+#include <QCoreApplication>
+
 #include <sqlite3.h>
 
 SqlStatement::SqlStatement(sqlite3 *db, const QString &sql)
@@ -24,7 +26,8 @@ SqlStatement::~SqlStatement()
 
 void SqlStatement::fail() const
 {
-    throw Exception(QStringLiteral("База данных эмулятора ККТ: %1").arg(QString::fromUtf8(sqlite3_errmsg(FDb))));
+    throw Exception(QCoreApplication::translate("EmulatorStore", "База данных эмулятора ККТ: %1")
+                        .arg(QString::fromUtf8(sqlite3_errmsg(FDb))));
 }
 
 SqlStatement &SqlStatement::bindInteger(int index, qint64 value)

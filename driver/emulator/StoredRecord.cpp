@@ -1,5 +1,6 @@
 #include "StoredRecord.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QLocale>
@@ -29,7 +30,7 @@ QJsonValue field(const QJsonObject &json, const char *key)
 {
     const QJsonValue value = json.value(QLatin1String(key));
     if (value.isUndefined())
-        fail(QStringLiteral("нет поля «%1»").arg(name(key)));
+        fail(QCoreApplication::translate("EmulatorStore", "нет поля «%1»").arg(name(key)));
     return value;
 }
 
@@ -40,16 +41,18 @@ QJsonObject parse(const QByteArray &text)
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError)
-        fail(QStringLiteral("неверный JSON (%1, позиция %2)").arg(error.errorString()).arg(error.offset));
+        fail(QCoreApplication::translate("EmulatorStore", "неверный JSON (%1, позиция %2)")
+                 .arg(error.errorString())
+                 .arg(error.offset));
     if (!document.isObject())
-        fail(QStringLiteral("запись не является объектом JSON"));
+        fail(QCoreApplication::translate("EmulatorStore", "запись не является объектом JSON"));
     return document.object();
 }
 
 QJsonObject object(const QJsonValue &value, const char *what)
 {
     if (!value.isObject())
-        fail(QStringLiteral("«%1» не является объектом").arg(name(what)));
+        fail(QCoreApplication::translate("EmulatorStore", "«%1» не является объектом").arg(name(what)));
     return value.toObject();
 }
 
@@ -57,7 +60,7 @@ QJsonArray array(const QJsonObject &json, const char *key)
 {
     const QJsonValue value = field(json, key);
     if (!value.isArray())
-        fail(QStringLiteral("поле «%1» не является массивом").arg(name(key)));
+        fail(QCoreApplication::translate("EmulatorStore", "поле «%1» не является массивом").arg(name(key)));
     return value.toArray();
 }
 
@@ -65,7 +68,10 @@ QJsonArray array(const QJsonObject &json, const char *key, qsizetype size)
 {
     QJsonArray result = array(json, key);
     if (result.size() != size)
-        fail(QStringLiteral("в поле «%1» %2 элементов вместо %3").arg(name(key)).arg(result.size()).arg(size));
+        fail(QCoreApplication::translate("EmulatorStore", "в поле «%1» %2 элементов вместо %3")
+                 .arg(name(key))
+                 .arg(result.size())
+                 .arg(size));
     return result;
 }
 
@@ -74,10 +80,14 @@ qint64 integer(const QJsonValue &value, const char *what, qint64 minimum, qint64
     const double number = value.toDouble(std::numeric_limits<double>::quiet_NaN());
     // Doubles hold integers exactly only up to 2^53; the stored counters stay far below it.
     if (!value.isDouble() || std::trunc(number) != number || std::fabs(number) > 9007199254740992.0)
-        fail(QStringLiteral("«%1» не является целым числом").arg(name(what)));
+        fail(QCoreApplication::translate("EmulatorStore", "«%1» не является целым числом").arg(name(what)));
     const auto result = static_cast<qint64>(number);
     if (result < minimum || result > maximum)
-        fail(QStringLiteral("«%1» = %2 вне диапазона %3..%4").arg(name(what)).arg(result).arg(minimum).arg(maximum));
+        fail(QCoreApplication::translate("EmulatorStore", "«%1» = %2 вне диапазона %3..%4")
+                 .arg(name(what))
+                 .arg(result)
+                 .arg(minimum)
+                 .arg(maximum));
     return result;
 }
 
@@ -95,7 +105,7 @@ bool boolean(const QJsonObject &json, const char *key)
 {
     const QJsonValue value = field(json, key);
     if (!value.isBool())
-        fail(QStringLiteral("поле «%1» не является логическим").arg(name(key)));
+        fail(QCoreApplication::translate("EmulatorStore", "поле «%1» не является логическим").arg(name(key)));
     return value.toBool();
 }
 
@@ -103,14 +113,14 @@ double number(const QJsonObject &json, const char *key)
 {
     const QJsonValue value = field(json, key);
     if (!value.isDouble() || !std::isfinite(value.toDouble()))
-        fail(QStringLiteral("поле «%1» не является числом").arg(name(key)));
+        fail(QCoreApplication::translate("EmulatorStore", "поле «%1» не является числом").arg(name(key)));
     return value.toDouble();
 }
 
 QString text(const QJsonValue &value, const char *what)
 {
     if (!value.isString())
-        fail(QStringLiteral("«%1» не является строкой").arg(name(what)));
+        fail(QCoreApplication::translate("EmulatorStore", "«%1» не является строкой").arg(name(what)));
     return value.toString();
 }
 
@@ -124,7 +134,7 @@ Currency money(const QJsonValue &value, const char *what)
     bool ok = false;
     const qlonglong scaled = text(value, what).toLongLong(&ok);
     if (!ok)
-        fail(QStringLiteral("«%1» не является суммой").arg(name(what)));
+        fail(QCoreApplication::translate("EmulatorStore", "«%1» не является суммой").arg(name(what)));
     return Currency::fromScaled(scaled);
 }
 
@@ -140,7 +150,8 @@ QByteArray hex(const QJsonObject &json, const char *key)
         return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
     };
     if (value.size() % 2 != 0 || !std::all_of(value.cbegin(), value.cend(), [&](QChar c) { return isHexDigit(c.unicode()); }))
-        fail(QStringLiteral("поле «%1» не является шестнадцатеричной строкой").arg(name(key)));
+        fail(QCoreApplication::translate("EmulatorStore", "поле «%1» не является шестнадцатеричной строкой")
+                 .arg(name(key)));
     return QByteArray::fromHex(value.toLatin1());
 }
 
@@ -151,7 +162,7 @@ QDateTime dateTime(const QJsonObject &json, const char *key)
         return {};
     const QDateTime result = QDateTime::fromString(value, Qt::ISODate);
     if (!result.isValid())
-        fail(QStringLiteral("поле «%1» не является датой и временем").arg(name(key)));
+        fail(QCoreApplication::translate("EmulatorStore", "поле «%1» не является датой и временем").arg(name(key)));
     return result;
 }
 
@@ -162,7 +173,7 @@ QDate date(const QJsonObject &json, const char *key)
         return {};
     const QDate result = QDate::fromString(value, Qt::ISODate);
     if (!result.isValid())
-        fail(QStringLiteral("поле «%1» не является датой").arg(name(key)));
+        fail(QCoreApplication::translate("EmulatorStore", "поле «%1» не является датой").arg(name(key)));
     return result;
 }
 
@@ -173,15 +184,18 @@ QString moneyText(Currency amount)
 
 EStoredRecordError unreadable(const QString &fileName, const QString &record, const QString &detail)
 {
-    return EStoredRecordError(QStringLiteral("Эмулятор ККТ не запущен: в базе данных «%1» не читается запись «%2» (%3). "
-                                             "Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.")
-                                  .arg(fileName, record, detail));
+    return EStoredRecordError(
+        QCoreApplication::translate("EmulatorStore",
+                                    "Эмулятор ККТ не запущен: в базе данных «%1» не читается запись «%2» (%3). "
+                                    "Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.")
+            .arg(fileName, record, detail));
 }
 
 void ensure(bool ok, const QSqlQuery &query)
 {
     if (!ok)
-        throw Exception(QStringLiteral("База данных эмулятора ККТ: %1").arg(query.lastError().text()));
+        throw Exception(QCoreApplication::translate("EmulatorStore", "База данных эмулятора ККТ: %1")
+                            .arg(query.lastError().text()));
 }
 
 QString compact(const QJsonObject &json)

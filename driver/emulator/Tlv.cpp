@@ -3,6 +3,7 @@
 #include "driver/Exceptions.h"
 #include "driver/emulator/PrintableText.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -50,7 +51,7 @@ QByteArray text(uint16_t tag, const QString &value)
     checkPrintable(value);
     QStringEncoder encoder("IBM866");
     if (!encoder.isValid())
-        throw Exception(QStringLiteral("Нет кодировки IBM866"));
+        throw Exception(QCoreApplication::translate("Emulator", "Нет кодировки IBM866"));
     return encode(tag, encoder.encode(value));
 }
 
