@@ -32,7 +32,14 @@ TfmReasonCodes::TfmReasonCodes(QWidget *parent)
     setWindowTitle(tr("Коды причин изменения сведений о ККТ"));
     resize(730, 519);
     setMinimumWidth(736);
+    gReasonCodes = this;
+}
 
+void TfmReasonCodes::ensureBuilt()
+{
+    if (FBuilt)
+        return;
+    FBuilt = true;
     TPageBuilder dialog(this, TLayoutKind::Vertical);
     scrlbx = new QScrollArea(this);
     scrlbx->setObjectName(QStringLiteral("scrlbx"));
@@ -61,13 +68,15 @@ TfmReasonCodes::TfmReasonCodes(QWidget *parent)
     settings->beginGroup(QLatin1String(SettingsStore::ParamGroup));
     if (!settings->childKeys().isEmpty())
         LoadControlParams(FormName, this, *settings);
-    gReasonCodes = this;
 }
 
 TfmReasonCodes::~TfmReasonCodes()
 {
     if (gReasonCodes == this)
         gReasonCodes = nullptr;
+    // Never opened: its saved states stay in the settings as they were read.
+    if (!FBuilt)
+        return;
     const auto settings = SettingsStore::open();
     if (!settings->isWritable())
         return;
@@ -87,13 +96,15 @@ QCheckBox *TfmReasonCodes::FindCheckBox(int bit) const
 
 void TfmReasonCodes::SetCode(uint32_t value)
 {
+    ensureBuilt();
     for (int bit = 0; bit < 32; ++bit)
         if (QCheckBox *box = FindCheckBox(bit))
             box->setChecked((value >> bit) & 1u);
 }
 
-uint32_t TfmReasonCodes::GetCode() const
+uint32_t TfmReasonCodes::GetCode()
 {
+    ensureBuilt();
     uint32_t code = 0;
     for (const QCheckBox *box : FCheckBoxes)
         if (box->isChecked())
@@ -105,6 +116,7 @@ bool TfmReasonCodes::ShowModal()
 {
     if (FLoop)
         return false;
+    ensureBuilt();
     FAccepted = false;
     setWindowModality(Qt::ApplicationModal);
     show();
@@ -131,7 +143,7 @@ void TfmReasonCodes::closeEvent(QCloseEvent *event)
 
 bool TfmReasonCodes::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == scrlbx->viewport() && event->type() == QEvent::Wheel) {
+    if (scrlbx && watched == scrlbx->viewport() && event->type() == QEvent::Wheel) {
         const auto *wheel = static_cast<QWheelEvent *>(event);
         const int delta = wheel->angleDelta().y() != 0 ? wheel->angleDelta().y() : wheel->angleDelta().x();
         QScrollBar *bar = wheel->modifiers() & Qt::ShiftModifier ? scrlbx->horizontalScrollBar()

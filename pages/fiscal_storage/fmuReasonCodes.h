@@ -14,7 +14,8 @@ class QEventLoop;
 class QScrollArea;
 
 // The dialog that edits the mask of reasons for changing the registration data, one box per reason.
-// Created once at start; its boxes keep their states in the settings under "fmReasonCodes".
+// Created once at start; its boxes, made when the dialog is first used, keep their states in the settings under
+// "fmReasonCodes".
 class TfmReasonCodes final : public TBaseForm
 {
     Q_OBJECT
@@ -23,7 +24,7 @@ public:
     ~TfmReasonCodes() override;
 
     void SetCode(uint32_t value);
-    uint32_t GetCode() const;
+    uint32_t GetCode();
     // Shows the dialog modally; true when it was closed with OK.
     bool ShowModal();
 
@@ -32,6 +33,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The boxes and their saved states, on first use.
+    void ensureBuilt();
     QCheckBox *FindCheckBox(int bit) const;
     void btnOkClick();
 
@@ -46,6 +49,7 @@ private:
     QList<QCheckBox *> FCheckBoxes;
     QEventLoop *FLoop = nullptr;
     bool FAccepted = false;
+    bool FBuilt = false;
 };
 
 // The dialog created at start; nullptr before it exists and after it is gone.

@@ -1,6 +1,7 @@
 // The whole workbench window with every registered page: its size, its scrolling tabs, its settings
 // keys, and texts shown whole in Russian and in English.
 #include "core/SettingsStore.h"
+#include "pages/fiscal_storage/fmuReasonCodes.h"
 #include "programs/workbench/TavrixPages.h"
 #include "shell/fmuMain.h"
 #include "shell/fmuTabbedPage.h"
@@ -8,6 +9,7 @@
 #include "tests/support/PageFixture.h"
 #include "toolkit/ControlParams.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QListWidget>
@@ -202,6 +204,9 @@ TEST_F(Workbench, AStartThatShowsOnlyTheRestoredPageWritesTheSettingsBackByteFor
     constexpr int RestoredTab = 2;
     {
         TfmMain window(TavrixPageGroups());
+        // The start-up dialog beside the window, as the program makes it; used, so its states are saved.
+        TfmReasonCodes reasonCodes;
+        reasonCodes.SetCode(0x80000004u);
         // Shown, as the second start is, so both save the same centred position.
         window.show();
         for (TPage *page : testPages(window))
@@ -213,8 +218,10 @@ TEST_F(Workbench, AStartThatShowsOnlyTheRestoredPageWritesTheSettingsBackByteFor
     ASSERT_GT(saved.count("fmMain.pnlMain.pnlSite."), 400) << "every page's values";
     {
         TfmMain window(TavrixPageGroups());
+        const TfmReasonCodes reasonCodes;
         window.show();
         SettleLayouts();
+        EXPECT_TRUE(reasonCodes.findChildren<QCheckBox *>().isEmpty()) << "the dialog's boxes come when it is used";
         EXPECT_EQ(window.GetTabIndex(), RestoredTab);
         QStringList built;
         for (TPage *page : testPages(window))
