@@ -17,6 +17,7 @@ inline constexpr int32_t FiscalStorage = 18;
 inline constexpr int32_t Ofd = 19;
 inline constexpr int32_t ExchangeStatus = 20;
 inline constexpr int32_t NetworkInterfaces = 21;
+inline constexpr int32_t WiFi = 22;
 inline constexpr int32_t Automat = 24;
 
 } // namespace DeviceTable

@@ -1,5 +1,6 @@
 #include "core/wizard/NetworkSettings.h"
 
+#include "driver/DeviceTableNumbers.h"
 #include "driver/Exceptions.h"
 #include "driver/InputText.h"
 
@@ -10,12 +11,6 @@ namespace wizard {
 namespace {
 
 constexpr int32_t Row = 1;
-
-namespace Table {
-constexpr int32_t Network = 16;
-constexpr int32_t Interfaces = 21;
-constexpr int32_t WiFi = 22;
-}
 
 // Table 16: field 1 is 0 for DHCP, then four octets each for address, gateway, mask and DNS.
 namespace LanField {
@@ -71,12 +66,12 @@ TNetworkTables::TNetworkTables(TZelfa &driver) : FAccess(driver) {}
 
 bool TNetworkTables::ReadDHCP()
 {
-    return FAccess.ReadTableInt(Table::Network, Row, LanField::StaticIP) == 0;
+    return FAccess.ReadTableInt(DeviceTable::Network, Row, LanField::StaticIP) == 0;
 }
 
 int32_t TNetworkTables::ReadDHCPStatus()
 {
-    return FAccess.ReadTableInt(Table::Network, Row, LanField::DHCPStatus);
+    return FAccess.ReadTableInt(DeviceTable::Network, Row, LanField::DHCPStatus);
 }
 
 QString TNetworkTables::ReadIPAddress()
@@ -86,14 +81,14 @@ QString TNetworkTables::ReadIPAddress()
 
 int32_t TNetworkTables::ReadTCPPort()
 {
-    return FAccess.ReadTableInt(Table::Interfaces, Row, InterfaceField::TCPPort);
+    return FAccess.ReadTableInt(DeviceTable::NetworkInterfaces, Row, InterfaceField::TCPPort);
 }
 
 QString TNetworkTables::ReadAddress(int32_t firstField)
 {
     TIPOctets octets{};
     for (int i = 0; i < 4; ++i)
-        octets[static_cast<std::size_t>(i)] = FAccess.ReadTableInt(Table::Network, Row, firstField + i);
+        octets[static_cast<std::size_t>(i)] = FAccess.ReadTableInt(DeviceTable::Network, Row, firstField + i);
     return FormatIPAddress(octets);
 }
 
@@ -112,13 +107,13 @@ TLanSettings TNetworkTables::ReadLan()
 TWiFiSettings TNetworkTables::ReadWiFi()
 {
     TWiFiSettings settings;
-    settings.SSID = FAccess.ReadTableStr(Table::Interfaces, Row, InterfaceField::SSID);
-    settings.Password = FAccess.ReadTableStr(Table::Interfaces, Row, InterfaceField::Password);
-    settings.Lan.DHCP = FAccess.ReadTableInt(Table::WiFi, Row, WiFiField::StaticIP) == 0;
-    settings.Lan.IP = FAccess.ReadTableStr(Table::WiFi, Row, WiFiField::IP);
-    settings.Lan.Mask = FAccess.ReadTableStr(Table::WiFi, Row, WiFiField::Mask);
-    settings.Lan.Gateway = FAccess.ReadTableStr(Table::WiFi, Row, WiFiField::Gateway);
-    settings.Lan.DNS = FAccess.ReadTableStr(Table::WiFi, Row, WiFiField::DNS);
+    settings.SSID = FAccess.ReadTableStr(DeviceTable::NetworkInterfaces, Row, InterfaceField::SSID);
+    settings.Password = FAccess.ReadTableStr(DeviceTable::NetworkInterfaces, Row, InterfaceField::Password);
+    settings.Lan.DHCP = FAccess.ReadTableInt(DeviceTable::WiFi, Row, WiFiField::StaticIP) == 0;
+    settings.Lan.IP = FAccess.ReadTableStr(DeviceTable::WiFi, Row, WiFiField::IP);
+    settings.Lan.Mask = FAccess.ReadTableStr(DeviceTable::WiFi, Row, WiFiField::Mask);
+    settings.Lan.Gateway = FAccess.ReadTableStr(DeviceTable::WiFi, Row, WiFiField::Gateway);
+    settings.Lan.DNS = FAccess.ReadTableStr(DeviceTable::WiFi, Row, WiFiField::DNS);
     settings.Lan.TCPPort = ReadTCPPort();
     return settings;
 }
@@ -126,13 +121,13 @@ TWiFiSettings TNetworkTables::ReadWiFi()
 void TNetworkTables::WriteAddress(int32_t firstField, const TIPOctets &octets)
 {
     for (int i = 0; i < 4; ++i)
-        FAccess.WriteTableField(Table::Network, Row, firstField + i, octets[static_cast<std::size_t>(i)]);
+        FAccess.WriteTableField(DeviceTable::Network, Row, firstField + i, octets[static_cast<std::size_t>(i)]);
 }
 
 void TNetworkTables::WriteInterface(int32_t wifi)
 {
-    FAccess.WriteTableField(Table::Interfaces, Row, InterfaceField::NetworkOn, 1);
-    FAccess.WriteTableField(Table::Interfaces, Row, InterfaceField::WiFiInterface, wifi);
+    FAccess.WriteTableField(DeviceTable::NetworkInterfaces, Row, InterfaceField::NetworkOn, 1);
+    FAccess.WriteTableField(DeviceTable::NetworkInterfaces, Row, InterfaceField::WiFiInterface, wifi);
 }
 
 void TNetworkTables::WriteWired(const TLanSettings &settings, int32_t rndis)
@@ -145,14 +140,14 @@ void TNetworkTables::WriteWired(const TLanSettings &settings, int32_t rndis)
         mask = ParseIPAddress(settings.Mask);
     }
     WriteInterface(0);
-    FAccess.WriteTableField(Table::Network, Row, LanField::StaticIP, settings.DHCP ? 0 : 1);
+    FAccess.WriteTableField(DeviceTable::Network, Row, LanField::StaticIP, settings.DHCP ? 0 : 1);
     if (!settings.DHCP) {
         WriteAddress(LanField::IP, ip);
         WriteAddress(LanField::Gateway, gateway);
         WriteAddress(LanField::Mask, mask);
     }
-    FAccess.WriteTableField(Table::Interfaces, Row, InterfaceField::TCPPort, settings.TCPPort);
-    FAccess.WriteTableField(Table::Interfaces, Row, InterfaceField::RNDIS, rndis);
+    FAccess.WriteTableField(DeviceTable::NetworkInterfaces, Row, InterfaceField::TCPPort, settings.TCPPort);
+    FAccess.WriteTableField(DeviceTable::NetworkInterfaces, Row, InterfaceField::RNDIS, rndis);
 }
 
 void TNetworkTables::WriteEthernet(const TLanSettings &settings)
@@ -174,18 +169,18 @@ void TNetworkTables::WriteWiFi(const TWiFiSettings &settings)
         for (const QString &address : {lan.IP, lan.Mask, lan.Gateway, lan.DNS})
             ParseIPAddress(address);
     WriteInterface(1);
-    FAccess.WriteTableStr(Table::Interfaces, Row, InterfaceField::SSID, settings.SSID);
-    FAccess.WriteTableStr(Table::Interfaces, Row, InterfaceField::Password, settings.Password);
-    FAccess.WriteTableField(Table::WiFi, Row, WiFiField::StaticIP, lan.DHCP ? 0 : 1);
+    FAccess.WriteTableStr(DeviceTable::NetworkInterfaces, Row, InterfaceField::SSID, settings.SSID);
+    FAccess.WriteTableStr(DeviceTable::NetworkInterfaces, Row, InterfaceField::Password, settings.Password);
+    FAccess.WriteTableField(DeviceTable::WiFi, Row, WiFiField::StaticIP, lan.DHCP ? 0 : 1);
     if (!lan.DHCP) {
-        FAccess.WriteTableStr(Table::WiFi, Row, WiFiField::IP, lan.IP.trimmed());
-        FAccess.WriteTableStr(Table::WiFi, Row, WiFiField::Mask, lan.Mask.trimmed());
-        FAccess.WriteTableStr(Table::WiFi, Row, WiFiField::Gateway, lan.Gateway.trimmed());
-        FAccess.WriteTableStr(Table::WiFi, Row, WiFiField::DNS, lan.DNS.trimmed());
+        FAccess.WriteTableStr(DeviceTable::WiFi, Row, WiFiField::IP, lan.IP.trimmed());
+        FAccess.WriteTableStr(DeviceTable::WiFi, Row, WiFiField::Mask, lan.Mask.trimmed());
+        FAccess.WriteTableStr(DeviceTable::WiFi, Row, WiFiField::Gateway, lan.Gateway.trimmed());
+        FAccess.WriteTableStr(DeviceTable::WiFi, Row, WiFiField::DNS, lan.DNS.trimmed());
     }
     // The WiFi settings write the RNDIS flag before the port.
-    FAccess.WriteTableField(Table::Interfaces, Row, InterfaceField::RNDIS, 0);
-    FAccess.WriteTableField(Table::Interfaces, Row, InterfaceField::TCPPort, lan.TCPPort);
+    FAccess.WriteTableField(DeviceTable::NetworkInterfaces, Row, InterfaceField::RNDIS, 0);
+    FAccess.WriteTableField(DeviceTable::NetworkInterfaces, Row, InterfaceField::TCPPort, lan.TCPPort);
 }
 
 QString OFDExchangeStateText(int32_t unsentCount)

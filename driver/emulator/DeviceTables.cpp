@@ -166,7 +166,7 @@ std::vector<TableDefinition> makeTables(const ModelProfile &profile)
         tables.push_back(std::move(t));
     }
     {
-        TableDefinition t{22, QStringLiteral("Параметры WiFi"), 1, {}};
+        TableDefinition t{DeviceTable::WiFi, QStringLiteral("Параметры WiFi"), 1, {}};
         setField(t.fields, 1, number("Статический IP", 1, 1));
         setField(t.fields, 2, text("IP адрес", 15, "192.168.1.100"));
         setField(t.fields, 3, text("Маска", 15, "255.255.255.0"));

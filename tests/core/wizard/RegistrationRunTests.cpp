@@ -2,6 +2,7 @@
 
 #include "core/wizard/untRegParams.h"
 #include "driver/Exceptions.h"
+#include "tests/support/ErrorText.h"
 #include "tests/support/RecordingControl.h"
 
 #include <QHash>
@@ -140,16 +141,6 @@ protected:
     }
 
     QStringList trace() const { return runTrace(control->recording.putsAndCalls()); }
-
-    QString errorOf(const std::function<void()> &work)
-    {
-        try {
-            work();
-        } catch (const Exception &error) {
-            return error.message();
-        }
-        return {};
-    }
 
     std::shared_ptr<ModelAnsweringControl> control;
     std::unique_ptr<TZelfa> driver;

@@ -1,6 +1,7 @@
 #include "core/wizard/untDriver.h"
 
 #include "driver/Exceptions.h"
+#include "tests/support/ErrorText.h"
 #include "tests/support/RecordingControl.h"
 
 #include <QTimer>
@@ -26,16 +27,6 @@ protected:
                  }})
     {
         control->setValue(QStringLiteral("ResultCodeDescription"), QStringLiteral("Описание ошибки"));
-    }
-
-    QString errorOf(const std::function<void()> &work)
-    {
-        try {
-            work();
-        } catch (const Exception &error) {
-            return error.message();
-        }
-        return {};
     }
 
     std::shared_ptr<RecordingControl> control;

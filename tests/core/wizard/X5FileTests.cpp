@@ -2,6 +2,7 @@
 
 #include "core/wizard/untRegParams.h"
 #include "driver/Exceptions.h"
+#include "tests/support/ErrorText.h"
 #include "tests/core/wizard/X5ChainFile.h"
 
 #include <QFile>
@@ -28,16 +29,6 @@ QStringList withLine(const QString &key, const QString &line)
         }
     }
     return lines;
-}
-
-QString errorOf(const std::function<void()> &work)
-{
-    try {
-        work();
-    } catch (const Exception &error) {
-        return error.message();
-    }
-    return {};
 }
 
 QByteArray cp1251(const QString &text)
