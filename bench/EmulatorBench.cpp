@@ -117,9 +117,11 @@ bool sellItem(TZelfa &driver, int i)
     return driver.Sale() == 0;
 }
 
-bool sellReceipt(TZelfa &driver, int items)
+// Items firstItem, firstItem + 1, ...: a benchmark that sells receipt after receipt passes a running number, so
+// that no receipt's lines repeat the last one's (an unchanged row would cost the store no page write).
+bool sellReceipt(TZelfa &driver, int items, int firstItem = 0)
 {
-    for (int i = 0; i < items; ++i)
+    for (int i = firstItem; i < firstItem + items; ++i)
         if (!sellItem(driver, i))
             return false;
     driver.put_Summ1(Currency::fromUnits(200 * items));
@@ -225,9 +227,10 @@ void ReceiptOfOneItem(benchmark::State &state)
 {
     OpenShift shift;
     TZelfa &driver = shift.driver;
+    int receipt = 0;
     besideFloor(state, shift.database(), 1, [&] {
         driver.put_Password(30);
-        driver.put_StringForPrinting(QStringLiteral("Товар"));
+        driver.put_StringForPrinting(QStringLiteral("Товар %1").arg(++receipt));
         driver.put_Price(Currency::fromUnits(10));
         driver.put_Quantity(1);
         driver.put_Department(1);
@@ -249,7 +252,11 @@ void ReceiptOfItems(benchmark::State &state)
     OpenShift shift;
     TZelfa &driver = shift.driver;
     const auto items = static_cast<int>(state.range(0));
-    besideFloor(state, shift.database(), items, [&] { return sellReceipt(driver, items); });
+    int sold = 0;
+    besideFloor(state, shift.database(), items, [&] {
+        sold += items;
+        return sellReceipt(driver, items, sold - items);
+    });
 }
 BENCHMARK(ReceiptOfItems)->Arg(10)->Arg(100)->Arg(400)->UseManualTime()->Unit(benchmark::kMillisecond);
 
