@@ -123,10 +123,15 @@ void PaperTape::appendPending(QSqlDatabase &db)
             .bind(3, entry.text)
             .bind(4, static_cast<int>(entry.station))
             .run();
+    const auto appended = static_cast<qint64>(FPending.size());
     FPending.clear();
-    // The last id inserted is the newest entry, and everything more than the kept entries below it has left
-    // the printer: a range of the key, without reading the table back.
-    const qint64 oldestKept = insert.lastInsertId() - KeptEntries + 1;
+    // The last id inserted is the newest entry. Paper leaves the printer a length at a time: when the ids pass
+    // a multiple of TrimStep, everything more than the kept entries below the newest goes, as a range of the key
+    // and without reading the table back. Between two trims a call touches the tape's newest page only.
+    const qint64 newest = insert.lastInsertId();
+    if (newest / TrimStep == (newest - appended) / TrimStep)
+        return;
+    const qint64 oldestKept = newest - KeptEntries + 1;
     if (oldestKept <= 1)
         return;
     EmulatorDatabase::statement(db, QStringLiteral("DELETE FROM tape WHERE id < ?")).bind(0, oldestKept).run();
@@ -136,7 +141,11 @@ std::vector<TapeEntry> PaperTape::entries(const EmulatorDatabase &database) cons
 {
     std::vector<TapeEntry> result;
     QSqlQuery query(database.connection());
-    ensureTape(query.exec(QStringLiteral("SELECT kind, font, count, text, station FROM tape ORDER BY id")), query);
+    // The newest kept entries: older ones still stored wait for the next trim.
+    query.prepare(QStringLiteral("SELECT kind, font, count, text, station FROM "
+                                 "(SELECT * FROM tape ORDER BY id DESC LIMIT ?) ORDER BY id"));
+    query.addBindValue(KeptEntries);
+    ensureTape(query.exec(), query);
     while (query.next())
         result.push_back({static_cast<TapeEntry::Kind>(query.value(0).toInt()), query.value(1).toInt(),
                           query.value(2).toInt(), query.value(3).toString(),

@@ -31,6 +31,8 @@ class PaperTape final
 {
 public:
     static constexpr int KeptEntries = 20000;
+    // The oldest entries leave the stored tape in steps of this many ids; up to this many more are stored.
+    static constexpr int TrimStep = 1000;
 
     void printLine(const QString &text, int font = 1, TapeEntry::Station station = TapeEntry::Station::Receipt);
     void feed(int lines, TapeEntry::Station station = TapeEntry::Station::Receipt);

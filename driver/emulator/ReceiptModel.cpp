@@ -193,7 +193,10 @@ void ReceiptModel::loadRows(QSqlDatabase &db)
     const std::size_t expected = FStoredItems;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    StoredRecord::ensure(query.exec(QStringLiteral("SELECT position, json FROM receipt_items ORDER BY position")), query);
+    // Rows from the record's count on are left from an earlier, longer receipt.
+    query.prepare(QStringLiteral("SELECT position, json FROM receipt_items WHERE position < ? ORDER BY position"));
+    query.addBindValue(static_cast<qint64>(expected));
+    StoredRecord::ensure(query.exec(), query);
     while (query.next()) {
         if (query.value(0).toLongLong() != static_cast<qint64>(FItems.size()))
             throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "строки чека идут не по порядку"));
@@ -207,20 +210,18 @@ void ReceiptModel::loadRows(QSqlDatabase &db)
 
 void ReceiptModel::saveRows(QSqlDatabase &db)
 {
-    if (FStoredItems > FCleanItems || FItemsInRecord) {
-        SqlStatement &remove = EmulatorDatabase::statement(db, QStringLiteral("DELETE FROM receipt_items WHERE position >= ?"));
-        remove.bind(0, static_cast<qint64>(FItemsInRecord ? 0 : FCleanItems));
-        remove.run();
-        if (FItemsInRecord)
-            FCleanItems = 0;
-    }
+    // A closed receipt leaves its rows: the record's count says how many are lines, and the next receipt writes
+    // over them. Closing so writes nothing here.
+    if (FItemsInRecord)
+        FCleanItems = 0;
     if (FCleanItems < FItems.size()) {
-        SqlStatement &insert =
-            EmulatorDatabase::statement(db, QStringLiteral("INSERT INTO receipt_items (position, json) VALUES (?, ?)"));
+        SqlStatement &write = EmulatorDatabase::statement(
+            db, QStringLiteral("INSERT INTO receipt_items (position, json) VALUES (?, ?) "
+                               "ON CONFLICT(position) DO UPDATE SET json = excluded.json"));
         for (std::size_t i = FCleanItems; i < FItems.size(); ++i) {
-            insert.bind(0, static_cast<qint64>(i));
-            insert.bindText(1, itemRecord(FItems[i]));
-            insert.run();
+            write.bind(0, static_cast<qint64>(i));
+            write.bindText(1, itemRecord(FItems[i]));
+            write.run();
         }
     }
     FItemsInRecord = false;

@@ -73,7 +73,7 @@ private:
     std::vector<ReceiptItem> FItems;
     Currency FDiscounts;
     Currency FCharges;
-    // Lines [0, FCleanItems) are stored as they are in memory; the table holds FStoredItems rows.
+    // Lines [0, FCleanItems) are stored as they are in memory; the table's first FStoredItems rows are lines.
     std::size_t FCleanItems = 0;
     std::size_t FStoredItems = 0;
     bool FItemsInRecord = false; // an older record kept its lines inside itself

@@ -186,8 +186,11 @@ int nonClearablePaymentCash(ReceiptType type, int payment)
     return FirstNonClearablePaymentCash + typeIndex(type) * PaymentTypes + payment;
 }
 
-constexpr char CashKind[] = "cash";
-constexpr char OperationKind[] = "operation";
+constexpr QLatin1StringView CashTable("cash_registers");
+constexpr QLatin1StringView OperationTable("operation_registers");
+// The kinds of the earlier layout, where one table held both.
+constexpr QLatin1StringView CashKind("cash");
+constexpr QLatin1StringView OperationKind("operation");
 
 } // namespace
 
@@ -420,18 +423,83 @@ void Registers::readOldRecord(const QJsonObject &json)
 
 void Registers::createSchema(QSqlDatabase &db)
 {
+    // A table per kind, keyed by the register's number: an update finds its row by the row id, the cheapest
+    // search there is.
     QSqlQuery query(db);
-    StoredRecord::ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS registers (kind TEXT NOT NULL, "
-                                                   "number INTEGER NOT NULL, value INTEGER NOT NULL, "
-                                                   "PRIMARY KEY (kind, number)) WITHOUT ROWID")),
-                         query);
+    for (const QLatin1StringView table : {CashTable, OperationTable})
+        StoredRecord::ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (number INTEGER PRIMARY KEY, "
+                                                       "value INTEGER NOT NULL)")
+                                            .arg(table)),
+                             query);
+    // A file of the earlier layout keeps both kinds in one table keyed by kind and number: its rows move over.
+    // A row whose number is no integer stays behind, so that the load counts it as lost.
+    StoredRecord::ensure(query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'registers'")), query);
+    const bool earlierLayout = query.next() && query.value(0).toInt() != 0;
+    query.finish(); // an unfinished read of the schema would lock the table dropped below
+    if (!earlierLayout)
+        return;
+    for (const auto &[table, kind] : {std::pair{CashTable, CashKind}, std::pair{OperationTable, OperationKind}})
+        StoredRecord::ensure(query.exec(QStringLiteral("INSERT OR REPLACE INTO %1 (number, value) SELECT number, value "
+                                                       "FROM registers WHERE kind = '%2' AND typeof(number) = 'integer'")
+                                            .arg(table, kind)),
+                             query);
+    StoredRecord::ensure(query.exec(QStringLiteral("DROP TABLE registers")), query);
 }
 
 void Registers::clear(QSqlDatabase &db)
 {
     QSqlQuery query(db);
-    StoredRecord::ensure(query.exec(QStringLiteral("DELETE FROM registers")), query);
+    for (const QLatin1StringView table : {CashTable, OperationTable})
+        StoredRecord::ensure(query.exec(QStringLiteral("DELETE FROM %1").arg(table)), query);
 }
+
+namespace {
+
+// Reads one kind's rows into store(number, value): every number once, each value within its bounds.
+template <std::size_t Count, typename Store>
+void loadRegisterRows(QSqlDatabase &db, QLatin1StringView table, qint64 minimum, qint64 maximum, Store &&store)
+{
+    std::bitset<Count> read;
+    SqlStatement &query = EmulatorDatabase::statement(db, QStringLiteral("SELECT number, value FROM %1").arg(table));
+    forEachRow(query, [&](const SqlStatement &row) {
+        const qint64 number = row.integer(0);
+        const qint64 value = row.integer(1);
+        if (number < 0 || number >= static_cast<qint64>(Count) || !row.isInteger(1) || value < minimum || value > maximum)
+            throw EStoredRecordError(
+                QCoreApplication::translate("EmulatorStore", "регистр %1 %2 не читается").arg(table, row.text(0)));
+        read.set(static_cast<std::size_t>(number));
+        store(static_cast<std::size_t>(number), value);
+    });
+    if (!read.all())
+        throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "прочитано %1 регистров вместо %2")
+                                     .arg(read.count())
+                                     .arg(Count));
+}
+
+// Writes the changed registers of one kind, valueOf(number) each.
+template <std::size_t Count, typename Value>
+void saveRegisterRows(QSqlDatabase &db, QLatin1StringView table, const std::bitset<Count> &changed, Value &&valueOf)
+{
+    if (changed.none())
+        return;
+    // The rows are there once written: an update finds its row with one search, where an insert that falls
+    // back to an update searches twice and opens a statement journal. A row missing yet is inserted.
+    SqlStatement &update =
+        EmulatorDatabase::statement(db, QStringLiteral("UPDATE %1 SET value = ? WHERE number = ?").arg(table));
+    for (std::size_t number = 0; number < Count; ++number) {
+        if (!changed.test(number))
+            continue;
+        const qint64 value = valueOf(number);
+        update.bind(0, value).bind(1, number).run();
+        if (update.changes() == 0)
+            EmulatorDatabase::statement(db, QStringLiteral("INSERT INTO %1 (number, value) VALUES (?, ?)").arg(table))
+                .bind(0, number)
+                .bind(1, value)
+                .run();
+    }
+}
+
+} // namespace
 
 void Registers::loadRows(QSqlDatabase &db)
 {
@@ -439,60 +507,20 @@ void Registers::loadRows(QSqlDatabase &db)
         return;
     FCash = {};
     FOperations = {};
-    std::bitset<CashCount> cashRead;
-    std::bitset<OperationCount> operationsRead;
-    SqlStatement &query = EmulatorDatabase::statement(db, QStringLiteral("SELECT kind, number, value FROM registers"));
-    forEachRow(query, [&](const SqlStatement &row) {
-        const QString kind = row.text(0);
-        const qint64 number = row.integer(1);
-        const qint64 value = row.integer(2);
-        const bool isCash = kind == QLatin1String(CashKind);
-        const int count = isCash ? CashCount : OperationCount;
-        const qint64 maximum = isCash ? std::numeric_limits<qint64>::max() : INT32_MAX;
-        const qint64 minimum = isCash ? std::numeric_limits<qint64>::min() : 0;
-        const bool valid = (isCash || kind == QLatin1String(OperationKind)) && row.isInteger(1) && number >= 0 && number < count
-                           && row.isInteger(2) && value >= minimum && value <= maximum;
-        if (!valid)
-            throw EStoredRecordError(
-                QCoreApplication::translate("EmulatorStore", "регистр %1 %2 не читается").arg(kind, row.text(1)));
-        const std::size_t index = at(static_cast<int>(number));
-        if (isCash) {
-            FCash[index] = Currency::fromScaled(value);
-            cashRead.set(index);
-        } else {
-            FOperations[index] = static_cast<int32_t>(value);
-            operationsRead.set(index);
-        }
+    loadRegisterRows<CashCount>(db, CashTable, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(),
+                                [&](std::size_t index, qint64 value) { FCash[index] = Currency::fromScaled(value); });
+    loadRegisterRows<OperationCount>(db, OperationTable, 0, INT32_MAX, [&](std::size_t index, qint64 value) {
+        FOperations[index] = static_cast<int32_t>(value);
     });
-    if (!cashRead.all() || !operationsRead.all())
-        throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "прочитано %1 регистров вместо %2")
-                                     .arg(cashRead.count() + operationsRead.count())
-                                     .arg(CashCount + OperationCount));
     FChangedCash.reset();
     FChangedOperations.reset();
 }
 
 void Registers::saveRows(QSqlDatabase &db)
 {
-    // The rows are there once written: an update finds its row with one search, where an insert that falls
-    // back to an update searches twice and opens a statement journal. A row missing yet is inserted.
-    SqlStatement &update =
-        EmulatorDatabase::statement(db, QStringLiteral("UPDATE registers SET value = ? WHERE kind = ? AND number = ?"));
-    const auto write = [&](QByteArrayView kind, int number, qint64 value) {
-        update.bind(0, value).bindText(1, kind).bind(2, number).run();
-        if (update.changes() == 0)
-            EmulatorDatabase::statement(db, QStringLiteral("INSERT INTO registers (kind, number, value) VALUES (?, ?, ?)"))
-                .bindText(0, kind)
-                .bind(1, number)
-                .bind(2, value)
-                .run();
-    };
-    for (int number = 0; number < CashCount; ++number)
-        if (FChangedCash.test(at(number)))
-            write(CashKind, number, FCash[at(number)].scaled());
-    for (int number = 0; number < OperationCount; ++number)
-        if (FChangedOperations.test(at(number)))
-            write(OperationKind, number, FOperations[at(number)]);
+    saveRegisterRows(db, CashTable, FChangedCash, [this](std::size_t number) { return FCash[number].scaled(); });
+    saveRegisterRows(db, OperationTable, FChangedOperations,
+                     [this](std::size_t number) { return qint64(FOperations[number]); });
     FChangedCash.reset();
     FChangedOperations.reset();
     FValuesInRecord = false;

@@ -397,11 +397,13 @@ namespace {
 // Each write of a register is logged by a trigger on the file, so a test sees which rows a call wrote.
 void logRegisterWrites(const QString &path)
 {
-    execOnFile(path, {QStringLiteral("CREATE TABLE written (kind TEXT, number INTEGER)"),
-                      QStringLiteral("CREATE TRIGGER log_insert AFTER INSERT ON registers "
-                                     "BEGIN INSERT INTO written VALUES (new.kind, new.number); END"),
-                      QStringLiteral("CREATE TRIGGER log_update AFTER UPDATE ON registers "
-                                     "BEGIN INSERT INTO written VALUES (new.kind, new.number); END")});
+    QStringList statements{QStringLiteral("CREATE TABLE written (kind TEXT, number INTEGER)")};
+    for (const char *kind : {"cash", "operation"})
+        for (const char *event : {"INSERT", "UPDATE"})
+            statements << QStringLiteral("CREATE TRIGGER log_%1_%2 AFTER %2 ON %1_registers "
+                                         "BEGIN INSERT INTO written VALUES ('%1', new.number); END")
+                              .arg(QLatin1String(kind), QLatin1String(event));
+    execOnFile(path, statements);
 }
 
 QStringList writtenRegisters(EmulatedRegister &device)
@@ -439,6 +441,39 @@ TEST_F(EmulatorStore, TwoRegisterObjectsOnOneFileSeeEachOthersRegisters)
     driver->put_RegisterNumber(21);
     ASSERT_EQ(driver->GetOperationReg(), 0);
     EXPECT_EQ(driver->get_ContentsOfOperationRegister(), 1);
+}
+
+// A closed receipt's rows stay in the table for the next receipt to write over: a shorter receipt after a longer
+// one reads back as its own lines only, in this program and in another one on the file.
+TEST_F(EmulatorStore, AShorterReceiptAfterALongerOneHoldsOnlyItsOwnLines)
+{
+    const auto sell = [&](const QString &name) {
+        driver->put_StringForPrinting(name);
+        driver->put_Price(rub(5));
+        driver->put_Quantity(1);
+        driver->put_Department(1);
+        return driver->Sale();
+    };
+    const auto namesIn = [](EmulatedRegister &device) {
+        QStringList names;
+        for (const ReceiptItem &item : device.model().receipt.items())
+            names << item.name;
+        return names;
+    };
+    for (const QString &name : {QStringLiteral("Первый"), QStringLiteral("Второй"), QStringLiteral("Третий")})
+        ASSERT_EQ(sell(name), 0);
+    driver->put_Summ1(rub(15));
+    ASSERT_EQ(driver->CloseCheck(), 0);
+    ASSERT_EQ(sell(QStringLiteral("Новый")), 0);
+
+    const auto other = fixture.createRegister();
+    EXPECT_EQ(namesIn(*other), QStringList{QStringLiteral("Новый")});
+    EXPECT_EQ(namesIn(*device), QStringList{QStringLiteral("Новый")});
+    TZelfa otherDriver(other);
+    otherDriver.put_Summ1(rub(5));
+    ASSERT_EQ(otherDriver.CloseCheck(), 0);
+    EXPECT_FALSE(fixture.createRegister()->model().receipt.isReceiptOpen());
+    EXPECT_EQ(namesIn(*fixture.createRegister()), QStringList());
 }
 
 // A file that kept the revision counter in a table of its own goes on counting from it: parts stamped with
@@ -483,7 +518,7 @@ TEST(EmulatorStoreFile, AnOldRegistersRecordMovesIntoRows)
     for (int i = 0; i < 64; ++i)
         payments << QStringLiteral("'%1'").arg(i == 17 ? 550000 : 0);
     execOnFile(fixture.databasePath(),
-               {QStringLiteral("DROP TABLE registers"),
+               {QStringLiteral("DROP TABLE cash_registers"), QStringLiteral("DROP TABLE operation_registers"),
                 QStringLiteral("UPDATE device_state SET json = json_object('cash', json_array(%1), "
                                "'operations', json_array(1, 2, 3, 4, 5, 6, 7, 8), 'nonClearablePayments', json_array(%2), "
                                "'corrections', json_array('0', '0', '90000', '0')) WHERE part = 'registers'")
@@ -505,11 +540,42 @@ TEST(EmulatorStoreFile, AnOldRegistersRecordMovesIntoRows)
 
     const auto reopened = fixture.createRegister();
     QSqlQuery query(reopened->database().connection());
-    ASSERT_TRUE(query.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM registers), "
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM cash_registers) + (SELECT COUNT(*) FROM operation_registers), "
                                           "(SELECT json_type(json, '$.cash') FROM device_state WHERE part = 'registers')")));
     ASSERT_TRUE(query.next());
     EXPECT_EQ(query.value(0).toInt(), Registers::CashCount + Registers::OperationCount);
     EXPECT_TRUE(query.value(1).isNull());
+}
+
+// A file whose registers share one table keyed by kind and number: the rows move into a table per kind.
+TEST(EmulatorStoreFile, RegisterRowsOfTheEarlierLayoutMoveIntoATablePerKind)
+{
+    EmulatorFixture fixture;
+    fixture.createRegister();
+    execOnFile(fixture.databasePath(),
+               {QStringLiteral("DROP TABLE cash_registers"), QStringLiteral("DROP TABLE operation_registers"),
+                QStringLiteral("CREATE TABLE registers (kind TEXT NOT NULL, number INTEGER NOT NULL, value INTEGER NOT NULL, "
+                               "PRIMARY KEY (kind, number)) WITHOUT ROWID"),
+                QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 255) "
+                               "INSERT INTO registers SELECT 'cash', i, i * 100 FROM n UNION ALL "
+                               "SELECT 'operation', i, i + 7 FROM n")});
+
+    TZelfa driver(fixture.createRegister());
+    EXPECT_EQ(cashRegister(driver, 0), Currency());
+    EXPECT_EQ(cashRegister(driver, 121), Currency::fromScaled(12100));
+    EXPECT_EQ(cashRegister(driver, 255), Currency::fromScaled(25500));
+    driver.put_RegisterNumber(200);
+    ASSERT_EQ(driver.GetOperationReg(), 0);
+    EXPECT_EQ(driver.get_ContentsOfOperationRegister(), 207);
+
+    const auto reopened = fixture.createRegister();
+    QSqlQuery query(reopened->database().connection());
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM sqlite_master WHERE name = 'registers'), "
+                                          "(SELECT COUNT(*) FROM cash_registers), (SELECT COUNT(*) FROM operation_registers)")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 0);
+    EXPECT_EQ(query.value(1).toInt(), Registers::CashCount);
+    EXPECT_EQ(query.value(2).toInt(), Registers::OperationCount);
 }
 
 namespace {
@@ -601,11 +667,11 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"MissingField", "registers",
                "UPDATE device_state SET json = json_remove(json, '$.rows') WHERE part = 'registers'"},
         Damage{"RegisterNotANumber", "registers",
-               "UPDATE registers SET value = 'много' WHERE kind = 'cash' AND number = 200"},
+               "UPDATE cash_registers SET value = 'много' WHERE number = 200"},
         Damage{"NegativeCount", "registers",
-               "UPDATE registers SET value = -1 WHERE kind = 'operation' AND number = 3"},
-        Damage{"UnknownRegister", "registers", "UPDATE registers SET number = 256 WHERE kind = 'cash' AND number = 255"},
-        Damage{"LostRegisterRow", "registers", "DELETE FROM registers WHERE kind = 'operation' AND number = 255"},
+               "UPDATE operation_registers SET value = -1 WHERE number = 3"},
+        Damage{"UnknownRegister", "registers", "UPDATE cash_registers SET number = 256 WHERE number = 255"},
+        Damage{"LostRegisterRow", "registers", "DELETE FROM operation_registers WHERE number = 255"},
         Damage{"WrongType", "fiscal",
                "UPDATE device_state SET json = json_set(json, '$.lastDocument', 'много') WHERE part = 'fiscal'"},
         Damage{"ShortArrayInAnOldRecord", "registers",
@@ -749,6 +815,20 @@ TEST(EmulatorStoreTape, KeepsTheNewestTwentyThousandEntries)
     ASSERT_EQ(entries.size(), std::size_t(PaperTape::KeptEntries));
     EXPECT_EQ(entries.front().text, QStringLiteral("6"));
     EXPECT_EQ(entries.back().text, QStringLiteral("последняя"));
+
+    // The oldest stored entries go a step at a time: the stored tape stays within a step of the kept length.
+    const auto storedEntries = [&] {
+        QSqlQuery query(device->database().connection());
+        EXPECT_TRUE(query.exec(QStringLiteral("SELECT COUNT(*) FROM tape")));
+        return query.next() ? query.value(0).toInt() : -1;
+    };
+    for (int i = 0; i < PaperTape::TrimStep; ++i) {
+        ASSERT_EQ(driver.PrintString(), 0);
+        ASSERT_LT(storedEntries(), PaperTape::KeptEntries + PaperTape::TrimStep);
+    }
+    entries = device->tapeEntries();
+    ASSERT_EQ(entries.size(), std::size_t(PaperTape::KeptEntries));
+    EXPECT_EQ(entries.front().text, QString::number(PaperTape::TrimStep + 6));
 }
 
 // A tape of an older file, numbered through SQLite's sequence table, keeps its entries in order and goes on.
