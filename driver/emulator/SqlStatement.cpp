@@ -41,8 +41,12 @@ SqlStatement &SqlStatement::bind(int index, const QString &text)
 {
     if (text.isNull())
         return bindNull(index);
-    const qsizetype bytes = text.size() * qsizetype(sizeof(char16_t));
-    if (sqlite3_bind_text16(FStatement, index + 1, text.utf16(), static_cast<int>(bytes), SQLITE_TRANSIENT) != SQLITE_OK)
+    // Qt's UTF-8 conversion is much quicker than SQLite's own from UTF-16; the file stores UTF-8 either way.
+    // An empty text stays a text, not NULL.
+    const QByteArray utf8 = text.toUtf8();
+    if (sqlite3_bind_text(FStatement, index + 1, utf8.isNull() ? "" : utf8.constData(), static_cast<int>(utf8.size()),
+                          SQLITE_TRANSIENT)
+        != SQLITE_OK)
         fail();
     return *this;
 }

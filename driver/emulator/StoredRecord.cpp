@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -208,22 +209,49 @@ void appendString(QByteArray &out, const QString &text)
     static constexpr char Digits[] = "0123456789abcdef";
     out.append('"');
     const QByteArray utf8 = text.toUtf8();
-    for (const char c : utf8) {
+    // Runs of bytes that need no escape go in whole.
+    qsizetype plainFrom = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out.append('\\').append(c);
-        } else if (byte < 0x20) {
-            out.append("\\u00", 4).append(Digits[byte >> 4]).append(Digits[byte & 0xF]);
+        if (c != '"' && c != '\\' && byte >= 0x20)
+            continue;
+        out.append(utf8.constData() + plainFrom, i - plainFrom);
+        plainFrom = i + 1;
+        if (byte >= 0x20) {
+            const char escaped[] = {'\\', c};
+            out.append(escaped, 2);
         } else {
-            out.append(c);
+            const char escaped[] = {'\\', 'u', '0', '0', Digits[byte >> 4], Digits[byte & 0xF]};
+            out.append(escaped, 6);
         }
     }
+    out.append(utf8.constData() + plainFrom, utf8.size() - plainFrom);
     out.append('"');
+}
+
+namespace {
+
+void appendInteger(QByteArray &out, qint64 value)
+{
+    char digits[24];
+    const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), value);
+    Q_UNUSED(error); // 24 characters hold every 64-bit integer
+    out.append(digits, end - digits);
+}
+
+} // namespace
+
+Writer::Writer()
+{
+    // A record is a few hundred bytes: one allocation, no growing.
+    FText.reserve(512);
 }
 
 Writer &Writer::key(const char *name)
 {
-    FText.append(FText.isEmpty() ? '{' : ',').append('"').append(name).append("\":", 2);
+    const char opening[] = {FText.isEmpty() ? '{' : ',', '"'};
+    FText.append(opening, 2).append(name).append("\":", 2);
     return *this;
 }
 
@@ -236,7 +264,7 @@ Writer &Writer::text(const char *name, const QString &value)
 
 Writer &Writer::integer(const char *name, qint64 value)
 {
-    key(name).FText.append(QByteArray::number(value));
+    appendInteger(key(name).FText, value);
     return *this;
 }
 
@@ -255,7 +283,8 @@ Writer &Writer::boolean(const char *name, bool value)
 
 Writer &Writer::money(const char *name, Currency amount)
 {
-    key(name).FText.append('"').append(QByteArray::number(static_cast<qlonglong>(amount.scaled()))).append('"');
+    appendInteger(key(name).FText.append('"'), amount.scaled());
+    FText.append('"');
     return *this;
 }
 

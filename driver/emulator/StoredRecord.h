@@ -55,6 +55,7 @@ QString compact(const QJsonObject &json);
 class Writer final
 {
 public:
+    Writer();
     Writer &text(const char *key, const QString &value);
     Writer &integer(const char *key, qint64 value);
     // A finite number, written as QJsonDocument writes it; anything else is null.

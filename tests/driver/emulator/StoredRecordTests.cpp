@@ -26,6 +26,7 @@ TEST(StoredRecordWriter, TextsAndNumbersReadBackAsQtWritesThem)
     const TextCase texts[] = {
         {"plain", QStringLiteral("Товар 1")},
         {"quotes and backslashes", QStringLiteral("a \"b\" \\c\\ /d")},
+        {"escapes at both ends", QStringLiteral("\"\\") + QChar(2)},
         {"control characters", QStringLiteral("line\nbreak\ttab\r") + QChar(1) + QChar(0x1F)},
         {"outside the basic plane", QString::fromUtf8("\xF0\x9F\x98\x80 smile")},
         {"empty", QString()},
@@ -110,7 +111,7 @@ TEST(StoredRecordWriter, FiscalStorageRecordReadsBackWhole)
     EXPECT_EQ(read.takeComposite(1223), fiscal.takeComposite(1223));
 }
 
-// The kept statements: values bound by index, NULL for a null text or array, a failed run that leaves the
+// The kept statements: values bound by index, NULL for a null text or array (an empty text stays a text), a failed run that leaves the
 // statement usable for the next.
 TEST(SqlStatement, BindsReadsAndRecoversFromAFailedRun)
 {
@@ -131,6 +132,7 @@ TEST(SqlStatement, BindsReadsAndRecoversFromAFailedRun)
         EXPECT_TRUE(e.message().contains(QStringLiteral("t.id"))) << e.message().toStdString();
     }
     insert.bind(0, 3).bindText(1, "utf-8 текст").bind(3, 0).run();
+    insert.bind(0, 4).bind(1, QStringLiteral("")).bind(3, 0).run(); // empty, not null
 
     SqlStatement &select = database.statement(QStringLiteral("SELECT id, name, data, n FROM t ORDER BY id"));
     QStringList rows;
@@ -145,7 +147,7 @@ TEST(SqlStatement, BindsReadsAndRecoversFromAFailedRun)
     });
     // A value stays bound until it is bound again: the third row takes the second's NULL array.
     EXPECT_EQ(rows.join(u' ').toStdString(),
-              QStringLiteral("1|Товар|0001|1099511627776|1|0 2|NULL|NULL|-1|1|0 3|utf-8 текст|NULL|0|1|0").toStdString());
+              QStringLiteral("1|Товар|0001|1099511627776|1|0 2|NULL|NULL|-1|1|0 3|utf-8 текст|NULL|0|1|0 4||NULL|0|1|0").toStdString());
 
     // A read that stops early is reset by forEachRow even when the row throws: the table is not left locked.
     EXPECT_THROW(forEachRow(select, [](const SqlStatement &) { throw Exception(QStringLiteral("stop")); }), Exception);
