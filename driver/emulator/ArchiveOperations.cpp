@@ -103,7 +103,7 @@ QByteArray archiveEntry(const FiscalDocument &document, int archiveType)
         return QStringLiteral("%1;%2;%3;%4\r\n")
             .arg(document.number)
             .arg(document.type)
-            .arg(document.date.toString(Qt::ISODate), QString::fromLatin1(document.tlv.toHex().toUpper()))
+            .arg(StoredRecord::isoText(document.date), QString::fromLatin1(document.tlv.toHex().toUpper()))
             .toLatin1();
     return document.tlv;
 }

@@ -83,7 +83,7 @@ QByteArray registrationsText(const std::vector<Registration> &registrations)
 {
     return arrayText(registrations, [](StoredRecord::Writer &w, const Registration &r) {
         w.integer("document", r.documentNumber)
-            .text("date", r.date.toString(Qt::ISODate))
+            .text("date", StoredRecord::isoText(r.date))
             .integer("fiscalSign", r.fiscalSign)
             .text("inn", r.inn)
             .text("rnm", r.rnm)
@@ -254,7 +254,7 @@ void FiscalStorage::saveRows(QSqlDatabase &db)
         SqlStatement &insert = EmulatorDatabase::statement(
             db, QStringLiteral("INSERT OR REPLACE INTO ofd_tickets (document, date, sign) VALUES (?, ?, ?)"));
         for (const OfdTicket &t : FNewTickets)
-            insert.bind(0, t.document).bind(1, t.date.toString(Qt::ISODate)).bindBlob(2, t.fiscalSignOFD).run();
+            insert.bind(0, t.document).bind(1, StoredRecord::isoText(t.date)).bindBlob(2, t.fiscalSignOFD).run();
         FNewTickets.clear();
     }
     if (FPending.empty())
@@ -264,7 +264,7 @@ void FiscalStorage::saveRows(QSqlDatabase &db)
     for (const FiscalDocument &d : FPending)
         insert.bind(0, d.number)
             .bind(1, d.type)
-            .bind(2, d.date.toString(Qt::ISODate))
+            .bind(2, StoredRecord::isoText(d.date))
             .bind(3, static_cast<qint64>(d.fiscalSign))
             .bind(4, d.session)
             .bind(5, d.operationType)

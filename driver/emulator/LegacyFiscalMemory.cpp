@@ -2,14 +2,7 @@
 
 #include <QJsonArray>
 
-namespace {
-
-QString isoText(const QDateTime &date)
-{
-    return date.toString(Qt::ISODate);
-}
-
-} // namespace
+using StoredRecord::isoText;
 
 const LegacyFiscalMemory::Fiscalization &LegacyFiscalMemory::addFiscalization(Fiscalization fiscalization,
                                                                               const QString &eklzNumber)

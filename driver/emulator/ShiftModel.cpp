@@ -14,7 +14,7 @@ QJsonObject ShiftModel::toJson() const
 {
     return {{QStringLiteral("open"), FOpen},
             {QStringLiteral("number"), FNumber},
-            {QStringLiteral("openedAt"), FOpenedAt.toString(Qt::ISODate)}};
+            {QStringLiteral("openedAt"), StoredRecord::isoText(FOpenedAt)}};
 }
 
 void ShiftModel::fromJson(const QJsonObject &json)

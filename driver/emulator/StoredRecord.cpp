@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 
@@ -181,6 +183,27 @@ QDate date(const QJsonObject &json, const char *key)
 QString moneyText(Currency amount)
 {
     return QString::number(static_cast<qlonglong>(amount.scaled()));
+}
+
+QString isoText(const QDateTime &value)
+{
+    const QDate date = value.date();
+    const QTime time = value.time();
+    // Qt writes nothing for an invalid time and knows the rules for years outside four digits.
+    if (!value.isValid() || date.year() < 0 || date.year() > 9999)
+        return value.toString(Qt::ISODate);
+    char text[32];
+    int length = std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", date.year(), date.month(), date.day(),
+                               time.hour(), time.minute(), time.second());
+    if (value.timeSpec() == Qt::UTC) {
+        text[length++] = 'Z';
+    } else if (value.timeSpec() == Qt::OffsetFromUTC) {
+        const int offset = value.offsetFromUtc();
+        const int minutes = std::abs(offset) / 60;
+        length += std::snprintf(text + length, sizeof text - std::size_t(length), "%c%02d:%02d", offset < 0 ? '-' : '+',
+                                minutes / 60, minutes % 60);
+    }
+    return QString::fromLatin1(text, length);
 }
 
 EStoredRecordError unreadable(const QString &fileName, const QString &record, const QString &detail)

@@ -44,6 +44,9 @@ QDateTime dateTime(const QJsonObject &json, const char *key);
 QDate date(const QJsonObject &json, const char *key);
 
 QString moneyText(Currency amount);
+// A date and time as QDateTime::toString(Qt::ISODate) writes it ("2026-12-01T10:00:00", then "Z" or "+03:00"
+// for a time in UTC or at an offset), without its general formatter.
+QString isoText(const QDateTime &value);
 // The error that stops the register: the record `record` of the database file cannot be read, for `detail`.
 EStoredRecordError unreadable(const QString &fileName, const QString &record, const QString &detail);
 // Throws the database error of a failed statement.

@@ -63,6 +63,32 @@ TEST(StoredRecordWriter, TextsAndNumbersReadBackAsQtWritesThem)
                  EStoredRecordError);
 }
 
+// The archive's and the records' times are written as Qt writes ISO text, and read back by Qt.
+TEST(StoredRecordWriter, IsoTextOfATimeIsQtsOwn)
+{
+    const QDate date(2026, 12, 1);
+    const QTime time(9, 5, 7, 450);
+    const QDateTime times[] = {
+        QDateTime(date, time),
+        QDateTime(date, time, Qt::UTC),
+        QDateTime(date, time, Qt::OffsetFromUTC, 3 * 3600),
+        QDateTime(date, time, Qt::OffsetFromUTC, -(5 * 3600 + 30 * 60)),
+        QDateTime(date, time, Qt::OffsetFromUTC, 0),
+        QDateTime(QDate(1, 1, 1), QTime(0, 0)),
+        QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC),
+        QDateTime(QDate(10000, 1, 1), QTime(0, 0)),
+        QDateTime(),
+    };
+    for (const QDateTime &value : times) {
+        const QString text = StoredRecord::isoText(value);
+        EXPECT_EQ(text, value.toString(Qt::ISODate)) << value.toString().toStdString();
+        if (value.isValid() && value.date().year() <= 9999) {
+            EXPECT_EQ(QDateTime::fromString(text, Qt::ISODate).toSecsSinceEpoch(), value.toSecsSinceEpoch())
+                << text.toStdString();
+        }
+    }
+}
+
 TEST(StoredRecordWriter, ReceiptLineReadsBackAsItWasSold)
 {
     ReceiptItem item;
