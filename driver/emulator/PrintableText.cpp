@@ -1,30 +1,10 @@
 #include "PrintableText.h"
 
+#include "driver/emulator/CodePage866.h"
+
 #include <QCoreApplication>
-#include <QSet>
-#include <QStringDecoder>
 
 namespace {
-
-// The characters of the register's code page that print: every byte from the blank up, except DEL.
-const QSet<char32_t> &printableCharacters()
-{
-    static const QSet<char32_t> characters = [] {
-        QStringDecoder decoder("IBM866");
-        if (!decoder.isValid())
-            throw Exception(QCoreApplication::translate("Emulator", "Нет кодировки IBM866"));
-        QByteArray bytes;
-        for (int byte = 0x20; byte <= 0xFF; ++byte)
-            if (byte != 0x7F)
-                bytes.append(static_cast<char>(byte));
-        const QString decoded = decoder.decode(bytes);
-        QSet<char32_t> set;
-        for (const char32_t c : decoded.toUcs4())
-            set.insert(c);
-        return set;
-    }();
-    return characters;
-}
 
 QString codePoint(char32_t c)
 {
@@ -35,7 +15,6 @@ QString codePoint(char32_t c)
 
 void checkPrintable(const QString &text)
 {
-    const QSet<char32_t> &printable = printableCharacters();
     int position = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         ++position;
@@ -45,7 +24,7 @@ void checkPrintable(const QString &text)
             c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
             ++i;
         }
-        if (printable.contains(c))
+        if (CodePage866::isPrintable(c))
             continue;
         const QString shown = QChar::category(c) == QChar::Other_Control || QChar::isSurrogate(c)
                                   ? QString()
