@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace CodePage866 {
 
@@ -33,20 +34,35 @@ bool isInvisible(char32_t c)
                        [c](const auto &range) { return c >= range.first && c <= range.second; });
 }
 
+constexpr int NoByte = -1;
+
 struct Tables
 {
-    std::array<char16_t, ByteCount> characterOf{};                 // by byte
-    std::array<std::pair<char16_t, uint8_t>, ByteCount> byteOf{};  // ordered by character
+    std::array<char16_t, ByteCount> characterOf{};
+    // Character to byte in pages of 256 characters by the character's high byte; page 0 holds no byte.
+    std::array<uint16_t, 256> pageOf{};
+    std::vector<std::array<int16_t, 256>> bytePages;
     char substitute = '?';
 
-    // The byte of a character of the code page; -1 for any other.
-    int find(char16_t c) const
+    Tables() { bytePages.emplace_back().fill(NoByte); }
+
+    void add(char16_t c, uint8_t byte)
     {
-        if (c < 0x80 && characterOf[c] == c)
-            return c;
-        const auto *found = std::lower_bound(byteOf.begin(), byteOf.end(), c,
-                                             [](const std::pair<char16_t, uint8_t> &entry, char16_t key) { return entry.first < key; });
-        return found != byteOf.end() && found->first == c ? found->second : -1;
+        uint16_t &page = pageOf[c >> 8];
+        if (page == 0) {
+            page = static_cast<uint16_t>(bytePages.size());
+            bytePages.emplace_back().fill(NoByte);
+        }
+        bytePages[page][c & 0xFF] = byte;
+    }
+
+    // The byte of a character of the code page; NoByte for any other.
+    int find(char16_t c) const { return bytePages[pageOf[c >> 8]][c & 0xFF]; }
+
+    bool prints(char16_t c) const
+    {
+        const int byte = find(c);
+        return byte >= Blank && byte != Delete;
     }
 };
 
@@ -64,9 +80,8 @@ const Tables &tables()
         Tables tables;
         for (int byte = 0; byte < ByteCount; ++byte) {
             tables.characterOf[byte] = decoded.at(byte).unicode();
-            tables.byteOf[byte] = {decoded.at(byte).unicode(), static_cast<uint8_t>(byte)};
+            tables.add(decoded.at(byte).unicode(), static_cast<uint8_t>(byte));
         }
-        std::sort(tables.byteOf.begin(), tables.byteOf.end());
         // What the converter puts for a character it has no byte for.
         const QByteArray outside = encoder.encode(QStringView(u"\u4E00"));
         if (!outside.isEmpty())
@@ -115,12 +130,12 @@ QString decode(QByteArrayView bytes)
     return text;
 }
 
-bool isPrintable(char32_t c)
+qsizetype firstUnprintable(QStringView text)
 {
-    if (c > 0xFFFF)
-        return false;
-    const int byte = tables().find(static_cast<char16_t>(c));
-    return byte >= Blank && byte != Delete;
+    const Tables &code = tables();
+    // A surrogate has no byte: a character beyond the basic plane stops the search at its first half.
+    const auto *found = std::find_if_not(text.begin(), text.end(), [&code](QChar c) { return code.prints(c.unicode()); });
+    return found == text.end() ? -1 : found - text.begin();
 }
 
 } // namespace CodePage866

@@ -15,7 +15,8 @@ namespace CodePage866 {
 
 QByteArray encode(QStringView text);
 QString decode(QByteArrayView bytes);
-// True for a character of the code page that prints: one of a byte from the blank up, except DEL.
-bool isPrintable(char32_t c);
+// The position of the first code unit that is not a character of the code page that prints (one of a byte
+// from the blank up, except DEL); -1 when every character prints.
+qsizetype firstUnprintable(QStringView text);
 
 } // namespace CodePage866

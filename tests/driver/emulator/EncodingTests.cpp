@@ -48,7 +48,7 @@ TEST(CodePage866, ConvertsExactlyAsQtsConverter)
         const QByteArray byte = qtEncoder.encode(text);
         const bool printable = byte.size() == 1 && static_cast<uint8_t>(byte[0]) >= 0x20 && byte[0] != '\x7F'
                                && QString(qtDecoder.decode(byte)) == text;
-        if (CodePage866::isPrintable(unit) != printable)
+        if ((CodePage866::firstUnprintable(text) < 0) != printable)
             differences << QStringLiteral("U+%1 printable: %2").arg(unit, 4, 16, QLatin1Char('0'))
                                .arg(printable ? QStringLiteral("expected") : QStringLiteral("not expected"));
     }
@@ -56,7 +56,7 @@ TEST(CodePage866, ConvertsExactlyAsQtsConverter)
                              0x1D17Bu, 0xDFFFFu, 0xE0000u, 0xE0001u, 0xE0FFFu, 0xE1000u, 0x10FFFFu}) {
         compareEncoding(QString::fromUcs4(&c, 1));
         compareEncoding(QStringLiteral("a") + QString::fromUcs4(&c, 1) + QStringLiteral("б"));
-        EXPECT_FALSE(CodePage866::isPrintable(c));
+        EXPECT_EQ(CodePage866::firstUnprintable(QStringLiteral("ab") + QString::fromUcs4(&c, 1)), 2);
     }
     const QChar high(0xD83D);
     const QChar low(0xDE00);
