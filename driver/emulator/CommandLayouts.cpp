@@ -3,11 +3,10 @@
 #include "driver/CommandCodes.h"
 #include "driver/HexConversion.h"
 #include "driver/InputText.h"
+#include "driver/emulator/CodePage866.h"
 #include "driver/emulator/ResultCodes.h"
 
 #include <QDate>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTime>
 
 #include <algorithm>
@@ -15,7 +14,6 @@
 #include <utility>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 
 // Kept inside the unit's namespace: the field tables' short names would meet others in a unity batch.
 namespace CommandLayouts {
@@ -482,10 +480,31 @@ constexpr bool tailsComeLast()
 }
 static_assert(tailsComeLast(), "a tail runs to the end of the body");
 
+constexpr int MaxNumberSize = 8;
+
+constexpr bool isNumber(const CommandField &field)
+{
+    return field.encoding == E::Unsigned || field.encoding == E::Amount || field.encoding == E::Number
+           || field.encoding == E::Millionths || field.encoding == E::Thousandths || field.encoding == E::Hundredths;
+}
+
+constexpr bool numbersFitAWord()
+{
+    for (const CommandLayout &layout : Layouts)
+        for (const std::span<const CommandField> fields : {layout.request, layout.answer})
+            for (const CommandField &field : fields)
+                if (isNumber(field) && field.size > MaxNumberSize)
+                    return false;
+    return true;
+}
+static_assert(numbersFitAWord(), "a number field is read and written as 64 bits");
+
 void appendUnsigned(QByteArray &bytes, uint64_t value, int size)
 {
+    char little[MaxNumberSize] = {};
     for (int i = 0; i < size; ++i)
-        bytes.append(char((value >> (8 * i)) & 0xFF));
+        little[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    bytes.append(little, size);
 }
 
 uint64_t readUnsigned(const QByteArray &bytes, int offset, int size)
@@ -501,76 +520,77 @@ bool fitsUnsigned(int64_t value, int size)
     return value >= 0 && (size >= 8 || static_cast<uint64_t>(value) < (uint64_t(1) << (8 * size)));
 }
 
-QStringEncoder cp866Encoder()
+// The text's first `width` bytes, then zero bytes up to `width`.
+void appendZeroPadded(QByteArray &bytes, const QByteArray &text, int width)
 {
-    QStringEncoder encoder("IBM866", QStringConverter::Flag::Stateless);
-    if (!encoder.isValid())
-        throw std::runtime_error("IBM866 is not available");
-    return encoder;
+    const qsizetype kept = std::min<qsizetype>(text.size(), width);
+    bytes.append(text.constData(), kept);
+    if (kept < width)
+        bytes.append(width - kept, '\0');
 }
 
-QByteArray zeroPadded(const QByteArray &text, int width)
+void appendBytes(QByteArray &bytes, char first, char second, char third)
 {
-    return text.left(width) + QByteArray(std::max<qsizetype>(0, width - text.size()), '\0');
+    const char three[] = {first, second, third};
+    bytes.append(three, std::size(three));
 }
 
 // The text before the first zero byte.
-QString zeroPaddedText(QByteArray bytes)
+QString zeroPaddedText(QByteArrayView bytes)
 {
-    if (const qsizetype end = bytes.indexOf('\0'); end >= 0)
-        bytes.truncate(end);
-    QStringDecoder decoder("IBM866");
-    return decoder.decode(bytes);
+    const auto *end = std::find(bytes.begin(), bytes.end(), '\0');
+    return CodePage866::decode(bytes.first(end - bytes.begin()));
 }
 
-// One field's bytes from its property; none when the value has no place in the field.
-std::optional<QByteArray> encodeField(const CommandField &field, const PropertyStore &props)
+// Appends one field's bytes from its property; false, with nothing appended, when the value has no place in
+// the field.
+bool appendField(QByteArray &bytes, const CommandField &field, const PropertyStore &props)
 {
     const QVariant &value = props.value(field.property);
-    QByteArray bytes;
     switch (field.encoding) {
     case E::Unsigned: {
         const int64_t number = value.typeId() == QMetaType::Bool ? value.toBool() : value.toLongLong();
         if (!fitsUnsigned(number, field.size))
-            return std::nullopt;
+            return false;
         appendUnsigned(bytes, static_cast<uint64_t>(number), field.size);
-        return bytes;
+        return true;
     }
     case E::Amount: {
         const Currency amount = value.value<Currency>();
         if (amount.scaled() % (Currency::Scale / KopecksPerUnit) != 0)
-            return std::nullopt;
+            return false;
         const int64_t kopecks = amount.scaled() / (Currency::Scale / KopecksPerUnit);
         if (!fitsUnsigned(kopecks, field.size))
-            return std::nullopt;
+            return false;
         appendUnsigned(bytes, static_cast<uint64_t>(kopecks), field.size);
-        return bytes;
+        return true;
     }
-    case E::TextTail: {
-        QStringEncoder encoder = cp866Encoder();
-        bytes = encoder.encode(value.toString());
-        return bytes.left(field.size);
-    }
+    case E::TextTail:
+        bytes.append(CodePage866::encode(value.toString()).left(field.size));
+        return true;
     // The driver sends the first frame's worth of data longer than a frame.
     case E::ByteTail:
-        return value.toString().toLatin1().left(field.size);
+        bytes.append(value.toString().toLatin1().left(field.size));
+        return true;
     case E::HexTail:
-        return HexToBytes(value.toString()).left(field.size);
+        bytes.append(HexToBytes(value.toString()).left(field.size));
+        return true;
     case E::TableValue:
         // Only a request carries it, encoded with the register's tables at hand.
-        return std::nullopt;
+        return false;
     case E::Text:
         // The driver sends the first line's worth; the rest of the text is not part of this command.
-        return zeroPadded(cp866Encoder().encode(value.toString()), field.size);
+        appendZeroPadded(bytes, CodePage866::encode(value.toString()), field.size);
+        return true;
     case E::Millionths:
     case E::Thousandths:
     case E::Hundredths: {
         const double scaled = std::round(value.toDouble() * scaleOf(field.encoding));
         if (!std::isfinite(scaled) || scaled < 0.0 || scaled > static_cast<double>(std::numeric_limits<int64_t>::max())
             || !fitsUnsigned(static_cast<int64_t>(scaled), field.size))
-            return std::nullopt;
+            return false;
         appendUnsigned(bytes, static_cast<uint64_t>(scaled), field.size);
-        return bytes;
+        return true;
     }
     case E::Number: {
         const QString digits = value.toString().trimmed();
@@ -578,9 +598,9 @@ std::optional<QByteArray> encodeField(const CommandField &field, const PropertyS
         bool ok = false;
         const qulonglong number = digits.toULongLong(&ok);
         if (!decimal || !ok || (field.size < 8 && number >= (uint64_t(1) << (8 * field.size))))
-            return std::nullopt;
+            return false;
         appendUnsigned(bytes, number, field.size);
-        return bytes;
+        return true;
     }
     case E::Ribbons: {
         uint8_t flags = 0;
@@ -591,24 +611,24 @@ std::optional<QByteArray> encodeField(const CommandField &field, const PropertyS
         if (props.get<P::UseSlipDocument>())
             flags |= SlipDocumentBit;
         bytes.append(char(flags));
-        return bytes;
+        return true;
     }
     case E::Date: {
         const QDate date = value.value<TDateTime>().date();
         if (!date.isValid() || date.year() < FirstYearOfCentury || date.year() >= FirstYearOfCentury + 100)
-            return std::nullopt;
-        bytes.append(char(date.day())).append(char(date.month())).append(char(date.year() % 100));
-        return bytes;
+            return false;
+        appendBytes(bytes, char(date.day()), char(date.month()), char(date.year() % 100));
+        return true;
     }
     case E::Time: {
         const QTime time = value.value<TDateTime>().time();
         if (!time.isValid())
-            return std::nullopt;
-        bytes.append(char(time.hour())).append(char(time.minute())).append(char(time.second()));
-        return bytes;
+            return false;
+        appendBytes(bytes, char(time.hour()), char(time.minute()), char(time.second()));
+        return true;
     }
     }
-    return std::nullopt;
+    return false;
 }
 
 // One field's value from its bytes into its property; false for bytes that hold no valid value.
@@ -637,8 +657,7 @@ bool decodeField(const CommandField &field, const QByteArray &bytes, int offset,
     }
     case E::TextTail: {
         // Every byte of the tail is text, zero bytes too, so the same body is sent again.
-        QStringDecoder decoder("IBM866");
-        const QString decoded = decoder.decode(bytes.mid(offset));
+        const QString decoded = CodePage866::decode(QByteArrayView(bytes).sliced(offset));
         props.setValue(field.property, QVariant::fromValue(decoded));
         return true;
     }
@@ -709,24 +728,25 @@ std::optional<int64_t> tableNumber(const ::TableField &tableField, const Propert
     return tableField.maximum > std::numeric_limits<int32_t>::max() ? static_cast<uint32_t>(number) : number;
 }
 
-// No bytes for a field the tables do not hold: the register answers that it is not defined.
-std::optional<QByteArray> encodeTableValue(const CommandField &field, const PropertyStore &props, const DeviceTables &tables)
+// Appends the addressed table field's value; false, with nothing appended, when it does not fit. No bytes for
+// a field the tables do not hold: the register answers that it is not defined.
+bool appendTableValue(QByteArray &bytes, const CommandField &field, const PropertyStore &props, const DeviceTables &tables)
 {
     const auto [tableField, width] = addressedTableField(field, props, tables);
     if (!tableField)
-        return QByteArray();
+        return true;
     if (tableField->isText) {
-        const QByteArray text = cp866Encoder().encode(props.get<P::ValueOfFieldString>());
+        const QByteArray text = CodePage866::encode(props.get<P::ValueOfFieldString>());
         if (text.size() > tableField->size)
-            return std::nullopt;
-        return zeroPadded(text, width);
+            return false;
+        appendZeroPadded(bytes, text, width);
+        return true;
     }
-    QByteArray bytes;
     const std::optional<int64_t> number = tableNumber(*tableField, props);
     if (!number || !fitsUnsigned(*number, width))
-        return std::nullopt;
+        return false;
     appendUnsigned(bytes, static_cast<uint64_t>(*number), width);
-    return bytes;
+    return true;
 }
 
 int32_t decodeTableValue(const CommandField &field, const QByteArray &body, int offset, PropertyStore &props,
@@ -805,7 +825,9 @@ std::optional<QByteArray> encodeRequest(const CommandLayout &layout, int32_t pas
     // A typed call sends a service command with its service data cleared.
     if (!layout.operation)
         return QByteArray(ServiceDataSize, '\0');
+    const auto [fixedSize, tailSize] = requestSizes(layout);
     QByteArray body;
+    body.reserve(fixedSize + tailSize);
     if (layout.password != PasswordKind::None)
         appendUnsigned(body, static_cast<uint32_t>(password), PasswordSize);
     if (layout.selector)
@@ -817,11 +839,10 @@ std::optional<QByteArray> encodeRequest(const CommandLayout &layout, int32_t pas
             body.append(madeTail);
             continue;
         }
-        const std::optional<QByteArray> bytes =
-            field.encoding == E::TableValue ? encodeTableValue(field, props, tables) : encodeField(field, props);
-        if (!bytes)
+        const bool fits = field.encoding == E::TableValue ? appendTableValue(body, field, props, tables)
+                                                          : appendField(body, field, props);
+        if (!fits)
             return std::nullopt;
-        body.append(*bytes);
     }
     return body;
 }
@@ -831,7 +852,8 @@ QByteArray encodeAnswer(const CommandLayout &layout, const PropertyStore &props)
     QByteArray data;
     for (const CommandField &field : layout.answer)
         // A value the field cannot hold is answered as zeros, as the register's counter would have wrapped.
-        data.append(encodeField(field, props).value_or(QByteArray(field.size, '\0')));
+        if (!appendField(data, field, props))
+            data.append(field.size, '\0');
     return data;
 }
 

@@ -1,30 +1,10 @@
 #include "PrintableText.h"
 
+#include "driver/emulator/CodePage866.h"
+
 #include <QCoreApplication>
-#include <QSet>
-#include <QStringDecoder>
 
 namespace {
-
-// The characters of the register's code page that print: every byte from the blank up, except DEL.
-const QSet<char32_t> &printableCharacters()
-{
-    static const QSet<char32_t> characters = [] {
-        QStringDecoder decoder("IBM866");
-        if (!decoder.isValid())
-            throw Exception(QCoreApplication::translate("Emulator", "Нет кодировки IBM866"));
-        QByteArray bytes;
-        for (int byte = 0x20; byte <= 0xFF; ++byte)
-            if (byte != 0x7F)
-                bytes.append(static_cast<char>(byte));
-        const QString decoded = decoder.decode(bytes);
-        QSet<char32_t> set;
-        for (const char32_t c : decoded.toUcs4())
-            set.insert(c);
-        return set;
-    }();
-    return characters;
-}
 
 QString codePoint(char32_t c)
 {
@@ -35,26 +15,20 @@ QString codePoint(char32_t c)
 
 void checkPrintable(const QString &text)
 {
-    const QSet<char32_t> &printable = printableCharacters();
-    int position = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        ++position;
-        char32_t c = text.at(i).unicode();
-        // A pair of surrogates is one character; a lone one is a character of its own (and never printable).
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-            ++i;
-        }
-        if (printable.contains(c))
-            continue;
-        const QString shown = QChar::category(c) == QChar::Other_Control || QChar::isSurrogate(c)
-                                  ? QString()
-                                  : QStringLiteral(" «%1»").arg(QString::fromUcs4(&c, 1));
-        throw EUnprintableText(
-            QCoreApplication::translate("Emulator",
-                                        "Символ %1%2 в позиции %3 не печатается ККТ: управляющие символы и символы "
-                                        "вне кодовой страницы 866 не допускаются")
-                .arg(codePoint(c), shown)
-                .arg(position));
-    }
+    const qsizetype at = CodePage866::firstUnprintable(text);
+    if (at < 0)
+        return;
+    // Every character before it prints, so none of them is a pair of surrogates: it is character at + 1. A
+    // pair is one character; a lone surrogate is a character of its own.
+    char32_t c = text.at(at).unicode();
+    if (text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate())
+        c = QChar::surrogateToUcs4(text.at(at), text.at(at + 1));
+    const QString shown = QChar::category(c) == QChar::Other_Control || QChar::isSurrogate(c)
+                              ? QString()
+                              : QStringLiteral(" «%1»").arg(QString::fromUcs4(&c, 1));
+    throw EUnprintableText(QCoreApplication::translate("Emulator",
+                                                       "Символ %1%2 в позиции %3 не печатается ККТ: управляющие символы и "
+                                                       "символы вне кодовой страницы 866 не допускаются")
+                               .arg(codePoint(c), shown)
+                               .arg(at + 1));
 }

@@ -1,58 +1,92 @@
 #include "Tlv.h"
 
-#include "driver/Exceptions.h"
+#include "driver/emulator/CodePage866.h"
 #include "driver/emulator/PrintableText.h"
 
-#include <QCoreApplication>
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include <cstring>
 
 namespace Tlv {
 
+namespace {
+
+constexpr qsizetype HeaderSize = 4;
+
+void putLittleEndian(char *to, uint64_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        to[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// A TLV of a value `size` bytes long: the header written, the value's bytes after it left to fill.
+QByteArray withHeader(uint16_t tag, qsizetype size)
+{
+    QByteArray tlv(HeaderSize + size, Qt::Uninitialized);
+    putLittleEndian(tlv.data(), tag, 2);
+    putLittleEndian(tlv.data() + 2, static_cast<uint64_t>(size) & 0xFFFF, 2);
+    return tlv;
+}
+
+// The bytes of the shortest little-endian form of a number: one at least.
+int significantBytes(uint64_t value)
+{
+    int bytes = 1;
+    while (bytes < 8 && (value >> (8 * bytes)) != 0)
+        ++bytes;
+    return bytes;
+}
+
+} // namespace
+
 QByteArray littleEndian(uint64_t value, int bytes)
 {
-    QByteArray result;
-    for (int i = 0; i < bytes; ++i)
-        result.append(char((value >> (8 * i)) & 0xFF));
+    QByteArray result(bytes, Qt::Uninitialized);
+    putLittleEndian(result.data(), value, bytes);
     return result;
 }
 
 QByteArray encode(uint16_t tag, const QByteArray &value)
 {
-    return littleEndian(tag, 2) + littleEndian(static_cast<uint64_t>(value.size()) & 0xFFFF, 2) + value;
+    QByteArray tlv = withHeader(tag, value.size());
+    if (!value.isEmpty())
+        std::memcpy(tlv.data() + HeaderSize, value.constData(), static_cast<std::size_t>(value.size()));
+    return tlv;
 }
 
 QByteArray byte(uint16_t tag, uint8_t value)
 {
-    return encode(tag, littleEndian(value, 1));
+    QByteArray tlv = withHeader(tag, 1);
+    tlv[HeaderSize] = static_cast<char>(value);
+    return tlv;
 }
 
 QByteArray uint32(uint16_t tag, uint32_t value)
 {
-    return encode(tag, littleEndian(value, 4));
+    QByteArray tlv = withHeader(tag, 4);
+    putLittleEndian(tlv.data() + HeaderSize, value, 4);
+    return tlv;
 }
 
 QByteArray vln(uint16_t tag, uint64_t value)
 {
-    int bytes = 1;
-    while (bytes < 8 && (value >> (8 * bytes)) != 0)
-        ++bytes;
-    return encode(tag, littleEndian(value, bytes));
+    const int bytes = significantBytes(value);
+    QByteArray tlv = withHeader(tag, bytes);
+    putLittleEndian(tlv.data() + HeaderSize, value, bytes);
+    return tlv;
 }
 
 QByteArray fvln(uint16_t tag, uint64_t mantissa, int decimals)
 {
-    const QByteArray digits = vln(0, mantissa).mid(4);
-    return encode(tag, QByteArray(1, char(decimals)) + digits);
+    const int bytes = significantBytes(mantissa);
+    QByteArray tlv = withHeader(tag, 1 + bytes);
+    tlv[HeaderSize] = static_cast<char>(decimals);
+    putLittleEndian(tlv.data() + HeaderSize + 1, mantissa, bytes);
+    return tlv;
 }
 
 QByteArray text(uint16_t tag, const QString &value)
 {
     checkPrintable(value);
-    QStringEncoder encoder("IBM866");
-    if (!encoder.isValid())
-        throw Exception(QCoreApplication::translate("Emulator", "Нет кодировки IBM866"));
-    return encode(tag, encoder.encode(value));
+    return encode(tag, CodePage866::encode(value));
 }
 
 QByteArray unixTime(uint16_t tag, const QDateTime &value)
@@ -107,8 +141,7 @@ uint64_t number(const QByteArray &value)
 
 QString decodeText(const QByteArray &value)
 {
-    QStringDecoder decoder("IBM866");
-    return decoder.decode(value);
+    return CodePage866::decode(value);
 }
 
 } // namespace Tlv
