@@ -186,9 +186,6 @@ int nonClearablePaymentCash(ReceiptType type, int payment)
     return FirstNonClearablePaymentCash + typeIndex(type) * PaymentTypes + payment;
 }
 
-constexpr QLatin1StringView CashTable("cash_registers");
-constexpr QLatin1StringView OperationTable("operation_registers");
-// The kinds of the earlier layout, where one table held both.
 constexpr QLatin1StringView CashKind("cash");
 constexpr QLatin1StringView OperationKind("operation");
 
@@ -421,85 +418,37 @@ void Registers::readOldRecord(const QJsonObject &json)
     touch();
 }
 
+static_assert(Registers::CashCount == Registers::OperationCount, "a stored row holds a cash and an operation register");
+
 void Registers::createSchema(QSqlDatabase &db)
 {
-    // A table per kind, keyed by the register's number: an update finds its row by the row id, the cheapest
-    // search there is.
+    // A row per register number holds that number's cash and operation register. The 256 small rows fit one
+    // page, so a receipt writes one page of registers, and an update finds its row by the row id.
     QSqlQuery query(db);
-    for (const QLatin1StringView table : {CashTable, OperationTable})
-        StoredRecord::ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (number INTEGER PRIMARY KEY, "
-                                                       "value INTEGER NOT NULL)")
-                                            .arg(table)),
-                             query);
-    // A file of the earlier layout keeps both kinds in one table keyed by kind and number: its rows move over.
-    // A row whose number is no integer stays behind, so that the load counts it as lost.
+    StoredRecord::ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS register_values (number INTEGER PRIMARY KEY, "
+                                                   "cash INTEGER NOT NULL, operation INTEGER NOT NULL)")),
+                         query);
+    // A file of the earlier layout keeps a row per register keyed by kind and number: the pairs move over. A
+    // number without both rows, or that is no integer, stays behind, so that the load counts it as lost.
     StoredRecord::ensure(query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'registers'")), query);
     const bool earlierLayout = query.next() && query.value(0).toInt() != 0;
     query.finish(); // an unfinished read of the schema would lock the table dropped below
     if (!earlierLayout)
         return;
-    for (const auto &[table, kind] : {std::pair{CashTable, CashKind}, std::pair{OperationTable, OperationKind}})
-        StoredRecord::ensure(query.exec(QStringLiteral("INSERT OR REPLACE INTO %1 (number, value) SELECT number, value "
-                                                       "FROM registers WHERE kind = '%2' AND typeof(number) = 'integer'")
-                                            .arg(table, kind)),
-                             query);
+    StoredRecord::ensure(query.exec(QStringLiteral("INSERT OR REPLACE INTO register_values (number, cash, operation) "
+                                                   "SELECT c.number, c.value, o.value FROM registers c "
+                                                   "JOIN registers o ON o.kind = '%2' AND o.number = c.number "
+                                                   "WHERE c.kind = '%1' AND typeof(c.number) = 'integer'")
+                                        .arg(CashKind, OperationKind)),
+                         query);
     StoredRecord::ensure(query.exec(QStringLiteral("DROP TABLE registers")), query);
 }
 
 void Registers::clear(QSqlDatabase &db)
 {
     QSqlQuery query(db);
-    for (const QLatin1StringView table : {CashTable, OperationTable})
-        StoredRecord::ensure(query.exec(QStringLiteral("DELETE FROM %1").arg(table)), query);
+    StoredRecord::ensure(query.exec(QStringLiteral("DELETE FROM register_values")), query);
 }
-
-namespace {
-
-// Reads one kind's rows into store(number, value): every number once, each value within its bounds.
-template <std::size_t Count, typename Store>
-void loadRegisterRows(QSqlDatabase &db, QLatin1StringView table, qint64 minimum, qint64 maximum, Store &&store)
-{
-    std::bitset<Count> read;
-    SqlStatement &query = EmulatorDatabase::statement(db, QStringLiteral("SELECT number, value FROM %1").arg(table));
-    forEachRow(query, [&](const SqlStatement &row) {
-        const qint64 number = row.integer(0);
-        const qint64 value = row.integer(1);
-        if (number < 0 || number >= static_cast<qint64>(Count) || !row.isInteger(1) || value < minimum || value > maximum)
-            throw EStoredRecordError(
-                QCoreApplication::translate("EmulatorStore", "регистр %1 %2 не читается").arg(table, row.text(0)));
-        read.set(static_cast<std::size_t>(number));
-        store(static_cast<std::size_t>(number), value);
-    });
-    if (!read.all())
-        throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "прочитано %1 регистров вместо %2")
-                                     .arg(read.count())
-                                     .arg(Count));
-}
-
-// Writes the changed registers of one kind, valueOf(number) each.
-template <std::size_t Count, typename Value>
-void saveRegisterRows(QSqlDatabase &db, QLatin1StringView table, const std::bitset<Count> &changed, Value &&valueOf)
-{
-    if (changed.none())
-        return;
-    // The rows are there once written: an update finds its row with one search, where an insert that falls
-    // back to an update searches twice and opens a statement journal. A row missing yet is inserted.
-    SqlStatement &update =
-        EmulatorDatabase::statement(db, QStringLiteral("UPDATE %1 SET value = ? WHERE number = ?").arg(table));
-    for (std::size_t number = 0; number < Count; ++number) {
-        if (!changed.test(number))
-            continue;
-        const qint64 value = valueOf(number);
-        update.bind(0, value).bind(1, number).run();
-        if (update.changes() == 0)
-            EmulatorDatabase::statement(db, QStringLiteral("INSERT INTO %1 (number, value) VALUES (?, ?)").arg(table))
-                .bind(0, number)
-                .bind(1, value)
-                .run();
-    }
-}
-
-} // namespace
 
 void Registers::loadRows(QSqlDatabase &db)
 {
@@ -507,20 +456,53 @@ void Registers::loadRows(QSqlDatabase &db)
         return;
     FCash = {};
     FOperations = {};
-    loadRegisterRows<CashCount>(db, CashTable, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(),
-                                [&](std::size_t index, qint64 value) { FCash[index] = Currency::fromScaled(value); });
-    loadRegisterRows<OperationCount>(db, OperationTable, 0, INT32_MAX, [&](std::size_t index, qint64 value) {
-        FOperations[index] = static_cast<int32_t>(value);
+    std::bitset<CashCount> read;
+    SqlStatement &query =
+        EmulatorDatabase::statement(db, QStringLiteral("SELECT number, cash, operation FROM register_values"));
+    forEachRow(query, [&](const SqlStatement &row) {
+        const qint64 number = row.integer(0);
+        const qint64 cash = row.integer(1);
+        const qint64 operation = row.integer(2);
+        const auto refuse = [&](QLatin1StringView kind) {
+            return EStoredRecordError(
+                QCoreApplication::translate("EmulatorStore", "регистр %1 %2 не читается").arg(kind, row.text(0)));
+        };
+        if (number < 0 || number >= CashCount || !row.isInteger(1))
+            throw refuse(CashKind);
+        if (!row.isInteger(2) || operation < 0 || operation > INT32_MAX)
+            throw refuse(OperationKind);
+        const std::size_t index = at(static_cast<int>(number));
+        FCash[index] = Currency::fromScaled(cash);
+        FOperations[index] = static_cast<int32_t>(operation);
+        read.set(index);
     });
+    if (!read.all())
+        throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "прочитано %1 регистров вместо %2")
+                                     .arg(2 * read.count())
+                                     .arg(CashCount + OperationCount));
     FChangedCash.reset();
     FChangedOperations.reset();
 }
 
 void Registers::saveRows(QSqlDatabase &db)
 {
-    saveRegisterRows(db, CashTable, FChangedCash, [this](std::size_t number) { return FCash[number].scaled(); });
-    saveRegisterRows(db, OperationTable, FChangedOperations,
-                     [this](std::size_t number) { return qint64(FOperations[number]); });
+    // The rows are there once written: an update finds its row with one search, where an insert that falls
+    // back to an update searches twice and opens a statement journal. A row missing yet is inserted.
+    const std::bitset<CashCount> changed = FChangedCash | FChangedOperations;
+    SqlStatement &update = EmulatorDatabase::statement(
+        db, QStringLiteral("UPDATE register_values SET cash = ?, operation = ? WHERE number = ?"));
+    for (std::size_t number = 0; number < changed.size(); ++number) {
+        if (!changed.test(number))
+            continue;
+        update.bind(0, FCash[number].scaled()).bind(1, FOperations[number]).bind(2, number).run();
+        if (update.changes() == 0)
+            EmulatorDatabase::statement(
+                db, QStringLiteral("INSERT INTO register_values (number, cash, operation) VALUES (?, ?, ?)"))
+                .bind(0, number)
+                .bind(1, FCash[number].scaled())
+                .bind(2, FOperations[number])
+                .run();
+    }
     FChangedCash.reset();
     FChangedOperations.reset();
     FValuesInRecord = false;

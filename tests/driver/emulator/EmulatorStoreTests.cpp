@@ -398,11 +398,10 @@ namespace {
 void logRegisterWrites(const QString &path)
 {
     QStringList statements{QStringLiteral("CREATE TABLE written (kind TEXT, number INTEGER)")};
-    for (const char *kind : {"cash", "operation"})
-        for (const char *event : {"INSERT", "UPDATE"})
-            statements << QStringLiteral("CREATE TRIGGER log_%1_%2 AFTER %2 ON %1_registers "
-                                         "BEGIN INSERT INTO written VALUES ('%1', new.number); END")
-                              .arg(QLatin1String(kind), QLatin1String(event));
+    for (const char *event : {"INSERT", "UPDATE"})
+        statements << QStringLiteral("CREATE TRIGGER log_%1 AFTER %1 ON register_values "
+                                     "BEGIN INSERT INTO written VALUES ('row', new.number); END")
+                          .arg(QLatin1String(event));
     execOnFile(path, statements);
 }
 
@@ -422,11 +421,11 @@ TEST_F(EmulatorStore, ASaleWritesOnlyTheRegistersItChanged)
 {
     logRegisterWrites(fixture.databasePath());
     ASSERT_EQ(sellReceipt(*driver, rub(12)), 0);
-    // Department 1, card payment (type 2): the shift and grand totals, the receipt counts; no cash moved.
+    // Department 1, card payment (type 2): the shift and grand totals (cash 0, 73, 88, 92, 193), the receipt
+    // counts (operation 0, 20); no cash moved. A row holds a number's cash and operation register.
     EXPECT_EQ(writtenRegisters(*device),
-              (QStringList{QStringLiteral("cash 0"), QStringLiteral("cash 73"), QStringLiteral("cash 88"),
-                           QStringLiteral("cash 92"), QStringLiteral("cash 193"), QStringLiteral("operation 0"),
-                           QStringLiteral("operation 20")}));
+              (QStringList{QStringLiteral("row 0"), QStringLiteral("row 20"), QStringLiteral("row 73"),
+                           QStringLiteral("row 88"), QStringLiteral("row 92"), QStringLiteral("row 193")}));
 }
 
 TEST_F(EmulatorStore, TwoRegisterObjectsOnOneFileSeeEachOthersRegisters)
@@ -518,7 +517,7 @@ TEST(EmulatorStoreFile, AnOldRegistersRecordMovesIntoRows)
     for (int i = 0; i < 64; ++i)
         payments << QStringLiteral("'%1'").arg(i == 17 ? 550000 : 0);
     execOnFile(fixture.databasePath(),
-               {QStringLiteral("DROP TABLE cash_registers"), QStringLiteral("DROP TABLE operation_registers"),
+               {QStringLiteral("DROP TABLE register_values"),
                 QStringLiteral("UPDATE device_state SET json = json_object('cash', json_array(%1), "
                                "'operations', json_array(1, 2, 3, 4, 5, 6, 7, 8), 'nonClearablePayments', json_array(%2), "
                                "'corrections', json_array('0', '0', '90000', '0')) WHERE part = 'registers'")
@@ -540,20 +539,20 @@ TEST(EmulatorStoreFile, AnOldRegistersRecordMovesIntoRows)
 
     const auto reopened = fixture.createRegister();
     QSqlQuery query(reopened->database().connection());
-    ASSERT_TRUE(query.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM cash_registers) + (SELECT COUNT(*) FROM operation_registers), "
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT (SELECT 2 * COUNT(*) FROM register_values), "
                                           "(SELECT json_type(json, '$.cash') FROM device_state WHERE part = 'registers')")));
     ASSERT_TRUE(query.next());
     EXPECT_EQ(query.value(0).toInt(), Registers::CashCount + Registers::OperationCount);
     EXPECT_TRUE(query.value(1).isNull());
 }
 
-// A file whose registers share one table keyed by kind and number: the rows move into a table per kind.
-TEST(EmulatorStoreFile, RegisterRowsOfTheEarlierLayoutMoveIntoATablePerKind)
+// A file with a row per register, keyed by kind and number: the rows move into a row per number.
+TEST(EmulatorStoreFile, RegisterRowsOfTheEarlierLayoutMoveIntoARowPerNumber)
 {
     EmulatorFixture fixture;
     fixture.createRegister();
     execOnFile(fixture.databasePath(),
-               {QStringLiteral("DROP TABLE cash_registers"), QStringLiteral("DROP TABLE operation_registers"),
+               {QStringLiteral("DROP TABLE register_values"),
                 QStringLiteral("CREATE TABLE registers (kind TEXT NOT NULL, number INTEGER NOT NULL, value INTEGER NOT NULL, "
                                "PRIMARY KEY (kind, number)) WITHOUT ROWID"),
                 QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 255) "
@@ -571,11 +570,10 @@ TEST(EmulatorStoreFile, RegisterRowsOfTheEarlierLayoutMoveIntoATablePerKind)
     const auto reopened = fixture.createRegister();
     QSqlQuery query(reopened->database().connection());
     ASSERT_TRUE(query.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM sqlite_master WHERE name = 'registers'), "
-                                          "(SELECT COUNT(*) FROM cash_registers), (SELECT COUNT(*) FROM operation_registers)")));
+                                          "(SELECT COUNT(*) FROM register_values)")));
     ASSERT_TRUE(query.next());
     EXPECT_EQ(query.value(0).toInt(), 0);
     EXPECT_EQ(query.value(1).toInt(), Registers::CashCount);
-    EXPECT_EQ(query.value(2).toInt(), Registers::OperationCount);
 }
 
 namespace {
@@ -667,11 +665,11 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"MissingField", "registers",
                "UPDATE device_state SET json = json_remove(json, '$.rows') WHERE part = 'registers'"},
         Damage{"RegisterNotANumber", "registers",
-               "UPDATE cash_registers SET value = 'много' WHERE number = 200"},
+               "UPDATE register_values SET cash = 'много' WHERE number = 200"},
         Damage{"NegativeCount", "registers",
-               "UPDATE operation_registers SET value = -1 WHERE number = 3"},
-        Damage{"UnknownRegister", "registers", "UPDATE cash_registers SET number = 256 WHERE number = 255"},
-        Damage{"LostRegisterRow", "registers", "DELETE FROM operation_registers WHERE number = 255"},
+               "UPDATE register_values SET operation = -1 WHERE number = 3"},
+        Damage{"UnknownRegister", "registers", "UPDATE register_values SET number = 256 WHERE number = 255"},
+        Damage{"LostRegisterRow", "registers", "DELETE FROM register_values WHERE number = 255"},
         Damage{"WrongType", "fiscal",
                "UPDATE device_state SET json = json_set(json, '$.lastDocument', 'много') WHERE part = 'fiscal'"},
         Damage{"ShortArrayInAnOldRecord", "registers",

@@ -152,9 +152,9 @@ TEST_F(RegisterSet, ReceiptsAndCashMovementsCountWhereTheTableSaysAndTheShiftCle
 // The 16-bit pairs show the kept 32-bit counts; which numbers pair up depends on the kind of fiscal memory.
 TEST_F(RegisterSet, PairsAreTheHalvesOfTheKeptCountsInTheLayoutOfTheProfile)
 {
-    const QStringList counts = {QStringLiteral("UPDATE operation_registers SET value = 70000 WHERE number = 20"),
-                                QStringLiteral("UPDATE operation_registers SET value = 65537 WHERE number = 21"),
-                                QStringLiteral("UPDATE operation_registers SET value = 3 WHERE number = 22")};
+    const QStringList counts = {QStringLiteral("UPDATE register_values SET operation = 70000 WHERE number = 20"),
+                                QStringLiteral("UPDATE register_values SET operation = 65537 WHERE number = 21"),
+                                QStringLiteral("UPDATE register_values SET operation = 3 WHERE number = 22")};
     QSqlQuery query(device->database().connection());
     for (const QString &statement : counts)
         ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
