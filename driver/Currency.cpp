@@ -1,6 +1,7 @@
 #include "Currency.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -26,10 +27,18 @@ QString Currency::toString(int decimals) const
     uint64_t fraction = magnitude % Scale;
     for (int i = decimals; i < 4; ++i)
         fraction /= 10;
-    QString text = QString::number(units);
-    if (decimals > 0)
-        text += QLatin1Char('.') + QString::number(fraction).rightJustified(decimals, QLatin1Char('0'));
+    // Written by hand: amounts are formatted on every printed line, and Qt's general number formatting costs
+    // more than the rest of such a line.
+    char text[32];
+    char *out = text;
     if (negative && (units != 0 || fraction != 0))
-        text.prepend(QLatin1Char('-'));
-    return text;
+        *out++ = '-';
+    out = std::to_chars(out, std::end(text), units).ptr;
+    if (decimals > 0) {
+        *out++ = '.';
+        for (int i = decimals - 1; i >= 0; --i, fraction /= 10)
+            out[i] = static_cast<char>('0' + fraction % 10);
+        out += decimals;
+    }
+    return QString::fromLatin1(text, out - text);
 }

@@ -48,7 +48,20 @@ int tokenValue(const QString &token)
 
 QString BytesToHex(const QByteArray &bytes)
 {
-    return QString::fromLatin1(bytes.toHex(' ').toUpper());
+    // Every exchange with the register is shown this way: one pass, one allocation.
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    if (bytes.isEmpty())
+        return QString();
+    QString text(bytes.size() * 3 - 1, Qt::Uninitialized);
+    QChar *out = text.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (i > 0)
+            *out++ = u' ';
+        const auto byte = static_cast<uint8_t>(bytes[i]);
+        *out++ = QLatin1Char(Digits[byte >> 4]);
+        *out++ = QLatin1Char(Digits[byte & 0xF]);
+    }
+    return text;
 }
 
 QByteArray HexToBytes(const QString &text)

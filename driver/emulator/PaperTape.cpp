@@ -9,6 +9,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 void ensureTape(bool ok, const QSqlQuery &query)
@@ -110,25 +113,53 @@ void PaperTape::clear(QSqlDatabase &db)
     ensureTape(query.exec(QStringLiteral("DELETE FROM tape")), query);
 }
 
+namespace {
+
+// Lines go in several to a statement: a statement's own cost is most of a short line's.
+constexpr std::size_t EntriesPerInsert = 8;
+
+// The insert of `entries` entries (1 to EntriesPerInsert), five values each.
+const QString &insertOf(std::size_t entries)
+{
+    static const std::array<QString, EntriesPerInsert> statements = [] {
+        std::array<QString, EntriesPerInsert> made;
+        QString values = QStringLiteral("(?, ?, ?, ?, ?)");
+        for (QString &statement : made) {
+            statement = QStringLiteral("INSERT INTO tape (kind, font, count, text, station) VALUES ") + values;
+            values += QStringLiteral(", (?, ?, ?, ?, ?)");
+        }
+        return made;
+    }();
+    return statements[entries - 1];
+}
+
+} // namespace
+
 void PaperTape::appendPending(QSqlDatabase &db)
 {
     if (FPending.empty())
         return;
-    SqlStatement &insert = EmulatorDatabase::statement(
-        db, QStringLiteral("INSERT INTO tape (kind, font, count, text, station) VALUES (?, ?, ?, ?, ?)"));
-    for (const TapeEntry &entry : FPending)
-        insert.bind(0, static_cast<int>(entry.kind))
-            .bind(1, entry.font)
-            .bind(2, entry.count)
-            .bind(3, entry.text)
-            .bind(4, static_cast<int>(entry.station))
-            .run();
+    qint64 newest = 0;
+    for (std::size_t first = 0; first < FPending.size(); first += EntriesPerInsert) {
+        const std::size_t count = std::min(EntriesPerInsert, FPending.size() - first);
+        SqlStatement &insert = EmulatorDatabase::statement(db, insertOf(count));
+        for (std::size_t i = 0; i < count; ++i) {
+            const TapeEntry &entry = FPending[first + i];
+            const int at = static_cast<int>(i) * 5;
+            insert.bind(at, static_cast<int>(entry.kind))
+                .bind(at + 1, entry.font)
+                .bind(at + 2, entry.count)
+                .bind(at + 3, entry.text)
+                .bind(at + 4, static_cast<int>(entry.station));
+        }
+        insert.run();
+        newest = insert.lastInsertId();
+    }
     const auto appended = static_cast<qint64>(FPending.size());
     FPending.clear();
     // The last id inserted is the newest entry. Paper leaves the printer a length at a time: when the ids pass
     // a multiple of TrimStep, everything more than the kept entries below the newest goes, as a range of the key
     // and without reading the table back. Between two trims a call touches the tape's newest page only.
-    const qint64 newest = insert.lastInsertId();
     if (newest / TrimStep == (newest - appended) / TrimStep)
         return;
     const qint64 oldestKept = newest - KeptEntries + 1;

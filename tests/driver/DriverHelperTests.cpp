@@ -194,6 +194,24 @@ TEST_F(DriverHelpers, AmountToStrFromTheScaledInteger)
     QLocale::setDefault(previous);
 }
 
+// An amount's text keeps the decimals asked for, dropping (not rounding) the rest; a minus only where a digit shows.
+TEST(CurrencyText, KeepsTheDecimalsAskedForAndAMinusOnlyBeforeADigit)
+{
+    const struct
+    {
+        int64_t scaled;
+        int decimals;
+        const char *text;
+    } cases[] = {
+        {123456, 2, "12.34"},  {123456, 4, "12.3456"}, {123456, 0, "12"},     {123456, 9, "12.3456"},
+        {-129900, 2, "-12.99"}, {-10, 2, "0.00"},       {-10, 4, "-0.0010"}, {50, 1, "0.0"},
+        {0, 3, "0.000"},       {70000, -1, "7"},       {std::numeric_limits<int64_t>::min(), 4, "-922337203685477.5808"},
+        {std::numeric_limits<int64_t>::max(), 2, "922337203685477.58"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Currency::fromScaled(c.scaled).toString(c.decimals), QLatin1String(c.text)) << c.scaled << " " << c.decimals;
+}
+
 TEST_F(DriverHelpers, PrintStringWidthRestoresThePasswordAlsoOnAbort)
 {
     control->setValue(QStringLiteral("Password"), 1);
