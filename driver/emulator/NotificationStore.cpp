@@ -16,14 +16,14 @@
 
 namespace {
 
-void collectMarkingTags(const QByteArray &tlv, QByteArray &found)
+void collectMarkingTags(QByteArrayView tlv, QByteArray &found)
 {
-    for (const Tlv::Entry &entry : Tlv::parse(tlv)) {
-        if (entry.tag == Tag::ProductCode)
-            found += Tlv::encode(entry.tag, entry.value);
-        else if (entry.tag == Tag::Item)
-            collectMarkingTags(entry.value, found);
-    }
+    Tlv::forEachEntry(tlv, [&found](uint16_t tag, QByteArrayView value) {
+        if (tag == Tag::ProductCode)
+            found += Tlv::encode(tag, value.toByteArray());
+        else if (tag == Tag::Item)
+            collectMarkingTags(value, found);
+    });
 }
 
 } // namespace

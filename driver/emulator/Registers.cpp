@@ -376,6 +376,12 @@ QJsonObject Registers::toJson() const
     return {{QStringLiteral("rows"), CashCount + OperationCount}};
 }
 
+QByteArray Registers::record() const
+{
+    // Written with every receipt: the same text as toJson(), without building a JSON document.
+    return StoredRecord::Writer().integer("rows", CashCount + OperationCount).take();
+}
+
 void Registers::fromJson(const QJsonObject &json)
 {
     FChangedCash.reset();

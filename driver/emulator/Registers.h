@@ -95,6 +95,7 @@ public:
     void closeShift();
 
     QJsonObject toJson() const override;
+    QByteArray record() const override;
     void fromJson(const QJsonObject &json) override;
     void loadRows(QSqlDatabase &db) override;
     void saveRows(QSqlDatabase &db) override;

@@ -101,17 +101,7 @@ namespace {
 // Reads entries while a whole one remains; returns where reading stopped.
 qsizetype parseInto(const QByteArray &data, std::vector<Entry> &entries)
 {
-    qsizetype pos = 0;
-    while (pos + 4 <= data.size()) {
-        const auto at = [&](qsizetype i) { return static_cast<uint16_t>(static_cast<uint8_t>(data[pos + i])); };
-        const uint16_t tag = static_cast<uint16_t>(at(0) | (at(1) << 8));
-        const qsizetype length = at(2) | (at(3) << 8);
-        if (pos + 4 + length > data.size())
-            break;
-        entries.push_back({tag, data.mid(pos + 4, length)});
-        pos += 4 + length;
-    }
-    return pos;
+    return forEachEntry(data, [&](uint16_t tag, QByteArrayView value) { entries.push_back({tag, value.toByteArray()}); });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/FiscalStorage.h"
 #include "driver/emulator/ReceiptModel.h"
+#include "driver/emulator/Registers.h"
 #include "driver/emulator/SqlStatement.h"
 #include "driver/emulator/StoredRecord.h"
 
@@ -112,6 +113,13 @@ TEST(StoredRecordWriter, ReceiptLineReadsBackAsItWasSold)
     EXPECT_EQ(read.paymentTypeSign, item.paymentTypeSign);
     EXPECT_EQ(read.paymentItemSign, item.paymentItemSign);
     EXPECT_EQ(read.tags, item.tags);
+}
+
+// The register set writes its record by hand: the text must stay that of its JSON, which the reader checks.
+TEST(StoredRecordWriter, RegistersRecordIsItsJson)
+{
+    const Registers registers;
+    EXPECT_EQ(registers.record(), QJsonDocument(registers.toJson()).toJson(QJsonDocument::Compact));
 }
 
 TEST(StoredRecordWriter, FiscalStorageRecordReadsBackWhole)
