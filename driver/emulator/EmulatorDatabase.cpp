@@ -24,6 +24,22 @@
 #include <utility>
 #include <vector>
 
+// A statement's text is looked up on every call that runs it: its length and a few characters spread over it tell
+// the few dozen kept texts apart at a fraction of a full hash, and equal hashes are still compared whole.
+struct SqlTextHash
+{
+    std::size_t operator()(const QString &sql) const noexcept
+    {
+        constexpr qsizetype Samples = 16;
+        const qsizetype size = sql.size();
+        std::size_t hash = static_cast<std::size_t>(size);
+        const qsizetype step = std::max<qsizetype>(1, size / Samples);
+        for (qsizetype i = 0; i < size; i += step)
+            hash = hash * 31 + sql.at(i).unicode();
+        return hash;
+    }
+};
+
 // One connection this thread opened to one database object, with the statements every call runs kept
 // prepared on its SQLite handle: preparing BEGIN, COMMIT and the revision read again on each call costs as
 // much as running them.
@@ -33,7 +49,7 @@ struct OpenConnection final
     QString name;
     QSqlDatabase db;
     sqlite3 *handle = nullptr;
-    std::unordered_map<QString, std::unique_ptr<SqlStatement>> statements;
+    std::unordered_map<QString, std::unique_ptr<SqlStatement>, SqlTextHash> statements;
 
     SqlStatement &statement(const QString &sql);
 
@@ -201,13 +217,14 @@ SqlStatement &EmulatorDatabase::statement(const QString &sql) const
 
 SqlStatement &EmulatorDatabase::statement(const QSqlDatabase &db, const QString &sql)
 {
-    const QString name = db.connectionName();
+    // The driver object tells the connections apart without copying their names.
+    const QSqlDriver *driver = db.driver();
     for (const auto &connection : CurrentThreadConnections.open)
-        if (connection->name == name)
+        if (connection->db.driver() == driver)
             return connection->statement(sql);
     throw Exception(QCoreApplication::translate("EmulatorStore",
                                                 "База данных эмулятора ККТ: соединение «%1» открыто не этим потоком")
-                        .arg(name));
+                        .arg(db.connectionName()));
 }
 
 void EmulatorDatabase::createSchema()

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -273,8 +274,20 @@ Writer::Writer()
 
 Writer &Writer::key(const char *name)
 {
-    const char opening[] = {FText.isEmpty() ? '{' : ',', '"'};
-    FText.append(opening, 2).append(name).append("\":", 2);
+    // One append per key: `,"name":` (or `{"name":` first).
+    const char opening = FText.isEmpty() ? '{' : ',';
+    char text[64];
+    const std::size_t length = std::strlen(name);
+    if (length > sizeof text - 4) {
+        FText.append(opening).append('"').append(name).append("\":", 2);
+        return *this;
+    }
+    text[0] = opening;
+    text[1] = '"';
+    std::memcpy(text + 2, name, length);
+    text[length + 2] = '"';
+    text[length + 3] = ':';
+    FText.append(text, static_cast<qsizetype>(length + 4));
     return *this;
 }
 

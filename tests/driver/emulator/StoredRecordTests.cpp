@@ -50,13 +50,15 @@ TEST(StoredRecordWriter, TextsAndNumbersReadBackAsQtWritesThem)
                                    .money("amount", Currency::fromScaled(-123456))
                                    .hex("bytes", QByteArray("\x00\xFF\x10", 3))
                                    .json("list", "[1,{\"a\":2}]")
+                                   .integer("a_key_longer_than_the_sixty_characters_that_a_key_is_written_at_once", 3)
                                    .take();
     const QJsonObject expected{{QStringLiteral("big"), qint64(1) << 40},
                                {QStringLiteral("negative"), -7},
                                {QStringLiteral("yes"), true},
                                {QStringLiteral("amount"), QStringLiteral("-123456")},
                                {QStringLiteral("bytes"), QStringLiteral("00ff10")},
-                               {QStringLiteral("list"), QJsonArray{1, QJsonObject{{QStringLiteral("a"), 2}}}}};
+                               {QStringLiteral("list"), QJsonArray{1, QJsonObject{{QStringLiteral("a"), 2}}}},
+                               {QStringLiteral("a_key_longer_than_the_sixty_characters_that_a_key_is_written_at_once"), 3}};
     EXPECT_EQ(StoredRecord::parse(written), expected);
     EXPECT_EQ(StoredRecord::Writer().take(), QByteArray("{}"));
     // Not a number the reader could take back: written as null, which it refuses.
