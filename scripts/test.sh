@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the plain build, the same suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer, the tests that start threads under ThreadSanitizer, and
+# AddressSanitizer and UndefinedBehaviorSanitizer, the same suite under ThreadSanitizer, and
 # each fuzz target for a short fixed time. Each stage prints how long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -73,7 +73,7 @@ run_fuzzers() {
 stage "Install missing packages" scripts/install-deps.sh
 stage "Build and test" build_and_test check
 stage "Build and test with AddressSanitizer and UndefinedBehaviorSanitizer" build_and_test asan
-stage "Build and test the worker tests with ThreadSanitizer" build_and_test tsan
+stage "Build and test with ThreadSanitizer" build_and_test tsan
 stage "Fuzz targets, ${fuzz_seconds} s each" run_fuzzers
 
 echo "== Time per stage"
