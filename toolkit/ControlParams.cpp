@@ -170,6 +170,13 @@ std::optional<QString> ControlValuePath(const QString &rootPrefix, const QWidget
     return segments.join(QLatin1Char('.'));
 }
 
+std::optional<QString> StoredText(const QSettings &settings, const QString &name)
+{
+    if (!settings.contains(name))
+        return std::nullopt;
+    return storedText(settings.value(name));
+}
+
 void MarkTransparentContainer(QWidget *container)
 {
     container->setProperty(TransparentProperty, true);

@@ -17,6 +17,9 @@ QString ControlValueName(const QString &prefix, const QString &objectName);
 // The prefix under which the walk from root stores the values inside control; none when control or a
 // container above it is left out of the settings.
 std::optional<QString> ControlValuePath(const QString &rootPrefix, const QWidget *root, const QWidget *control);
+// The text that restoring gives a text control from the value stored under name, before the control's own limits
+// (its maximum length); none when nothing is stored there or the stored value is not a text.
+std::optional<QString> StoredText(const QSettings &settings, const QString &name);
 // A container that is not a control of the form (a splitter that only arranges its neighbours).
 void MarkTransparentContainer(QWidget *container);
 

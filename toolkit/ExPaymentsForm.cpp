@@ -17,49 +17,64 @@ namespace {
 
 // Room the title bar takes besides the title: the window's icon and its buttons.
 constexpr int TitleBarButtonsWidth = 120;
+// The longest text an amount edit takes.
+constexpr int AmountMaxLength = 16;
+const QString NoAmount = QStringLiteral("0");
 
 } // namespace
 
 TExPaymentsForm::TExPaymentsForm(const QString &formName, int firstIndex, const QList<AmountEdit> &edits, QWidget *parent)
     : QDialog(parent, Qt::Tool)
     , FFirstIndex(firstIndex)
+    , FEdits(edits)
+    , FControls(*this, [this] { BuildControls(); })
 {
     setObjectName(formName);
     setWindowTitle(tr("Доп. типы оплаты"));
+    FSumm.fill(Currency(), FEdits.size());
+    FStartTexts.fill(NoAmount, FEdits.size());
+
+    // A bad amount restored from the settings is reported; the amounts stay at zero.
+    runGuarded(
+        [this] {
+            FStartTexts = SavedTexts();
+            FSumm = ParseAmounts(FStartTexts, FFirstIndex);
+        },
+        this);
+}
+
+TExPaymentsForm::~TExPaymentsForm()
+{
+    FControls.save();
+}
+
+void TExPaymentsForm::setVisible(bool visible)
+{
+    if (visible)
+        FControls.ensureBuilt();
+    QDialog::setVisible(visible);
+}
+
+void TExPaymentsForm::BuildControls()
+{
     TPageBuilder form(this, TLayoutKind::Grid);
-    for (const AmountEdit &amount : edits) {
-        form.addRow({.name = amount.name, .caption = tr(amount.label), .hint = amount.hint, .value = QStringLiteral("0"),
-                     .maximum = 16});
-        FEdits.append(amount);
+    for (qsizetype i = 0; i < FEdits.size(); ++i) {
+        const AmountEdit &amount = FEdits.at(i);
+        form.addRow({.name = amount.name, .caption = tr(amount.label), .hint = amount.hint,
+                     .value = FStartTexts.at(i), .maximum = AmountMaxLength});
     }
+    FStartTexts.clear();
     // The button sits under the edits, at the right.
     form.spanNext(1, 1);
     QPushButton *btnOk = form.addButtons({{"btnOk", tr("OK"), nullptr, [this] { btnOkClick(); }}}).constFirst();
     form.layout()->setAlignment(btnOk, Qt::AlignRight);
     btnOk->setDefault(true);
-    FSumm.fill(Currency(), FEdits.size());
 
-    // A bad amount restored from the settings is reported; the amounts stay at zero.
-    runGuarded(
-        [this] {
-            LoadParams();
-            UpdateObject();
-        },
-        this);
     adjustSize();
     // Wide enough for the title bar to show the whole title.
     resize(std::max(width(), fontMetrics().horizontalAdvance(windowTitle()) + TitleBarButtonsWidth), height());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-}
-
-TExPaymentsForm::~TExPaymentsForm()
-{
-    try {
-        SaveParams();
-    } catch (...) {
-        // Nothing may leave a destructor; the amounts are only lost for the next start.
-    }
 }
 
 Currency TExPaymentsForm::Summ(int index) const
@@ -72,35 +87,26 @@ const char *TExPaymentsForm::EditName(int index) const
     return FEdits.value(index - FFirstIndex).name.name;
 }
 
-void TExPaymentsForm::LoadParams()
+QStringList TExPaymentsForm::SavedTexts() const
 {
     const auto settings = SettingsStore::open();
     settings->beginGroup(QLatin1String(SettingsStore::ParamGroup));
-    LoadControlParams(objectName(), this, *settings);
+    QStringList texts;
+    for (const AmountEdit &edit : FEdits) {
+        // As the edit would take it: cut to its length.
+        const std::optional<QString> saved = StoredText(*settings, ControlValueName(objectName(), QLatin1String(edit.name.name)));
+        texts.append(saved ? saved->left(AmountMaxLength) : NoAmount);
+    }
+    return texts;
 }
 
-void TExPaymentsForm::SaveParams()
-{
-    const auto settings = SettingsStore::open();
-    if (!settings->isWritable())
-        return;
-    settings->beginGroup(QLatin1String(SettingsStore::ParamGroup));
-    SaveControlParams(objectName(), this, *settings);
-    settings->endGroup();
-    SettingsStore::save(*settings);
-}
-
-void TExPaymentsForm::UpdateObject()
+// A refused text keeps the dialog open with the previous amounts.
+void TExPaymentsForm::btnOkClick()
 {
     const TPageControls controls(this);
     QStringList texts;
     for (const AmountEdit &edit : std::as_const(FEdits))
         texts.append(controls.text(edit.name));
     FSumm = ParseAmounts(texts, FFirstIndex);
-}
-
-void TExPaymentsForm::btnOkClick()
-{
-    UpdateObject();
     accept();
 }

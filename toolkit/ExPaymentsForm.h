@@ -1,14 +1,17 @@
 #pragma once
 
 #include "driver/Currency.h"
+#include "toolkit/FirstUseControls.h"
 #include "toolkit/PageBuilder.h"
 
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 
 // A dialog of extra payment amounts. Its amounts (Summ) are those of the last OK (or of start-up); the
 // edits may hold newer text that is not confirmed. The edits are kept in the settings under the form's
-// name: restored and parsed when created, stored when destroyed.
+// name: their saved texts are read and parsed when the dialog is created, the edits themselves are made
+// when it is first shown, and they are stored when it is destroyed if they were ever made.
 class TExPaymentsForm : public QDialog
 {
     Q_OBJECT
@@ -31,18 +34,21 @@ public:
     // The object name of the amount edit of payment type index.
     const char *EditName(int index) const;
 
-    void LoadParams();
-    void SaveParams();
-    // Parses every edit into the amounts; a refused text leaves the previous amounts.
-    void UpdateObject();
+    void setVisible(bool visible) override;
 
 protected:
     TExPaymentsForm(const QString &formName, int firstIndex, const QList<AmountEdit> &edits, QWidget *parent);
 
 private:
+    void BuildControls();
+    // The texts the edits restore from the settings.
+    QStringList SavedTexts() const;
     void btnOkClick();
 
     int FFirstIndex;
     QList<AmountEdit> FEdits;
     QList<Currency> FSumm;
+    // The edits' texts read at start, until the edits are made.
+    QStringList FStartTexts;
+    TFirstUseControls FControls;
 };

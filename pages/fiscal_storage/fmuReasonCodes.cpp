@@ -1,7 +1,6 @@
 #include "pages/fiscal_storage/fmuReasonCodes.h"
 
 #include "core/fiscal_storage/RegistrationReasonCodes.h"
-#include "core/SettingsStore.h"
 #include "toolkit/ControlParams.h"
 #include "toolkit/PageBuilder.h"
 
@@ -27,6 +26,7 @@ TfmReasonCodes *fmReasonCodes()
 
 TfmReasonCodes::TfmReasonCodes(QWidget *parent)
     : TBaseForm(parent, Qt::Tool)
+    , FControls(*this, [this] { BuildControls(); })
 {
     setObjectName(FormName);
     setWindowTitle(tr("Коды причин изменения сведений о ККТ"));
@@ -35,11 +35,8 @@ TfmReasonCodes::TfmReasonCodes(QWidget *parent)
     gReasonCodes = this;
 }
 
-void TfmReasonCodes::ensureBuilt()
+void TfmReasonCodes::BuildControls()
 {
-    if (FBuilt)
-        return;
-    FBuilt = true;
     TPageBuilder dialog(this, TLayoutKind::Vertical);
     scrlbx = new QScrollArea(this);
     scrlbx->setObjectName(QStringLiteral("scrlbx"));
@@ -63,27 +60,14 @@ void TfmReasonCodes::ensureBuilt()
     TPageBuilder bottom = dialog.addLayout(TLayoutKind::Horizontal);
     bottom.addStretch();
     bottom.addButtons({{"btnOk", tr("OK"), nullptr, [this] { btnOkClick(); }}}).constFirst()->setDefault(true);
-
-    const auto settings = SettingsStore::open();
-    settings->beginGroup(QLatin1String(SettingsStore::ParamGroup));
-    if (!settings->childKeys().isEmpty())
-        LoadControlParams(FormName, this, *settings);
+    FControls.restore();
 }
 
 TfmReasonCodes::~TfmReasonCodes()
 {
     if (gReasonCodes == this)
         gReasonCodes = nullptr;
-    // Never opened: its saved states stay in the settings as they were read.
-    if (!FBuilt)
-        return;
-    const auto settings = SettingsStore::open();
-    if (!settings->isWritable())
-        return;
-    settings->beginGroup(QLatin1String(SettingsStore::ParamGroup));
-    SaveControlParams(FormName, this, *settings);
-    settings->endGroup();
-    SettingsStore::save(*settings);
+    FControls.save();
 }
 
 QCheckBox *TfmReasonCodes::FindCheckBox(int bit) const
@@ -96,7 +80,7 @@ QCheckBox *TfmReasonCodes::FindCheckBox(int bit) const
 
 void TfmReasonCodes::SetCode(uint32_t value)
 {
-    ensureBuilt();
+    FControls.ensureBuilt();
     for (int bit = 0; bit < 32; ++bit)
         if (QCheckBox *box = FindCheckBox(bit))
             box->setChecked((value >> bit) & 1u);
@@ -104,7 +88,7 @@ void TfmReasonCodes::SetCode(uint32_t value)
 
 uint32_t TfmReasonCodes::GetCode()
 {
-    ensureBuilt();
+    FControls.ensureBuilt();
     uint32_t code = 0;
     for (const QCheckBox *box : FCheckBoxes)
         if (box->isChecked())
@@ -116,7 +100,7 @@ bool TfmReasonCodes::ShowModal()
 {
     if (FLoop)
         return false;
-    ensureBuilt();
+    FControls.ensureBuilt();
     FAccepted = false;
     setWindowModality(Qt::ApplicationModal);
     show();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/BaseForm.h"
+#include "toolkit/FirstUseControls.h"
 #include "toolkit/PageBuilder.h"
 
 #include <QList>
@@ -34,7 +35,7 @@ protected:
 
 private:
     // The boxes and their saved states, on first use.
-    void ensureBuilt();
+    void BuildControls();
     QCheckBox *FindCheckBox(int bit) const;
     void btnOkClick();
 
@@ -49,7 +50,7 @@ private:
     QList<QCheckBox *> FCheckBoxes;
     QEventLoop *FLoop = nullptr;
     bool FAccepted = false;
-    bool FBuilt = false;
+    TFirstUseControls FControls;
 };
 
 // The dialog created at start; nullptr before it exists and after it is gone.

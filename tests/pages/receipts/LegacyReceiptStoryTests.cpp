@@ -178,6 +178,7 @@ TEST_F(LegacyReceiptStory, DiscountsChargesExciseAndTheOtherCloses)
     type(&page, "edtName", QStringLiteral("Булка"));
     type(&page, "edtPrice", QStringLiteral("100"));
     click(&page, "btnSale");
+    extraPayments.show();
     Named<QLineEdit>(extraPayments, extraPayments.EditName(16)).setText(QStringLiteral("100"));
     Click(extraPayments, "btnOk");
     pay(&page, QStringLiteral("0"));

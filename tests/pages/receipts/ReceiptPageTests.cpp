@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -163,10 +164,13 @@ TEST_F(ReceiptPage, ExtendedCloseSendsTheAmountsOfTheLastOk)
 {
     TfmExPayments2 dialog;
     page->SetExPayments(&dialog);
+    dialog.show();
     Named<QLineEdit>(dialog, dialog.EditName(13)).setText(QStringLiteral("13"));
     Named<QLineEdit>(dialog, dialog.EditName(16)).setText(QStringLiteral("16"));
     Click(dialog, "btnOk");
+    dialog.show();
     Named<QLineEdit>(dialog, dialog.EditName(14)).setText(QStringLiteral("99"));  // typed, then the dialog closed without OK
+    dialog.reject();
     click("btnCloseCheckEx");
     const QStringList log = control->putsAndCalls();
     EXPECT_TRUE(log.contains(QStringLiteral("put Summ13=13.0000")));
@@ -175,7 +179,8 @@ TEST_F(ReceiptPage, ExtendedCloseSendsTheAmountsOfTheLastOk)
     EXPECT_TRUE(log.contains(QStringLiteral("put Summ16=16.0000")));
 }
 
-// Each page gets its own dialog: the same payment type has different amounts on the two pages.
+// Each page gets its own dialog and opens it from its button: the same payment type has different amounts on
+// the two pages.
 TEST_F(ReceiptPage, StartUpHandsEachExtraPaymentDialogToItsPage)
 {
     QWidget window;
@@ -184,12 +189,23 @@ TEST_F(ReceiptPage, StartUpHandsEachExtraPaymentDialogToItsPage)
     TfmExPayments2 forReceipt;
     TfmExPayments forFNOperation;
     HandExPaymentDialogs(window, forReceipt, forFNOperation);
-    const auto confirm = [](TExPaymentsForm &dialog, int index, const QString &text) {
-        Named<QLineEdit>(dialog, dialog.EditName(index)).setText(text);
-        Click(dialog, "btnOk");
+    // Types into the dialog the page opened and confirms it; a dialog without its controls is closed.
+    const auto confirmFromPage = [](const QWidget &page, TExPaymentsForm &dialog, int index, const QString &text) {
+        QTimer::singleShot(0, &dialog, [&dialog, index, text] {
+            auto *edit = dialog.findChild<QLineEdit *>(QLatin1String(dialog.EditName(index)));
+            auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("btnOk"));
+            if (!edit || !ok) {
+                dialog.reject();
+                return;
+            }
+            edit->setText(text);
+            ok->click();
+        });
+        Click(page, "btnSummEx");
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
     };
-    confirm(forReceipt, 13, QStringLiteral("5"));
-    confirm(forFNOperation, 13, QStringLiteral("7"));
+    confirmFromPage(*receipt, forReceipt, 13, QStringLiteral("5"));
+    confirmFromPage(*fnOperation, forFNOperation, 13, QStringLiteral("7"));
 
     Click(*receipt, "btnCloseCheckEx");
     EXPECT_TRUE(control->putsAndCalls().contains(QStringLiteral("put Summ13=5.0000")));

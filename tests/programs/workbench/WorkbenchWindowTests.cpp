@@ -1,17 +1,21 @@
 // The whole workbench window with every registered page: its size, its scrolling tabs, its settings
 // keys, and texts shown whole in Russian and in English.
 #include "core/SettingsStore.h"
+#include "pages/fiscal_storage/fmuExpayments.h"
 #include "pages/fiscal_storage/fmuReasonCodes.h"
+#include "pages/receipts/fmuExpayments2.h"
 #include "programs/workbench/TavrixPages.h"
 #include "shell/fmuMain.h"
 #include "shell/fmuTabbedPage.h"
 #include "tests/support/LayoutCheck.h"
+#include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
 #include "toolkit/ControlParams.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -24,6 +28,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <set>
 
 namespace {
@@ -204,9 +209,16 @@ TEST_F(Workbench, AStartThatShowsOnlyTheRestoredPageWritesTheSettingsBackByteFor
     constexpr int RestoredTab = 2;
     {
         TfmMain window(TavrixPageGroups());
-        // The start-up dialog beside the window, as the program makes it; used, so its states are saved.
+        // The start-up dialogs beside the window, as the program makes them; used, so their states are saved.
         TfmReasonCodes reasonCodes;
         reasonCodes.SetCode(0x80000004u);
+        TfmExPayments2 exPayments2;
+        TfmExPayments exPayments;
+        for (TExPaymentsForm *dialog : std::initializer_list<TExPaymentsForm *>{&exPayments2, &exPayments}) {
+            dialog->show();
+            Named<QLineEdit>(*dialog, dialog->EditName(dialog->LastIndex())).setText(QStringLiteral("1,5"));
+            Click(*dialog, "btnOk");
+        }
         // Shown, as the second start is, so both save the same centred position.
         window.show();
         for (TPage *page : testPages(window))
@@ -219,9 +231,13 @@ TEST_F(Workbench, AStartThatShowsOnlyTheRestoredPageWritesTheSettingsBackByteFor
     {
         TfmMain window(TavrixPageGroups());
         const TfmReasonCodes reasonCodes;
+        const TfmExPayments2 exPayments2;
+        const TfmExPayments exPayments;
         window.show();
         SettleLayouts();
         EXPECT_TRUE(reasonCodes.findChildren<QCheckBox *>().isEmpty()) << "the dialog's boxes come when it is used";
+        EXPECT_TRUE(exPayments2.findChildren<QLineEdit *>().isEmpty()) << "the dialog's edits come when it is shown";
+        EXPECT_EQ(exPayments.Summ(TfmExPayments::Last), Currency::fromScaled(15000));
         EXPECT_EQ(window.GetTabIndex(), RestoredTab);
         QStringList built;
         for (TPage *page : testPages(window))
