@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -194,15 +193,33 @@ QString isoText(const QDateTime &value)
     if (!value.isValid() || date.year() < 0 || date.year() > 9999)
         return value.toString(Qt::ISODate);
     char text[32];
-    int length = std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", date.year(), date.month(), date.day(),
-                               time.hour(), time.minute(), time.second());
+    int length = 0;
+    const auto put = [&](int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            text[length + i] = static_cast<char>('0' + value % 10);
+        length += digits;
+    };
+    const auto mark = [&](char c) { text[length++] = c; };
+    put(date.year(), 4);
+    mark('-');
+    put(date.month(), 2);
+    mark('-');
+    put(date.day(), 2);
+    mark('T');
+    put(time.hour(), 2);
+    mark(':');
+    put(time.minute(), 2);
+    mark(':');
+    put(time.second(), 2);
     if (value.timeSpec() == Qt::UTC) {
-        text[length++] = 'Z';
+        mark('Z');
     } else if (value.timeSpec() == Qt::OffsetFromUTC) {
         const int offset = value.offsetFromUtc();
         const int minutes = std::abs(offset) / 60;
-        length += std::snprintf(text + length, sizeof text - std::size_t(length), "%c%02d:%02d", offset < 0 ? '-' : '+',
-                                minutes / 60, minutes % 60);
+        mark(offset < 0 ? '-' : '+');
+        put(minutes / 60, 2);
+        mark(':');
+        put(minutes % 60, 2);
     }
     return QString::fromLatin1(text, length);
 }
