@@ -186,7 +186,8 @@ int32_t DeviceModel::operation(const std::function<int32_t()> &work)
     FDatabase.beginWrite();
     int32_t result = 0;
     try {
-        refresh(db, false);
+        if (FKnownRevision < 0 || FKnownFile != FDatabase.dataVersion())
+            refresh(db, false);
         if (work)
             result = work();
         const bool wrote = write(db);
@@ -196,7 +197,9 @@ int32_t DeviceModel::operation(const std::function<int32_t()> &work)
                 part.part->markSaved();
             ++FKnownRevision;
         }
+        FKnownFile = FDatabase.dataVersion();
     } catch (...) {
+        FKnownFile.reset();
         FDatabase.rollback();
         restoreAfterFailure();
         throw;
@@ -262,6 +265,7 @@ void DeviceModel::save()
 
 void DeviceModel::restoreAfterFailure() noexcept
 {
+    FKnownFile.reset();
     tape.discardPending();
     try {
         QSqlDatabase db = FDatabase.connection();

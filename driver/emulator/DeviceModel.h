@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/emulator/DeviceTables.h"
+#include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/FiscalStorage.h"
 #include "driver/emulator/GraphicsMemory.h"
 #include "driver/emulator/LegacyFiscalMemory.h"
@@ -27,7 +28,6 @@
 #include <functional>
 #include <optional>
 
-class EmulatorDatabase;
 struct ModelProfile;
 
 // The whole device behind the emulated register, kept in an SQLite file that several programs share.
@@ -123,4 +123,7 @@ private:
     int FFnTable; // the table that model parameter 72 names
     std::array<NamedPart, 13> FParts;
     qint64 FKnownRevision = -1; // below 0: nothing read yet
+    // The file as it was when this model last knew it whole (after its own write): while no other connection
+    // wrote since, the next write needs no look at the revision.
+    std::optional<EmulatorDatabase::DataVersion> FKnownFile;
 };

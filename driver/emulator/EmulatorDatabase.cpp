@@ -296,6 +296,16 @@ void EmulatorDatabase::commit()
     statement(QStringLiteral("COMMIT")).run();
 }
 
+EmulatorDatabase::DataVersion EmulatorDatabase::dataVersion() const
+{
+    const OpenConnection &open = openConnection();
+    unsigned counter = 0;
+    if (sqlite3_file_control(open.handle, "main", SQLITE_FCNTL_DATA_VERSION, &counter) != SQLITE_OK)
+        throw Exception(QCoreApplication::translate("EmulatorStore", "База данных эмулятора ККТ: %1")
+                            .arg(QString::fromUtf8(sqlite3_errmsg(open.handle))));
+    return {open.name, counter};
+}
+
 void EmulatorDatabase::rollback() noexcept
 {
     try {

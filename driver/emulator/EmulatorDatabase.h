@@ -47,6 +47,17 @@ public:
     void beginWrite();
     void beginRead();
     void commit();
+
+    // The calling thread's connection and a counter of the file's changes, by that connection or another, as
+    // seen when the connection's transaction started (it is read inside one, or after one's commit): two equal
+    // values mean no other connection wrote in between.
+    struct DataVersion
+    {
+        QString connection;
+        unsigned counter = 0;
+        bool operator==(const DataVersion &) const = default;
+    };
+    DataVersion dataVersion() const;
     // Never throws: it runs while another error is on its way.
     void rollback() noexcept;
 

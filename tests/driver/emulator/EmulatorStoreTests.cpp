@@ -442,6 +442,22 @@ TEST_F(EmulatorStore, TwoRegisterObjectsOnOneFileSeeEachOthersRegisters)
     EXPECT_EQ(driver->get_ContentsOfOperationRegister(), 1);
 }
 
+// A write that follows another object's write on the same file builds on it, whichever of the two wrote last.
+TEST_F(EmulatorStore, WritesOfTwoObjectsTakingTurnsAddUp)
+{
+    const auto second = fixture.createRegister();
+    TZelfa other(second);
+    for (int round = 1; round <= 3; ++round) {
+        driver->put_Summ1(rub(20));
+        ASSERT_EQ(driver->CashIncome(), 0);
+        other.put_Summ1(rub(30));
+        ASSERT_EQ(other.CashIncome(), 0);
+        ASSERT_EQ(driver->CashIncome(), 0); // a second write of this object, right after its own
+    }
+    TZelfa fresh(fixture.createRegister());
+    EXPECT_EQ(cashRegister(fresh, 98), rub(3 * (20 + 30 + 20)));
+}
+
 // A closed receipt's rows stay in the table for the next receipt to write over: a shorter receipt after a longer
 // one reads back as its own lines only, in this program and in another one on the file.
 TEST_F(EmulatorStore, AShorterReceiptAfterALongerOneHoldsOnlyItsOwnLines)
