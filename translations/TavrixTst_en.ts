@@ -646,11 +646,11 @@
     </message>
     <message>
         <source>Не удалось открыть базу данных эмулятора ККТ «%1»: %2</source>
-        <translation>Cannot open the emulated register's database “%1”: %2</translation>
+        <translation>Cannot open the emulated register&apos;s database “%1”: %2</translation>
     </message>
     <message>
         <source>Не удалось открыть базу данных эмулятора ККТ «%1»: нет соединения SQLite</source>
-        <translation>Cannot open the emulated register's database “%1”: no SQLite connection</translation>
+        <translation>Cannot open the emulated register&apos;s database “%1”: no SQLite connection</translation>
     </message>
     <message>
         <source>База данных эмулятора ККТ: соединение «%1» открыто не этим потоком</source>
@@ -658,7 +658,7 @@
     </message>
     <message>
         <source>Нельзя записать базу данных эмулятора ККТ «%1»: %2</source>
-        <translation>Cannot write the emulated register's database “%1”: %2</translation>
+        <translation>Cannot write the emulated register&apos;s database “%1”: %2</translation>
     </message>
     <message>
         <source>Архив ФН эмулятора ККТ: %1</source>
@@ -771,6 +771,14 @@
     <message>
         <source>Эмулятор ККТ не запущен: в базе данных «%1» не читается запись «%2» (%3). Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.</source>
         <translation>The emulated register has not started: in the database “%1” the record “%2” cannot be read (%3). The file is unchanged; the emulator can be reset to factory state in its settings.</translation>
+    </message>
+    <message>
+        <source>запись ленты не является массивом из 5 элементов</source>
+        <translation>a tape entry is not an array of 5 elements</translation>
+    </message>
+    <message>
+        <source>в чеке %1 строк, а в записи их %2</source>
+        <translation>the receipt has %1 lines, but its record holds %2</translation>
     </message>
 </context>
 <context>

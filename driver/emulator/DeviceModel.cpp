@@ -33,7 +33,7 @@ DeviceModel::DeviceModel(EmulatorDatabase &database, const ModelProfile &profile
               {"tables", &tables},   {"fiscal", &fiscal},               {"notifications", &notifications},
               {"service", &service}, {"wares", &wares},                 {"zReportBuffer", &zReportBuffer},
               {"norbix", &norbix},   {"legacyMemory", &legacyMemory},   {"dumpStream", &dumpStream},
-              {"firmwareUpdate", &firmwareUpdate}}}
+              {"firmwareUpdate", &firmwareUpdate}, {"tape", &tape}}}
 {
     createSchema(FDatabase);
     // The first operation reads the stored device, or writes a new one into an empty file.
@@ -134,7 +134,7 @@ void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
             if (std::find(stored.begin(), stored.end(), &part) != stored.end())
                 continue;
             // Parts added since the file was written start new, and are written with this first operation.
-            if (part.part == &norbix || part.part == &dumpStream || part.part == &firmwareUpdate) {
+            if (part.part == &norbix || part.part == &dumpStream || part.part == &firmwareUpdate || part.part == &tape) {
                 part.part->markChanged();
                 continue;
             }
@@ -159,6 +159,8 @@ bool DeviceModel::write(QSqlDatabase &db)
     for (const NamedPart &part : FParts) {
         if (!part.part->changed())
             continue;
+        // The rows go first: a part may move into them what its record held until now.
+        part.part->saveRows(db);
         SqlStatement &record = FDatabase.statement(QStringLiteral(
             "INSERT INTO device_state (part, json, version) VALUES (?, ?, ?) "
             "ON CONFLICT(part) DO UPDATE SET json = excluded.json, version = excluded.version"));
@@ -166,7 +168,6 @@ bool DeviceModel::write(QSqlDatabase &db)
         record.bindText(1, part.part->record());
         record.bind(2, FKnownRevision + 1);
         record.run();
-        part.part->saveRows(db);
         wrote = true;
     }
     if (wrote) {
@@ -176,7 +177,6 @@ bool DeviceModel::write(QSqlDatabase &db)
         revision.bind(0, FKnownRevision + 1);
         revision.run();
     }
-    tape.appendPending(db);
     return wrote;
 }
 
@@ -210,7 +210,7 @@ int32_t DeviceModel::operation(const std::function<int32_t()> &work)
 std::optional<int32_t> DeviceModel::read(const std::function<std::optional<int32_t>()> &work)
 {
     // Edits made outside an operation are written by the next one.
-    if (anyPartChanged() || !tape.pending().empty())
+    if (anyPartChanged())
         return std::nullopt;
     QSqlDatabase db = FDatabase.connection();
     FDatabase.beginRead();
@@ -235,7 +235,7 @@ std::optional<int32_t> DeviceModel::read(const std::function<std::optional<int32
 
 std::optional<int32_t> DeviceModel::withoutStore(const std::function<int32_t()> &work)
 {
-    if (anyPartChanged() || !tape.pending().empty())
+    if (anyPartChanged())
         return std::nullopt;
     try {
         const int32_t result = work();
@@ -249,7 +249,7 @@ std::optional<int32_t> DeviceModel::withoutStore(const std::function<int32_t()> 
 
 void DeviceModel::ensureUnchanged() const
 {
-    if (anyPartChanged() || !tape.pending().empty())
+    if (anyPartChanged())
         throw std::logic_error("A call that does not write changed the stored device");
 }
 
@@ -266,7 +266,6 @@ void DeviceModel::save()
 void DeviceModel::restoreAfterFailure() noexcept
 {
     FKnownFile.reset();
-    tape.discardPending();
     try {
         QSqlDatabase db = FDatabase.connection();
         FDatabase.beginRead();
@@ -332,7 +331,7 @@ void DeviceModel::applyFactoryState()
     legacyMemory = newLegacyMemory(FProfile);
     dumpStream = DumpStream();
     documentCursor = DocumentCursor();
-    tape.discardPending();
+    tape = PaperTape();
     fiscal.setSerial(newFiscalStorageSerial());
     tables.store(FFnTable, 1, 4, fiscal.serial());
     for (const NamedPart &part : FParts)

@@ -40,7 +40,7 @@ struct ModelProfile;
 // notifications, OFD tickets, documents, registers); a part's mutators mark it changed, and only changed parts are written. Every write stamps
 // its parts with the next value of a single revision counter, a row of the state table beside them (so
 // the write touches no page of its own for it); a call reads that one row and reloads only the parts
-// stamped after the revision it last saw. The tape and the archive are appended.
+// stamped after the revision it last saw. The archive is appended; the tape too, a record's worth at a time.
 class DeviceModel final
 {
 public:
@@ -121,7 +121,7 @@ private:
     QRandomGenerator &FRandom;
     const ModelProfile &FProfile;
     int FFnTable; // the table that model parameter 72 names
-    std::array<NamedPart, 13> FParts;
+    std::array<NamedPart, 14> FParts;
     qint64 FKnownRevision = -1; // below 0: nothing read yet
     // The file as it was when this model last knew it whole (after its own write): while no other connection
     // wrote since, the next write needs no look at the revision.

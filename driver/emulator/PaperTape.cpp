@@ -44,40 +44,82 @@ QString TapeEntry::display() const
     return text;
 }
 
+void PaperTape::add(TapeEntry entry)
+{
+    FNewest.push_back(std::move(entry));
+    touch();
+}
+
 void PaperTape::printLine(const QString &text, int font, TapeEntry::Station station)
 {
     checkPrintable(text);
-    FPending.push_back({TapeEntry::Kind::Text, font, 1, text, station});
+    add({TapeEntry::Kind::Text, font, 1, text, station});
 }
 
-std::vector<TapeEntry> PaperTape::takePendingFrom(std::size_t first)
+std::vector<TapeEntry> PaperTape::takeNewestFrom(std::size_t first)
 {
-    if (first >= FPending.size())
+    if (first >= FNewest.size())
         return {};
-    const auto begin = FPending.begin() + static_cast<std::ptrdiff_t>(first);
-    std::vector<TapeEntry> taken(begin, FPending.end());
-    FPending.erase(begin, FPending.end());
+    const auto begin = FNewest.begin() + static_cast<std::ptrdiff_t>(first);
+    std::vector<TapeEntry> taken(begin, FNewest.end());
+    FNewest.erase(begin, FNewest.end());
+    touch();
     return taken;
 }
 
 void PaperTape::feed(int lines, TapeEntry::Station station)
 {
-    FPending.push_back({TapeEntry::Kind::Feed, 0, lines, {}, station});
+    add({TapeEntry::Kind::Feed, 0, lines, {}, station});
 }
 
 void PaperTape::cut(bool partial)
 {
-    FPending.push_back({TapeEntry::Kind::Cut, 0, partial ? 1 : 0, {}});
+    add({TapeEntry::Kind::Cut, 0, partial ? 1 : 0, {}});
 }
 
 void PaperTape::graphics(const QString &description)
 {
-    FPending.push_back({TapeEntry::Kind::Graphics, 0, 1, description});
+    add({TapeEntry::Kind::Graphics, 0, 1, description});
 }
 
 void PaperTape::barcode(const QString &data)
 {
-    FPending.push_back({TapeEntry::Kind::Barcode, 0, 1, data});
+    add({TapeEntry::Kind::Barcode, 0, 1, data});
+}
+
+// Each entry is [kind, font, count, station, text]: the record is rewritten on every call that prints.
+QByteArray PaperTape::record() const
+{
+    const QByteArray entries = StoredRecord::arrayOf(FNewest, [](const TapeEntry &entry) {
+        QByteArray text(1, '[');
+        for (const int value : {static_cast<int>(entry.kind), entry.font, entry.count, static_cast<int>(entry.station)})
+            text.append(QByteArray::number(value)).append(',');
+        StoredRecord::appendString(text, entry.text);
+        return text.append(']');
+    });
+    return StoredRecord::Writer().json("newest", entries).take();
+}
+
+QJsonObject PaperTape::toJson() const
+{
+    return StoredRecord::parse(record());
+}
+
+void PaperTape::fromJson(const QJsonObject &json)
+{
+    using namespace StoredRecord;
+    FNewest.clear();
+    for (const QJsonValue &value : array(json, "newest")) {
+        if (!value.isArray() || value.toArray().size() != 5)
+            throw EStoredRecordError(
+                QCoreApplication::translate("EmulatorStore", "запись ленты не является массивом из 5 элементов"));
+        const QJsonArray entry = value.toArray();
+        FNewest.push_back({static_cast<TapeEntry::Kind>(integer(entry[0], "kind", 0, 4)),
+                           static_cast<int>(integer(entry[1], "font", INT32_MIN, INT32_MAX)),
+                           static_cast<int>(integer(entry[2], "count", INT32_MIN, INT32_MAX)),
+                           text(entry[4], "text"),
+                           static_cast<TapeEntry::Station>(integer(entry[3], "station", 0, 2))});
+    }
 }
 
 void PaperTape::createSchema(QSqlDatabase &db)
@@ -135,16 +177,28 @@ const QString &insertOf(std::size_t entries)
 
 } // namespace
 
-void PaperTape::appendPending(QSqlDatabase &db)
+bool PaperTape::newestOverflow() const
 {
-    if (FPending.empty())
-        return;
+    qsizetype text = 0;
+    for (const TapeEntry &entry : FNewest)
+        text += entry.text.size();
+    return FNewest.size() > NewestEntriesLimit || text > NewestTextLimit;
+}
+
+void PaperTape::saveRows(QSqlDatabase &db)
+{
+    if (newestOverflow())
+        appendToTable(db);
+}
+
+void PaperTape::appendToTable(QSqlDatabase &db)
+{
     qint64 newest = 0;
-    for (std::size_t first = 0; first < FPending.size(); first += EntriesPerInsert) {
-        const std::size_t count = std::min(EntriesPerInsert, FPending.size() - first);
+    for (std::size_t first = 0; first < FNewest.size(); first += EntriesPerInsert) {
+        const std::size_t count = std::min(EntriesPerInsert, FNewest.size() - first);
         SqlStatement &insert = EmulatorDatabase::statement(db, insertOf(count));
         for (std::size_t i = 0; i < count; ++i) {
-            const TapeEntry &entry = FPending[first + i];
+            const TapeEntry &entry = FNewest[first + i];
             const int at = static_cast<int>(i) * 5;
             insert.bind(at, static_cast<int>(entry.kind))
                 .bind(at + 1, entry.font)
@@ -155,11 +209,11 @@ void PaperTape::appendPending(QSqlDatabase &db)
         insert.run();
         newest = insert.lastInsertId();
     }
-    const auto appended = static_cast<qint64>(FPending.size());
-    FPending.clear();
+    const auto appended = static_cast<qint64>(FNewest.size());
+    FNewest.clear();
     // The last id inserted is the newest entry. Paper leaves the printer a length at a time: when the ids pass
     // a multiple of TrimStep, everything more than the kept entries below the newest goes, as a range of the key
-    // and without reading the table back. Between two trims a call touches the tape's newest page only.
+    // and without reading the table back. Between two trims an append touches the table's newest page only.
     if (newest / TrimStep == (newest - appended) / TrimStep)
         return;
     const qint64 oldestKept = newest - KeptEntries + 1;
@@ -170,17 +224,20 @@ void PaperTape::appendPending(QSqlDatabase &db)
 
 std::vector<TapeEntry> PaperTape::entries(const EmulatorDatabase &database) const
 {
+    // The newest entries a call printed may pass the kept length by themselves.
+    if (FNewest.size() >= static_cast<std::size_t>(KeptEntries))
+        return {FNewest.end() - KeptEntries, FNewest.end()};
     std::vector<TapeEntry> result;
     QSqlQuery query(database.connection());
     // The newest kept entries: older ones still stored wait for the next trim.
     query.prepare(QStringLiteral("SELECT kind, font, count, text, station FROM "
                                  "(SELECT * FROM tape ORDER BY id DESC LIMIT ?) ORDER BY id"));
-    query.addBindValue(KeptEntries);
+    query.addBindValue(KeptEntries - static_cast<int>(FNewest.size()));
     ensureTape(query.exec(), query);
     while (query.next())
         result.push_back({static_cast<TapeEntry::Kind>(query.value(0).toInt()), query.value(1).toInt(),
                           query.value(2).toInt(), query.value(3).toString(),
                           static_cast<TapeEntry::Station>(query.value(4).toInt())});
-    result.insert(result.end(), FPending.begin(), FPending.end());
+    result.insert(result.end(), FNewest.begin(), FNewest.end());
     return result;
 }

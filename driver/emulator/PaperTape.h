@@ -1,12 +1,13 @@
 #pragma once
 
+#include "driver/emulator/StoredRecord.h"
+
 #include <QJsonObject>
 #include <QString>
 
 #include <vector>
 
 class EmulatorDatabase;
-class QSqlDatabase;
 
 // One thing the printer did, in the order it did it.
 struct TapeEntry
@@ -25,14 +26,20 @@ struct TapeEntry
     QString display() const;
 };
 
-// The receipt paper: new entries wait here until the device state is saved with them. The stored tape keeps
-// the newest lines only, as paper leaves the printer.
-class PaperTape final
+// The receipt paper. The newest entries ride in the tape's own record, which the state page holds and every
+// write stores anyway; once they fill it they move, all together, to the tape's table. So a call that prints a
+// line or two writes no page of the table. The stored tape keeps the newest lines only, as paper leaves the
+// printer.
+class PaperTape final : public StatePart
 {
 public:
     static constexpr int KeptEntries = 20000;
     // The oldest entries leave the stored tape in steps of this many ids; up to this many more are stored.
     static constexpr int TrimStep = 1000;
+    // The newest entries move to the table when there are more than this many, or their text passes
+    // NewestTextLimit characters: the record must leave the state page room for the other parts.
+    static constexpr std::size_t NewestEntriesLimit = 24;
+    static constexpr qsizetype NewestTextLimit = 400;
 
     void printLine(const QString &text, int font = 1, TapeEntry::Station station = TapeEntry::Station::Receipt);
     void feed(int lines, TapeEntry::Station station = TapeEntry::Station::Receipt);
@@ -40,17 +47,25 @@ public:
     void graphics(const QString &description);
     void barcode(const QString &data);
 
-    const std::vector<TapeEntry> &pending() const { return FPending; }
-    void discardPending() { FPending.clear(); }
-    // Takes back the pending entries from the given position on (what a report kept in memory printed).
-    std::vector<TapeEntry> takePendingFrom(std::size_t first);
-    void appendPending(QSqlDatabase &db);
+    // The entries not in the table yet, oldest first: what the record holds and what was printed since.
+    const std::vector<TapeEntry> &newest() const { return FNewest; }
+    // Takes back the newest entries from the given position on (what a report kept in memory printed).
+    std::vector<TapeEntry> takeNewestFrom(std::size_t first);
 
-    // Everything printed so far, oldest first (what is saved, then what is still pending).
+    // The newest KeptEntries entries printed, oldest first.
     std::vector<TapeEntry> entries(const EmulatorDatabase &database) const;
+
+    QJsonObject toJson() const override;
+    QByteArray record() const override;
+    void fromJson(const QJsonObject &json) override;
+    void saveRows(QSqlDatabase &db) override;
     static void createSchema(QSqlDatabase &db);
     static void clear(QSqlDatabase &db);
 
 private:
-    std::vector<TapeEntry> FPending;
+    void add(TapeEntry entry);
+    bool newestOverflow() const;
+    void appendToTable(QSqlDatabase &db);
+
+    std::vector<TapeEntry> FNewest;
 };

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <span>
 
 Currency itemAmount(Currency price, double quantity)
 {
@@ -69,7 +71,7 @@ void ReceiptModel::addCharge(Currency amount)
 void ReceiptModel::close()
 {
     touch();
-    FCleanItems = 0;
+    FRowItems = FCleanItems = 0;
     FDocument = Document::None;
     FCorrection = false;
     FItems.clear();
@@ -140,6 +142,7 @@ QByteArray ReceiptModel::record() const
         .integer("type", static_cast<int>(FType))
         .boolean("correction", FCorrection)
         .integer("itemCount", static_cast<qint64>(FItems.size()))
+        .json("items", StoredRecord::arrayOf(std::span(FItems).subspan(FRowItems), itemRecord))
         .money("discounts", FDiscounts)
         .money("charges", FCharges)
         .take();
@@ -159,17 +162,19 @@ void ReceiptModel::fromJson(const QJsonObject &json)
     FDiscounts = money(json, "discounts");
     FCharges = money(json, "charges");
     FItems.clear();
-    FCleanItems = FStoredItems = 0;
-    FItemsInRecord = json.contains(QLatin1String("items"));
-    if (FItemsInRecord) {
-        for (const QJsonValue &value : array(json, "items"))
-            FItems.push_back(itemFromJson(object(value, "items")));
-        // The lines move into rows with the next write.
-        touch();
-        return;
-    }
-    // The rows are read next and must number what the record says.
-    FStoredItems = static_cast<std::size_t>(integer(json, "itemCount", 0, INT32_MAX));
+    // The record's lines are the newest; the rows before them are read next. A record of an older file holds
+    // either all its lines (no count) or none (all in rows, no array).
+    const QJsonArray inlineItems = json.contains(QLatin1String("items")) ? array(json, "items") : QJsonArray();
+    const qint64 count =
+        json.contains(QLatin1String("itemCount")) ? integer(json, "itemCount", 0, INT32_MAX) : inlineItems.size();
+    if (count < inlineItems.size())
+        throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "в чеке %1 строк, а в записи их %2")
+                                     .arg(count)
+                                     .arg(inlineItems.size()));
+    FRowItems = FCleanItems = static_cast<std::size_t>(count - inlineItems.size());
+    FInlineLoaded.clear();
+    for (const QJsonValue &value : inlineItems)
+        FInlineLoaded.push_back(itemFromJson(object(value, "items")));
 }
 
 void ReceiptModel::createSchema(QSqlDatabase &db)
@@ -188,42 +193,50 @@ void ReceiptModel::clear(QSqlDatabase &db)
 
 void ReceiptModel::loadRows(QSqlDatabase &db)
 {
-    if (FItemsInRecord)
-        return;
-    const std::size_t expected = FStoredItems;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    // Rows from the record's count on are left from an earlier, longer receipt.
-    query.prepare(QStringLiteral("SELECT position, json FROM receipt_items WHERE position < ? ORDER BY position"));
-    query.addBindValue(static_cast<qint64>(expected));
-    StoredRecord::ensure(query.exec(), query);
-    while (query.next()) {
-        if (query.value(0).toLongLong() != static_cast<qint64>(FItems.size()))
-            throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "строки чека идут не по порядку"));
-        FItems.push_back(itemFromJson(StoredRecord::parse(query.value(1).toString().toUtf8())));
+    if (FRowItems > 0) {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        // Rows from the count on are left from an earlier, longer receipt.
+        query.prepare(QStringLiteral("SELECT position, json FROM receipt_items WHERE position < ? ORDER BY position"));
+        query.addBindValue(static_cast<qint64>(FRowItems));
+        StoredRecord::ensure(query.exec(), query);
+        while (query.next()) {
+            if (query.value(0).toLongLong() != static_cast<qint64>(FItems.size()))
+                throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "строки чека идут не по порядку"));
+            FItems.push_back(itemFromJson(StoredRecord::parse(query.value(1).toString().toUtf8())));
+        }
+        if (FItems.size() != FRowItems)
+            throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "в чеке %1 строк вместо %2")
+                                         .arg(FItems.size() + FInlineLoaded.size())
+                                         .arg(FRowItems + FInlineLoaded.size()));
     }
-    if (FItems.size() != expected)
-        throw EStoredRecordError(
-            QCoreApplication::translate("EmulatorStore", "в чеке %1 строк вместо %2").arg(FItems.size()).arg(expected));
-    FCleanItems = FStoredItems = FItems.size();
+    std::move(FInlineLoaded.begin(), FInlineLoaded.end(), std::back_inserter(FItems));
+    FInlineLoaded.clear();
+}
+
+bool ReceiptModel::inlineOverflow() const
+{
+    qsizetype text = 0;
+    for (std::size_t i = FRowItems; i < FItems.size(); ++i)
+        text += FItems[i].name.size() + 2 * FItems[i].tags.size();
+    return FItems.size() - FRowItems > InlineItemsLimit || text > InlineTextLimit;
 }
 
 void ReceiptModel::saveRows(QSqlDatabase &db)
 {
+    if (inlineOverflow())
+        FRowItems = FItems.size();
     // A closed receipt leaves its rows: the record's count says how many are lines, and the next receipt writes
-    // over them. Closing so writes nothing here.
-    if (FItemsInRecord)
-        FCleanItems = 0;
-    if (FCleanItems < FItems.size()) {
+    // over them.
+    if (FCleanItems < FRowItems) {
         SqlStatement &write = EmulatorDatabase::statement(
             db, QStringLiteral("INSERT INTO receipt_items (position, json) VALUES (?, ?) "
                                "ON CONFLICT(position) DO UPDATE SET json = excluded.json"));
-        for (std::size_t i = FCleanItems; i < FItems.size(); ++i) {
+        for (std::size_t i = FCleanItems; i < FRowItems; ++i) {
             write.bind(0, static_cast<qint64>(i));
             write.bindText(1, itemRecord(FItems[i]));
             write.run();
         }
     }
-    FItemsInRecord = false;
-    FCleanItems = FStoredItems = FItems.size();
+    FCleanItems = FRowItems;
 }

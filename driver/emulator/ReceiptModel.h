@@ -24,7 +24,9 @@ struct ReceiptItem
 };
 
 // The document open on the register: none, a receipt of one type with its lines, or a non-fiscal document.
-// Its lines are rows of their own, so a new line writes one row.
+// The newest lines ride in the receipt's record, which the state page holds; once they fill it they move to
+// rows of their own, a page of rows at a time. So a short receipt writes no page but the state's, and a long
+// one does not rewrite its earlier lines.
 class ReceiptModel final : public StatePart
 {
 public:
@@ -66,17 +68,25 @@ public:
     static QByteArray itemRecord(const ReceiptItem &item);
     static ReceiptItem itemFromJson(const QJsonObject &json);
 
+    // The newest lines move to rows when there are more than this many, or their names and tags pass
+    // InlineTextLimit characters: the record must leave the state page room for the other parts.
+    static constexpr std::size_t InlineItemsLimit = 4;
+    static constexpr qsizetype InlineTextLimit = 300;
+
 private:
+    bool inlineOverflow() const;
+
     Document FDocument = Document::None;
     ReceiptType FType = ReceiptType::Sale;
     bool FCorrection = false;
     std::vector<ReceiptItem> FItems;
     Currency FDiscounts;
     Currency FCharges;
-    // Lines [0, FCleanItems) are stored as they are in memory; the table's first FStoredItems rows are lines.
+    // Lines [0, FRowItems) are the table's first rows, of which [0, FCleanItems) are stored as they are in
+    // memory; the lines after them are the record's.
+    std::size_t FRowItems = 0;
     std::size_t FCleanItems = 0;
-    std::size_t FStoredItems = 0;
-    bool FItemsInRecord = false; // an older record kept its lines inside itself
+    std::vector<ReceiptItem> FInlineLoaded; // the record's lines, read, until the rows before them are
 };
 
 // An amount of price x quantity, rounded to kopecks half away from zero.

@@ -111,11 +111,11 @@ int32_t zReportInBuffer(OperationContext &ctx)
             return result;
         return ResultCodes::WrongOperation;
     }
-    const std::size_t printedBefore = m.tape.pending().size();
+    const std::size_t printedBefore = m.tape.newest().size();
     if (const int32_t result = closeShiftReport(ctx))
         return result;
     QStringList lines;
-    for (const TapeEntry &entry : m.tape.takePendingFrom(printedBefore))
+    for (const TapeEntry &entry : m.tape.takeNewestFrom(printedBefore))
         if (entry.kind == TapeEntry::Kind::Text)
             lines.append(entry.text);
     m.zReportBuffer.store(lines);

@@ -80,6 +80,20 @@ private:
 // A JSON string literal of text, quotes included.
 void appendString(QByteArray &out, const QString &text);
 
+// A JSON array of the records that writeRecord makes of each of items, for Writer::json.
+template<typename Items, typename WriteRecord>
+QByteArray arrayOf(const Items &items, WriteRecord writeRecord)
+{
+    QByteArray text(1, '[');
+    for (const auto &item : items) {
+        if (text.size() > 1)
+            text.append(',');
+        text.append(writeRecord(item));
+    }
+    text.append(']');
+    return text;
+}
+
 } // namespace StoredRecord
 
 // One part of the device's stored state: a record in the state table, plus rows of its own for what grows.

@@ -123,7 +123,8 @@ QStringList stateOf(DeviceModel &model)
     QStringList records;
     const StatePart *parts[] = {&model.shift,  &model.receipt,       &model.registers,
                                 &model.tables, &model.fiscal,        &model.notifications,
-                                &model.service, &model.wares,        &model.zReportBuffer};
+                                &model.service, &model.wares,        &model.zReportBuffer,
+                                &model.tape};
     for (const StatePart *part : parts)
         records << StoredRecord::compact(part->toJson());
     for (const ReceiptItem &item : model.receipt.items())
@@ -458,9 +459,9 @@ TEST_F(EmulatorStore, WritesOfTwoObjectsTakingTurnsAddUp)
     EXPECT_EQ(cashRegister(fresh, 98), rub(3 * (20 + 30 + 20)));
 }
 
-// A closed receipt's rows stay in the table for the next receipt to write over: a shorter receipt after a longer
-// one reads back as its own lines only, in this program and in another one on the file.
-TEST_F(EmulatorStore, AShorterReceiptAfterALongerOneHoldsOnlyItsOwnLines)
+// A receipt's newest lines ride in its record and the earlier ones are rows, which a closed receipt leaves for the
+// next to write over: every receipt reads back as its own lines, in order, in this program and in another one.
+TEST_F(EmulatorStore, EveryReceiptReadsBackAsItsOwnLines)
 {
     const auto sell = [&](const QString &name) {
         driver->put_StringForPrinting(name);
@@ -475,18 +476,41 @@ TEST_F(EmulatorStore, AShorterReceiptAfterALongerOneHoldsOnlyItsOwnLines)
             names << item.name;
         return names;
     };
-    for (const QString &name : {QStringLiteral("Первый"), QStringLiteral("Второй"), QStringLiteral("Третий")})
+    const auto lines = [](const QString &prefix, std::size_t count) {
+        QStringList names;
+        for (std::size_t i = 1; i <= count; ++i)
+            names << prefix + QString::number(i);
+        return names;
+    };
+    const auto close = [&](TZelfa &seller, std::size_t count) {
+        seller.put_Summ1(rub(5 * static_cast<int>(count)));
+        return seller.CloseCheck();
+    };
+    const std::size_t longer = 2 * ReceiptModel::InlineItemsLimit + 2;
+    for (const QString &name : lines(QStringLiteral("Первый "), longer))
         ASSERT_EQ(sell(name), 0);
-    driver->put_Summ1(rub(15));
-    ASSERT_EQ(driver->CloseCheck(), 0);
-    ASSERT_EQ(sell(QStringLiteral("Новый")), 0);
+    EXPECT_EQ(namesIn(*fixture.createRegister()), lines(QStringLiteral("Первый "), longer));
+    ASSERT_EQ(close(*driver, longer), 0);
 
+    // The line sold last has just moved into a row when its tag comes.
+    const std::size_t shorter = ReceiptModel::InlineItemsLimit + 1;
+    for (const QString &name : lines(QStringLiteral("Второй "), shorter))
+        ASSERT_EQ(sell(name), 0);
+    driver->put_TagNumber(1191);
+    driver->put_TagType(7);
+    driver->put_TagValueStr(QStringLiteral("доп"));
+    ASSERT_EQ(driver->FNSendTagOperation(), 0);
     const auto other = fixture.createRegister();
-    EXPECT_EQ(namesIn(*other), QStringList{QStringLiteral("Новый")});
-    EXPECT_EQ(namesIn(*device), QStringList{QStringLiteral("Новый")});
+    EXPECT_EQ(namesIn(*other), lines(QStringLiteral("Второй "), shorter));
+    EXPECT_EQ(other->model().receipt.items().back().tags, device->model().receipt.items().back().tags);
+    EXPECT_FALSE(other->model().receipt.items().back().tags.isEmpty());
     TZelfa otherDriver(other);
-    otherDriver.put_Summ1(rub(5));
-    ASSERT_EQ(otherDriver.CloseCheck(), 0);
+    ASSERT_EQ(close(otherDriver, shorter), 0);
+
+    ASSERT_EQ(sell(QStringLiteral("Новый")), 0);
+    EXPECT_EQ(namesIn(*fixture.createRegister()), QStringList{QStringLiteral("Новый")});
+    EXPECT_EQ(namesIn(*device), QStringList{QStringLiteral("Новый")});
+    ASSERT_EQ(close(*driver, 1), 0);
     EXPECT_FALSE(fixture.createRegister()->model().receipt.isReceiptOpen());
     EXPECT_EQ(namesIn(*fixture.createRegister()), QStringList());
 }
@@ -637,11 +661,14 @@ TEST_P(DamagedRecord, IsRefusedWithTheFileUnchangedUntilReset)
         ASSERT_EQ(registerFiscalStorage(driver), 0);
         ASSERT_EQ(driver.OpenSession(), 0);
         ASSERT_EQ(sellReceipt(driver, rub(3)), 0);
-        driver.put_StringForPrinting(QStringLiteral("Открытый чек"));
-        driver.put_Price(rub(2));
-        driver.put_Quantity(1);
-        driver.put_Department(1);
-        ASSERT_EQ(driver.Sale(), 0);
+        // Enough lines that the earlier ones are rows and the newest ride in the receipt's record.
+        for (std::size_t i = 0; i <= ReceiptModel::InlineItemsLimit + 1; ++i) {
+            driver.put_StringForPrinting(QStringLiteral("Открытый чек"));
+            driver.put_Price(rub(2));
+            driver.put_Quantity(1);
+            driver.put_Department(1);
+            ASSERT_EQ(driver.Sale(), 0);
+        }
     }
     execOnFile(fixture.databasePath(), {QString::fromUtf8(GetParam().statement)});
     const QByteArray before = fileBytes(fixture.databasePath());
@@ -693,6 +720,10 @@ INSTANTIATE_TEST_SUITE_P(
                "'nonClearablePayments', json_array(), 'corrections', json_array()) WHERE part = 'registers'"},
         Damage{"BadItemRow", "receipt", "UPDATE receipt_items SET json = '{\"name\": 1}'"},
         Damage{"LostItemRow", "receipt", "DELETE FROM receipt_items"},
+        Damage{"MoreLinesInTheRecordThanCounted", "receipt",
+               "UPDATE device_state SET json = json_set(json, '$.itemCount', 0) WHERE part = 'receipt'"},
+        Damage{"TapeEntryNotAnArray", "tape",
+               "UPDATE device_state SET json = json_set(json, '$.newest', json('[1]')) WHERE part = 'tape'"},
         Damage{"MissingRecord", "wares", "DELETE FROM device_state WHERE part = 'wares'"},
         // A part is written with the revision it makes: a version outside 0..revision is damage, not age.
         Damage{"VersionBelowZero", "registers", "UPDATE device_state SET version = -1 WHERE part = 'registers'"},
@@ -801,8 +832,8 @@ TEST(EmulatorStoreFile, OlderRecordsMoveTheirListsIntoRows)
     ASSERT_TRUE(ticket);
     EXPECT_EQ(ticket->fiscalSignOFD, QByteArray::fromHex("0aff"));
     QSqlQuery query(device->database().connection());
-    ASSERT_TRUE(query.exec(QStringLiteral("SELECT COUNT(*) FROM device_state WHERE json_type(json, '$.items') IS NOT NULL "
-                                          "OR json_type(json, '$.tickets') IS NOT NULL "
+    // The receipt's record holds its newest lines in the current layout too.
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT COUNT(*) FROM device_state WHERE json_type(json, '$.tickets') IS NOT NULL "
                                           "OR json_type(json, '$.notifications') IS NOT NULL "
                                           "OR json_type(json, '$.archiveDocuments') IS NOT NULL")));
     ASSERT_TRUE(query.next());
@@ -843,6 +874,31 @@ TEST(EmulatorStoreTape, KeepsTheNewestTwentyThousandEntries)
     entries = device->tapeEntries();
     ASSERT_EQ(entries.size(), std::size_t(PaperTape::KeptEntries));
     EXPECT_EQ(entries.front().text, QString::number(PaperTape::TrimStep + 6));
+}
+
+// The newest entries ride in the tape's record until they fill it, then move to the table: another program sees
+// the same tape, in order, on either side of the move.
+TEST(EmulatorStoreTape, TheNewestEntriesMoveToTheTableInOrder)
+{
+    EmulatorFixture fixture;
+    auto device = fixture.createRegister();
+    TZelfa driver(device);
+    const auto tableEntries = [&] {
+        QSqlQuery query(device->database().connection());
+        EXPECT_TRUE(query.exec(QStringLiteral("SELECT COUNT(*) FROM tape")));
+        return query.next() ? query.value(0).toInt() : -1;
+    };
+    std::vector<TapeEntry> printed;
+    bool moved = false;
+    for (std::size_t i = 0; i <= PaperTape::NewestEntriesLimit + 2; ++i) {
+        driver.put_StringForPrinting(QString::number(i));
+        ASSERT_EQ(driver.PrintString(), 0);
+        printed.push_back({TapeEntry::Kind::Text, 1, 1, QString::number(i)});
+        ASSERT_EQ(fixture.createRegister()->tapeEntries(), printed) << i;
+        moved = moved || tableEntries() > 0;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_LT(device->model().tape.newest().size(), printed.size());
 }
 
 // A tape of an older file, numbered through SQLite's sequence table, keeps its entries in order and goes on.
