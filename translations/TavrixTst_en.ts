@@ -780,6 +780,10 @@
         <source>в чеке %1 строк, а в записи их %2</source>
         <translation>the receipt has %1 lines, but its record holds %2</translation>
     </message>
+    <message>
+        <source>значение регистра в записи не является массивом из 3 элементов</source>
+        <translation>a register value in the record is not an array of 3 elements</translation>
+    </message>
 </context>
 <context>
     <name>FNArchiveFileName</name>

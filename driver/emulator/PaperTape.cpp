@@ -63,6 +63,7 @@ std::vector<TapeEntry> PaperTape::takeNewestFrom(std::size_t first)
     const auto begin = FNewest.begin() + static_cast<std::ptrdiff_t>(first);
     std::vector<TapeEntry> taken(begin, FNewest.end());
     FNewest.erase(begin, FNewest.end());
+    forgetNewestText();
     touch();
     return taken;
 }
@@ -87,17 +88,30 @@ void PaperTape::barcode(const QString &data)
     add({TapeEntry::Kind::Barcode, 0, 1, data});
 }
 
-// Each entry is [kind, font, count, station, text]: the record is rewritten on every call that prints.
+void PaperTape::forgetNewestText()
+{
+    FNewestText.clear();
+    FEntriesInText = 0;
+}
+
+// Each entry is [kind, font, count, station, text]: the record is written on every call that prints.
 QByteArray PaperTape::record() const
 {
-    const QByteArray entries = StoredRecord::arrayOf(FNewest, [](const TapeEntry &entry) {
-        QByteArray text(1, '[');
-        for (const int value : {static_cast<int>(entry.kind), entry.font, entry.count, static_cast<int>(entry.station)})
-            text.append(QByteArray::number(value)).append(',');
-        StoredRecord::appendString(text, entry.text);
-        return text.append(']');
-    });
-    return StoredRecord::Writer().json("newest", entries).take();
+    for (; FEntriesInText < FNewest.size(); ++FEntriesInText) {
+        const TapeEntry &entry = FNewest[FEntriesInText];
+        if (FEntriesInText > 0)
+            FNewestText.append(',');
+        FNewestText.append('[');
+        for (const int value : {static_cast<int>(entry.kind), entry.font, entry.count, static_cast<int>(entry.station)}) {
+            StoredRecord::appendInteger(FNewestText, value);
+            FNewestText.append(',');
+        }
+        StoredRecord::appendString(FNewestText, entry.text);
+        FNewestText.append(']');
+    }
+    QByteArray text;
+    text.reserve(FNewestText.size() + 16);
+    return text.append("{\"newest\":[").append(FNewestText).append("]}");
 }
 
 QJsonObject PaperTape::toJson() const
@@ -109,6 +123,7 @@ void PaperTape::fromJson(const QJsonObject &json)
 {
     using namespace StoredRecord;
     FNewest.clear();
+    forgetNewestText();
     for (const QJsonValue &value : array(json, "newest")) {
         if (!value.isArray() || value.toArray().size() != 5)
             throw EStoredRecordError(
@@ -211,6 +226,7 @@ void PaperTape::appendToTable(QSqlDatabase &db)
     }
     const auto appended = static_cast<qint64>(FNewest.size());
     FNewest.clear();
+    forgetNewestText();
     // The last id inserted is the newest entry. Paper leaves the printer a length at a time: when the ids pass
     // a multiple of TrimStep, everything more than the kept entries below the newest goes, as a range of the key
     // and without reading the table back. Between two trims an append touches the table's newest page only.

@@ -372,20 +372,37 @@ void Registers::closeShift()
 
 QJsonObject Registers::toJson() const
 {
-    // The values are rows; the record says how many, so that a lost row is noticed.
-    return {{QStringLiteral("rows"), CashCount + OperationCount}};
+    return StoredRecord::parse(record());
 }
 
 QByteArray Registers::record() const
 {
-    // Written with every receipt: the same text as toJson(), without building a JSON document.
-    return StoredRecord::Writer().integer("rows", CashCount + OperationCount).take();
+    // The record says how many rows there are, so that a lost row is noticed. Written with every receipt:
+    // [number, "cash", operation] for each number it holds, without building a JSON document.
+    QByteArray newest(1, '[');
+    for (std::size_t number = 0; number < FNumbersInRecord.size(); ++number) {
+        if (!FNumbersInRecord.test(number))
+            continue;
+        if (newest.size() > 1)
+            newest.append(',');
+        newest.append('[');
+        StoredRecord::appendInteger(newest, static_cast<qint64>(number));
+        newest.append(",\"");
+        StoredRecord::appendInteger(newest, FCash[number].scaled());
+        newest.append("\",");
+        StoredRecord::appendInteger(newest, FOperations[number]);
+        newest.append(']');
+    }
+    newest.append(']');
+    return StoredRecord::Writer().json("newest", newest).integer("rows", CashCount + OperationCount).take();
 }
 
 void Registers::fromJson(const QJsonObject &json)
 {
     FChangedCash.reset();
     FChangedOperations.reset();
+    FNumbersInRecord.reset();
+    FRecordLoaded.clear();
     FValuesInRecord = json.contains(QLatin1String("cash"));
     if (FValuesInRecord) {
         readOldRecord(json);
@@ -396,6 +413,19 @@ void Registers::fromJson(const QJsonObject &json)
         throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "%1 регистров вместо %2")
                                      .arg(rows)
                                      .arg(CashCount + OperationCount));
+    // A record written before it held values has none.
+    if (!json.contains(QLatin1String("newest")))
+        return;
+    for (const QJsonValue &value : StoredRecord::array(json, "newest")) {
+        const QJsonArray values = value.isArray() ? value.toArray() : QJsonArray();
+        if (values.size() != 3)
+            throw EStoredRecordError(
+                QCoreApplication::translate("EmulatorStore", "значение регистра в записи не является массивом из 3 элементов"));
+        const auto number = static_cast<std::size_t>(StoredRecord::integer(values[0], "newest", 0, CashCount - 1));
+        FRecordLoaded.push_back({number, StoredRecord::money(values[1], "newest"),
+                                 static_cast<int32_t>(StoredRecord::integer(values[2], "newest", 0, INT32_MAX))});
+        FNumbersInRecord.set(number);
+    }
 }
 
 // The layout before the rows: the first 99 cash and 8 operation registers, the never-cleared payments and the
@@ -486,19 +516,30 @@ void Registers::loadRows(QSqlDatabase &db)
         throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "прочитано %1 регистров вместо %2")
                                      .arg(2 * read.count())
                                      .arg(CashCount + OperationCount));
+    for (const NumberValues &values : FRecordLoaded) {
+        FCash[values.number] = values.cash;
+        FOperations[values.number] = values.operation;
+    }
+    FRecordLoaded.clear();
     FChangedCash.reset();
     FChangedOperations.reset();
 }
 
 void Registers::saveRows(QSqlDatabase &db)
 {
+    const std::bitset<CashCount> newer = FNumbersInRecord | FChangedCash | FChangedOperations;
+    FChangedCash.reset();
+    FChangedOperations.reset();
+    if (newer.count() <= NewestNumbersLimit && !FValuesInRecord) {
+        FNumbersInRecord = newer;
+        return;
+    }
     // The rows are there once written: an update finds its row with one search, where an insert that falls
     // back to an update searches twice and opens a statement journal. A row missing yet is inserted.
-    const std::bitset<CashCount> changed = FChangedCash | FChangedOperations;
     SqlStatement &update = EmulatorDatabase::statement(
         db, QStringLiteral("UPDATE register_values SET cash = ?, operation = ? WHERE number = ?"));
-    for (std::size_t number = 0; number < changed.size(); ++number) {
-        if (!changed.test(number))
+    for (std::size_t number = 0; number < newer.size(); ++number) {
+        if (!newer.test(number))
             continue;
         update.bind(0, FCash[number].scaled()).bind(1, FOperations[number]).bind(2, number).run();
         if (update.changes() == 0)
@@ -509,7 +550,6 @@ void Registers::saveRows(QSqlDatabase &db)
                 .bind(2, FOperations[number])
                 .run();
     }
-    FChangedCash.reset();
-    FChangedOperations.reset();
+    FNumbersInRecord.reset();
     FValuesInRecord = false;
 }

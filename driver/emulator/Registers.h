@@ -10,6 +10,7 @@
 #include <array>
 #include <bitset>
 #include <optional>
+#include <vector>
 
 // The four receipt types of the register: sale (приход), purchase (расход) and their returns.
 enum class ReceiptType { Sale = 0, Buy = 1, ReturnSale = 2, ReturnBuy = 3 };
@@ -40,7 +41,10 @@ enum class ReceiptType { Sale = 0, Buy = 1, ReturnSale = 2, ReturnBuy = 3 };
 //           195/196 and 197/198 on one with fiscal memory
 //   all other numbers: reserve (read as zero)
 //
-// Stored as one row per register (kind, number) beside a small record; a call writes only the rows it changed.
+// Stored as one row per number, holding its cash and operation register, beside a small record. The numbers a
+// call changes ride in the record, newer than their rows, until more than NewestNumbersLimit numbers do; then
+// they all go to their rows. Receipt after receipt changes the same few numbers: they stay in the record, on
+// the state page that every write stores anyway.
 class Registers final : public StatePart
 {
 public:
@@ -51,6 +55,8 @@ public:
     static constexpr int CashCount = 256;
     static constexpr int OperationCount = 256;
     static constexpr int DrawerCash = 98;
+
+    static constexpr std::size_t NewestNumbersLimit = 16;
 
     // Everything zero; every row is to be written.
     Registers();
@@ -116,6 +122,16 @@ private:
     // The registers changed since they were last read or written.
     std::bitset<CashCount> FChangedCash;
     std::bitset<OperationCount> FChangedOperations;
+    // The numbers whose values the record holds; their rows hold older ones.
+    std::bitset<CashCount> FNumbersInRecord;
+    // The record's values, read, until the rows they override are.
+    struct NumberValues
+    {
+        std::size_t number;
+        Currency cash;
+        int32_t operation;
+    };
+    std::vector<NumberValues> FRecordLoaded;
     // A record of the older layout carried the values: all rows are written with the next write.
     bool FValuesInRecord = false;
 };

@@ -273,6 +273,8 @@ void appendString(QByteArray &out, const QString &text)
 
 namespace {
 
+} // namespace
+
 void appendInteger(QByteArray &out, qint64 value)
 {
     char digits[24];
@@ -280,8 +282,6 @@ void appendInteger(QByteArray &out, qint64 value)
     Q_UNUSED(error); // 24 characters hold every 64-bit integer
     out.append(digits, end - digits);
 }
-
-} // namespace
 
 Writer::Writer()
 {

@@ -79,6 +79,8 @@ private:
 
 // A JSON string literal of text, quotes included.
 void appendString(QByteArray &out, const QString &text);
+// An integer as JSON writes it.
+void appendInteger(QByteArray &out, qint64 value);
 
 // A JSON array of the records that writeRecord makes of each of items, for Writer::json.
 template<typename Items, typename WriteRecord>

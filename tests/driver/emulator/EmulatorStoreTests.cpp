@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 #include <QUuid>
@@ -418,15 +419,55 @@ QStringList writtenRegisters(EmulatedRegister &device)
 
 } // namespace
 
-TEST_F(EmulatorStore, ASaleWritesOnlyTheRegistersItChanged)
+QStringList numbersInTheRecord(EmulatedRegister &device)
+{
+    QStringList numbers;
+    QSqlQuery query(device.database().connection());
+    EXPECT_TRUE(query.exec(QStringLiteral("SELECT json_extract(value, '$[0]') FROM device_state AS s, json_each(s.json, '$.newest') "
+                                          "WHERE part = 'registers' ORDER BY 1")))
+        << query.lastError().text().toStdString();
+    while (query.next())
+        numbers << QStringLiteral("row ") + query.value(0).toString();
+    return numbers;
+}
+
+// The registers a receipt changes ride in the registers' record; a receipt that changes more numbers than the
+// record holds writes them all to their rows. Another program reads the same values either way.
+TEST_F(EmulatorStore, ARegisterIsWrittenToItsRowOnlyWhenTheRecordIsFull)
 {
     logRegisterWrites(fixture.databasePath());
     ASSERT_EQ(sellReceipt(*driver, rub(12)), 0);
+    ASSERT_EQ(sellReceipt(*driver, rub(4)), 0);
     // Department 1, card payment (type 2): the shift and grand totals (cash 0, 73, 88, 92, 193), the receipt
     // counts (operation 0, 20); no cash moved. A row holds a number's cash and operation register.
-    EXPECT_EQ(writtenRegisters(*device),
-              (QStringList{QStringLiteral("row 0"), QStringLiteral("row 20"), QStringLiteral("row 73"),
-                           QStringLiteral("row 88"), QStringLiteral("row 92"), QStringLiteral("row 193")}));
+    const QStringList receiptNumbers{QStringLiteral("row 0"),  QStringLiteral("row 20"), QStringLiteral("row 73"),
+                                     QStringLiteral("row 88"), QStringLiteral("row 92"), QStringLiteral("row 193")};
+    EXPECT_EQ(writtenRegisters(*device), QStringList());
+    EXPECT_EQ(numbersInTheRecord(*device), receiptNumbers);
+    TZelfa other(fixture.createRegister());
+    EXPECT_EQ(cashRegister(other, 92), rub(16));
+    EXPECT_EQ(cashRegister(other, 88), rub(16));
+
+    // One line in each department: cash registers 0-15 besides the totals.
+    for (int department = 1; department <= 16; ++department) {
+        driver->put_StringForPrinting(QStringLiteral("Товар"));
+        driver->put_Price(rub(1));
+        driver->put_Quantity(1);
+        driver->put_Department(department);
+        ASSERT_EQ(driver->Sale(), 0);
+    }
+    driver->put_Summ1(Currency());
+    driver->put_Summ2(rub(16));
+    ASSERT_EQ(driver->CloseCheck(), 0);
+    const QStringList written = writtenRegisters(*device);
+    EXPECT_GT(static_cast<std::size_t>(written.size()), Registers::NewestNumbersLimit);
+    for (const QString &number : receiptNumbers + QStringList{QStringLiteral("row 15")})
+        EXPECT_TRUE(written.contains(number)) << number.toStdString();
+    EXPECT_EQ(numbersInTheRecord(*device), QStringList());
+    EXPECT_EQ(cashRegister(other, 92), rub(32));
+    EXPECT_EQ(cashRegister(other, 15), rub(1));
+    TZelfa restarted(fixture.createRegister());
+    EXPECT_EQ(cashRegister(restarted, 0), rub(17));
 }
 
 TEST_F(EmulatorStore, TwoRegisterObjectsOnOneFileSeeEachOthersRegisters)
@@ -713,6 +754,9 @@ INSTANTIATE_TEST_SUITE_P(
                "UPDATE register_values SET operation = -1 WHERE number = 3"},
         Damage{"UnknownRegister", "registers", "UPDATE register_values SET number = 256 WHERE number = 255"},
         Damage{"LostRegisterRow", "registers", "DELETE FROM register_values WHERE number = 255"},
+        Damage{"UnknownRegisterInTheRecord", "registers",
+               "UPDATE device_state SET json = json_set(json, '$.newest', json('[[256, \"0\", 0]]')) "
+               "WHERE part = 'registers'"},
         Damage{"WrongType", "fiscal",
                "UPDATE device_state SET json = json_set(json, '$.lastDocument', 'много') WHERE part = 'fiscal'"},
         Damage{"ShortArrayInAnOldRecord", "registers",
