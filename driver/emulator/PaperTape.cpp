@@ -125,10 +125,10 @@ void PaperTape::fromJson(const QJsonObject &json)
     FNewest.clear();
     forgetNewestText();
     for (const QJsonValue &value : array(json, "newest")) {
-        if (!value.isArray() || value.toArray().size() != 5)
+        const QJsonArray entry = value.isArray() ? value.toArray() : QJsonArray();
+        if (entry.size() != 5)
             throw EStoredRecordError(
                 QCoreApplication::translate("EmulatorStore", "запись ленты не является массивом из 5 элементов"));
-        const QJsonArray entry = value.toArray();
         FNewest.push_back({static_cast<TapeEntry::Kind>(integer(entry[0], "kind", 0, 4)),
                            static_cast<int>(integer(entry[1], "font", INT32_MIN, INT32_MAX)),
                            static_cast<int>(integer(entry[2], "count", INT32_MIN, INT32_MAX)),

@@ -69,8 +69,8 @@ private:
     void appendToTable(QSqlDatabase &db);
 
     std::vector<TapeEntry> FNewest;
-    // The record's text of the first FEntriesInText newest entries, comma-separated, grown as entries come: an entry is
-    // written into the record once, not on every call until it moves to the table.
+    // The record's text of the first FEntriesInText newest entries, comma-separated, grown as entries come: an
+    // entry is written into the record once, not on every call until it moves to the table.
     mutable QByteArray FNewestText;
     mutable std::size_t FEntriesInText = 0;
 };

@@ -164,17 +164,17 @@ void ReceiptModel::fromJson(const QJsonObject &json)
     FItems.clear();
     // The record's lines are the newest; the rows before them are read next. A record of an older file holds
     // either all its lines (no count) or none (all in rows, no array).
-    const QJsonArray inlineItems = json.contains(QLatin1String("items")) ? array(json, "items") : QJsonArray();
+    const QJsonArray newestItems = json.contains(QLatin1String("items")) ? array(json, "items") : QJsonArray();
     const qint64 count =
-        json.contains(QLatin1String("itemCount")) ? integer(json, "itemCount", 0, INT32_MAX) : inlineItems.size();
-    if (count < inlineItems.size())
+        json.contains(QLatin1String("itemCount")) ? integer(json, "itemCount", 0, INT32_MAX) : newestItems.size();
+    if (count < newestItems.size())
         throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "в чеке %1 строк, а в записи их %2")
                                      .arg(count)
-                                     .arg(inlineItems.size()));
-    FRowItems = FCleanItems = static_cast<std::size_t>(count - inlineItems.size());
-    FInlineLoaded.clear();
-    for (const QJsonValue &value : inlineItems)
-        FInlineLoaded.push_back(itemFromJson(object(value, "items")));
+                                     .arg(newestItems.size()));
+    FRowItems = FCleanItems = static_cast<std::size_t>(count - newestItems.size());
+    FNewestLoaded.clear();
+    for (const QJsonValue &value : newestItems)
+        FNewestLoaded.push_back(itemFromJson(object(value, "items")));
 }
 
 void ReceiptModel::createSchema(QSqlDatabase &db)
@@ -207,24 +207,24 @@ void ReceiptModel::loadRows(QSqlDatabase &db)
         }
         if (FItems.size() != FRowItems)
             throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "в чеке %1 строк вместо %2")
-                                         .arg(FItems.size() + FInlineLoaded.size())
-                                         .arg(FRowItems + FInlineLoaded.size()));
+                                         .arg(FItems.size() + FNewestLoaded.size())
+                                         .arg(FRowItems + FNewestLoaded.size()));
     }
-    std::move(FInlineLoaded.begin(), FInlineLoaded.end(), std::back_inserter(FItems));
-    FInlineLoaded.clear();
+    std::move(FNewestLoaded.begin(), FNewestLoaded.end(), std::back_inserter(FItems));
+    FNewestLoaded.clear();
 }
 
-bool ReceiptModel::inlineOverflow() const
+bool ReceiptModel::newestOverflow() const
 {
     qsizetype text = 0;
     for (std::size_t i = FRowItems; i < FItems.size(); ++i)
         text += FItems[i].name.size() + 2 * FItems[i].tags.size();
-    return FItems.size() - FRowItems > InlineItemsLimit || text > InlineTextLimit;
+    return FItems.size() - FRowItems > NewestItemsLimit || text > NewestTextLimit;
 }
 
 void ReceiptModel::saveRows(QSqlDatabase &db)
 {
-    if (inlineOverflow())
+    if (newestOverflow())
         FRowItems = FItems.size();
     // A closed receipt leaves its rows: the record's count says how many are lines, and the next receipt writes
     // over them.

@@ -69,12 +69,12 @@ public:
     static ReceiptItem itemFromJson(const QJsonObject &json);
 
     // The newest lines move to rows when there are more than this many, or their names and tags pass
-    // InlineTextLimit characters: the record must leave the state page room for the other parts.
-    static constexpr std::size_t InlineItemsLimit = 4;
-    static constexpr qsizetype InlineTextLimit = 300;
+    // NewestTextLimit characters: the record must leave the state page room for the other parts.
+    static constexpr std::size_t NewestItemsLimit = 4;
+    static constexpr qsizetype NewestTextLimit = 300;
 
 private:
-    bool inlineOverflow() const;
+    bool newestOverflow() const;
 
     Document FDocument = Document::None;
     ReceiptType FType = ReceiptType::Sale;
@@ -86,7 +86,7 @@ private:
     // memory; the lines after them are the record's.
     std::size_t FRowItems = 0;
     std::size_t FCleanItems = 0;
-    std::vector<ReceiptItem> FInlineLoaded; // the record's lines, read, until the rows before them are
+    std::vector<ReceiptItem> FNewestLoaded; // the record's lines, read, until the rows before them are
 };
 
 // An amount of price x quantity, rounded to kopecks half away from zero.

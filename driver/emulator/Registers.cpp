@@ -402,7 +402,7 @@ void Registers::fromJson(const QJsonObject &json)
     FChangedCash.reset();
     FChangedOperations.reset();
     FNumbersInRecord.reset();
-    FRecordLoaded.clear();
+    FNewestLoaded.clear();
     FValuesInRecord = json.contains(QLatin1String("cash"));
     if (FValuesInRecord) {
         readOldRecord(json);
@@ -422,7 +422,7 @@ void Registers::fromJson(const QJsonObject &json)
             throw EStoredRecordError(
                 QCoreApplication::translate("EmulatorStore", "значение регистра в записи не является массивом из 3 элементов"));
         const auto number = static_cast<std::size_t>(StoredRecord::integer(values[0], "newest", 0, CashCount - 1));
-        FRecordLoaded.push_back({number, StoredRecord::money(values[1], "newest"),
+        FNewestLoaded.push_back({number, StoredRecord::money(values[1], "newest"),
                                  static_cast<int32_t>(StoredRecord::integer(values[2], "newest", 0, INT32_MAX))});
         FNumbersInRecord.set(number);
     }
@@ -516,11 +516,11 @@ void Registers::loadRows(QSqlDatabase &db)
         throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "прочитано %1 регистров вместо %2")
                                      .arg(2 * read.count())
                                      .arg(CashCount + OperationCount));
-    for (const NumberValues &values : FRecordLoaded) {
+    for (const NumberValues &values : FNewestLoaded) {
         FCash[values.number] = values.cash;
         FOperations[values.number] = values.operation;
     }
-    FRecordLoaded.clear();
+    FNewestLoaded.clear();
     FChangedCash.reset();
     FChangedOperations.reset();
 }

@@ -131,7 +131,7 @@ private:
         Currency cash;
         int32_t operation;
     };
-    std::vector<NumberValues> FRecordLoaded;
+    std::vector<NumberValues> FNewestLoaded;
     // A record of the older layout carried the values: all rows are written with the next write.
     bool FValuesInRecord = false;
 };

@@ -527,14 +527,14 @@ TEST_F(EmulatorStore, EveryReceiptReadsBackAsItsOwnLines)
         seller.put_Summ1(rub(5 * static_cast<int>(count)));
         return seller.CloseCheck();
     };
-    const std::size_t longer = 2 * ReceiptModel::InlineItemsLimit + 2;
+    const std::size_t longer = 2 * ReceiptModel::NewestItemsLimit + 2;
     for (const QString &name : lines(QStringLiteral("Первый "), longer))
         ASSERT_EQ(sell(name), 0);
     EXPECT_EQ(namesIn(*fixture.createRegister()), lines(QStringLiteral("Первый "), longer));
     ASSERT_EQ(close(*driver, longer), 0);
 
     // The line sold last has just moved into a row when its tag comes.
-    const std::size_t shorter = ReceiptModel::InlineItemsLimit + 1;
+    const std::size_t shorter = ReceiptModel::NewestItemsLimit + 1;
     for (const QString &name : lines(QStringLiteral("Второй "), shorter))
         ASSERT_EQ(sell(name), 0);
     driver->put_TagNumber(1191);
@@ -703,7 +703,7 @@ TEST_P(DamagedRecord, IsRefusedWithTheFileUnchangedUntilReset)
         ASSERT_EQ(driver.OpenSession(), 0);
         ASSERT_EQ(sellReceipt(driver, rub(3)), 0);
         // Enough lines that the earlier ones are rows and the newest ride in the receipt's record.
-        for (std::size_t i = 0; i <= ReceiptModel::InlineItemsLimit + 1; ++i) {
+        for (std::size_t i = 0; i <= ReceiptModel::NewestItemsLimit + 1; ++i) {
             driver.put_StringForPrinting(QStringLiteral("Открытый чек"));
             driver.put_Price(rub(2));
             driver.put_Quantity(1);
