@@ -2,6 +2,7 @@
 #include "driver/emulator/FiscalStorage.h"
 #include "driver/emulator/ModelProfile.h"
 #include "driver/emulator/NotificationStore.h"
+#include "driver/emulator/PaperTape.h"
 #include "driver/emulator/ReceiptModel.h"
 #include "driver/emulator/Registers.h"
 #include "driver/emulator/ServiceState.h"
@@ -52,8 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ServiceState service;
     WareBase wares;
     ZReportBuffer zReportBuffer;
+    PaperTape tape;
     for (StatePart *part : std::initializer_list<StatePart *>{&shift, &receipt, &registers, &tables, &fiscal,
-                                                             &notifications, &service, &wares, &zReportBuffer})
+                                                             &notifications, &service, &wares, &zReportBuffer, &tape})
         load(*part, record);
     try {
         const ReceiptItem item = ReceiptModel::itemFromJson(record);

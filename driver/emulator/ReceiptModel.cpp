@@ -142,7 +142,7 @@ QByteArray ReceiptModel::record() const
         .integer("type", static_cast<int>(FType))
         .boolean("correction", FCorrection)
         .integer("itemCount", static_cast<qint64>(FItems.size()))
-        .json("items", StoredRecord::arrayOf(std::span(FItems).subspan(FRowItems), itemRecord))
+        .json("items", StoredRecord::arrayOf(std::span(FItems).subspan(std::min(FRowItems, FItems.size())), itemRecord))
         .money("discounts", FDiscounts)
         .money("charges", FCharges)
         .take();

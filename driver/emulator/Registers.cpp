@@ -402,7 +402,6 @@ void Registers::fromJson(const QJsonObject &json)
     FChangedCash.reset();
     FChangedOperations.reset();
     FNumbersInRecord.reset();
-    FNewestLoaded.clear();
     FValuesInRecord = json.contains(QLatin1String("cash"));
     if (FValuesInRecord) {
         readOldRecord(json);
@@ -422,8 +421,8 @@ void Registers::fromJson(const QJsonObject &json)
             throw EStoredRecordError(
                 QCoreApplication::translate("EmulatorStore", "значение регистра в записи не является массивом из 3 элементов"));
         const auto number = static_cast<std::size_t>(StoredRecord::integer(values[0], "newest", 0, CashCount - 1));
-        FNewestLoaded.push_back({number, StoredRecord::money(values[1], "newest"),
-                                 static_cast<int32_t>(StoredRecord::integer(values[2], "newest", 0, INT32_MAX))});
+        FCash[number] = StoredRecord::money(values[1], "newest");
+        FOperations[number] = static_cast<int32_t>(StoredRecord::integer(values[2], "newest", 0, INT32_MAX));
         FNumbersInRecord.set(number);
     }
 }
@@ -490,8 +489,7 @@ void Registers::loadRows(QSqlDatabase &db)
 {
     if (FValuesInRecord)
         return;
-    FCash = {};
-    FOperations = {};
+    // A number the record holds keeps the record's values: its row holds older ones.
     std::bitset<CashCount> read;
     SqlStatement &query =
         EmulatorDatabase::statement(db, QStringLiteral("SELECT number, cash, operation FROM register_values"));
@@ -508,19 +506,16 @@ void Registers::loadRows(QSqlDatabase &db)
         if (!row.isInteger(2) || operation < 0 || operation > INT32_MAX)
             throw refuse(OperationKind);
         const std::size_t index = at(static_cast<int>(number));
+        read.set(index);
+        if (FNumbersInRecord.test(index))
+            return;
         FCash[index] = Currency::fromScaled(cash);
         FOperations[index] = static_cast<int32_t>(operation);
-        read.set(index);
     });
     if (!read.all())
         throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "прочитано %1 регистров вместо %2")
                                      .arg(2 * read.count())
                                      .arg(CashCount + OperationCount));
-    for (const NumberValues &values : FNewestLoaded) {
-        FCash[values.number] = values.cash;
-        FOperations[values.number] = values.operation;
-    }
-    FNewestLoaded.clear();
     FChangedCash.reset();
     FChangedOperations.reset();
 }

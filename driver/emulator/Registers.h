@@ -10,7 +10,6 @@
 #include <array>
 #include <bitset>
 #include <optional>
-#include <vector>
 
 // The four receipt types of the register: sale (приход), purchase (расход) and their returns.
 enum class ReceiptType { Sale = 0, Buy = 1, ReturnSale = 2, ReturnBuy = 3 };
@@ -124,14 +123,6 @@ private:
     std::bitset<OperationCount> FChangedOperations;
     // The numbers whose values the record holds; their rows hold older ones.
     std::bitset<CashCount> FNumbersInRecord;
-    // The record's values, read, until the rows they override are.
-    struct NumberValues
-    {
-        std::size_t number;
-        Currency cash;
-        int32_t operation;
-    };
-    std::vector<NumberValues> FNewestLoaded;
     // A record of the older layout carried the values: all rows are written with the next write.
     bool FValuesInRecord = false;
 };
