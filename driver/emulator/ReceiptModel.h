@@ -24,9 +24,9 @@ struct ReceiptItem
 };
 
 // The document open on the register: none, a receipt of one type with its lines, or a non-fiscal document.
-// The newest lines ride in the receipt's record, which the state page holds; once they fill it they move to
-// rows of their own, a page of rows at a time. So a short receipt writes no page but the state's, and a long
-// one does not rewrite its earlier lines.
+// The newest lines ride in the receipt's record, which the state page holds; once they fill it they all move
+// to rows of their own in one write. So a short receipt writes no page but the state's, and a long one does not
+// rewrite its earlier lines.
 class ReceiptModel final : public StatePart
 {
 public:
