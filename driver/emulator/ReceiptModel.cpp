@@ -142,7 +142,7 @@ QByteArray ReceiptModel::record() const
         .integer("type", static_cast<int>(FType))
         .boolean("correction", FCorrection)
         .integer("itemCount", static_cast<qint64>(FItems.size()))
-        .json("items", StoredRecord::arrayOf(std::span(FItems).subspan(std::min(FRowItems, FItems.size())), itemRecord))
+        .json("items", StoredRecord::arrayOf(std::span(FItems).subspan(FRowItems), itemRecord))
         .money("discounts", FDiscounts)
         .money("charges", FCharges)
         .take();
@@ -171,10 +171,10 @@ void ReceiptModel::fromJson(const QJsonObject &json)
         throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "в чеке %1 строк, а в записи их %2")
                                      .arg(count)
                                      .arg(newestItems.size()));
-    FRowItems = FCleanItems = static_cast<std::size_t>(count - newestItems.size());
-    FNewestLoaded.clear();
     for (const QJsonValue &value : newestItems)
-        FNewestLoaded.push_back(itemFromJson(object(value, "items")));
+        FItems.push_back(itemFromJson(object(value, "items")));
+    FRowItems = FCleanItems = 0;
+    FRowsToRead = static_cast<std::size_t>(count - newestItems.size());
 }
 
 void ReceiptModel::createSchema(QSqlDatabase &db)
@@ -193,25 +193,27 @@ void ReceiptModel::clear(QSqlDatabase &db)
 
 void ReceiptModel::loadRows(QSqlDatabase &db)
 {
-    if (FRowItems > 0) {
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        // Rows from the count on are left from an earlier, longer receipt.
-        query.prepare(QStringLiteral("SELECT position, json FROM receipt_items WHERE position < ? ORDER BY position"));
-        query.addBindValue(static_cast<qint64>(FRowItems));
-        StoredRecord::ensure(query.exec(), query);
-        while (query.next()) {
-            if (query.value(0).toLongLong() != static_cast<qint64>(FItems.size()))
-                throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "строки чека идут не по порядку"));
-            FItems.push_back(itemFromJson(StoredRecord::parse(query.value(1).toString().toUtf8())));
-        }
-        if (FItems.size() != FRowItems)
-            throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "в чеке %1 строк вместо %2")
-                                         .arg(FItems.size() + FNewestLoaded.size())
-                                         .arg(FRowItems + FNewestLoaded.size()));
+    if (FRowsToRead == 0)
+        return;
+    std::vector<ReceiptItem> rows;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    // Rows from the count on are left from an earlier, longer receipt.
+    query.prepare(QStringLiteral("SELECT position, json FROM receipt_items WHERE position < ? ORDER BY position"));
+    query.addBindValue(static_cast<qint64>(FRowsToRead));
+    StoredRecord::ensure(query.exec(), query);
+    while (query.next()) {
+        if (query.value(0).toLongLong() != static_cast<qint64>(rows.size()))
+            throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "строки чека идут не по порядку"));
+        rows.push_back(itemFromJson(StoredRecord::parse(query.value(1).toString().toUtf8())));
     }
-    std::move(FNewestLoaded.begin(), FNewestLoaded.end(), std::back_inserter(FItems));
-    FNewestLoaded.clear();
+    if (rows.size() != FRowsToRead)
+        throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "в чеке %1 строк вместо %2")
+                                     .arg(rows.size() + FItems.size())
+                                     .arg(FRowsToRead + FItems.size()));
+    FItems.insert(FItems.begin(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    FRowItems = FCleanItems = rows.size();
+    FRowsToRead = 0;
 }
 
 bool ReceiptModel::newestOverflow() const

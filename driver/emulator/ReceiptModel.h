@@ -86,7 +86,7 @@ private:
     // memory; the lines after them are the record's.
     std::size_t FRowItems = 0;
     std::size_t FCleanItems = 0;
-    std::vector<ReceiptItem> FNewestLoaded; // the record's lines, read, until the rows before them are
+    std::size_t FRowsToRead = 0; // the rows before the record's lines, from reading the record to reading them
 };
 
 // An amount of price x quantity, rounded to kopecks half away from zero.
