@@ -42,19 +42,18 @@ WriteFailureHandler &writeFailureHandler()
     return handler;
 }
 
-// Whether the file was written. status() cannot tell: it keeps the first error it had, so after a read
-// that found a format error a failed write goes unreported. A new object on the same file shares the
-// unwritten changes, tries them again and starts without the old error.
-bool written(const QSettings &settings)
-{
-    return QSettings(settings.fileName(), QSettings::IniFormat).status() == QSettings::NoError;
-}
-
+// Whether the write reached the file. The object that wrote tells, unless it already held an error from
+// reading a malformed file (status() keeps the first error): then a new object on the same file tells, as it
+// shares the unwritten changes and writes them again.
 bool writeOut(QSettings &settings)
 {
+    const bool statusTellsTheWrite = settings.status() == QSettings::NoError;
     settings.sync();
     QFile::setPermissions(settings.fileName(), OwnerOnly);
-    if (written(settings))
+    const QSettings::Status status = statusTellsTheWrite
+                                         ? settings.status()
+                                         : QSettings(settings.fileName(), QSettings::IniFormat).status();
+    if (status == QSettings::NoError)
         return true;
     qCWarning(lcSettings, "The settings file %s could not be written", qPrintable(settings.fileName()));
     if (const WriteFailureHandler &handler = writeFailureHandler())

@@ -375,8 +375,6 @@ void TfmMain::SaveParams()
     if (!FPages)
         return;
     const auto settings = SettingsStore::open();
-    if (!settings->isWritable())
-        return;
     settings->beginGroup(QLatin1String(SettingsStore::ParamGroup));
     SaveControlParams(FormPrefix, this, *settings);
     settings->setValue(QStringLiteral("PageIndex"), FListBox->currentRow());

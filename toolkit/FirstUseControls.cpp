@@ -35,8 +35,6 @@ void TFirstUseControls::save() const noexcept
         return;
     try {
         const auto settings = SettingsStore::open();
-        if (!settings->isWritable())
-            return;
         settings->beginGroup(QLatin1String(SettingsStore::ParamGroup));
         SaveControlParams(FForm.objectName(), &FForm, *settings);
         settings->endGroup();

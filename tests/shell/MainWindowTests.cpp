@@ -1,5 +1,6 @@
 #include "core/SettingsStore.h"
 #include "driver/Exceptions.h"
+#include "driver/LogCategories.h"
 #include "driver/untDriver.h"
 #include "shell/fmuMain.h"
 #include "shell/fmuTabbedPage.h"
@@ -23,10 +24,19 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <optional>
 
 namespace {
 
@@ -98,6 +108,118 @@ private:
         edtText->setObjectName(QStringLiteral("edtText"));
         (new QVBoxLayout(this))->addWidget(edtText);
     }
+};
+
+// The ways a write of the settings fails on a user's machine; each is undone when its scope ends.
+enum class TWriteFault { FolderIsAFile, FolderWithoutWritePermission, FullDisk };
+
+class TWriteFaultScope final
+{
+public:
+    TWriteFaultScope(TWriteFault fault, const QString &fileName)
+        : FFault(fault)
+        , FFolder(QFileInfo(fileName).absolutePath())
+    {
+        switch (FFault) {
+        case TWriteFault::FolderIsAFile: {
+            QDir().rename(FFolder, FFolder + QStringLiteral(".moved"));
+            QFile blocker(FFolder);
+            if (blocker.open(QIODevice::WriteOnly))
+                blocker.write("not a folder");
+            break;
+        }
+        case TWriteFault::FolderWithoutWritePermission:
+            QFile::setPermissions(FFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            setPermissionOverride(false);
+            break;
+        case TWriteFault::FullDisk:
+            // A file may not grow past 64 bytes: a write beyond fails with EFBIG, as on a full disk.
+            getrlimit(RLIMIT_FSIZE, &FFileSizeLimit);
+            FSizeSignal = std::signal(SIGXFSZ, SIG_IGN);
+            setFileSizeLimit(64);
+            break;
+        }
+    }
+    ~TWriteFaultScope()
+    {
+        switch (FFault) {
+        case TWriteFault::FolderIsAFile:
+            QFile::remove(FFolder);
+            QDir().rename(FFolder + QStringLiteral(".moved"), FFolder);
+            break;
+        case TWriteFault::FolderWithoutWritePermission:
+            setPermissionOverride(true);
+            QFile::setPermissions(FFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            break;
+        case TWriteFault::FullDisk:
+            setFileSizeLimit(FFileSizeLimit.rlim_cur);
+            std::signal(SIGXFSZ, FSizeSignal);
+            break;
+        }
+    }
+    TWriteFaultScope(const TWriteFaultScope &) = delete;
+    TWriteFaultScope &operator=(const TWriteFaultScope &) = delete;
+
+private:
+    // Root writes into any folder: without its override this thread meets folder permissions as any user.
+    static void setPermissionOverride(bool on)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+        ASSERT_EQ(syscall(SYS_capget, &header, data), 0);
+        constexpr __u32 overrideBit = 1u << CAP_DAC_OVERRIDE;
+        if (on)
+            data[0].effective |= data[0].permitted & overrideBit;
+        else
+            data[0].effective &= ~overrideBit;
+        ASSERT_EQ(syscall(SYS_capset, &header, data), 0);
+    }
+    void setFileSizeLimit(rlim_t bytes) const
+    {
+        rlimit limit = FFileSizeLimit;
+        limit.rlim_cur = bytes;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+
+    TWriteFault FFault;
+    QString FFolder;
+    rlimit FFileSizeLimit{};
+    void (*FSizeSignal)(int) = SIG_DFL;
+};
+
+// Collects what one logging category says while it lives.
+class TCapturedLog final
+{
+public:
+    explicit TCapturedLog(const QLoggingCategory &category)
+    {
+        capturedCategory() = category.categoryName();
+        messages().clear();
+        FPrevious = qInstallMessageHandler(&collect);
+    }
+    ~TCapturedLog() { qInstallMessageHandler(FPrevious); }
+    TCapturedLog(const TCapturedLog &) = delete;
+    TCapturedLog &operator=(const TCapturedLog &) = delete;
+
+    static QStringList &messages()
+    {
+        static QStringList collected;
+        return collected;
+    }
+
+private:
+    static QByteArray &capturedCategory()
+    {
+        static QByteArray name;
+        return name;
+    }
+    static void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtWarningMsg && context.category && capturedCategory() == context.category)
+            messages().append(message);
+    }
+
+    QtMessageHandler FPrevious = nullptr;
 };
 
 TPageGroups deferredGroups()
@@ -366,6 +488,53 @@ TEST_F(MainWindow, SettingsThatCannotBeWrittenAreReportedOnceNamingTheFile)
     ASSERT_EQ(prompts.errors().size(), 1) << prompts.errors().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(prompts.errors().constFirst().contains(QDir::toNativeSeparators(blocked)))
         << prompts.errors().constFirst().toStdString();
+}
+
+// The workbench closed as the program ends it (every window saves into one batch, written at the end) while
+// the settings cannot be written: a message box and a warning name the file, and the file keeps what it held.
+TEST_F(MainWindow, SettingsThatCannotBeWrittenAtCloseAreReportedAndTheOldFileKept)
+{
+    const struct {
+        TWriteFault fault;
+        const char *name;
+    } cases[] = {{TWriteFault::FolderIsAFile, "the folder is a file"},
+                 {TWriteFault::FolderWithoutWritePermission, "a folder without write permission"},
+                 {TWriteFault::FullDisk, "a full disk"}};
+    const QByteArray oldContent = "[SOFTWARE/ZV/Tests/Tavrix/A4/Param]\nMPWidth=700\n";
+    SettingsStore::setWriteFailureHandler(ReportSettingsWriteFailure);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QTemporaryDir config;
+        const QString fileName = config.filePath(QStringLiteral("ZV/TavrixTst.ini"));
+        QDir().mkpath(QFileInfo(fileName).absolutePath());
+        {
+            QFile file(fileName);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(oldContent);
+        }
+        SettingsStore::setFileName(fileName);
+        const qsizetype errorsBefore = prompts.errors().size();
+        const TCapturedLog log(lcSettings());
+        {
+            std::optional<TWriteFaultScope> fault;
+            std::optional<SettingsStore::TSaveBatch> saveOnce;
+            TfmMain window(testGroups());
+            window.show();
+            window.resize(810, 600);
+            fault.emplace(c.fault, fileName);
+            Click(window, "btnClose");
+            saveOnce.emplace();
+        }
+        const QString shownName = QDir::toNativeSeparators(fileName);
+        ASSERT_EQ(prompts.errors().size(), errorsBefore + 1) << prompts.errors().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(prompts.errors().constLast().contains(shownName)) << prompts.errors().constLast().toStdString();
+        ASSERT_EQ(TCapturedLog::messages().size(), 1) << TCapturedLog::messages().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(TCapturedLog::messages().constFirst().contains(fileName));
+        QFile file(fileName);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), oldContent);
+    }
+    SettingsStore::setWriteFailureHandler({});
 }
 
 TEST_F(MainWindow, SettingsReadWithAFormatErrorAreSavedWithoutAFalseAlarm)
