@@ -20,11 +20,20 @@ QString &cachedLanguage()
     return language;
 }
 
+// LANG without its encoding, else the system locale, as "en_US".
+QString environmentLocaleName()
+{
+    const QString language = qEnvironmentVariable("LANG").section(QLatin1Char('.'), 0, 0);
+    return language.isEmpty() ? QLocale::system().name() : language;
+}
+
 QString readLanguage()
 {
     const QString fileName = GetLanguageParamsFileName();
+    // Without a choice the environment decides, and English is the one catalogue besides the Russian sources.
     if (!QFileInfo::exists(fileName))
-        return QStringLiteral("RU");
+        return QLocale(environmentLocaleName()).language() == QLocale::English ? QStringLiteral("EN")
+                                                                               : QStringLiteral("RU");
     const QSettings file(fileName, QSettings::IniFormat);
     const QString value = file.value(LangKey, QStringLiteral("RU")).toString();
     return value == QLatin1String("EN") ? value : QStringLiteral("RU");
@@ -60,8 +69,7 @@ QString InterfaceLocaleName()
 {
     if (QFileInfo::exists(GetLanguageParamsFileName()))
         return GetLanguage() == QLatin1String("EN") ? QStringLiteral("en") : QStringLiteral("ru");
-    const QString language = qEnvironmentVariable("LANG").section(QLatin1Char('.'), 0, 0);
-    return language.isEmpty() ? QLocale::system().name() : language;
+    return environmentLocaleName();
 }
 
 QString GetRes(const char *sourceText)

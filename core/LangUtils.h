@@ -6,7 +6,8 @@
 // The language chosen in the language menu, kept in locale.ini of the user folder; the texts follow it from
 // the next start.
 QString GetLanguageParamsFileName();
-// "RU" or "EN"; read once per run, later calls return the first answer.
+// "RU" or "EN": the language the interface shows, the stored choice once there is one, else the
+// environment's (see InterfaceLocaleName); read once per run, later calls return the first answer.
 QString GetLanguage();
 // Writes the language file; the cached answer of GetLanguage is not changed. Throws Exception when the
 // file cannot be written.

@@ -1,3 +1,4 @@
+#include "core/LangUtils.h"
 #include "core/SettingsStore.h"
 #include "driver/Exceptions.h"
 #include "driver/LogCategories.h"
@@ -11,6 +12,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "toolkit/ComPort.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -220,6 +222,31 @@ private:
     }
 
     QtMessageHandler FPrevious = nullptr;
+};
+
+// Sets an environment variable while it lives.
+class TEnvironmentVariable final
+{
+public:
+    TEnvironmentVariable(const char *name, const QByteArray &value)
+        : FName(name)
+        , FOldValue(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~TEnvironmentVariable()
+    {
+        if (FOldValue.isNull())
+            qunsetenv(FName);
+        else
+            qputenv(FName, FOldValue);
+    }
+    TEnvironmentVariable(const TEnvironmentVariable &) = delete;
+    TEnvironmentVariable &operator=(const TEnvironmentVariable &) = delete;
+
+private:
+    const char *FName;
+    QByteArray FOldValue;
 };
 
 TPageGroups deferredGroups()
@@ -555,6 +582,56 @@ TEST_F(MainWindow, SettingsReadWithAFormatErrorAreSavedWithoutAFalseAlarm)
     EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
     const QSettings stored(settingsFileName(), QSettings::IniFormat);
     EXPECT_EQ(stored.value(QStringLiteral("SOFTWARE/ZV/Tests/Tavrix/A4/Param/MPWidth")).toInt(), 810);
+}
+
+// With nothing chosen the interface follows LANG, and the menu ticks the language the interface shows.
+// Choosing either entry, the ticked one too, stores it and says it applies from the next start, which then
+// follows the choice whatever LANG says.
+TEST_F(MainWindow, TheLanguageMenuTicksTheLanguageInEffectAndKeepsAChoice)
+{
+    const struct {
+        const char *lang;
+        const char *ticked;
+        const char *chosen;
+        const char *storedLanguage;
+        const char *laterLang;
+    } cases[] = {{"en_US.UTF-8", "miEnglish", "miRussian", "RU", "en_US.UTF-8"},
+                 {"ru_RU.UTF-8", "miRussian", "miEnglish", "EN", "ru_RU.UTF-8"},
+                 {"en_US.UTF-8", "miEnglish", "miEnglish", "EN", "ru_RU.UTF-8"}};
+    const QString restartMessage = GetRes("Для измения языка необходимо перезапустить приложение");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " " + c.chosen);
+        const QTemporaryDir config;
+        const TEnvironmentVariable configHome("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        const TEnvironmentVariable lang("LANG", c.lang);
+        LangUtils::resetLanguageCache();
+        const qsizetype messagesBefore = prompts.informations().size();
+        {
+            TfmMain window(testGroups());
+            const auto tickedActions = [&window] {
+                QStringList names;
+                for (const char *name : {"miRussian", "miEnglish"})
+                    if (window.findChild<QAction *>(QLatin1String(name))->isChecked())
+                        names.append(QLatin1String(name));
+                return names;
+            };
+            EXPECT_EQ(tickedActions(), QStringList{QLatin1String(c.ticked)});
+            window.findChild<QAction *>(QLatin1String(c.chosen))->trigger();
+            EXPECT_EQ(tickedActions(), QStringList{QLatin1String(c.chosen)});
+        }
+        ASSERT_EQ(prompts.informations().size(), messagesBefore + 1);
+        EXPECT_EQ(prompts.informations().constLast(), restartMessage);
+        const QSettings stored(GetLanguageParamsFileName(), QSettings::IniFormat);
+        EXPECT_EQ(stored.value(QStringLiteral("Locale/Lang")).toString(), QLatin1String(c.storedLanguage));
+
+        // The next start, perhaps under another LANG.
+        const TEnvironmentVariable laterLang("LANG", c.laterLang);
+        LangUtils::resetLanguageCache();
+        EXPECT_EQ(InterfaceLocaleName(), QString::fromLatin1(c.storedLanguage).toLower());
+        TfmMain restarted(testGroups());
+        EXPECT_TRUE(restarted.findChild<QAction *>(QLatin1String(c.chosen))->isChecked());
+    }
+    LangUtils::resetLanguageCache();
 }
 
 TEST_F(MainWindow, PagesAreLaidOutWhenFirstShownNotAtStartUp)

@@ -123,12 +123,17 @@ protected:
     void SetUp() override
     {
         FOldConfig = qgetenv("XDG_CONFIG_HOME");
+        FOldLang = qgetenv("LANG");
         qputenv("XDG_CONFIG_HOME", FFolder.path().toLocal8Bit());
         LangUtils::resetLanguageCache();
     }
     void TearDown() override
     {
         qputenv("XDG_CONFIG_HOME", FOldConfig);
+        if (FOldLang.isNull())
+            qunsetenv("LANG");
+        else
+            qputenv("LANG", FOldLang);
         LangUtils::resetLanguageCache();
     }
     void writeFile(const QByteArray &content)
@@ -139,10 +144,12 @@ protected:
     }
     QTemporaryDir FFolder;
     QByteArray FOldConfig;
+    QByteArray FOldLang;
 };
 
 TEST_F(LanguageFile, MissingFileIsRussianAndCreatesTheUserFolder)
 {
+    qputenv("LANG", "ru_RU.UTF-8");
     const QString userPath = FFolder.filePath(QStringLiteral("VELMAR-M/Zelfa"));
     EXPECT_FALSE(QDir(userPath).exists());
     EXPECT_EQ(GetLanguage(), QStringLiteral("RU"));
@@ -170,6 +177,7 @@ TEST_F(LanguageFile, OnlyExactValuesCount)
 
 TEST_F(LanguageFile, SetLanguageWritesButTheFirstAnswerIsKept)
 {
+    qputenv("LANG", "ru_RU.UTF-8");
     EXPECT_EQ(GetLanguage(), QStringLiteral("RU"));
     SetLanguage(QStringLiteral("EN"));
     EXPECT_EQ(GetLanguage(), QStringLiteral("RU"));
@@ -184,16 +192,22 @@ TEST_F(LanguageFile, SetLanguageWritesButTheFirstAnswerIsKept)
 }
 
 // The menu's choice takes effect at the next start; the environment decides only while nothing was chosen.
+// The language the menu ticks is the one the interface loads.
 TEST_F(LanguageFile, TheStoredChoiceDecidesTheInterfaceOverTheEnvironment)
 {
-    const QByteArray oldLang = qgetenv("LANG");
     const struct {
         const char *file;
         const char *lang;
         const char *expected;
-    } cases[] = {{nullptr, "en_US.UTF-8", "en_US"}, {nullptr, "ru_RU.UTF-8", "ru_RU"},
-                 {"[Locale]\nLang=EN\n", "ru_RU.UTF-8", "en"}, {"[Locale]\nLang=RU\n", "en_US.UTF-8", "ru"},
-                 {"[Locale]\nLang=DE\n", "en_US.UTF-8", "ru"}};
+        const char *language;
+    } cases[] = {{nullptr, "en_US.UTF-8", "en_US", "EN"},
+                 {nullptr, "en_GB", "en_GB", "EN"},
+                 {nullptr, "ru_RU.UTF-8", "ru_RU", "RU"},
+                 {nullptr, "de_DE.UTF-8", "de_DE", "RU"},
+                 {nullptr, "C", "C", "RU"},
+                 {"[Locale]\nLang=EN\n", "ru_RU.UTF-8", "en", "EN"},
+                 {"[Locale]\nLang=RU\n", "en_US.UTF-8", "ru", "RU"},
+                 {"[Locale]\nLang=DE\n", "en_US.UTF-8", "ru", "RU"}};
     int run = 0;
     for (const auto &c : cases) {
         qputenv("XDG_CONFIG_HOME", FFolder.filePath(QString::number(++run)).toLocal8Bit());
@@ -202,9 +216,10 @@ TEST_F(LanguageFile, TheStoredChoiceDecidesTheInterfaceOverTheEnvironment)
             writeFile(c.file);
         qputenv("LANG", c.lang);
         LangUtils::resetLanguageCache();
-        EXPECT_EQ(InterfaceLocaleName(), QString::fromLatin1(c.expected)) << (c.file ? c.file : "no file") << c.lang;
+        const std::string context = std::string(c.file ? c.file : "no file") + ' ' + c.lang;
+        EXPECT_EQ(InterfaceLocaleName(), QString::fromLatin1(c.expected)) << context;
+        EXPECT_EQ(GetLanguage(), QString::fromLatin1(c.language)) << context;
     }
-    qputenv("LANG", oldLang);
 }
 
 TEST_F(LanguageFile, UnwritableFileRaises)

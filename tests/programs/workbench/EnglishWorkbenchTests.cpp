@@ -11,6 +11,7 @@
 #include "tests/support/PageFixture.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
@@ -106,6 +107,7 @@ protected:
         qputenv("LANG", "en_US.UTF-8");
         // A fresh configuration folder: no language file.
         qputenv("XDG_CONFIG_HOME", FConfigHome.path().toUtf8());
+        LangUtils::resetLanguageCache();
         registerControl = std::make_shared<TextRecordingControl>(device);
         ZelfaFactory::setBuiltInControlMaker([this] { return registerControl; });
     }
@@ -113,6 +115,7 @@ protected:
     {
         QCoreApplication::removeTranslator(&FTranslator);
         qputenv("LANG", FSavedLang);
+        LangUtils::resetLanguageCache();
         if (FSavedConfigHome.isEmpty())
             qunsetenv("XDG_CONFIG_HOME");
         else
@@ -249,4 +252,21 @@ TEST_F(EnglishWorkbench, EveryPageAndItsResultsShowNoRussianText)
     EXPECT_GT(pressed, 300);
     const QStringList found(russian.begin(), russian.end());
     EXPECT_TRUE(found.isEmpty()) << found.size() << " Russian texts:\n" << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// The Language menu ticks the language the interface shows: English here, and wherever the English
+// catalogue loads for the environment.
+TEST_F(EnglishWorkbench, TheLanguageMenuTicksTheLanguageTheInterfaceLoaded)
+{
+    {
+        TfmMain window(TavrixPageGroups());
+        EXPECT_TRUE(window.findChild<QAction *>(QStringLiteral("miEnglish"))->isChecked());
+        EXPECT_FALSE(window.findChild<QAction *>(QStringLiteral("miRussian"))->isChecked());
+    }
+    for (const char *lang : {"en_US.UTF-8", "en_GB", "en", "ru_RU.UTF-8", "de_DE.UTF-8", "C"}) {
+        qputenv("LANG", lang);
+        LangUtils::resetLanguageCache();
+        QTranslator translator;
+        EXPECT_EQ(GetLanguage() == QLatin1String("EN"), LoadInterfaceTranslation(translator)) << lang;
+    }
 }
