@@ -18,8 +18,7 @@ QString InterfaceLocaleName();
 
 class QTranslator;
 
-// Loads the workbench's catalogue for the environment's LANG (the part before the first "."; the system
-// locale when LANG is empty), not for the language menu's choice; false when there is none (Russian).
+// Loads the workbench's catalogue for InterfaceLocaleName(); false when there is none (Russian).
 bool LoadInterfaceTranslation(QTranslator &translator);
 
 // Loads Qt's own Russian texts (dialog buttons, edit menus) into the translator and installs it; false when
