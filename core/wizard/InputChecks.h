@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Prompt.h"
-#include "toolkit/Prompts.h"
 
 #include <QString>
 
