@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     }
     require(params.TaxSystem != 0 && (params.TaxSystem & (params.TaxSystem - 1)) == 0 && params.TaxSystem < 64);
     require(params.Agent < 16);
+    require(params.OFDPort >= 1 && params.OFDPort <= 65535);
     const QStringList report = wizard::X5RegReportLines(params);
     QByteArray encoded;
     try {

@@ -44,10 +44,10 @@ public:
         throw Exception(QStringLiteral("Не найден атрибут файла: ") + key);
     }
 
-    int32_t integer(const QString &key) const
+    int32_t integer(const QString &key, int32_t minimum = INT32_MIN, int32_t maximum = INT32_MAX) const
     {
         const QString value = text(key).trimmed();
-        const std::optional<qint64> number = ReadInteger(value, INT32_MIN, INT32_MAX);
+        const std::optional<qint64> number = ReadInteger(value, minimum, maximum);
         if (!number)
             throw Exception(QStringLiteral("Некорректное значение атрибута файла\"%1\": %2").arg(key, value));
         return static_cast<int32_t>(*number);
@@ -201,7 +201,7 @@ void ParseX5RegParams(TRegParams &params, const QStringList &lines)
     params.OFDName = values.text(QStringLiteral("наименование ОФД"));
     params.OFDINN = values.text(QStringLiteral("ИНН ОФД"));
     params.OFDServer = values.text(QStringLiteral("Сервер ОФД"));
-    params.OFDPort = values.integer(QStringLiteral("Порт"));
+    params.OFDPort = values.integer(QStringLiteral("Порт"), 1, 65535);
 }
 
 void LoadX5RegParams(TRegParams &params, const QString &fileName)

@@ -725,7 +725,10 @@ std::optional<int64_t> tableNumber(const ::TableField &tableField, const Propert
     if (props.writtenAfter(P::ValueOfFieldString, P::ValueOfFieldInteger))
         return ReadInteger(props.get<P::ValueOfFieldString>().trimmed(), 0, std::numeric_limits<int64_t>::max());
     const int32_t number = props.get<P::ValueOfFieldInteger>();
-    return tableField.maximum > std::numeric_limits<int32_t>::max() ? static_cast<uint32_t>(number) : number;
+    // Two returns, not one conditional: its common type would make a negative number of any field unsigned.
+    if (tableField.maximum > std::numeric_limits<int32_t>::max())
+        return static_cast<uint32_t>(number);
+    return number;
 }
 
 // Appends the addressed table field's value; false, with nothing appended, when it does not fit. No bytes for

@@ -11,10 +11,6 @@ using namespace Emulator;
 
 namespace {
 
-// Documents nest a structure one or two levels deep; a stored document is outside input all the same, and
-// nesting as deep as its length allows would overflow the stack. Deeper structures show as plain values.
-constexpr int MaxStructureDepth = 8;
-
 void appendEntries(QStringList &lines, const std::vector<Tlv::Entry> &entries, bool showTag, int depth)
 {
     for (const Tlv::Entry &entry : entries) {

@@ -69,10 +69,20 @@ int32_t prepareReceipt(OperationContext &ctx, ReceiptType type)
     return ResultCodes::Ok;
 }
 
+constexpr double MaxItemQuantity = 9999999.0;
+// Well inside what Currency holds, so the amount's rounding and scaling cannot overflow.
+constexpr double MaxItemAmountScaled = 0x1p62;
+
+// Only such terms are multiplied: NaN fails every comparison, and an infinity or a huge quantity the bounds.
+bool validItemTerms(Currency price, double quantity)
+{
+    return price >= Currency() && quantity > 0.0 && quantity <= MaxItemQuantity
+           && static_cast<double>(price.scaled()) <= MaxItemAmountScaled / quantity;
+}
+
 bool validItem(Currency price, double quantity, int department)
 {
-    return price >= Currency() && std::isfinite(quantity) && quantity > 0.0 && quantity <= 9999999.0
-           && department >= 1 && department <= 16;
+    return validItemTerms(price, quantity) && department >= 1 && department <= 16;
 }
 
 } // namespace
@@ -104,7 +114,9 @@ ReceiptItem itemFromProperties(OperationContext &ctx)
                                   quantityDecimals(ctx.device.profile().increasedQuantityPrecision));
     item.department = ctx.props.get<ZelfaProperty::Department>();
     item.tax = firstTax(ctx);
-    item.amount = itemAmount(item.price, item.quantity);
+    // Terms the register refuses have no amount; the item is refused before it is used.
+    if (validItemTerms(item.price, item.quantity))
+        item.amount = itemAmount(item.price, item.quantity);
     return item;
 }
 

@@ -1,5 +1,6 @@
 #include "driver/emulator/TagFormat.h"
 
+#include "driver/emulator/PrintableText.h"
 #include "driver/emulator/Tlv.h"
 #include "driver/HexConversion.h"
 
@@ -48,6 +49,16 @@ QString fvlnText(const QByteArray &value)
     return digits.left(digits.size() - decimals) + QLatin1Char('.') + digits.right(decimals);
 }
 
+void checkPrintableTagsAt(QByteArrayView tlv, int depth)
+{
+    Tlv::forEachEntry(tlv, [depth](uint16_t tag, QByteArrayView value) {
+        if (tagFormat(tag) == TagFormat::Text)
+            checkPrintable(Tlv::decodeText(value.toByteArray()));
+        else if (tagFormat(tag) == TagFormat::Structure && depth < MaxStructureDepth)
+            checkPrintableTagsAt(value, depth + 1);
+    });
+}
+
 } // namespace
 
 TagFormat tagFormat(uint16_t tag)
@@ -80,4 +91,9 @@ QString tagValueText(uint16_t tag, const QByteArray &value)
         break;
     }
     return BytesToHex(value);
+}
+
+void checkPrintableTags(QByteArrayView tlv)
+{
+    checkPrintableTagsAt(tlv, 0);
 }

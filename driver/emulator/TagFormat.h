@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
+
+// Documents nest a structure one or two levels deep; a stored document is outside input all the same, and
+// nesting as deep as its length allows would overflow the stack. Deeper structures are read as plain values.
+inline constexpr int MaxStructureDepth = 8;
 
 // How the fiscal data format encodes a tag's value.
 enum class TagFormat {
@@ -20,3 +25,6 @@ enum class TagFormat {
 TagFormat tagFormat(uint16_t tag);
 // One value as the document text shows it; a structure's own value shows as its bytes.
 QString tagValueText(uint16_t tag, const QByteArray &value);
+// Throws EUnprintableText for the first text tag in the TLV, those nested in structures included, that holds
+// a character the register cannot print; the position is the character's within that tag's text.
+void checkPrintableTags(QByteArrayView tlv);

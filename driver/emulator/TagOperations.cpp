@@ -1,10 +1,13 @@
 #include "driver/CommandCodes.h"
+#include "driver/InputText.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/TagEncoding.h"
+#include "driver/emulator/TagFormat.h"
 #include "driver/emulator/Tlv.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace Emulator;
 
@@ -35,13 +38,15 @@ int32_t sendToItem(OperationContext &ctx, const std::optional<QByteArray> &tlv)
     return model(ctx).receipt.addItemTags(*tlv) ? ResultCodes::Ok : ResultCodes::WrongOperation;
 }
 
-// A stream with an entry cut short is refused whole: stored, it would swallow the tags written after it.
+// A stream with an entry cut short is refused whole: stored, it would swallow the tags written after it. Its
+// text tags reach the document as typed text does, so they are checked as typed text is.
 std::optional<QByteArray> rawTlv(OperationContext &ctx)
 {
     const QByteArray bytes = ctx.props.get<ZelfaProperty::TLVData>().toLatin1();
     const std::optional<std::vector<Tlv::Entry>> entries = Tlv::parseWhole(bytes);
     if (!entries || entries->empty())
         return std::nullopt;
+    checkPrintableTags(bytes);
     return bytes;
 }
 
@@ -119,11 +124,11 @@ std::optional<QByteArray> tagFromProperties(OperationContext &ctx)
     case 5:
         return Tlv::uint32(tag, static_cast<uint32_t>(integer));
     case 3: {
-        bool ok = false;
-        const qulonglong value = p.get<ZelfaProperty::TagValueVLN>().trimmed().toULongLong(&ok);
-        if (!ok)
+        const std::optional<qint64> value =
+            ReadInteger(p.get<ZelfaProperty::TagValueVLN>(), 0, std::numeric_limits<qint64>::max());
+        if (!value)
             return std::nullopt;
-        return Tlv::vln(tag, value);
+        return Tlv::vln(tag, static_cast<uint64_t>(*value));
     }
     case 4:
     case 11: {

@@ -120,6 +120,9 @@ TEST(X5RegParamsFile, ErrorsNameTheKeyAndKeepWhatWasRead)
         {"Порт", "", "Не найден атрибут файла: Порт"},
         {"Порт", "Порт: abc", "Некорректное значение атрибута файла\"Порт\": abc"},
         {"Порт", "Порт:  12 34 ", "Некорректное значение атрибута файла\"Порт\": 12 34"},
+        {"Порт", "Порт: -1", "Некорректное значение атрибута файла\"Порт\": -1"},
+        {"Порт", "Порт: 0", "Некорректное значение атрибута файла\"Порт\": 0"},
+        {"Порт", "Порт: 65536", "Некорректное значение атрибута файла\"Порт\": 65536"},
         {"системы налогообложения", "системы налогообложения: 6", "Некорректная система налогообложения: 6"},
         {"системы налогообложения", "системы налогообложения: -1", "Некорректная система налогообложения: -1"},
         {"системы налогообложения", "системы налогообложения: ОСН",
@@ -141,6 +144,15 @@ TEST(X5RegParamsFile, ErrorsNameTheKeyAndKeepWhatWasRead)
     const QString withNul = QStringLiteral("Порт: 1") + QChar(0) + QStringLiteral("xyz");
     EXPECT_EQ(errorOf([&] { ParseX5RegParams(params, withLine(QStringLiteral("Порт"), withNul)); }),
               QStringLiteral("Некорректное значение атрибута файла\"Порт\": 1") + QChar(0) + QStringLiteral("xyz"));
+}
+
+TEST(X5RegParamsFile, PortTakesOneTo65535)
+{
+    for (const int32_t port : {1, 65535}) {
+        TRegParams params;
+        ParseX5RegParams(params, withLine(QStringLiteral("Порт"), QStringLiteral("Порт: %1").arg(port)));
+        EXPECT_EQ(params.OFDPort, port);
+    }
 }
 
 TEST(X5RegParamsFile, ByteOrderMarkSelectsTheEncoding)

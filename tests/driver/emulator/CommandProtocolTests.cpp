@@ -846,6 +846,27 @@ TEST_F(CommandProtocol, AValueWithoutRoomInItsFieldIsRefusedBeforeSending)
     EXPECT_TRUE(typed.get_ECRInput().isEmpty());
     typed.put_ValueOfFieldString(QString(21, QLatin1Char('N')));
     EXPECT_EQ(typed.WriteTable(), ResultCodes::Ok);
+
+    // A negative number has no place in a field of the signed range, however wide; a field that reaches
+    // 4294967295 takes the 32 bits, as a caller of the typed write puts a value above the signed range.
+    const struct {
+        int32_t table, field;
+        const char *sent; // the value's bytes; none when the write is refused before sending
+    } negatives[] = {{17, 17, nullptr}, {19, 2, nullptr}, {2, 1, nullptr}, {18, 22, "FF FF FF FF"}};
+    for (const auto &n : negatives) {
+        typed.put_TableNumber(n.table);
+        typed.put_FieldNumber(n.field);
+        typed.put_ValueOfFieldInteger(-1);
+        if (!n.sent) {
+            EXPECT_EQ(typed.WriteTable(), ResultCodes::InvalidParameters) << n.table << "." << n.field;
+            EXPECT_TRUE(typed.get_ECRInput().isEmpty()) << n.table << "." << n.field;
+            continue;
+        }
+        ASSERT_EQ(typed.WriteTable(), ResultCodes::Ok) << n.table << "." << n.field;
+        EXPECT_TRUE(frameBody(typed.get_ECRInput()).endsWith(QString::fromLatin1(n.sent))) << n.table << "." << n.field;
+        ASSERT_EQ(typed.ReadTable(), ResultCodes::Ok);
+        EXPECT_EQ(typed.get_ValueOfFieldString(), QStringLiteral("4294967295"));
+    }
 }
 
 // The unsupported-command scan sends each one-byte code alone: exactly the codes the register does not

@@ -1,8 +1,11 @@
+#include "driver/CommandCodes.h"
 #include "driver/DeviceLimits.h"
 #include "driver/TavrixLib_TLB.h"
 #include "driver/untDriver.h"
 #include "driver/emulator/ModelProfile.h"
 #include "driver/emulator/ResultCodes.h"
+#include "driver/emulator/TagFormat.h"
+#include "driver/emulator/Tlv.h"
 #include "driver/emulator/ui/fmuEmulatorProperties.h"
 #include "tests/support/RegisterAmounts.h"
 #include "tests/support/TestEnvironment.h"
@@ -34,6 +37,20 @@ struct DialogHooks
         EmulatedRegister::setTablesDialog({});
     }
 };
+
+// Registers the fiscal storage and opens a receipt with one line.
+int32_t openReceiptWithAnItem(TZelfa &driver)
+{
+    if (const int32_t result = registerFiscalStorage(driver))
+        return result;
+    driver.put_CheckType(1);
+    driver.put_Price(rub(10));
+    driver.put_Quantity(1);
+    driver.put_Department(1);
+    driver.put_Summ1Enabled(false);
+    driver.put_StringForPrinting(QStringLiteral("Товар"));
+    return driver.FNOperation();
+}
 
 } // namespace
 
@@ -248,6 +265,92 @@ TEST(EmulatorOperations, TextOutsideTheCodePageOrWithControlCharactersIsRefused)
     driver.put_StringForPrinting(lineFeed);
     EXPECT_EQ(driver.PrintString(), 0) << driver.get_ResultCodeDescription().toStdString();
     EXPECT_EQ(tapeTexts(*device).mid(tapeTexts(*device).size() - 2), QStringList({QStringLiteral("две"), QStringLiteral("строки")}));
+}
+
+// Text tags sent as raw TLV reach the document as typed text does and are checked as it is, inside structures
+// too, through either call and the raw exchange; other tags carry any bytes. A refused stream keeps nothing.
+TEST(EmulatorOperations, TextTagsInRawTlvAreCheckedAsTypedText)
+{
+    EmulatorFixture fixture;
+    const std::shared_ptr<EmulatedRegister> device = fixture.createRegister();
+    TZelfa driver(device);
+    ASSERT_EQ(openReceiptWithAnItem(driver), 0);
+
+    const auto text = [](uint16_t tag, QByteArrayView cp866) { return Tlv::encode(tag, cp866.toByteArray()); };
+    const auto inStructures = [](int structures, QByteArray members) {
+        for (int i = 0; i < structures; ++i)
+            members = Tlv::encode(1223, members);
+        return members;
+    };
+    const struct {
+        const char *name;
+        QByteArray tlv;
+        const char *named; // the first bad character; none when the stream is taken
+        int position;
+    } cases[] = {
+        {"ESC in 1192", text(1192, "ab\x1B" "c"), "U+001B", 3},
+        {"BEL in 1227", text(1227, "\x07"), "U+0007", 1},
+        {"NUL in the second text tag", text(1008, "a@b.ru") + text(1192, QByteArrayView("x\0y", 3)), "U+0000", 2},
+        {"ESC in a structure", inStructures(1, text(1005, "ok\x1B")), "U+001B", 3},
+        {"ESC as deep as a document shows", inStructures(MaxStructureDepth, text(1005, "\x1B")), "U+001B", 1},
+        {"deeper, where a document shows bytes", inStructures(MaxStructureDepth + 1, text(1005, "\x1B")), nullptr, 0},
+        {"letters of the code page", text(1192, "\x8F\xE0\xA8\xA2\xA5\xE2"), nullptr, 0},
+        {"control bytes in an amount", Tlv::encode(1229, "\x1B\x07"), nullptr, 0},
+    };
+    const auto sendRaw = [&](uint16_t command, const QByteArray &tlv) {
+        const QByteArray frame = QByteArray::fromHex(QByteArray::number(command, 16)) + QByteArray("\x1E\0\0\0", 4) + tlv;
+        driver.put_BinaryConversion(1);
+        driver.put_TransferBytes(QString::fromLatin1(frame.toHex(' ')));
+        return driver.ExchangeBytes();
+    };
+    for (const auto &c : cases) {
+        const QByteArray itemTags = device->model().receipt.items().back().tags;
+        driver.put_TLVData(QString::fromLatin1(c.tlv));
+        const std::pair<const char *, std::function<int32_t()>> doors[] = {
+            {"FNSendTLV", [&] { return driver.FNSendTLV(); }},
+            {"FNSendTLVOperation", [&] { return driver.FNSendTLVOperation(); }},
+            {"raw FNSendTLV", [&] { return sendRaw(Command::SendTlv, c.tlv); }},
+            {"raw FNSendTLVOperation", [&] { return sendRaw(Command::SendTlvOperation, c.tlv); }},
+        };
+        for (const auto &[door, send] : doors) {
+            const int32_t result = send();
+            if (!c.named) {
+                EXPECT_EQ(result, 0) << door << ": " << c.name << ": " << driver.get_ResultCodeDescription().toStdString();
+                continue;
+            }
+            EXPECT_EQ(result, ResultCodes::InvalidParameters) << door << ": " << c.name;
+            const QString description = driver.get_ResultCodeDescription();
+            EXPECT_TRUE(description.contains(QString::fromLatin1(c.named))
+                        && description.contains(QStringLiteral("позиции %1").arg(c.position)))
+                << door << ": " << c.name << ": " << description.toStdString();
+            EXPECT_EQ(device->model().receipt.items().back().tags, itemTags) << door << ": " << c.name;
+        }
+    }
+}
+
+// A number tag's text is a whole number in the range of the one integer reader, nothing after its digits.
+TEST(EmulatorOperations, ANumberTagTakesAWholeNumberOnly)
+{
+    EmulatorFixture fixture;
+    TZelfa driver(fixture.createRegister());
+    ASSERT_EQ(openReceiptWithAnItem(driver), 0);
+    const struct {
+        QString text;
+        int32_t result;
+    } cases[] = {
+        {QStringLiteral("5") + QChar(0) + QStringLiteral("abc"), ResultCodes::InvalidParameters},
+        {QStringLiteral("5abc"), ResultCodes::InvalidParameters},
+        {QStringLiteral("-1"), ResultCodes::InvalidParameters},
+        {QString(), ResultCodes::InvalidParameters},
+        {QStringLiteral(" 12 "), ResultCodes::Ok},
+        {QStringLiteral("9223372036854775807"), ResultCodes::Ok},
+    };
+    driver.put_TagNumber(1229);
+    driver.put_TagType(3);
+    for (const auto &c : cases) {
+        driver.put_TagValueVLN(c.text);
+        EXPECT_EQ(driver.FNSendTag(), c.result) << c.text.toStdString();
+    }
 }
 
 // A register without a journal ribbon keeps it electronically: its copy holds the receipt lines, not earlier copies.

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 namespace {
 
 // A registered register whose driver starts receipts with a sale item of one department.
@@ -145,4 +148,51 @@ TEST_F(RegisteredRegister, EachCorrectionReceiptOfAShiftHasItsOwnNumber)
     EXPECT_EQ(driver.get_ContentsOfOperationRegister(), 1) << "a purchase correction";
     ASSERT_EQ(driver.FNGetCurrentSessionParams(), 0);
     EXPECT_EQ(driver.get_ReceiptNumber(), 3) << "the storage counts the same receipts";
+}
+
+// A quantity that is not a number, an infinity or beyond the register's range, or a price whose amount has no
+// integer form, is refused before it is multiplied, by every call that makes an item; the receipt keeps its lines.
+TEST_F(RegisteredRegister, HostileQuantitiesAndPricesAreRefusedBeforeTheirAmountIsReckoned)
+{
+    const Currency largestPrice = Currency::fromScaled(std::numeric_limits<int64_t>::max());
+    struct Case
+    {
+        const char *name;
+        Currency price;
+        double quantity;
+    };
+    const Case cases[] = {
+        {"NaN", rub(1), std::numeric_limits<double>::quiet_NaN()},
+        {"infinity", rub(1), std::numeric_limits<double>::infinity()},
+        {"minus infinity", rub(1), -std::numeric_limits<double>::infinity()},
+        {"1e308", rub(1), 1e308},
+        {"-1e308", rub(1), -1e308},
+        {"the largest price", largestPrice, 1},
+        {"the largest price by the largest quantity", largestPrice, 9999999},
+    };
+    ASSERT_EQ(sell(rub(10), 1), 0);
+    const auto fnOperation = [this] {
+        driver.put_CheckType(1);
+        driver.put_Summ1Enabled(false);
+        return driver.FNOperation();
+    };
+    const struct {
+        const char *name;
+        std::function<int32_t()> call;
+    } calls[] = {
+        {"Sale", [this] { return driver.Sale(); }},
+        {"FNOperation", fnOperation},
+        {"Storno", [this] { return driver.Storno(); }},
+    };
+    for (const Case &c : cases) {
+        for (const auto &call : calls) {
+            driver.put_StringForPrinting(QStringLiteral("Товар"));
+            driver.put_Price(c.price);
+            driver.put_Quantity(c.quantity);
+            driver.put_Department(1);
+            EXPECT_EQ(call.call(), ResultCodes::InvalidParameters) << call.name << ": " << c.name;
+        }
+    }
+    ASSERT_EQ(driver.CheckSubTotal(), 0);
+    EXPECT_EQ(driver.get_Summ1(), rub(10)) << "only the first item was taken";
 }
