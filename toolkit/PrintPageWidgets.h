@@ -1,16 +1,9 @@
 #pragma once
 
-#include "core/receipts/PrintModes.h"
-
-#include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
-class QBoxLayout;
-class QCheckBox;
-class QFormLayout;
-class QLayout;
-class QSpinBox;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;

@@ -13,6 +13,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -91,41 +92,63 @@ int32_t RepeatWhileBusy(const std::function<int32_t()> &call, int32_t busyCode, 
     return result;
 }
 
-void PrintTestReceipt(TZelfa &d, int saleCount, int lineCount, const TBusyRetry &retry)
+TTestReceiptPrint::TTestReceiptPrint(TZelfa &driver, int lineCount, TBusyRetry retry)
+    : FDriver(driver), FLineCount(lineCount), FRetry(std::move(retry)),
+      FSaleText(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Продажа"))),
+      FLineText(GetRes(QT_TRANSLATE_NOOP("TavrixRes", "строка")))
 {
-    const QString sale = GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Продажа"));
-    const QString line = GetRes(QT_TRANSLATE_NOOP("TavrixRes", "строка"));
-    TDriver::Check(d.LockPort());
-    prepareRegister(d);
-    for (int s = 1; s <= saleCount; ++s) {
-        TDriver::Check(d.WaitForPrinting());
-        d.put_Price(Currency::fromScaled(100));
-        d.put_Quantity(0.001);
-        d.put_Department(1);
-        clearTaxes(d, true);
-        d.put_StringForPrinting(QStringLiteral("%1 № %2").arg(sale).arg(s));
-        TDriver::Check(RepeatWhileBusy([&] { return d.Sale(); }, BusyPrinting, retry));
-        d.put_UseJournalRibbon(false);
-        d.put_UseReceiptRibbon(true);
-        for (int l = 1; l <= lineCount; ++l) {
-            d.put_StringForPrinting(QStringLiteral("%1 № %2, %3 %4").arg(sale).arg(s).arg(line).arg(l));
-            TDriver::Check(d.PrintString());
-        }
+}
+
+void TTestReceiptPrint::Begin()
+{
+    TDriver::Check(FDriver.LockPort());
+    prepareRegister(FDriver);
+}
+
+void TTestReceiptPrint::PrintSale(int s)
+{
+    TZelfa &d = FDriver;
+    TDriver::Check(d.WaitForPrinting());
+    d.put_Price(Currency::fromScaled(100));
+    d.put_Quantity(0.001);
+    d.put_Department(1);
+    clearTaxes(d, true);
+    d.put_StringForPrinting(QStringLiteral("%1 № %2").arg(FSaleText).arg(s));
+    TDriver::Check(RepeatWhileBusy([&] { return d.Sale(); }, BusyPrinting, FRetry));
+    d.put_UseJournalRibbon(false);
+    d.put_UseReceiptRibbon(true);
+    for (int l = 1; l <= FLineCount; ++l) {
+        d.put_StringForPrinting(QStringLiteral("%1 № %2, %3 %4").arg(FSaleText).arg(s).arg(FLineText).arg(l));
+        TDriver::Check(d.PrintString());
     }
-    d.put_Summ1(Currency());
-    d.put_StringForPrinting(QString());
-    TDriver::Check(RepeatWhileBusy([&] { return d.CloseCheck(); }, BusyPrinting, retry));
+}
+
+void TTestReceiptPrint::Close()
+{
+    FDriver.put_Summ1(Currency());
+    FDriver.put_StringForPrinting(QString());
+    TDriver::Check(RepeatWhileBusy([this] { return FDriver.CloseCheck(); }, BusyPrinting, FRetry));
+}
+
+TCodedItems TestReceiptItemSigns()
+{
+    constexpr int32_t ResortFee = 18;
+    TCodedItems signs = PaymentItemSigns();
+    for (TCodedItem &sign : signs)
+        if (sign.code == ResortFee)
+            sign.text = QCoreApplication::translate("TestReceipt", "18. Курортный сбор");
+    return signs;
 }
 
 TTestReceiptRun::TTestReceiptRun(TZelfa &driver, const TTestReceiptParams &params, QRandomGenerator &random,
-                                 TReceiptTestState &state, const bool &stopFlag, Hooks hooks)
-    : FDriver(driver), FParams(params), FRandom(random), FState(state), FStopFlag(stopFlag), FHooks(std::move(hooks))
+                                 TReceiptTestState &state, const bool &stopFlag, TBusyRetry retry)
+    : FDriver(driver), FParams(params), FRandom(random), FState(state), FStopFlag(stopFlag), FRetry(std::move(retry))
 {
 }
 
 int32_t TTestReceiptRun::busy(const std::function<int32_t()> &call, int32_t busyCode) const
 {
-    return RepeatWhileBusy(call, busyCode, FHooks.retry);
+    return RepeatWhileBusy(call, busyCode, FRetry);
 }
 
 void TTestReceiptRun::abortWhenStopped() const
@@ -150,10 +173,15 @@ int TTestReceiptRun::receiptTypeOf(int receiptNumber) const
     return choose(FParams.ReceiptTypeApplyType, FParams.ReceiptType, 1, 3, receiptNumber);
 }
 
-void TTestReceiptRun::Run()
+bool TTestReceiptRun::plannedDaysDone() const
 {
     const bool limited = !(FParams.CloseDay && FParams.UnlimitedDayCount);
     const int plannedDays = FParams.CloseDay ? FParams.DayCount : 1;
+    return limited && FState.DayCount >= plannedDays;
+}
+
+void TTestReceiptRun::Begin()
+{
     TDriver::Check(FDriver.LockPort());
     prepareRegister(FDriver);
     TDriver::Check(FDriver.WaitForPrinting());
@@ -162,31 +190,34 @@ void TTestReceiptRun::Run()
         FCurrentDocumentNumber = FDriver.get_DocumentNumber();
     }
     FState.DayCount = 0;
-    for (;;) {
-        abortWhenStopped();
-        if (limited && FState.DayCount >= plannedDays)
-            break;
-        PrintDay();
-        ++FState.DayCount;
-    }
+    FDayReceipts = 0;
+    FDayReceiptsDone = 0;
 }
 
-void TTestReceiptRun::PrintDay()
+bool TTestReceiptRun::PrintNext()
 {
-    abortWhenStopped();
-    const int receipts = FParams.RandomReceiptCount ? static_cast<int>(FRandom.bounded(1, RandomReceiptsPerDay + 1))
-                                                    : FParams.ReceiptCount;
-    for (int k = 1; k <= receipts; ++k) {
-        PrintReceipt(k, receiptTypeOf(k));
-        ++FState.RecCount;
-        if (FHooks.receiptDone)
-            FHooks.receiptDone();
-    }
+    if (plannedDaysDone())
+        return false;
+    if (FDayReceiptsDone == 0)
+        FDayReceipts = FParams.RandomReceiptCount ? static_cast<int>(FRandom.bounded(1, RandomReceiptsPerDay + 1))
+                                                  : FParams.ReceiptCount;
+    const int k = ++FDayReceiptsDone;
+    PrintReceipt(k, receiptTypeOf(k));
+    ++FState.RecCount;
+    if (FDayReceiptsDone >= FDayReceipts)
+        finishDay();
+    return !plannedDaysDone();
+}
+
+void TTestReceiptRun::finishDay()
+{
     if (FParams.CloseDay) {
         TDriver::Check(busy([this] { return FDriver.PrintReportWithCleaning(); }));
         ++FCurrentDocumentNumber;
     }
     TDriver::Check(FDriver.WaitForPrinting());
+    FDayReceiptsDone = 0;
+    ++FState.DayCount;
 }
 
 void TTestReceiptRun::PrintReceipt(int k, int receiptType)
@@ -257,8 +288,8 @@ void TTestReceiptRun::PrintReceiptItem(int i, int k, int receiptType)
                                                    : FParams.PositionName;
     d.put_StringForPrinting(name.left(MaxPositionName));
     TDriver::Check(busy([&] { return d.FNOperation(); }));
-    if (FHooks.retry.keepGoing)
-        FHooks.retry.keepGoing();
+    if (FRetry.keepGoing)
+        FRetry.keepGoing();
 }
 
 void TTestReceiptRun::SetPaymentType(Currency amount, int k)

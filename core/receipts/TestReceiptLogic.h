@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CodedItem.h"
 #include "driver/Currency.h"
 
 #include <QDateTime>
@@ -77,27 +78,48 @@ int32_t RepeatWhileBusy(const std::function<int32_t()> &call, int32_t busyCode, 
 inline constexpr int32_t BusyPrinting = 80;
 inline constexpr int32_t BusyFiscalStorage = 50;
 
-// "Тестовый чек": one receipt of one-kopeck sales with text lines. It locks the port; the caller unlocks it
-// after the status line has read the result.
-void PrintTestReceipt(TZelfa &driver, int saleCount, int lineCount, const TBusyRetry &retry);
+// "Тестовый чек": one receipt of one-kopeck sales, each followed by text lines, printed a sale at a time so
+// that the page shows its progress and stops between sales.
+class TTestReceiptPrint final
+{
+public:
+    TTestReceiptPrint(TZelfa &driver, int lineCount, TBusyRetry retry);
 
-// "Тестовые чеки": shifts of FN receipts until the planned shifts are done or a stop is asked for.
+    // Locks the port (the caller unlocks it after the status line has read the result) and cancels a
+    // receipt left open.
+    void Begin();
+    // Sale number `sale`, counted from 1, with its lines.
+    void PrintSale(int sale);
+    void Close();
+
+private:
+    TZelfa &FDriver;
+    const int FLineCount;
+    const TBusyRetry FRetry;
+    const QString FSaleText;
+    const QString FLineText;
+};
+
+// The payment item signs as the multi-receipt page lists them: the shared list, with item 18 under the
+// name that page gives it.
+TCodedItems TestReceiptItemSigns();
+
+// "Тестовые чеки": shifts of FN receipts, printed a receipt at a time, until the planned shifts are done or
+// a stop is asked for.
 class TTestReceiptRun final
 {
 public:
-    struct Hooks
-    {
-        TBusyRetry retry;
-        std::function<void()> receiptDone;  // after every receipt: the counters are shown
-    };
+    // retry.keepGoing also runs after every operation of a receipt; a stop request ends a receipt with the
+    // silent abort.
     TTestReceiptRun(TZelfa &driver, const TTestReceiptParams &params, QRandomGenerator &random,
-                    TReceiptTestState &state, const bool &stopFlag, Hooks hooks);
+                    TReceiptTestState &state, const bool &stopFlag, TBusyRetry retry);
 
-    // Locks the port (the caller unlocks it after the status line), cancels an open receipt and prints the
-    // shifts; ends with the silent abort on a stop request or a non-zero result.
-    void Run();
+    // Locks the port (the caller unlocks it after the status line) and cancels an open receipt.
+    void Begin();
+    // Prints the next receipt and, after a shift's last one, closes the shift when asked to; false once the
+    // planned shifts are done. A non-zero result ends it with the silent abort.
+    bool PrintNext();
 
-    void PrintDay();
     void PrintReceipt(int receiptNumber, int receiptType);
     void PrintReceiptItem(int itemNumber, int receiptNumber, int receiptType);
     void SetPaymentType(Currency amount, int receiptNumber);
@@ -106,6 +128,8 @@ public:
 private:
     int32_t busy(const std::function<int32_t()> &call, int32_t busyCode = BusyPrinting) const;
     void abortWhenStopped() const;
+    bool plannedDaysDone() const;
+    void finishDay();
     int choose(TApplyType applyType, int exact, int randomLow, int randomHigh, int receiptNumber) const;
     int receiptTypeOf(int receiptNumber) const;
 
@@ -114,6 +138,9 @@ private:
     QRandomGenerator &FRandom;
     TReceiptTestState &FState;
     const bool &FStopFlag;
-    Hooks FHooks;
+    const TBusyRetry FRetry;
     int32_t FCurrentDocumentNumber = 0;
+    // The receipts of the current shift: planned when its first is printed, and printed so far.
+    int FDayReceipts = 0;
+    int FDayReceiptsDone = 0;
 };

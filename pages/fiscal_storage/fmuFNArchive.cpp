@@ -3,6 +3,7 @@
 #include "driver/Exceptions.h"
 #include "driver/InputText.h"
 #include "driver/untDriver.h"
+#include "toolkit/PrintPageWidgets.h"
 #include "toolkit/Prompts.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 // The dialog saves the archive in the format of the filter the user ends on: 1 for the first.
 const char *const ArchiveFilters[] = {QT_TRANSLATE_NOOP("TfmFNArchive", "Отчет о считывании ФД (*.crpt)"),
@@ -105,7 +107,7 @@ void TfmFNArchive::btnGetNotificationCountClick()
     });
 }
 
-TProgressEvents TfmFNArchive::ProgressEvents()
+TProgressEvents TfmFNArchive::ProgressEvents(const std::function<void()> &processEvents)
 {
     TProgressEvents events;
     events.setMaximum = [this](int maximum) {
@@ -117,7 +119,7 @@ TProgressEvents TfmFNArchive::ProgressEvents()
         if (!percent.isEmpty())
             FControls.setText(lblPercent, percent);
     };
-    events.processEvents = [] { QCoreApplication::processEvents(); };
+    events.processEvents = processEvents;
     events.stopRequested = [this] { return FStopFlag; };
     return events;
 }
@@ -127,17 +129,23 @@ void TfmFNArchive::ShowSaved()
     PromptInformation(this, windowTitle(), tr("Файл успешно сохранен"));
 }
 
+void TfmFNArchive::EnableButtons(bool value)
+{
+    TPage::EnableButtons(value);
+    if (value)
+        FControls.setEnabled(btnStop, false);
+}
+
 void TfmFNArchive::btnReadFNArchiveClick()
 {
     bool saved = false;
     runHandler([&](TDriver &d) {
-        // The stop button only works while documents are being read.
-        struct StopButtonOff
-        {
-            const TPageControls &controls;
-            ~StopButtonOff() { controls.setEnabled(btnStop, false); }
-        } stopButtonOff{FControls};
-        TFNArchiveReader reader(d, ProgressEvents());
+        // The page loop, and with it the stop button, runs only while documents are being read.
+        std::optional<TPageLoop> loop;
+        TFNArchiveReader reader(d, ProgressEvents([&loop] {
+            if (loop)
+                loop->keepGoing();
+        }));
         const int32_t first = FControls.number(seFirstDocumentNumber);
         const int32_t last = FControls.number(seLastDocumentNumber);
         QStringList filters;
@@ -149,10 +157,7 @@ void TfmFNArchive::btnReadFNArchiveClick()
             return;
         // An answer that names no filter stands for the dialog's first one.
         const int filterIndex = static_cast<int>(std::max<qsizetype>(0, filters.indexOf(chosen.selectedFilter))) + 1;
-        const bool complete = reader.Read(first, last, [this] {
-            FControls.setEnabled(btnStop, true);
-            FStopFlag = false;
-        });
+        const bool complete = reader.Read(first, last, [&] { loop.emplace(this, FStopFlag, FControls.get(btnStop)); });
         if (!complete)
             return;
         reader.Save(chosen.fileName, filterIndex, FControls.isChecked(chkIncludeMarkingOnly));
@@ -166,23 +171,25 @@ void TfmFNArchive::btnSaveNotificationsClick()
 {
     bool saved = false;
     runHandler([&](TDriver &d) {
-        struct StopButtonOff
-        {
-            const TPageControls &controls;
-            ~StopButtonOff() { controls.setEnabled(btnStop, false); }
-        } stopButtonOff{FControls};
         const int32_t first = NotificationNumber(edtFirstNotification);
         const int32_t count = NotificationNumber(edtNotificationCount);
-        FStopFlag = false;
-        FControls.setEnabled(btnStop, true);
-        TNotificationExport exporter(d, ProgressEvents());
-        const auto outcome = exporter.Run(first, count, FControls.isChecked(chkDownloadAll), [this](const QString &proposed) {
+        TPageLoop loop(this, FStopFlag, FControls.get(btnStop));
+        TNotificationExport exporter(d, ProgressEvents([&loop] { loop.keepGoing(); }));
+        const auto chooseFile = [this](const QString &proposed) {
             return PromptSaveFile(this, {.text = proposed,
                                          .filter = QStringLiteral("*.*"),
                                          .defaultSuffix = QLatin1String(NotificationArchiveSuffix)})
                 .fileName;
-        });
-        saved = outcome == TNotificationExport::TOutcome::Saved;
+        };
+        try {
+            saved = exporter.Run(first, count, FControls.isChecked(chkDownloadAll), chooseFile)
+                    == TNotificationExport::TOutcome::Saved;
+        } catch (const Exception &) {
+            // A run ended by closing the window closes it without a message.
+            if (loop.closing())
+                throw EAbort();
+            throw;
+        }
     });
     if (saved)
         ShowSaved();

@@ -4,6 +4,8 @@
 #include "toolkit/PageBuilder.h"
 #include "toolkit/untPages.h"
 
+#include <functional>
+
 class QProgressBar;
 
 // "Архив ФН": the driver's FN archive file, and the sale-notification archive with its confirmations.
@@ -13,6 +15,8 @@ class TfmFNArchive final : public TPage
 public:
     explicit TfmFNArchive(QWidget *owner = nullptr);
     void FormShow() override;
+    // "Прервать" is enabled only while a run goes on.
+    void EnableButtons(bool value) override;
 
 private:
     void BuildControls() override;
@@ -21,7 +25,8 @@ private:
     void btnReadFNArchiveClick();
     void btnSaveNotificationsClick();
     void UpdateNotificationFields();
-    TProgressEvents ProgressEvents();
+    // processEvents lets the window handle events between documents.
+    TProgressEvents ProgressEvents(const std::function<void()> &processEvents);
     int32_t NotificationNumber(TEditId edit) const;
     void ShowSaved();
 

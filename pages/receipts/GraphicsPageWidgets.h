@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/receipts/PrintModes.h"
 #include "toolkit/PageBuilder.h"
-#include "toolkit/PrintPageWidgets.h"
 #include "toolkit/untPages.h"
 
 #include <QImage>

@@ -1,8 +1,9 @@
 #include "fmuPrintImage.h"
 
 #include "driver/untDriver.h"
-#include "toolkit/Guarded.h"
 #include "pages/receipts/PrintPageFields.h"
+#include "toolkit/Guarded.h"
+#include "toolkit/PrintPageWidgets.h"
 #include "toolkit/Prompts.h"
 
 #include <QLabel>

@@ -1,5 +1,6 @@
 #include "fmuPrintText.h"
 
+#include "core/receipts/PrintModes.h"
 #include "core/receipts/PrintTextLogic.h"
 #include "driver/untDriver.h"
 #include "pages/receipts/PrintPageFields.h"

@@ -4,8 +4,8 @@
 #include "core/receipts/ReceiptFields.h"
 #include "core/untUtil.h"
 #include "driver/untDriver.h"
+#include "toolkit/PrintPageWidgets.h"
 
-#include <QCoreApplication>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTime>
@@ -91,7 +91,7 @@ void TfmTestMultiReceipt::BuildControls()
         {list(cbTax, tr("НДС:"), {tr("НДС 20%"), tr("НДС 10%"), tr("НДС 0%"), tr("БЕЗ НДС"), tr("НДС 20/120"), tr("НДС 10/110")}),
          applyType(cbTaxApplyType)},
         {CodedCombo({.name = cbItemType, .caption = tr("Способ. расч.:")}, PaymentTypeSigns()), applyType(cbItemTypeApplyType)},
-        {CodedCombo({.name = cbItemSign, .caption = tr("Предм. расч.:")}, PaymentItemSigns()), applyType(cbItemSignApplyType)},
+        {CodedCombo({.name = cbItemSign, .caption = tr("Предм. расч.:")}, TestReceiptItemSigns()), applyType(cbItemSignApplyType)},
     });
     form.addRow({.name = chbQueryDocumentStatus, .caption = tr("Запрашивать док. и статус обмена")});
 
@@ -152,7 +152,6 @@ void TfmTestMultiReceipt::UpdatePage()
     if (!FState.StartTime.isValid())
         return;
     showCounters();
-    QCoreApplication::processEvents();
 }
 
 void TfmTestMultiReceipt::EnableButtons(bool value)
@@ -211,13 +210,14 @@ void TfmTestMultiReceipt::btnStartClick()
             QTimer &timer;
             ~TimerStop() { timer.stop(); }
         } timerStop{FCounterTimer};
-        TTestReceiptRun::Hooks hooks;
-        hooks.retry.pauseMs = FBusyPauseMs;
-        hooks.retry.keepGoing = [&loop] { return loop.keepGoing(); };
-        hooks.receiptDone = [this] { UpdatePage(); };
-        TTestReceiptRun run(d, params, random, FState, FStopFlag, std::move(hooks));
+        TBusyRetry retry;
+        retry.pauseMs = FBusyPauseMs;
+        retry.keepGoing = [&loop] { return loop.keepGoing(); };
+        TTestReceiptRun run(d, params, random, FState, FStopFlag, std::move(retry));
         try {
-            run.Run();
+            run.Begin();
+            while (loop.keepGoing() && run.PrintNext())
+                showCounters();
         } catch (...) {
             showCounters();
             throw;

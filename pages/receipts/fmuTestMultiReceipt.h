@@ -2,7 +2,6 @@
 
 #include "core/receipts/TestReceiptLogic.h"
 #include "toolkit/PageBuilder.h"
-#include "toolkit/PrintPageWidgets.h"
 #include "toolkit/untPages.h"
 
 #include <QTimer>
@@ -17,7 +16,7 @@ class TfmTestMultiReceipt final : public TPage
 public:
     explicit TfmTestMultiReceipt(QWidget *owner = nullptr);
 
-    // The counters and the elapsed time, then pending events.
+    // The counters and the elapsed time.
     void UpdatePage() override;
     void FormShow() override;
     // "Прервать" is enabled only while a run goes on.

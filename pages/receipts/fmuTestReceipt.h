@@ -20,6 +20,8 @@ private:
     // The controls, each named once.
     static constexpr TSpinId seSaleCount{"seSaleCount"};
     static constexpr TSpinId seLineCount{"seLineCount"};
+    static constexpr TLabelId lblProgress{"lblProgress"};
     TPageControls FControls{this};
+    bool FStopFlag = false;
     int FBusyPauseMs = 50;
 };

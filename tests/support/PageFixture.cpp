@@ -4,6 +4,32 @@
 #include "driver/untDriver.h"
 #include "core/SettingsStore.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
+#include <QWidget>
+
+void CloseWindowOnceReached(QWidget &window, std::function<bool()> reached)
+{
+    auto *timer = new QTimer(&window);
+    QObject::connect(timer, &QTimer::timeout, &window, [timer, &window, reached = std::move(reached)] {
+        if (!reached())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        window.close();
+    });
+    timer->start(0);
+}
+
+bool WaitUntilClosed(const QWidget &window)
+{
+    const QDeadlineTimer deadline(5000);
+    while (window.isVisible() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return !window.isVisible();
+}
+
 DriverPageTest::DriverPageTest(TestRegister kind)
 {
     FreeDriver();

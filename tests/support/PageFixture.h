@@ -8,7 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+
+class QWidget;
+
+// "Закрыть" pressed during a page's run: closes the window from the events the run lets through, as soon
+// as `reached` holds.
+void CloseWindowOnceReached(QWidget &window, std::function<bool()> reached);
+// Lets events through until the window is hidden, for five seconds at most; true when it was.
+bool WaitUntilClosed(const QWidget &window);
 
 enum class TestRegister { Recording, Emulated };
 

@@ -59,7 +59,38 @@ protected:
     TfmFNFiscalization registration;
 };
 
+class FNArchiveRecorded : public DriverPageTest
+{
+};
+
 } // namespace
+
+// "Закрыть" while the archive is read ends the reading after the document under way, saves nothing and
+// closes the window; "Прервать" is enabled only while documents are read.
+TEST_F(FNArchiveRecorded, ClosingTheWindowEndsTheReadingWithinOneDocument)
+{
+    control->setValue(QStringLiteral("SerialNumber"), QStringLiteral("9999078900012345"));
+    TfmFNArchive archive;
+    archive.show();
+    const auto &stop = Named<QPushButton>(archive, "btnStop");
+    EXPECT_FALSE(stop.isEnabled());
+    Named<QSpinBox>(archive, "seLastDocumentNumber").setValue(1000000);
+    prompts.answerFile(QFileInfo(settingsFileName()).dir().filePath(QStringLiteral("archive")));
+    const auto documentsRead = [this] { return control->putsAndCalls().count(QStringLiteral("call FNReadArchiveItem")); };
+    bool stopEnabledWhileReading = false;
+    CloseWindowOnceReached(archive, [&] {
+        stopEnabledWhileReading = stop.isEnabled();
+        return documentsRead() >= 3;
+    });
+    Click(archive, "btnReadFNArchive");
+    EXPECT_EQ(documentsRead(), 3);
+    EXPECT_TRUE(stopEnabledWhileReading);
+    EXPECT_FALSE(control->putsAndCalls().contains(QStringLiteral("call FNSaveArchive")));
+    EXPECT_TRUE(WaitUntilClosed(archive));
+    EXPECT_FALSE(stop.isEnabled());
+    EXPECT_TRUE(prompts.informations().isEmpty());
+    EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
+}
 
 TEST_F(FNPagesOnEmulator, RegisterReadBackReregisterAndCloseFiscalMode)
 {

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -39,23 +40,30 @@ protected:
         control->clearLog();
         retry.pauseMs = 0;
     }
-    // Runs the planned shifts with the params; returns false when the run ended with the silent abort.
+    // The test receipt a sale at a time, as its page prints it.
+    void printTestReceipt(int sales, int lines)
+    {
+        TTestReceiptPrint receipt(Driver(), lines, retry);
+        receipt.Begin();
+        for (int sale = 1; sale <= sales; ++sale)
+            receipt.PrintSale(sale);
+        receipt.Close();
+    }
+    // Runs the planned shifts a receipt at a time, as the page does; false when a stop or the silent abort
+    // ended the run.
     bool run(const TTestReceiptParams &params)
     {
         QRandomGenerator random(42);
-        TTestReceiptRun::Hooks hooks;
-        hooks.retry = retry;
-        hooks.receiptDone = [this] {
-            if (stopAfterReceipts > 0 && state.RecCount >= stopAfterReceipts)
-                stop = true;
-        };
-        TTestReceiptRun testRun(Driver(), params, random, state, stop, hooks);
+        TTestReceiptRun testRun(Driver(), params, random, state, stop, retry);
         try {
-            testRun.Run();
+            testRun.Begin();
+            while (!stop && testRun.PrintNext())
+                if (stopAfterReceipts > 0 && state.RecCount >= stopAfterReceipts)
+                    stop = true;
         } catch (const EAbort &) {
             return false;
         }
-        return true;
+        return !stop;
     }
     int calls(const QString &operation) const
     {
@@ -88,7 +96,7 @@ TEST(TestReceiptRules, CycleTypesAndTaxSystems)
 
 TEST_F(TestReceiptRecorded, OneSaleWithOneLineInOrder)
 {
-    PrintTestReceipt(Driver(), 1, 1, retry);
+    printTestReceipt(1, 1);
     EXPECT_EQ(control->putsAndCalls(),
               (QStringList{QStringLiteral("call LockPort"), QStringLiteral("call GetECRStatus"),
                            QStringLiteral("call WaitForPrinting"), QStringLiteral("put Price=0.0100"),
@@ -105,7 +113,7 @@ TEST_F(TestReceiptRecorded, OneSaleWithOneLineInOrder)
 TEST_F(TestReceiptRecorded, NoSalesSendsOnlyTheCloseAndAnOpenReceiptIsCancelledFirst)
 {
     control->setValue(QStringLiteral("ECRMode"), 8);
-    PrintTestReceipt(Driver(), 0, 5, retry);
+    printTestReceipt(0, 5);
     EXPECT_EQ(control->putsAndCalls(),
               (QStringList{QStringLiteral("call LockPort"), QStringLiteral("call GetECRStatus"),
                            QStringLiteral("call SysAdminCancelCheck"), QStringLiteral("put Summ1=0.0000"),
@@ -115,13 +123,13 @@ TEST_F(TestReceiptRecorded, NoSalesSendsOnlyTheCloseAndAnOpenReceiptIsCancelledF
 TEST_F(TestReceiptRecorded, BusyIsRepeatedUpToTheBoundAndAStopEndsIt)
 {
     control->scriptResults(QStringLiteral("Sale"), {80, 80, 0});
-    PrintTestReceipt(Driver(), 1, 0, retry);
+    printTestReceipt(1, 0);
     EXPECT_EQ(calls(QStringLiteral("Sale")), 3);
 
     control->clearLog();
     retry.maxAttempts = 4;
     control->scriptResults(QStringLiteral("CloseCheck"), QList<int32_t>(10, 80));
-    EXPECT_THROW(PrintTestReceipt(Driver(), 0, 0, retry), EAbort);
+    EXPECT_THROW(printTestReceipt(0, 0), EAbort);
     EXPECT_EQ(calls(QStringLiteral("CloseCheck")), 4);
     EXPECT_EQ(calls(QStringLiteral("UnlockPort")), 0) << "the page unlocks after the status line";
 
@@ -130,7 +138,7 @@ TEST_F(TestReceiptRecorded, BusyIsRepeatedUpToTheBoundAndAStopEndsIt)
     int polls = 0;
     retry.keepGoing = [&polls] { return ++polls < 3; };
     control->scriptResults(QStringLiteral("CloseCheck"), QList<int32_t>(10, 80));
-    EXPECT_THROW(PrintTestReceipt(Driver(), 0, 0, retry), EAbort);
+    EXPECT_THROW(printTestReceipt(0, 0), EAbort);
     EXPECT_EQ(calls(QStringLiteral("CloseCheck")), 3);
 }
 
@@ -230,6 +238,10 @@ TEST_F(TestReceiptRecorded, PageReadsItsSettingsAndRejectsABadQuantityBeforeLock
     TfmTestMultiReceipt page;
     page.setBusyPauseMs(0);
     EXPECT_EQ(Named<QComboBox>(page, "cbItemSign").count(), 31);
+    // The page names item 18 its own way; the shared list and its codes stay as they are.
+    EXPECT_EQ(Named<QComboBox>(page, "cbItemSign").itemText(17), QStringLiteral("18. Курортный сбор"));
+    EXPECT_EQ(Named<QComboBox>(page, "cbItemSign").itemData(17).toInt(), 18);
+    EXPECT_EQ(PaymentItemSigns().at(17).text, QStringLiteral("18. Туристический налог"));
     EXPECT_FALSE(Named<QSpinBox>(page, "seDayCount").isEnabled());
     Named<QCheckBox>(page, "chbCloseDay").setChecked(true);
     EXPECT_TRUE(Named<QSpinBox>(page, "seDayCount").isEnabled());
@@ -276,6 +288,35 @@ TEST_F(TestReceiptRecorded, RefusedRunsShowTheirResultBeforeThePortIsUnlocked)
         EXPECT_EQ(control->putsAndCalls().last(), QStringLiteral("call UnlockPort")) << operation;
         EXPECT_TRUE(prompts.errors().isEmpty()) << operation;
     }
+}
+
+// "Закрыть" during a long run ends it after the step under way and then closes the window.
+TEST_F(TestReceiptRecorded, ClosingTheWindowEndsALongRunWithinOneStep)
+{
+    TfmTestReceipt single;
+    single.setBusyPauseMs(0);
+    Named<QSpinBox>(single, "seSaleCount").setValue(20000);
+    TfmTestMultiReceipt multi;
+    multi.setBusyPauseMs(0);
+    Named<QSpinBox>(multi, "seReceiptCount").setValue(20000);
+    const std::tuple<TPage *, const char *, const char *> cases[] = {
+        {&single, "btnTestReceipt", "Sale"},
+        {&multi, "btnStart", "FNCloseCheckEx"},
+    };
+    for (const auto &[page, button, stepCall] : cases) {
+        SCOPED_TRACE(stepCall);
+        control->clearLog();
+        page->show();
+        const QString step = QStringLiteral("call ") + QLatin1String(stepCall);
+        CloseWindowOnceReached(*page, [&] { return control->putsAndCalls().count(step) >= 3; });
+        Click(*page, button);
+        EXPECT_EQ(control->putsAndCalls().count(step), 3);
+        EXPECT_EQ(control->putsAndCalls().last(), QStringLiteral("call UnlockPort"));
+        EXPECT_TRUE(WaitUntilClosed(*page));
+        EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(Named<QLabel>(single, "lblProgress").text(), QStringLiteral("Продажа 3 из 20000"));
+    EXPECT_EQ(multi.state().RecCount, 3);
 }
 
 namespace {
