@@ -16,6 +16,8 @@ namespace {
     switch (file.error) {
     case TBoundedFile::Error::IsFolder:
         throw Exception(QCoreApplication::translate("FileUtils", "\"%1\" является папкой, а не файлом").arg(fileName));
+    case TBoundedFile::Error::NotRegularFile:
+        throw Exception(QCoreApplication::translate("FileUtils", "\"%1\" не является обычным файлом").arg(fileName));
     case TBoundedFile::Error::TooLarge:
         throw Exception(QCoreApplication::translate("FileUtils", "Файл \"%1\" больше допустимого размера: %2 байт")
                             .arg(fileName)
@@ -43,10 +45,9 @@ QByteArray ReadFileData(const QString &fileName, qint64 maxBytes)
 
 void CheckFileSize(const QString &fileName, qint64 maxBytes)
 {
-    const QFileInfo info(fileName);
-    if (info.isDir())
-        throwFileError(fileName, maxBytes, {TBoundedFile::Error::IsFolder, {}, {}});
-    if (info.size() > maxBytes)
+    if (const TBoundedFile::Error kind = CheckRegularFile(fileName); kind != TBoundedFile::Error::None)
+        throwFileError(fileName, maxBytes, {kind, {}, {}});
+    if (QFileInfo(fileName).size() > maxBytes)
         throwFileError(fileName, maxBytes, {TBoundedFile::Error::TooLarge, {}, {}});
 }
 

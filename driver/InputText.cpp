@@ -33,11 +33,22 @@ std::optional<QString> validUtf8(const QByteArray &bytes)
 
 } // namespace
 
+TBoundedFile::Error CheckRegularFile(const QString &fileName)
+{
+    using Error = TBoundedFile::Error;
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return Error::None;
+    if (info.isDir())
+        return Error::IsFolder;
+    return info.isFile() ? Error::None : Error::NotRegularFile;
+}
+
 TBoundedFile ReadBoundedFile(const QString &fileName, qint64 maxBytes)
 {
     using Error = TBoundedFile::Error;
-    if (QFileInfo(fileName).isDir())
-        return {Error::IsFolder, {}, {}};
+    if (const Error kind = CheckRegularFile(fileName); kind != Error::None)
+        return {kind, {}, {}};
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return {Error::CannotOpen, file.errorString(), {}};

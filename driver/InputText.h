@@ -12,12 +12,17 @@
 // and the read stops one byte past the limit for files whose size is not known beforehand.
 struct TBoundedFile
 {
-    enum class Error { None, CannotOpen, IsFolder, TooLarge, ReadFailed };
+    enum class Error { None, CannotOpen, IsFolder, NotRegularFile, TooLarge, ReadFailed };
     Error error = Error::None;
     QString errorString; // the system's reason for CannotOpen and ReadFailed
     QByteArray bytes;
 };
 TBoundedFile ReadBoundedFile(const QString &fileName, qint64 maxBytes);
+
+// What every loader asks of a path before it opens it: a folder, or anything else that is not a regular file
+// (a named pipe, whose opening waits for ever for a writer; a device; a socket), gives its error. A path that
+// does not exist gives None: opening it tells why.
+TBoundedFile::Error CheckRegularFile(const QString &fileName);
 
 // How bytes without a byte-order mark are read.
 enum class UnmarkedText {

@@ -1,9 +1,9 @@
 #include "core/wizard/OFDTemplate.h"
 
+#include "core/FileUtils.h"
 #include "driver/Exceptions.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -165,12 +165,7 @@ QString OFDTemplateName(const QString &fileName)
 
 std::optional<TOFDValues> LoadOFDTemplateFile(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("Не удалось открыть файл \"%1\": %2").arg(fileName, file.errorString()));
-    if (file.size() > MaxTemplateSize)
-        throw Exception(QStringLiteral("Файл \"%1\" слишком большой для шаблона").arg(fileName));
-    return ReadOFDTemplate(file.read(MaxTemplateSize));
+    return ReadOFDTemplate(ReadFileData(fileName, MaxTemplateSize));
 }
 
 void SaveOFDTemplateFile(const QString &fileName, const TOFDValues &values)

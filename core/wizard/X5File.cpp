@@ -1,10 +1,10 @@
 #include "core/wizard/X5File.h"
 
+#include "core/FileUtils.h"
 #include "core/wizard/untRegParams.h"
 #include "driver/Exceptions.h"
 #include "driver/InputText.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringEncoder>
@@ -110,17 +110,7 @@ QByteArray EncodeX5Text(const QStringList &lines)
 
 QStringList ReadX5File(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("Не удалось открыть файл \"%1\": %2").arg(fileName, file.errorString()));
-    if (file.size() > MaxX5FileSize)
-        throw Exception(QStringLiteral("Файл \"%1\" слишком большой").arg(fileName));
-    const QByteArray bytes = file.read(MaxX5FileSize + 1);
-    if (bytes.size() > MaxX5FileSize)
-        throw Exception(QStringLiteral("Файл \"%1\" слишком большой").arg(fileName));
-    if (file.error() != QFileDevice::NoError)
-        throw Exception(QStringLiteral("Не удалось прочитать файл \"%1\": %2").arg(fileName, file.errorString()));
-    return DecodeX5Text(bytes);
+    return DecodeX5Text(ReadFileData(fileName, MaxX5FileSize));
 }
 
 void WriteX5File(const QString &fileName, const QStringList &lines)

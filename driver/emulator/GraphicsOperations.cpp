@@ -5,9 +5,11 @@
 #include "driver/emulator/GraphicsMemory.h"
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/HexConversion.h"
+#include "driver/InputText.h"
 
-#include <QFile>
 #include <QImageReader>
+
+#include <utility>
 
 using namespace Emulator;
 
@@ -234,6 +236,8 @@ int32_t loadImage(OperationContext &ctx)
     const int first = ctx.props.get<ZelfaProperty::LineNumber>();
     if (const int32_t result = ctx.sendCommand(Command::LoadLineEx))
         return result;
+    if (CheckRegularFile(fileName) != TBoundedFile::Error::None)
+        return ResultCodes::InvalidParameters;
     const QImage image = QImageReader(fileName).read();
     if (image.isNull() || !validLine(first) || !validLine(first + image.height() - 1))
         return ResultCodes::InvalidParameters;
@@ -256,16 +260,14 @@ int32_t loadImage(OperationContext &ctx)
 
 int32_t loadFont(OperationContext &ctx)
 {
-    QFile file(ctx.props.get<ZelfaProperty::FileName>());
+    const QString fileName = ctx.props.get<ZelfaProperty::FileName>();
     if (const int32_t result = ctx.sendSubCommand(Command::Font, Command::SubCommand::LoadFont, PasswordKind::SysAdmin))
         return result;
     // The size is checked before reading, so a wrong file never fills the memory.
-    if (file.size() <= 0 || file.size() > ctx.device.profile().fontMemoryBytes || !file.open(QIODevice::ReadOnly))
+    TBoundedFile file = ReadBoundedFile(fileName, ctx.device.profile().fontMemoryBytes);
+    if (file.error != TBoundedFile::Error::None || file.bytes.isEmpty())
         return ResultCodes::InvalidParameters;
-    const QByteArray font = file.readAll();
-    if (font.isEmpty())
-        return ResultCodes::InvalidParameters;
-    graphicsMemory(ctx).userFont = font;
+    graphicsMemory(ctx).userFont = std::move(file.bytes);
     return ResultCodes::Ok;
 }
 

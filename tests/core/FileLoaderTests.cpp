@@ -1,5 +1,7 @@
 #include "core/FileUtils.h"
 #include "core/service/DumpData.h"
+#include "core/wizard/OFDTemplate.h"
+#include "core/wizard/X5File.h"
 #include "driver/DeviceLimits.h"
 #include "driver/Exceptions.h"
 
@@ -9,12 +11,15 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
+#include "tests/support/ErrorText.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -79,6 +84,7 @@ const Loader Loaders[] = {
     {"DumpReference", 4096, [](const QString &path) { ReadDumpReference(path, 4096); }},
     {"FontBeforeTheDriverReadsIt", DeviceLimits::FontMemoryBytes,
      [](const QString &path) { CheckFileSize(path, DeviceLimits::FontMemoryBytes); }},
+    {"X5File", wizard::MaxX5FileSize, [](const QString &path) { wizard::ReadX5File(path); }},
 };
 
 QString makeFile(const QTemporaryDir &folder, const FileCase &c, qint64 limit)
@@ -133,6 +139,20 @@ TEST_P(FileLoaders, ReadOrRefuseNamingTheFileAndItsLimit)
 
 INSTANTIATE_TEST_SUITE_P(Files, FileLoaders, ::testing::ValuesIn(FileCases),
                          [](const ::testing::TestParamInfo<FileCase> &info) { return std::string(info.param.name); });
+
+// No loader opens what is not a regular file, and none waits on a named pipe without a writer.
+TEST(FileLoaders, RefuseWhatIsNoRegularFileBeforeOpeningIt)
+{
+    const SpecialFiles special;
+    const PipeReaderRelease release(special.namedPipe());
+    std::vector<Loader> loaders(std::begin(Loaders), std::end(Loaders));
+    loaders.push_back({"OFDTemplate", 0, [](const QString &path) { wizard::LoadOFDTemplateFile(path); }});
+    for (const Loader &loader : loaders)
+        for (const SpecialFiles::Path &file : special.all())
+            EXPECT_EQ(errorOf([&] { loader.load(file.path); }), QStringLiteral("\"%1\" не является обычным файлом").arg(file.path))
+                << loader.name << ", " << file.kind;
+    EXPECT_FALSE(release.freedAReader()) << "a loader waited on the named pipe";
+}
 
 TEST(MemoText, IsCutAtItsLengthWithoutSplittingACharacter)
 {

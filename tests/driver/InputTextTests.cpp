@@ -1,13 +1,19 @@
 #include "driver/InputText.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 
 #include "tests/support/QtPrinters.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -40,6 +46,38 @@ TEST(ReadInteger, TakesASignedWholeNumberAndNothingAfterIt)
     EXPECT_EQ(ReadInteger(QStringLiteral("256"), 0, 255), std::nullopt);
     EXPECT_EQ(ReadInteger(QStringLiteral("255"), 0, 255), 255);
     EXPECT_EQ(ReadInteger(QStringLiteral("-1"), 0, 255), std::nullopt);
+}
+
+// Only a regular file is opened: a named pipe without a writer would hold the reader for ever.
+TEST(ReadBoundedFile, OpensOnlyARegularFile)
+{
+    using Error = TBoundedFile::Error;
+    const SpecialFiles special;
+    const PipeReaderRelease release(special.namedPipe());
+    QTemporaryDir folder;
+    const QString regular = folder.filePath(QStringLiteral("regular"));
+    {
+        QFile file(regular);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("data");
+    }
+    const QString linkToPipe = folder.filePath(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(special.namedPipe(), linkToPipe));
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("folder"))));
+    std::vector<std::pair<QString, Error>> cases = {
+        {regular, Error::None},
+        {linkToPipe, Error::NotRegularFile},
+        {folder.filePath(QStringLiteral("folder")), Error::IsFolder},
+        {folder.filePath(QStringLiteral("missing")), Error::CannotOpen},
+    };
+    for (const SpecialFiles::Path &file : special.all())
+        cases.emplace_back(file.path, Error::NotRegularFile);
+    for (const auto &[path, error] : cases) {
+        const TBoundedFile file = ReadBoundedFile(path, 16);
+        EXPECT_EQ(file.error, error) << path.toStdString();
+        EXPECT_EQ(file.bytes, error == Error::None ? QByteArray("data") : QByteArray()) << path.toStdString();
+    }
+    EXPECT_FALSE(release.freedAReader()) << "the read waited on the named pipe";
 }
 
 TEST(DecodeText, Utf8WhenItIsElseWindowsCyrillicAndAMarkDecides)

@@ -19,6 +19,8 @@
 #include "tests/support/WizardFixture.h"
 #include "wizard/frame/WizardErrors.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -33,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -171,6 +174,51 @@ TEST_F(DataPages, FirstRegistrationWalksFromTheWorkTypeToTheSummary)
     EXPECT_EQ(params.TaxSystem, 1 << tsUSNIncome);
     EXPECT_TRUE(errors().isEmpty()) << qPrintable(errors().join(u'\n'));
     EXPECT_FALSE(Driver().get_Connected());
+}
+
+// Enter that closes an open drop-down list only picks its entry; Enter in a field of the same page still
+// presses "Далее >", which the page refuses while its required values are missing.
+TEST_F(DataPages, EnterInAnOpenListOnlyPicksAndInAFieldGoesNext)
+{
+    const struct {
+        TParamPageClass page;
+        bool x5;
+        const char *list;
+        const char *field;
+        QString refusal;
+    } cases[] = {
+        {PageClasses::WorkMode, false, "cbTimeZone", "edtAutomatNumber", QStringLiteral("Внимание!\r\nВыберите систему налогообложения")},
+        {PageClasses::RegParamsX5, true, "cbbFFD", "edtCashierName", QStringLiteral("Введите ФИО кассира!")},
+    };
+    Controller().RegParams.FirstTime = true;
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        Controller().X5Mode = c.x5;
+        showPage(c.page);
+        if (c.page == PageClasses::WorkMode)
+            child<QCheckBox>(c.page, "chkWorkMode2")->click(); // an automatic register has a number to type
+        auto *list = child<QComboBox>(c.page, c.list);
+        list->setCurrentIndex(0);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_F4);
+        ASSERT_TRUE(list->view()->isVisible()) << "the list is open";
+        ASSERT_EQ(QApplication::activePopupWidget(), list->view()->window());
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
+            QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_FALSE(list->view()->isVisible()) << "Enter closed the list";
+        EXPECT_EQ(list->currentIndex(), 2) << "and picked the entry";
+        EXPECT_TRUE(isShown(c.page)) << "without going to the next page";
+        EXPECT_TRUE(errors().isEmpty()) << qPrintable(errors().join(u'\n'));
+
+        auto *field = child<QLineEdit>(c.page, c.field);
+        ASSERT_TRUE(field->isEnabled());
+        field->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(takeLastError(), c.refusal) << "Enter in a field pressed Next";
+    }
+    Controller().X5Mode = false;
 }
 
 TEST_F(DataPages, StateCheckFollowsTheShiftAndTheOFDQueue)

@@ -8,8 +8,10 @@
 #include "wizard/frame/WizardErrors.h"
 #include "wizard/frame/WizardPages.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -42,6 +44,31 @@ QToolButton *pictureButton(const QString &name, const QIcon &icon, const QString
     button->setToolTip(hint);
     return button;
 }
+
+// Enter presses Next anywhere in the window, but not as it closes an open popup (a drop-down list): the list
+// closes while it reads the key and leaves it unclaimed, so the window's shortcut would take it as well.
+class TNextKeys final : public QObject
+{
+public:
+    explicit TNextKeys(TfmMain &window) : QObject(&window)
+    {
+        for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
+            connect(new QShortcut(key, &window), &QShortcut::activated, &window, &TfmMain::Next);
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride && QApplication::activePopupWidget() != nullptr) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            // Claimed before the popup reads it: no shortcut runs, and the popup still gets the key.
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                event->accept();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -122,8 +149,7 @@ void TfmMain::createControls()
     connect(btnHome, &QToolButton::clicked, this, [this] { runHandler([this] { btnHomeClick(); }); });
     connect(btnMenu, &QToolButton::clicked, this, [this] { runHandler([this] { btnMenuClick(); }); });
     // Next is the window's default button.
-    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
-        connect(new QShortcut(key, this), &QShortcut::activated, this, &TfmMain::Next);
+    new TNextKeys(*this);
 }
 
 void TfmMain::CreatePages()

@@ -196,7 +196,7 @@ TEST(X5Files, LoadsFromDiskAndRefusesWhatIsNoParametersFile)
     EXPECT_EQ(params.OFDPort, 21101);
 
     const QString missing = folder.filePath(QStringLiteral("none.txt"));
-    EXPECT_TRUE(errorOf([&] { LoadX5RegParams(params, missing); }).startsWith(QStringLiteral("Не удалось открыть файл \"") + missing));
+    EXPECT_TRUE(errorOf([&] { LoadX5RegParams(params, missing); }).startsWith(QStringLiteral("Не удается открыть файл \"") + missing));
 
     const QString huge = folder.filePath(QStringLiteral("huge.txt"));
     {
@@ -204,7 +204,8 @@ TEST(X5Files, LoadsFromDiskAndRefusesWhatIsNoParametersFile)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(MaxX5FileSize + 1, 'a'));
     }
-    EXPECT_EQ(errorOf([&] { LoadX5RegParams(params, huge); }), QStringLiteral("Файл \"%1\" слишком большой").arg(huge));
+    EXPECT_EQ(errorOf([&] { LoadX5RegParams(params, huge); }),
+              QStringLiteral("Файл \"%1\" больше допустимого размера: %2 байт").arg(huge).arg(MaxX5FileSize));
 }
 
 TEST(X5Files, DeviceParametersFileByteForByte)

@@ -8,6 +8,7 @@
 #include "driver/emulator/Tlv.h"
 #include "driver/emulator/ui/fmuEmulatorProperties.h"
 #include "tests/support/RegisterAmounts.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QComboBox>
@@ -516,4 +517,29 @@ TEST(EmulatorOperations, PointPositionComesFromTheRegisterBeforeAnyStatusQuery)
     ASSERT_EQ(driver.Connect(), 0);
     EXPECT_TRUE(driver.get_PointPosition());
     EXPECT_EQ(driver.AmountToStr(Currency::fromScaled(105000)), QStringLiteral("10") + QLocale().decimalPoint() + QStringLiteral("50"));
+}
+
+// The register reads a file it loads only when it is a regular file: a named pipe would hold the call for ever.
+TEST(EmulatorOperations, FileLoadsRefuseWhatIsNoRegularFile)
+{
+    EmulatorFixture fixture;
+    TZelfa driver(fixture.createRegister());
+    driver.put_Password(30);
+    driver.put_LineNumber(1);
+    const SpecialFiles special;
+    const PipeReaderRelease release(special.namedPipe());
+    const struct {
+        const char *name;
+        std::function<int32_t()> load;
+    } loads[] = {
+        {"LoadFont", [&] { return driver.LoadFont(); }},
+        {"LoadImage", [&] { return driver.LoadImage(); }},
+        {"ImportTables", [&] { return driver.ImportTables(); }},
+    };
+    for (const auto &load : loads)
+        for (const SpecialFiles::Path &file : special.all()) {
+            driver.put_FileName(file.path);
+            EXPECT_EQ(load.load(), ResultCodes::InvalidParameters) << load.name << ", " << file.kind;
+        }
+    EXPECT_FALSE(release.freedAReader()) << "a load waited on the named pipe";
 }
