@@ -1163,6 +1163,10 @@ Continue anyway?</translation>
         <source>Не удается прочитать файл &quot;%1&quot;. %2</source>
         <translation>Cannot read the file &quot;%1&quot;. %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; не является обычным файлом</source>
+        <translation>&quot;%1&quot; is not a regular file</translation>
+    </message>
 </context>
 <context>
     <name>Guarded</name>
@@ -3504,6 +3508,10 @@ Continue anyway?</translation>
     <message>
         <source>Значение &quot;Перебирать до&quot; должно быть не меньше 1</source>
         <translation>The &quot;Iterate up to&quot; value must be at least 1</translation>
+    </message>
+    <message>
+        <source>18. Курортный сбор</source>
+        <translation>18. Resort fee</translation>
     </message>
 </context>
 <context>
@@ -9296,6 +9304,10 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>Количество строк:</source>
         <translation>Number of lines:</translation>
+    </message>
+    <message>
+        <source>Продажа %1 из %2</source>
+        <translation>Sale %1 of %2</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "driver/CommandCodes.h"
+#include "driver/InputText.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/ReceiptSteps.h"
@@ -6,6 +7,7 @@
 #include "driver/TagNumbers.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace Emulator;
 
@@ -137,9 +139,8 @@ uint64_t kopecksOf(Currency amount)
 // A term of a fractional quantity: a whole number above zero, or none.
 std::optional<uint64_t> fractionTerm(const QString &text)
 {
-    bool ok = false;
-    const qulonglong value = text.trimmed().toULongLong(&ok);
-    return ok && value > 0 ? std::optional<uint64_t>(value) : std::nullopt;
+    const std::optional<qint64> value = ReadInteger(text, 1, std::numeric_limits<qint64>::max());
+    return value ? std::optional<uint64_t>(static_cast<uint64_t>(*value)) : std::nullopt;
 }
 
 // The FFD 1.2 attributes of an item beyond its price and quantity: measure, tax amount, fraction, status;

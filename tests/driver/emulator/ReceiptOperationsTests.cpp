@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -96,20 +97,24 @@ TEST_F(RegisteredRegister, AFractionalQuantityNeedsTwoWholeNumbersAboveZero)
 {
     struct Case
     {
-        const char *numerator;
-        const char *denominator;
+        std::string_view numerator;
+        std::string_view denominator;
         int32_t result;
     };
+    using namespace std::string_view_literals;
     const Case cases[] = {
         {"abc", "2", ResultCodes::InvalidParameters}, {"-1", "2", ResultCodes::InvalidParameters},
         {"0", "2", ResultCodes::InvalidParameters},   {"1", "0", ResultCodes::InvalidParameters},
-        {"1", "", ResultCodes::InvalidParameters},    {"1", "2", ResultCodes::Ok},
+        {"1", "", ResultCodes::InvalidParameters},    {"5\0abc"sv, "2", ResultCodes::InvalidParameters},
+        {"1", "2 3", ResultCodes::InvalidParameters}, {"1", "2", ResultCodes::Ok},
     };
     driver.put_DivisionalQuantity(true);
     for (const Case &c : cases) {
-        driver.put_Numerator(QString::fromLatin1(c.numerator));
-        driver.put_Denominator(QString::fromLatin1(c.denominator));
-        EXPECT_EQ(fnSellItem(), c.result) << c.numerator << "/" << c.denominator;
+        const QString numerator = QString::fromLatin1(c.numerator.data(), qsizetype(c.numerator.size()));
+        const QString denominator = QString::fromLatin1(c.denominator.data(), qsizetype(c.denominator.size()));
+        driver.put_Numerator(numerator);
+        driver.put_Denominator(denominator);
+        EXPECT_EQ(fnSellItem(), c.result) << numerator.toStdString() << "/" << denominator.toStdString();
     }
     ASSERT_EQ(driver.CheckSubTotal(), 0);
     EXPECT_EQ(driver.get_Summ1(), rub(10)) << "only the valid fraction made an item";
