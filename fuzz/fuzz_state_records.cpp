@@ -13,6 +13,7 @@
 #include "driver/emulator/ZReportBuffer.h"
 #include "fuzz/FuzzRequire.h"
 
+#include <QScopeGuard>
 #include <QSqlDatabase>
 
 #include <cstddef>
@@ -26,28 +27,13 @@ namespace {
 // Rows the receipt's record may count before its own lines.
 constexpr int SeededReceiptRows = 8;
 
-// One store in memory for the run, holding the tables of the parts whose records move into rows.
-EmulatorDatabase &store()
+// The tables of the parts whose records move into rows, as a register left them: every register zero, and
+// receipt lines that a record may count.
+void seedTables(QSqlDatabase &db)
 {
-    static EmulatorDatabase database(QStringLiteral(":memory:"));
-    static const bool made = [] {
-        database.transaction([](QSqlDatabase &db) {
-            ReceiptModel::createSchema(db);
-            PaperTape::createSchema(db);
-            Registers::createSchema(db);
-        });
-        return true;
-    }();
-    Q_UNUSED(made);
-    return database;
-}
-
-// Rows as a register left them: every register zero, and receipt lines that a record may count.
-void seedRows(QSqlDatabase &db)
-{
-    ReceiptModel::clear(db);
-    PaperTape::clear(db);
-    Registers::clear(db);
+    ReceiptModel::createSchema(db);
+    PaperTape::createSchema(db);
+    Registers::createSchema(db);
     Registers zero;
     zero.saveRows(db);
     ReceiptModel lines;
@@ -85,7 +71,7 @@ bool sameRegisters(const Registers &a, const Registers &b)
 
 // Each step changes the part, past the point where its newest values move from the record into rows; after
 // every step the record and the rows read back as the part in memory.
-void moveReceiptLines(QSqlDatabase &db, ReceiptModel &receipt)
+void moveReceiptLines(const EmulatorDatabase &, QSqlDatabase &db, ReceiptModel &receipt)
 {
     for (std::size_t step = 0; step <= ReceiptModel::NewestItemsLimit + 1; ++step) {
         receipt.addItem({QStringLiteral("Добавлена %1").arg(step), Currency::fromScaled(500), 2.0, Currency::fromScaled(1000)});
@@ -97,9 +83,8 @@ void moveReceiptLines(QSqlDatabase &db, ReceiptModel &receipt)
     }
 }
 
-void moveTapeEntries(QSqlDatabase &db, PaperTape &tape)
+void moveTapeEntries(const EmulatorDatabase &database, QSqlDatabase &db, PaperTape &tape)
 {
-    const EmulatorDatabase &database = store();
     for (std::size_t step = 0; step <= PaperTape::NewestEntriesLimit + 1; ++step) {
         tape.printLine(QStringLiteral("Строка ленты %1").arg(step));
         if (step % 5 == 0)
@@ -124,7 +109,7 @@ bool hasHeadroom(const Registers &registers)
     return true;
 }
 
-void moveRegisters(QSqlDatabase &db, Registers &registers)
+void moveRegisters(const EmulatorDatabase &, QSqlDatabase &db, Registers &registers)
 {
     if (!hasHeadroom(registers))
         return;
@@ -147,21 +132,22 @@ void moveRegisters(QSqlDatabase &db, Registers &registers)
     }
 }
 
-// A record that its part reads, with the seeded rows, is moved on from there.
+// A record that its part reads, with the seeded rows, is moved on from there; the rows are seeded again after.
 template <typename Part>
-void moveFrom(const QJsonObject &record, const std::function<void(QSqlDatabase &, Part &)> &moves)
+void moveFrom(EmulatorDatabase &store, const QJsonObject &record,
+              const std::function<void(const EmulatorDatabase &, QSqlDatabase &, Part &)> &moves)
 {
-    store().transaction([&](QSqlDatabase &db) {
-        seedRows(db);
-        Part part;
-        try {
-            part.fromJson(record);
-            part.loadRows(db);
-        } catch (const EStoredRecordError &) {
-            return;
-        }
-        moves(db, part);
-    });
+    QSqlDatabase db = store.connection();
+    store.beginWrite();
+    const auto seededAgain = qScopeGuard([&] { store.rollback(); });
+    Part part;
+    try {
+        part.fromJson(record);
+        part.loadRows(db);
+    } catch (const EStoredRecordError &) {
+        return;
+    }
+    moves(store, db, part);
 }
 
 // A record that a loader accepts is written back in a form the same loader accepts again.
@@ -212,8 +198,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
     } catch (const EStoredRecordError &) {
     }
-    moveFrom<ReceiptModel>(record, moveReceiptLines);
-    moveFrom<PaperTape>(record, moveTapeEntries);
-    moveFrom<Registers>(record, moveRegisters);
+    // A store in memory of its own, closed with it.
+    EmulatorDatabase store(QStringLiteral(":memory:"));
+    store.transaction(seedTables);
+    moveFrom<ReceiptModel>(store, record, moveReceiptLines);
+    moveFrom<PaperTape>(store, record, moveTapeEntries);
+    moveFrom<Registers>(store, record, moveRegisters);
     return 0;
 }
