@@ -11,10 +11,14 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 using StoredRecord::ensure;
+
+// The state table's row that holds the revision counter rather than a part.
+const QString RevisionPart = QStringLiteral("revision");
 
 // A new fiscal memory with the model's default tax inspector password.
 LegacyFiscalMemory newLegacyMemory(const ModelProfile &profile)
@@ -77,11 +81,18 @@ void DeviceModel::createSchema(EmulatorDatabase &database)
     });
 }
 
-qint64 DeviceModel::readRevision() const
+std::optional<qint64> DeviceModel::readRevision() const
 {
     SqlStatement &query = FDatabase.statement(QStringLiteral("SELECT version FROM device_state WHERE part = 'revision'"));
-    qint64 revision = 0;
-    forEachRow(query, [&](const SqlStatement &row) { revision = row.integer(0); });
+    std::optional<qint64> revision;
+    forEachRow(query, [&](const SqlStatement &row) {
+        const QString text = row.text(0);
+        revision = ReadInteger(text, 0, std::numeric_limits<qint64>::max());
+        if (!revision)
+            throw StoredRecord::unreadable(
+                FDatabase.path(), RevisionPart,
+                QCoreApplication::translate("EmulatorStore", "версия %1 не является неотрицательным целым числом").arg(text));
+    });
     return revision;
 }
 
@@ -98,10 +109,13 @@ void DeviceModel::loadPart(const NamedPart &part, const QByteArray &json, QSqlDa
 
 void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
 {
-    const qint64 revision = readRevision();
+    const std::optional<qint64> storedRevision = readRevision();
+    const qint64 revision = storedRevision.value_or(0);
     if (revision == FKnownRevision && !reloadChanged)
         return;
     const bool first = FKnownRevision < 0;
+    if (first)
+        FFileLayout = FDatabase.layout();
     // Only the parts to be read bring their text along; the first load reads every part, whatever its version.
     SqlStatement &query = FDatabase.statement(
         QStringLiteral("SELECT part, version, CASE WHEN ? OR version > ? THEN json END FROM device_state "
@@ -118,8 +132,14 @@ void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
         stored.push_back(&*it);
         // A part is written with the revision it makes: any other version is a damaged record, not an old one.
         const QString versionText = row.text(1);
-        const std::optional<qint64> version = ReadInteger(versionText, 0, revision);
-        if (!version)
+        const std::optional<qint64> version = ReadInteger(versionText, 0, std::numeric_limits<qint64>::max());
+        if (version && *version > revision && !storedRevision)
+            throw StoredRecord::unreadable(FDatabase.path(), RevisionPart,
+                                           QCoreApplication::translate("EmulatorStore",
+                                                                       "записи нет, а запись «%1» записана в версии %2")
+                                               .arg(name)
+                                               .arg(*version));
+        if (!version || *version > revision)
             throw StoredRecord::unreadable(FDatabase.path(), name,
                                            QCoreApplication::translate("EmulatorStore", "версия %1 вне диапазона 0..%2")
                                                .arg(versionText)
@@ -133,13 +153,15 @@ void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
         for (const NamedPart &part : FParts) {
             if (std::find(stored.begin(), stored.end(), &part) != stored.end())
                 continue;
-            // Parts added since the file was written start new, and are written with this first operation.
-            if (part.part == &norbix || part.part == &dumpStream || part.part == &firmwareUpdate || part.part == &tape) {
-                part.part->markChanged();
-                continue;
-            }
-            if (part.part == &legacyMemory) {
-                legacyMemory = newLegacyMemory(FProfile);
+            // In a file of an earlier layout, parts added since start new, and are written with this first
+            // operation; a file of this layout has every record.
+            const bool addedSince = part.part == &norbix || part.part == &dumpStream || part.part == &firmwareUpdate
+                                    || part.part == &tape || part.part == &legacyMemory;
+            if (addedSince && FFileLayout < StoreLayout) {
+                if (part.part == &legacyMemory)
+                    legacyMemory = newLegacyMemory(FProfile);
+                else
+                    part.part->markChanged();
                 continue;
             }
             throw EStoredRecordError(
@@ -191,7 +213,13 @@ int32_t DeviceModel::operation(const std::function<int32_t()> &work)
         if (work)
             result = work();
         const bool wrote = write(db);
+        // An older file has moved to this layout once its first operation has written what it lacked.
+        const bool moved = FFileLayout < StoreLayout;
+        if (moved)
+            FDatabase.setLayout(StoreLayout);
         FDatabase.commit();
+        if (moved)
+            FFileLayout = StoreLayout;
         if (wrote) {
             for (const NamedPart &part : FParts)
                 part.part->markSaved();
@@ -286,7 +314,14 @@ void DeviceModel::restoreAfterFailure() noexcept
 void DeviceModel::eraseRows(QSqlDatabase &db)
 {
     QSqlQuery query(db);
-    // The revision counter stays: another program must still see that the parts it knows changed.
+    // The revision counter stays: another program must still see that the parts it knows changed. One lost or
+    // damaged goes on from the newest part it stamped.
+    ensure(query.exec(QStringLiteral(
+               "INSERT INTO device_state (part, json, version) SELECT 'revision', NULL, IFNULL(MAX(version), 0) "
+               "FROM device_state WHERE part <> 'revision' AND typeof(version) = 'integer' AND version >= 0 "
+               "ON CONFLICT(part) DO UPDATE SET version = excluded.version "
+               "WHERE typeof(device_state.version) <> 'integer' OR device_state.version < 0")),
+           query);
     ensure(query.exec(QStringLiteral("DELETE FROM device_state WHERE part <> 'revision'")), query);
     PaperTape::clear(db);
     FiscalStorage::clear(db);

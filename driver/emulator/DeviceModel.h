@@ -46,6 +46,10 @@ class DeviceModel final
 public:
     DeviceModel(EmulatorDatabase &database, const ModelProfile &profile, QRandomGenerator &random);
 
+    // The layout of the records and tables this model writes, kept in the file: a file of an earlier one may lack
+    // the records of parts added since, one of this layout lacks none. Raised when an older file needs moving.
+    static constexpr int StoreLayout = 1;
+
     ShiftModel shift;
     ReceiptModel receipt;
     Registers registers;
@@ -102,7 +106,8 @@ private:
 
     static void createSchema(EmulatorDatabase &database);
     static void eraseRows(QSqlDatabase &db);
-    qint64 readRevision() const;
+    // The revision counter; none when the file has no revision row.
+    std::optional<qint64> readRevision() const;
     // Reads the parts another connection wrote since the last known revision, and with reloadChanged
     // also those changed in memory (after a rollback).
     void refresh(QSqlDatabase &db, bool reloadChanged);
@@ -123,6 +128,7 @@ private:
     int FFnTable; // the table that model parameter 72 names
     std::array<NamedPart, 14> FParts;
     qint64 FKnownRevision = -1; // below 0: nothing read yet
+    int FFileLayout = 0;        // as read with the whole device, until this model writes its own
     // The file as it was when this model last knew it whole (after its own write): while no other connection
     // wrote since, the next write needs no look at the revision.
     std::optional<EmulatorDatabase::DataVersion> FKnownFile;

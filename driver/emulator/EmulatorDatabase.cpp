@@ -125,11 +125,20 @@ EmulatorDatabase::EmulatorDatabase(QString path)
     if (!file.exists())
         file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.close();
-    // A file made before it was kept private, and the companions SQLite made from it, become private too. A
-    // file of another user or on a read-only file system keeps its mode: that is the owner's to decide.
-    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
-        if (QFile::exists(FPath + suffix))
-            QFile::setPermissions(FPath + suffix, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // A file made before it was kept private, and the companions SQLite made from it, lose their group and
+    // other bits; no bit is added, so a file the user made read-only stays so (Qt's "user" bits say what this
+    // process may do, which for root includes writing it). A file of another user or on a read-only file system
+    // keeps its mode: that is the owner's to decide.
+    constexpr QFileDevice::Permissions OwnerAccess =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    constexpr QFileDevice::Permissions OthersAccess = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                                     | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                     | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        const QFileDevice::Permissions mode = QFile::permissions(FPath + suffix);
+        if (mode & OthersAccess)
+            QFile::setPermissions(FPath + suffix, mode & OwnerAccess);
+    }
     try {
         createSchema();
     } catch (...) {
@@ -229,13 +238,33 @@ SqlStatement &EmulatorDatabase::statement(const QSqlDatabase &db, const QString 
 
 void EmulatorDatabase::createSchema()
 {
+    const auto unwritable = [this](const QString &reason) {
+        return Exception(QCoreApplication::translate("EmulatorStore", "Нельзя записать базу данных эмулятора ККТ «%1»: %2")
+                             .arg(FPath, reason));
+    };
+    // The mode bits decide, before any connection: a process of root could write a file its owner made read-only.
+    if (QFileInfo::exists(FPath) && !(QFile::permissions(FPath) & QFileDevice::WriteOwner))
+        throw unwritable(QCoreApplication::translate("EmulatorStore", "файл доступен только для чтения"));
     QSqlDatabase db = connection();
     QSqlQuery query(db);
     // The first write: a file or folder the program may not write fails here, and the message names it.
     if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value)")))
-        throw Exception(
-            QCoreApplication::translate("EmulatorStore", "Нельзя записать базу данных эмулятора ККТ «%1»: %2")
-                .arg(FPath, query.lastError().text()));
+        throw unwritable(query.lastError().text());
+}
+
+int EmulatorDatabase::layout() const
+{
+    SqlStatement &query = statement(QStringLiteral("PRAGMA user_version"));
+    int layout = 0;
+    forEachRow(query, [&](const SqlStatement &row) { layout = static_cast<int>(row.integer(0)); });
+    return layout;
+}
+
+void EmulatorDatabase::setLayout(int layout)
+{
+    // A pragma takes no bound value; the number is ours, never outside input.
+    QSqlQuery query(connection());
+    ensure(query.exec(QStringLiteral("PRAGMA user_version = %1").arg(layout)), query);
 }
 
 QVariant EmulatorDatabase::setting(const QString &name, const QVariant &fallback) const

@@ -36,6 +36,12 @@ public:
     // calls it (through ThreadResources) before its run() returns.
     static void releaseThreadConnections();
 
+    // The layout number the file carries (SQLite's user_version): 0 for a new file and for files of every
+    // layout before it was kept.
+    int layout() const;
+    // Sets it; inside a write transaction it is written with the rest of that transaction.
+    void setLayout(int layout);
+
     QVariant setting(const QString &name, const QVariant &fallback = {}) const;
     void setSetting(const QString &name, const QVariant &value);
 

@@ -23,8 +23,6 @@ constexpr int OSUNotSupported = 255;
 constexpr int ResetRequestType = 0x16;
 }
 
-constexpr int CalculationStateReportType = 21;
-
 int32_t requireFiscalStorage(OperationContext &ctx, uint16_t command, PasswordKind password = PasswordKind::Operator)
 {
     if (const int32_t result = ctx.sendCommand(command, {}, password))
@@ -196,7 +194,7 @@ int32_t buildCalculationReport(OperationContext &ctx)
     print(ctx, Texts::tr("ОТЧЕТ О ТЕКУЩЕМ СОСТОЯНИИ РАСЧЕТОВ"));
     printPair(ctx, Texts::tr("НЕПЕРЕДАННЫХ ФД:"), QString::number(unsent));
     FiscalDocument document;
-    document.type = CalculationStateReportType;
+    document.type = FiscalDocumentType::CalculationStateReport;
     document.session = m.shift.number();
     constexpr uint16_t UnsentCountTag = 1097;
     constexpr uint16_t FirstUnsentDateTag = 1098;

@@ -29,6 +29,23 @@ constexpr int OfdSignLength = 18;
 
 const QString DocumentColumns = QStringLiteral("number, type, date, fiscal_sign, session, operation, amount, tlv");
 
+// The error that stops a call reading a damaged archive row: it names the file and the document.
+EStoredRecordError damagedDocument(const EmulatorDatabase &database, int number, const QString &detail)
+{
+    return StoredRecord::unreadable(
+        database.path(), QCoreApplication::translate("EmulatorStore", "архив ФН, документ %1").arg(number), detail);
+}
+
+QDateTime documentDateOf(const EmulatorDatabase &database, const QString &text, int number)
+{
+    const QDateTime date = QDateTime::fromString(text, Qt::ISODate);
+    if (!date.isValid())
+        throw damagedDocument(database, number,
+                              QCoreApplication::translate("EmulatorStore", "поле «%1» не является датой и временем")
+                                  .arg(QLatin1String("date")));
+    return date;
+}
+
 FiscalDocument documentFromRow(const EmulatorDatabase &database, const SqlStatement &query, int number)
 {
     // Columns left empty by older files read as 0; text where a number belongs is a damaged row.
@@ -39,20 +56,30 @@ FiscalDocument documentFromRow(const EmulatorDatabase &database, const SqlStatem
             return query.integer(column);
         const std::optional<qint64> read = ReadInteger(query.text(column));
         if (!read)
-            throw StoredRecord::unreadable(
-                database.path(), QCoreApplication::translate("EmulatorStore", "архив ФН, документ %1").arg(number),
-                QCoreApplication::translate("EmulatorStore", "«%1» не является числом").arg(QLatin1String(name)));
+            throw damagedDocument(database, number,
+                                  QCoreApplication::translate("EmulatorStore", "«%1» не является числом")
+                                      .arg(QLatin1String(name)));
         return *read;
     };
     FiscalDocument d;
     d.number = number;
     d.type = static_cast<int>(integer(0, "type"));
-    d.date = QDateTime::fromString(query.text(1), Qt::ISODate);
+    if (!FiscalDocumentType::isKnown(d.type))
+        throw damagedDocument(database, number,
+                              QCoreApplication::translate("EmulatorStore", "неизвестный тип документа %1").arg(d.type));
+    d.date = documentDateOf(database, query.text(1), number);
     d.fiscalSign = static_cast<uint32_t>(integer(2, "fiscal_sign"));
     d.session = static_cast<int>(integer(3, "session"));
     d.operationType = static_cast<int>(integer(4, "operation"));
     d.amount = Currency::fromScaled(integer(5, "amount"));
     d.tlv = query.bytes(6);
+    // A cut document would read as one without its last tags.
+    const qsizetype wholeTags = Tlv::forEachEntry(d.tlv, [](uint16_t, QByteArrayView) {});
+    if (wholeTags != d.tlv.size())
+        throw damagedDocument(database, number,
+                              QCoreApplication::translate("EmulatorStore", "теги документа обрываются на байте %1 из %2")
+                                  .arg(wholeTags)
+                                  .arg(d.tlv.size()));
     return d;
 }
 
@@ -110,6 +137,13 @@ std::vector<Registration> registrationsFromJson(const QJsonObject &json)
 }
 
 } // namespace
+
+bool FiscalDocumentType::isKnown(int type)
+{
+    static constexpr int Known[] = {Registration, OpenShift,       Receipt,           CloseShift,
+                                    CloseFiscalMode, Reregistration, CalculationStateReport, CorrectionReceipt};
+    return std::find(std::begin(Known), std::end(Known), type) != std::end(Known);
+}
 
 void FiscalStorage::cancelDocument()
 {
@@ -306,7 +340,7 @@ std::optional<QDateTime> FiscalStorage::documentDate(const EmulatorDatabase &dat
     SqlStatement &query = database.statement(QStringLiteral("SELECT date FROM fn_documents WHERE number = ?"));
     query.bind(0, number);
     std::optional<QDateTime> date;
-    forEachRow(query, [&](const SqlStatement &row) { date = QDateTime::fromString(row.text(0), Qt::ISODate); });
+    forEachRow(query, [&](const SqlStatement &row) { date = documentDateOf(database, row.text(0), number); });
     if (date)
         FReadDate.emplace(number, *date);
     return date;

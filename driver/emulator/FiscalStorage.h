@@ -25,6 +25,9 @@ inline constexpr int CloseShift = 5;
 inline constexpr int CloseFiscalMode = 6;
 inline constexpr int Reregistration = 11;
 inline constexpr int CorrectionReceipt = 31;
+inline constexpr int CalculationStateReport = 21;
+// Whether the storage writes documents of the type.
+bool isKnown(int type);
 }
 
 struct FiscalDocument

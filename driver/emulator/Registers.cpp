@@ -421,6 +421,10 @@ void Registers::fromJson(const QJsonObject &json)
             throw EStoredRecordError(
                 QCoreApplication::translate("EmulatorStore", "значение регистра в записи не является массивом из 3 элементов"));
         const auto number = static_cast<std::size_t>(StoredRecord::integer(values[0], "newest", 0, CashCount - 1));
+        // Which of two values is the register's cannot be told: the next write would store either over it.
+        if (FNumbersInRecord.test(number))
+            throw EStoredRecordError(
+                QCoreApplication::translate("EmulatorStore", "регистр %1 записан в записи дважды").arg(number));
         FCash[number] = StoredRecord::money(values[1], "newest");
         FOperations[number] = static_cast<int32_t>(StoredRecord::integer(values[2], "newest", 0, INT32_MAX));
         FNumbersInRecord.set(number);

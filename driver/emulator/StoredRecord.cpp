@@ -1,5 +1,7 @@
 #include "StoredRecord.h"
 
+#include "driver/InputText.h"
+
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -134,11 +136,12 @@ QString text(const QJsonObject &json, const char *key)
 
 Currency money(const QJsonValue &value, const char *what)
 {
-    bool ok = false;
-    const qlonglong scaled = text(value, what).toLongLong(&ok);
-    if (!ok)
+    const QString scaledText = text(value, what);
+    // The reader takes blanks around a number a person typed; moneyText writes none, so any is damage.
+    const std::optional<qint64> scaled = ReadInteger(scaledText);
+    if (!scaled || scaledText.trimmed().size() != scaledText.size())
         fail(QCoreApplication::translate("EmulatorStore", "«%1» не является суммой").arg(name(what)));
-    return Currency::fromScaled(scaled);
+    return Currency::fromScaled(*scaled);
 }
 
 Currency money(const QJsonObject &json, const char *key)

@@ -776,11 +776,32 @@ INSTANTIATE_TEST_SUITE_P(
                "WHERE part = 'fiscal'"},
         Damage{"VersionNotANumber", "shift", "UPDATE device_state SET version = '1x' WHERE part = 'shift'"},
         Damage{"ShiftNumberBelowZero", "shift",
-               "UPDATE device_state SET json = json_set(json, '$.number', -5) WHERE part = 'shift'"}),
+               "UPDATE device_state SET json = json_set(json, '$.number', -5) WHERE part = 'shift'"},
+        // Either value would be written back over the other: a grand total must not become 0.0001.
+        Damage{"RegisterNumberTwiceInTheRecord", "registers",
+               "UPDATE device_state SET json = json_set(json, '$.newest', json('[[92,\"365497000\",0],[92,\"1\",0]]')) "
+               "WHERE part = 'registers'"},
+        Damage{"MoneyWithANulAndMoreAfterTheNumber", "receipt",
+               "UPDATE device_state SET json = replace(json, '\"discounts\":\"0\"', '\"discounts\":\"5000\\u0000 99\"') "
+               "WHERE part = 'receipt'"},
+        // A file of this layout has every record: a missing tape record is lost entries, not an older file.
+        Damage{"MissingTapeRecord", "tape", "DELETE FROM device_state WHERE part = 'tape'"},
+        Damage{"RevisionRowDeleted", "revision", "DELETE FROM device_state WHERE part = 'revision'"},
+        Damage{"RevisionBelowZero", "revision", "UPDATE device_state SET version = -1 WHERE part = 'revision'"}),
     [](const ::testing::TestParamInfo<Damage> &info) { return std::string(info.param.what); });
 
+struct ArchiveDamage
+{
+    const char *what;
+    const char *statement; // %1 is the document number
+};
+
+class DamagedArchiveRow : public ::testing::TestWithParam<ArchiveDamage>
+{
+};
+
 // An archive row is read when a document is asked for: a damaged one stops the call, naming the file and the row.
-TEST(EmulatorStoreFile, AnArchiveAmountThatIsNoNumberIsRefusedWithTheFileUnchanged)
+TEST_P(DamagedArchiveRow, IsRefusedWhenTheDocumentIsReadWithTheFileUnchanged)
 {
     EmulatorFixture fixture;
     TZelfa driver(fixture.createRegister());
@@ -789,8 +810,7 @@ TEST(EmulatorStoreFile, AnArchiveAmountThatIsNoNumberIsRefusedWithTheFileUnchang
     ASSERT_EQ(sellReceipt(driver, rub(3)), 0);
     ASSERT_EQ(driver.FNGetStatus(), 0);
     const int32_t receipt = driver.get_DocumentNumber();
-    execOnFile(fixture.databasePath(),
-               {QStringLiteral("UPDATE fn_documents SET amount = 'много' WHERE number = %1").arg(receipt)});
+    execOnFile(fixture.databasePath(), {QString::fromUtf8(GetParam().statement).arg(receipt)});
     const QByteArray before = fileBytes(fixture.databasePath());
 
     driver.put_DocumentNumber(receipt);
@@ -806,6 +826,15 @@ TEST(EmulatorStoreFile, AnArchiveAmountThatIsNoNumberIsRefusedWithTheFileUnchang
     EXPECT_EQ(driver.FNFindDocument(), 0);
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    EmulatorStore, DamagedArchiveRow,
+    ::testing::Values(ArchiveDamage{"AmountNotANumber", "UPDATE fn_documents SET amount = 'много' WHERE number = %1"},
+                      // Cut within its second tag: read in part, it showed as an empty receipt.
+                      ArchiveDamage{"TagsCutShort", "UPDATE fn_documents SET tlv = substr(tlv, 1, 10) WHERE number = %1"},
+                      ArchiveDamage{"DateNotADate", "UPDATE fn_documents SET date = '2026-13-45T10:00:00' WHERE number = %1"},
+                      ArchiveDamage{"UnknownType", "UPDATE fn_documents SET type = 99 WHERE number = %1"}),
+    [](const ::testing::TestParamInfo<ArchiveDamage> &info) { return std::string(info.param.what); });
+
 // A file made before the store was kept private, and the companions SQLite then makes from it, become private.
 TEST(EmulatorStoreFile, AnExistingDatabaseAndItsCompanionsBecomePrivate)
 {
@@ -814,6 +843,70 @@ TEST(EmulatorStoreFile, AnExistingDatabaseAndItsCompanionsBecomePrivate)
     ASSERT_TRUE(QFile::setPermissions(fixture.databasePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                                   | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     expectPrivateStoreFiles(fixture);
+}
+
+namespace {
+
+mode_t modeOf(const QString &path)
+{
+    struct stat info{};
+    EXPECT_EQ(stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+    return info.st_mode & 07777;
+}
+
+} // namespace
+
+// Opening takes the group's and others' bits away and adds none: a read-only companion stays read-only.
+TEST(EmulatorStoreFile, OpeningClearsTheGroupAndOtherBitsOnly)
+{
+    EmulatorFixture fixture;
+    // A register kept open keeps the -wal and -shm files.
+    const auto holder = fixture.createRegister();
+    const struct
+    {
+        const char *suffix;
+        mode_t before;
+        mode_t after;
+    } files[] = {{"", 0664, 0600}, {"-wal", 0444, 0400}, {"-shm", 0640, 0600}};
+    for (const auto &file : files)
+        ASSERT_EQ(chmod(QFile::encodeName(fixture.databasePath() + QLatin1String(file.suffix)).constData(), file.before), 0)
+            << file.suffix;
+
+    // The modes are set before the file is opened: whether a user other than root then may open it is not asked here.
+    try {
+        EmulatorDatabase database(fixture.databasePath());
+    } catch (const Exception &) {
+    }
+    for (const auto &file : files)
+        EXPECT_EQ(modeOf(fixture.databasePath() + QLatin1String(file.suffix)), file.after) << file.suffix;
+}
+
+// A store the user made read-only is refused by its mode, so a process of root (which could write it) refuses it too.
+TEST(EmulatorStoreFile, AReadOnlyStoreIsRefusedAndLeftAsItWas)
+{
+    EmulatorFixture fixture;
+    {
+        TZelfa driver(fixture.createRegister());
+        ASSERT_EQ(registerFiscalStorage(driver), 0);
+    }
+    const QString path = fixture.databasePath();
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0444), 0);
+    const QByteArray before = fileBytes(path);
+
+    EmulatedRegister::setDamagedStateQuestion([](const QString &) {
+        ADD_FAILURE() << "a read-only store is no damaged state to reset";
+        return true;
+    });
+    try {
+        EmulatedRegister::create(fixture.options());
+        ADD_FAILURE() << "a read-only store was opened for writing";
+    } catch (const Exception &e) {
+        EXPECT_TRUE(e.message().contains(path)) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("только для чтения"))) << e.message().toStdString();
+    }
+    EmulatedRegister::setDamagedStateQuestion({});
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(modeOf(path), 0400u);
 }
 
 TEST(EmulatorStoreFile, AFileThatCannotBeOpenedIsNamedAndLeavesNoConnection)
@@ -836,16 +929,36 @@ TEST(EmulatorStoreFile, AFileThatCannotBeOpenedIsNamedAndLeavesNoConnection)
     EXPECT_EQ(QSqlDatabase::connectionNames(), connections);
 }
 
-// A file written before the legacy profile kept a fiscal memory starts with a new one instead of being refused.
-TEST(EmulatorStoreFile, AFileWithoutTheFiscalMemoryRecordStartsWithANewOne)
+namespace {
+
+int layoutOf(const QString &path)
+{
+    int layout = -1;
+    onOwnConnection(path, [&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        if (query.exec(QStringLiteral("PRAGMA user_version")) && query.next())
+            layout = query.value(0).toInt();
+    });
+    return layout;
+}
+
+} // namespace
+
+// A file written before the legacy profile kept a fiscal memory and the tape its record, of a layout without a
+// number, starts them new instead of being refused, and carries the current layout from then on.
+TEST(EmulatorStoreFile, AFileOfAnEarlierLayoutStartsTheRecordsAddedSinceNew)
 {
     EmulatorFixture fixture;
     fixture.createRegister();
-    execOnFile(fixture.databasePath(), {QStringLiteral("DELETE FROM device_state WHERE part = 'legacyMemory'")});
+    EXPECT_EQ(layoutOf(fixture.databasePath()), DeviceModel::StoreLayout) << "a new file";
+    execOnFile(fixture.databasePath(), {QStringLiteral("DELETE FROM device_state WHERE part IN ('legacyMemory', 'tape')"),
+                                        QStringLiteral("PRAGMA user_version = 0")});
     std::shared_ptr<EmulatedRegister> device;
     ASSERT_NO_THROW(device = fixture.createRegister());
     EXPECT_FALSE(device->model().legacyMemory.fiscalized());
     EXPECT_EQ(device->model().legacyMemory.taxPassword(), ModelProfile::current().parameters.value(36).value.toInt());
+    EXPECT_TRUE(device->tapeEntries().empty());
+    EXPECT_EQ(layoutOf(fixture.databasePath()), DeviceModel::StoreLayout) << "a moved file";
 }
 
 TEST(EmulatorStoreFile, OlderRecordsMoveTheirListsIntoRows)

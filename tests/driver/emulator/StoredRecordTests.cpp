@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -115,6 +116,30 @@ TEST(StoredRecordWriter, ReceiptLineReadsBackAsItWasSold)
     EXPECT_EQ(read.paymentTypeSign, item.paymentTypeSign);
     EXPECT_EQ(read.paymentItemSign, item.paymentItemSign);
     EXPECT_EQ(read.tags, item.tags);
+}
+
+// A stored amount is the whole text of an integer, as moneyText writes it: anything else is a damaged record.
+TEST(StoredRecordReader, MoneyIsTheWholeTextOfAnIntegerOrRefused)
+{
+    const QJsonObject read{{QStringLiteral("zero"), QStringLiteral("0")},
+                           {QStringLiteral("negative"), QStringLiteral("-123456")},
+                           {QStringLiteral("largest"), QStringLiteral("9223372036854775807")}};
+    EXPECT_EQ(StoredRecord::money(read, "zero"), Currency());
+    EXPECT_EQ(StoredRecord::money(read, "negative"), Currency::fromScaled(-123456));
+    EXPECT_EQ(StoredRecord::money(read, "largest"), Currency::fromScaled(std::numeric_limits<int64_t>::max()));
+
+    const QString refused[] = {QStringLiteral("5000") + QChar(0) + QStringLiteral(" 99"),
+                               QStringLiteral("5000") + QChar(0),
+                               QStringLiteral("5000 99"),
+                               QStringLiteral("5000 "),
+                               QStringLiteral(" 5000"),
+                               QStringLiteral("5000x"),
+                               QStringLiteral("5e3"),
+                               QStringLiteral("9223372036854775808"),
+                               QString()};
+    for (const QString &text : refused)
+        EXPECT_THROW(StoredRecord::money(QJsonValue(text), "amount"), EStoredRecordError) << text.toStdString();
+    EXPECT_THROW(StoredRecord::money(QJsonValue(5000), "amount"), EStoredRecordError) << "a JSON number";
 }
 
 // The register set writes its record by hand: the text must stay that of its JSON, which the reader checks.

@@ -318,6 +318,7 @@ TEST_F(NorbixOnRegister, DatabaseFromBeforeThePaymentManagerOpensWithNoPayments)
         QSqlQuery query(db);
         ASSERT_TRUE(query.exec(QStringLiteral("DELETE FROM device_state WHERE part = 'norbix'")));
         ASSERT_EQ(query.numRowsAffected(), 1);
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA user_version = 0"))); // a file of the layout before
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
