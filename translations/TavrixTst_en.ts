@@ -784,6 +784,30 @@
         <source>значение регистра в записи не является массивом из 3 элементов</source>
         <translation>a register value in the record is not an array of 3 elements</translation>
     </message>
+    <message>
+        <source>версия %1 не является неотрицательным целым числом</source>
+        <translation>version %1 is not a non-negative integer</translation>
+    </message>
+    <message>
+        <source>записи нет, а запись «%1» записана в версии %2</source>
+        <translation>the record is missing, while record «%1» was written in version %2</translation>
+    </message>
+    <message>
+        <source>файл доступен только для чтения</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>неизвестный тип документа %1</source>
+        <translation>unknown document type %1</translation>
+    </message>
+    <message>
+        <source>теги документа обрываются на байте %1 из %2</source>
+        <translation>the document&apos;s tags break off at byte %1 of %2</translation>
+    </message>
+    <message>
+        <source>регистр %1 записан в записи дважды</source>
+        <translation>register %1 appears twice in the record</translation>
+    </message>
 </context>
 <context>
     <name>FNArchiveFileName</name>
