@@ -5,6 +5,7 @@
 #include "driver/InputText.h"
 #include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/ModelProfile.h"
+#include "driver/emulator/PortLocks.h"
 #include "driver/emulator/SqlStatement.h"
 
 #include <QCoreApplication>

@@ -10,7 +10,6 @@
 #include "driver/emulator/NotificationStore.h"
 #include "driver/emulator/PaperTape.h"
 #include "driver/emulator/PeripheralState.h"
-#include "driver/emulator/PortLocks.h"
 #include "driver/emulator/PrintingState.h"
 #include "driver/emulator/ReadCursors.h"
 #include "driver/emulator/ReceiptModel.h"
@@ -60,7 +59,6 @@ public:
     MarkingChecks marking;   // codes on check and accepted: memory only, like the FN's volatile buffer
     PrintBuffer printBuffer; // rows of the store, read and written as each call goes
     PrintingState printing;  // test run: memory only, not kept across runs
-    const PortLocks::Holder portHolder; // this register object, as the holder of the ports it locks
     GraphicsMemory graphics; // loaded raster lines, barcode blocks and user font: memory only
     PeripheralState peripherals; // drawer and presenter: memory only
     FirmwareUpdateProgress firmwareUpdate;

@@ -262,6 +262,7 @@ const OperationHandler *OperationTable::find(ZelfaOperation operation) const
 EmulatedRegister::EmulatedRegister(EmulatorOptions options)
     : FDatabase(std::make_unique<EmulatorDatabase>(options.databasePath.isEmpty() ? EmulatorDatabase::defaultPath()
                                                                                    : options.databasePath)),
+      FPortHolder(*FDatabase),
       FHostClock(std::move(options.clock)),
       FRandom(options.seed ? QRandomGenerator(*options.seed) : QRandomGenerator(QRandomGenerator::system()->generate()))
 {

@@ -4,6 +4,7 @@
 #include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/HostClock.h"
 #include "driver/emulator/ModelProfile.h"
+#include "driver/emulator/PortLocks.h"
 #include "driver/emulator/PropertyStore.h"
 #include "driver/IZelfa50.h"
 
@@ -135,6 +136,8 @@ public:
     // For operation handlers and the settings dialog.
     EmulatorDatabase &database() { return *FDatabase; }
     DeviceModel &model() { return *FModel; }
+    // This register object as the holder of the ports it locks.
+    PortLocks::Holder &portHolder() { return FPortHolder; }
     // The paper tape as printed so far, for the settings dialog and tests.
     std::vector<TapeEntry> tapeEntries();
     // Back to a new register's state (settings and profile are kept).
@@ -222,6 +225,7 @@ private:
     mutable std::recursive_mutex FMutex;
     PropertyStore FProps;
     std::unique_ptr<EmulatorDatabase> FDatabase;
+    PortLocks::Holder FPortHolder; // after the database: it gives its locks back before the database closes
     const ModelProfile *FProfile = &ModelProfile::current();
     HostClock FHostClock;
     // The host's time, read once per operation (see now()).
