@@ -83,6 +83,8 @@ public:
     std::optional<int32_t> withoutStore(const std::function<int32_t()> &work);
     // Writes what changed outside an operation (a test's own edits of the model).
     void save();
+    // True while an operation or a read runs its work.
+    bool inTransaction() const { return FInTransaction; }
     // A new register: closed shift, unregistered fiscal storage, empty registers, tape and archive.
     void resetToFactory();
     // Fits a new fiscal storage in place of one whose archive is closed, and writes it; false when the
@@ -124,4 +126,5 @@ private:
     // The file as it was when this model last knew it whole (after its own write): while no other connection
     // wrote since, the next write needs no look at the revision.
     std::optional<EmulatorDatabase::DataVersion> FKnownFile;
+    bool FInTransaction = false;
 };
