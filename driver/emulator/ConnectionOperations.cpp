@@ -118,7 +118,7 @@ void registerConnectionOperations(OperationTable &table)
 {
     table.add(ZelfaOperation::Connect, connect);
     table.add(ZelfaOperation::Disconnect, disconnect);
-    table.add(ZelfaOperation::ShowProperties, showProperties);
+    table.add(ZelfaOperation::ShowProperties, showProperties, StoredAccess::Dialog);
     table.add(ZelfaOperation::ReadModelParamValue, readModelParamValue);
     table.add(ZelfaOperation::ExchangeBytes, exchangeBytes);
 }

@@ -5,9 +5,11 @@
 #include "driver/InputText.h"
 #include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/ModelProfile.h"
+#include "driver/emulator/PortLocks.h"
 #include "driver/emulator/SqlStatement.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -206,6 +208,7 @@ int32_t DeviceModel::operation(const std::function<int32_t()> &work)
 {
     QSqlDatabase db = FDatabase.connection();
     FDatabase.beginWrite();
+    const QScopedValueRollback inTransaction(FInTransaction, true);
     int32_t result = 0;
     try {
         if (FKnownRevision < 0 || FKnownFile != FDatabase.dataVersion())
@@ -242,6 +245,7 @@ std::optional<int32_t> DeviceModel::read(const std::function<std::optional<int32
         return std::nullopt;
     QSqlDatabase db = FDatabase.connection();
     FDatabase.beginRead();
+    const QScopedValueRollback inTransaction(FInTransaction, true);
     std::optional<int32_t> result;
     try {
         refresh(db, false);

@@ -10,7 +10,6 @@
 #include "driver/emulator/NotificationStore.h"
 #include "driver/emulator/PaperTape.h"
 #include "driver/emulator/PeripheralState.h"
-#include "driver/emulator/PortLocks.h"
 #include "driver/emulator/PrintingState.h"
 #include "driver/emulator/ReadCursors.h"
 #include "driver/emulator/ReceiptModel.h"
@@ -64,7 +63,6 @@ public:
     MarkingChecks marking;   // codes on check and accepted: memory only, like the FN's volatile buffer
     PrintBuffer printBuffer; // rows of the store, read and written as each call goes
     PrintingState printing;  // test run: memory only, not kept across runs
-    const PortLocks::Holder portHolder; // this register object, as the holder of the ports it locks
     GraphicsMemory graphics; // loaded raster lines, barcode blocks and user font: memory only
     PeripheralState peripherals; // drawer and presenter: memory only
     FirmwareUpdateProgress firmwareUpdate;
@@ -89,6 +87,8 @@ public:
     std::optional<int32_t> withoutStore(const std::function<int32_t()> &work);
     // Writes what changed outside an operation (a test's own edits of the model).
     void save();
+    // True while an operation or a read runs its work.
+    bool inTransaction() const { return FInTransaction; }
     // A new register: closed shift, unregistered fiscal storage, empty registers, tape and archive.
     void resetToFactory();
     // Fits a new fiscal storage in place of one whose archive is closed, and writes it; false when the
@@ -132,4 +132,5 @@ private:
     // The file as it was when this model last knew it whole (after its own write): while no other connection
     // wrote since, the next write needs no look at the revision.
     std::optional<EmulatorDatabase::DataVersion> FKnownFile;
+    bool FInTransaction = false;
 };

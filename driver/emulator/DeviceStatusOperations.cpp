@@ -121,7 +121,7 @@ int32_t readErrorDescription(OperationContext &ctx)
     return ResultCodes::Ok;
 }
 
-// Back to a working printer: the test run stops and lines held for delayed printing are dropped.
+// The register's own tables dialog; a program without one answers "not supported".
 int32_t showTablesDlg(OperationContext &ctx)
 {
     return EmulatedRegister::showTablesDialog(ctx.device, ctx.props.get<ZelfaProperty::ParentWnd>()) ? ResultCodes::Ok : ResultCodes::NotSupported;
@@ -180,5 +180,5 @@ void registerDeviceStatusOperations(OperationTable &table)
 {
     table.add(ZelfaOperation::ReadModelParam, readModelParam);
     table.add(ZelfaOperation::ReadErrorDescription, readErrorDescription);
-    table.add(ZelfaOperation::ShowTablesDlg, showTablesDlg);
+    table.add(ZelfaOperation::ShowTablesDlg, showTablesDlg, StoredAccess::Dialog);
 }

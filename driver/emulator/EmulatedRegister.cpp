@@ -262,6 +262,7 @@ const OperationHandler *OperationTable::find(ZelfaOperation operation) const
 EmulatedRegister::EmulatedRegister(EmulatorOptions options)
     : FDatabase(std::make_unique<EmulatorDatabase>(options.databasePath.isEmpty() ? EmulatorDatabase::defaultPath()
                                                                                    : options.databasePath)),
+      FPortHolder(*FDatabase),
       FHostClock(std::move(options.clock)),
       FRandom(options.seed ? QRandomGenerator(*options.seed) : QRandomGenerator(QRandomGenerator::system()->generate()))
 {
@@ -417,6 +418,12 @@ void EmulatedRegister::saveSetting(ZelfaProperty property, const QVariant &value
     FDatabase->setSetting(settingName(property), value);
 }
 
+void EmulatedRegister::saveSettings(const std::function<void()> &edits)
+{
+    std::lock_guard lock(FMutex);
+    FDatabase->transaction([&](QSqlDatabase &) { edits(); });
+}
+
 void EmulatedRegister::setProfile(const ModelProfile &profile)
 {
     std::lock_guard lock(FMutex);
@@ -429,10 +436,27 @@ void EmulatedRegister::setProfile(const ModelProfile &profile)
     FProps.set<ZelfaProperty::UDescription>(profile.uDescription);
 }
 
-std::vector<TapeEntry> EmulatedRegister::tapeEntries()
+void EmulatedRegister::readStored(const std::function<void()> &view)
 {
     std::lock_guard lock(FMutex);
-    return FModel->tape.entries(*FDatabase);
+    if (FModel->inTransaction()) {
+        view();
+        return;
+    }
+    const auto work = [&] {
+        view();
+        return 0;
+    };
+    if (!FModel->read(work))
+        FModel->operation(work);
+}
+
+std::vector<TapeEntry> EmulatedRegister::tapeEntries()
+{
+    // The newest entries and the table are read as one: they move between the two as other programs print.
+    std::vector<TapeEntry> entries;
+    readStored([&] { entries = FModel->tape.entries(*FDatabase); });
+    return entries;
 }
 
 int EmulatedRegister::acknowledgeOfdDocuments(int count)
@@ -593,6 +617,7 @@ int32_t EmulatedRegister::run(ZelfaOperation operation)
                 // A call that does not write runs as one that does when the OFD link has a document to send first.
                 std::optional<int32_t> read;
                 switch (FOperations.access(operation)) {
+                case StoredAccess::Dialog: read = (*handler)(context); break;
                 case StoredAccess::None:
                     if (!ofdExchangeDue())
                         read = FModel->withoutStore([&] { return (*handler)(context); });

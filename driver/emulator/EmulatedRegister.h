@@ -4,6 +4,7 @@
 #include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/HostClock.h"
 #include "driver/emulator/ModelProfile.h"
+#include "driver/emulator/PortLocks.h"
 #include "driver/emulator/PropertyStore.h"
 #include "driver/IZelfa50.h"
 
@@ -91,8 +92,10 @@ private:
 using OperationHandler = std::function<int32_t(OperationContext &)>;
 
 // What a handler does with the stored device, which decides what its call costs: a write transaction, a
-// read transaction, or none for a handler that works on the register's volatile memory alone.
-enum class StoredAccess { Writes, Reads, None };
+// read transaction, or none for a handler that works on the register's volatile memory alone. A dialog waits
+// for a person, so its call holds no transaction: it reads what it shows in a read transaction of its own
+// (readStored) and applies each change as a write of its own.
+enum class StoredAccess { Writes, Reads, None, Dialog };
 
 class OperationTable final
 {
@@ -135,6 +138,11 @@ public:
     // For operation handlers and the settings dialog.
     EmulatorDatabase &database() { return *FDatabase; }
     DeviceModel &model() { return *FModel; }
+    // This register object as the holder of the ports it locks.
+    PortLocks::Holder &portHolder() { return FPortHolder; }
+    // Runs view on the stored device as other programs left it, in one read transaction (a write one when
+    // the model must be written first), or in the transaction already open.
+    void readStored(const std::function<void()> &view);
     // The paper tape as printed so far, for the settings dialog and tests.
     std::vector<TapeEntry> tapeEntries();
     // Back to a new register's state (settings and profile are kept).
@@ -154,6 +162,9 @@ public:
     // Driver settings that persist across objects and runs (connection, passwords).
     static bool isPersistentSetting(ZelfaProperty property);
     void saveSetting(ZelfaProperty property, const QVariant &value);
+    // Runs edits of the stored settings (saveSetting, setDeviceLine, ...) as one write transaction; a profile
+    // is set apart, since its new model reads the stored device in transactions of its own.
+    void saveSettings(const std::function<void()> &edits);
     // Driver settings that only SaveParams writes (the payment manager's); read back at start.
     static std::span<const ZelfaProperty> savedParams();
     std::recursive_mutex &lock() { return FMutex; }
@@ -222,6 +233,7 @@ private:
     mutable std::recursive_mutex FMutex;
     PropertyStore FProps;
     std::unique_ptr<EmulatorDatabase> FDatabase;
+    PortLocks::Holder FPortHolder; // after the database: it gives its locks back before the database closes
     const ModelProfile *FProfile = &ModelProfile::current();
     HostClock FHostClock;
     // The host's time, read once per operation (see now()).

@@ -1,5 +1,7 @@
 #include "driver/emulator/PortLocks.h"
 
+#include "driver/LogCategories.h"
+#include "driver/emulator/EmulatedRegister.h"
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/StoredRecord.h"
 
@@ -106,14 +108,26 @@ std::optional<LockRow> lockOf(OperationContext &ctx, const QString &port)
 
 qint64 holderOf(OperationContext &ctx)
 {
-    return Emulator::model(ctx).portHolder.id();
+    return ctx.device.portHolder().id();
+}
+
+// Deletes the locks of one holder of this process.
+void deleteLocksOf(const QSqlDatabase &db, qint64 holder)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("DELETE FROM port_locks WHERE pid = ? AND process_start = ? AND holder = ?"));
+    query.addBindValue(thisProcess().pid);
+    query.addBindValue(thisProcess().start);
+    query.addBindValue(holder);
+    ensure(query.exec(), query);
 }
 
 } // namespace
 
 namespace PortLocks {
 
-Holder::Holder()
+Holder::Holder(EmulatorDatabase &database)
+    : FDatabase(database)
 {
     LiveHolders &all = liveHolders();
     std::lock_guard guard(all.mutex);
@@ -123,6 +137,14 @@ Holder::Holder()
 
 Holder::~Holder()
 {
+    if (FTookPort) {
+        try {
+            deleteLocksOf(FDatabase.connection(), FId);
+        } catch (const std::exception &e) {
+            // Other programs then find the port free once this one ends.
+            qCWarning(lcStore, "Port locks of a freed register object stay: %s", e.what());
+        }
+    }
     LiveHolders &all = liveHolders();
     std::lock_guard guard(all.mutex);
     all.ids.erase(FId);
@@ -161,17 +183,13 @@ int32_t lock(OperationContext &ctx)
     query.addBindValue(thisProcess().start);
     query.addBindValue(holderOf(ctx));
     ensure(query.exec(), query);
+    ctx.device.portHolder().tookPort();
     return ResultCodes::Ok;
 }
 
 void unlock(OperationContext &ctx)
 {
-    QSqlQuery query(connection(ctx));
-    query.prepare(QStringLiteral("DELETE FROM port_locks WHERE pid = ? AND process_start = ? AND holder = ?"));
-    query.addBindValue(thisProcess().pid);
-    query.addBindValue(thisProcess().start);
-    query.addBindValue(holderOf(ctx));
-    ensure(query.exec(), query);
+    deleteLocksOf(connection(ctx), holderOf(ctx));
 }
 
 bool heldByOther(OperationContext &ctx, const QString &port)

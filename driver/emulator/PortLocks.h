@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class EmulatorDatabase;
 class OperationContext;
 class QSqlDatabase;
 
@@ -12,19 +13,24 @@ class QSqlDatabase;
 // still runs (a process is known by its id and start time, so a reused id does not inherit a lock).
 namespace PortLocks {
 
-// The holder of one register object's locks; a lock of a destroyed holder counts as free.
+// The holder of one register object's locks. It gives them back when it is destroyed, so that other programs
+// find the ports free at once; in this process a lock of a destroyed holder counts as free anyway.
 class Holder final
 {
 public:
-    Holder();
+    explicit Holder(EmulatorDatabase &database);
     ~Holder();
     Holder(const Holder &) = delete;
     Holder &operator=(const Holder &) = delete;
 
     qint64 id() const { return FId; }
+    // Only a holder that ever took a port has locks to give back.
+    void tookPort() { FTookPort = true; }
 
 private:
+    EmulatorDatabase &FDatabase;
     qint64 FId;
+    bool FTookPort = false;
 };
 
 void createSchema(QSqlDatabase &db);

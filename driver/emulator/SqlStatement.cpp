@@ -3,8 +3,50 @@
 #include "driver/Exceptions.h"
 
 #include <QCoreApplication>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <sqlite3.h>
+
+namespace {
+
+bool isBusy(int resultCode)
+{
+    // Extended codes (a busy recovery, a stale snapshot) carry the primary one in their low byte.
+    return (resultCode & 0xFF) == SQLITE_BUSY;
+}
+
+QString failureMessage(const QString &detail)
+{
+    return QCoreApplication::translate("EmulatorStore", "База данных эмулятора ККТ: %1").arg(detail);
+}
+
+QString busyMessage(sqlite3 *db)
+{
+    return QCoreApplication::translate("EmulatorStore",
+                                       "ККТ использует другая программа: база данных эмулятора ККТ «%1» занята. "
+                                       "Повторите операцию позже.")
+        .arg(QString::fromUtf8(sqlite3_db_filename(db, "main")));
+}
+
+} // namespace
+
+QString storeFailureMessage(sqlite3 *db)
+{
+    if (isBusy(sqlite3_extended_errcode(db)))
+        return busyMessage(db);
+    return failureMessage(QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+QString storeFailureMessage(const QSqlQuery &query)
+{
+    const QSqlError error = query.lastError();
+    const QVariant handle = query.driver() ? query.driver()->handle() : QVariant();
+    if (isBusy(error.nativeErrorCode().toInt()) && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        return busyMessage(*static_cast<sqlite3 *const *>(handle.constData()));
+    return failureMessage(error.text());
+}
 
 SqlStatement::SqlStatement(sqlite3 *db, const QString &sql)
     : FDb(db)
@@ -26,8 +68,7 @@ SqlStatement::~SqlStatement()
 
 void SqlStatement::fail() const
 {
-    throw Exception(QCoreApplication::translate("EmulatorStore", "База данных эмулятора ККТ: %1")
-                        .arg(QString::fromUtf8(sqlite3_errmsg(FDb))));
+    throw Exception(storeFailureMessage(FDb));
 }
 
 SqlStatement &SqlStatement::bindInteger(int index, qint64 value)

@@ -6,8 +6,15 @@
 
 #include <concepts>
 
+class QSqlQuery;
 struct sqlite3;
 struct sqlite3_stmt;
+
+// What the store says of a failed statement: a lock that another program held past the wait names the file
+// and says so; any other failure is SQLite's own text.
+QString storeFailureMessage(sqlite3 *db);
+// The same for a Qt SQL query on a connection of the store.
+QString storeFailureMessage(const QSqlQuery &query);
 
 // One statement kept prepared on a connection's SQLite handle: values bound by index (0 for the first
 // placeholder), stepped, read by column, reset for the next run. The hot paths of the emulator's store run

@@ -1,6 +1,7 @@
 #include "StoredRecord.h"
 
 #include "driver/InputText.h"
+#include "driver/emulator/SqlStatement.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -239,8 +240,7 @@ EStoredRecordError unreadable(const QString &fileName, const QString &record, co
 void ensure(bool ok, const QSqlQuery &query)
 {
     if (!ok)
-        throw Exception(QCoreApplication::translate("EmulatorStore", "База данных эмулятора ККТ: %1")
-                            .arg(query.lastError().text()));
+        throw Exception(storeFailureMessage(query));
 }
 
 QString compact(const QJsonObject &json)

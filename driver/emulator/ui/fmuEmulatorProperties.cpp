@@ -59,10 +59,13 @@ TfmEmulatorProperties::TfmEmulatorProperties(EmulatedRegister &device, QWidget *
     setWindowTitle(tr("Свойства эмулятора ККТ"));
 
     auto *tabs = new QTabWidget;
-    tabs->addTab(createConnectionTab(), tr("Подключение"));
-    tabs->addTab(createPasswordsTab(), tr("Пароли"));
-    tabs->addTab(createModelTab(), tr("Модель"));
-    tabs->addTab(createTapeTab(), tr("Лента"));
+    // What the tabs show is read at once; the dialog holds no transaction while it waits for the user.
+    FDevice.readStored([&] {
+        tabs->addTab(createConnectionTab(), tr("Подключение"));
+        tabs->addTab(createPasswordsTab(), tr("Пароли"));
+        tabs->addTab(createModelTab(), tr("Модель"));
+        tabs->addTab(createTapeTab(), tr("Лента"));
+    });
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -80,32 +83,39 @@ QWidget *TfmEmulatorProperties::createConnectionTab()
     auto *form = new QFormLayout(page);
 
     cbConnectionType = new QComboBox;
+    cbConnectionType->setObjectName(QStringLiteral("cbConnectionType"));
     for (const auto &[value, text] : ConnectionTypes)
         cbConnectionType->addItem(tr(text), value);
     cbConnectionType->setCurrentIndex(std::max(0, cbConnectionType->findData(props.get<ZelfaProperty::ConnectionType>())));
     form->addRow(tr("Тип подключения:"), cbConnectionType);
 
     seComNumber = spinBox(1, 256, props.get<ZelfaProperty::ComNumber>());
+    seComNumber->setObjectName(QStringLiteral("seComNumber"));
     form->addRow(tr("COM-порт:"), seComNumber);
 
     cbBaudRate = new QComboBox;
+    cbBaudRate->setObjectName(QStringLiteral("cbBaudRate"));
     for (const char *rate : BaudRates)
         cbBaudRate->addItem(QString::fromLatin1(rate));
     cbBaudRate->setCurrentIndex(std::clamp(props.get<ZelfaProperty::BaudRate>(), 0, cbBaudRate->count() - 1));
     form->addRow(tr("Скорость:"), cbBaudRate);
 
     edtComputerName = new QLineEdit(props.get<ZelfaProperty::ComputerName>());
+    edtComputerName->setObjectName(QStringLiteral("edtComputerName"));
     form->addRow(tr("Имя компьютера:"), edtComputerName);
 
     edtIPAddress = new QLineEdit(props.get<ZelfaProperty::IPAddress>());
+    edtIPAddress->setObjectName(QStringLiteral("edtIPAddress"));
     edtIPAddress->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral(R"(^((25[0-5]|2[0-4]\d|1?\d?\d)\.){3}(25[0-5]|2[0-4]\d|1?\d?\d)$)")), edtIPAddress));
     form->addRow(tr("IP адрес:"), edtIPAddress);
 
     seTCPPort = spinBox(1, 65535, props.get<ZelfaProperty::TCPPort>());
+    seTCPPort->setObjectName(QStringLiteral("seTCPPort"));
     form->addRow(tr("TCP порт:"), seTCPPort);
 
     seTimeout = spinBox(1, 60000, props.get<ZelfaProperty::Timeout>());
+    seTimeout->setObjectName(QStringLiteral("seTimeout"));
     form->addRow(tr("Таймаут, мс:"), seTimeout);
     return page;
 }
@@ -116,8 +126,10 @@ QWidget *TfmEmulatorProperties::createPasswordsTab()
     auto *page = new QWidget;
     auto *form = new QFormLayout(page);
     sePassword = spinBox(0, 99999999, props.get<ZelfaProperty::Password>());
+    sePassword->setObjectName(QStringLiteral("sePassword"));
     form->addRow(tr("Пароль оператора:"), sePassword);
     seSysAdminPassword = spinBox(0, 99999999, props.get<ZelfaProperty::SysAdminPassword>());
+    seSysAdminPassword->setObjectName(QStringLiteral("seSysAdminPassword"));
     form->addRow(tr("Пароль администратора:"), seSysAdminPassword);
     return page;
 }
@@ -127,6 +139,7 @@ QWidget *TfmEmulatorProperties::createModelTab()
     auto *page = new QWidget;
     auto *form = new QFormLayout(page);
     cbProfile = new QComboBox;
+    cbProfile->setObjectName(QStringLiteral("cbProfile"));
     for (const ModelProfile *profile : ModelProfile::all())
         cbProfile->addItem(profile->title, profile->key);
     cbProfile->setCurrentIndex(std::max(0, cbProfile->findData(FDevice.profile().key)));
@@ -241,24 +254,29 @@ void TfmEmulatorProperties::btnResetClick()
 
 void TfmEmulatorProperties::apply()
 {
-    const auto put = [this](ZelfaProperty property, const QVariant &value) {
-        FDevice.properties().setValue(property, value);
-        FDevice.saveSetting(property, value);
-    };
-    put(ZelfaProperty::ConnectionType, QVariant::fromValue(int32_t(cbConnectionType->currentData().toInt())));
-    put(ZelfaProperty::ComNumber, QVariant::fromValue(int32_t(seComNumber->value())));
-    put(ZelfaProperty::BaudRate, QVariant::fromValue(int32_t(cbBaudRate->currentIndex())));
-    put(ZelfaProperty::ComputerName, QVariant::fromValue(edtComputerName->text()));
-    put(ZelfaProperty::IPAddress, QVariant::fromValue(edtIPAddress->text()));
-    put(ZelfaProperty::TCPPort, QVariant::fromValue(int32_t(seTCPPort->value())));
-    put(ZelfaProperty::Timeout, QVariant::fromValue(int32_t(seTimeout->value())));
-    put(ZelfaProperty::Password, QVariant::fromValue(int32_t(sePassword->value())));
-    put(ZelfaProperty::SysAdminPassword, QVariant::fromValue(int32_t(seSysAdminPassword->value())));
-    // The port and rate set here are where the emulated device sits.
-    FDevice.setDeviceLine(int32_t(seComNumber->value()), int32_t(cbBaudRate->currentIndex()));
-    FDevice.setProfile(ModelProfile::byKey(cbProfile->currentData().toString()));
-    FDevice.setReportLegacyDriverVersion(chbLegacyDriverVersion->isChecked());
-    FDevice.setOSUSupport(static_cast<EmulatedRegister::OSUSupport>(cbOSUSupport->currentIndex()));
+    FDevice.saveSettings([this] {
+        const auto put = [this](ZelfaProperty property, const QVariant &value) {
+            FDevice.properties().setValue(property, value);
+            FDevice.saveSetting(property, value);
+        };
+        put(ZelfaProperty::ConnectionType, QVariant::fromValue(int32_t(cbConnectionType->currentData().toInt())));
+        put(ZelfaProperty::ComNumber, QVariant::fromValue(int32_t(seComNumber->value())));
+        put(ZelfaProperty::BaudRate, QVariant::fromValue(int32_t(cbBaudRate->currentIndex())));
+        put(ZelfaProperty::ComputerName, QVariant::fromValue(edtComputerName->text()));
+        put(ZelfaProperty::IPAddress, QVariant::fromValue(edtIPAddress->text()));
+        put(ZelfaProperty::TCPPort, QVariant::fromValue(int32_t(seTCPPort->value())));
+        put(ZelfaProperty::Timeout, QVariant::fromValue(int32_t(seTimeout->value())));
+        put(ZelfaProperty::Password, QVariant::fromValue(int32_t(sePassword->value())));
+        put(ZelfaProperty::SysAdminPassword, QVariant::fromValue(int32_t(seSysAdminPassword->value())));
+        // The port and rate set here are where the emulated device sits.
+        FDevice.setDeviceLine(int32_t(seComNumber->value()), int32_t(cbBaudRate->currentIndex()));
+        FDevice.setReportLegacyDriverVersion(chbLegacyDriverVersion->isChecked());
+        FDevice.setOSUSupport(static_cast<EmulatedRegister::OSUSupport>(cbOSUSupport->currentIndex()));
+    });
+    // Another model rebuilds the register's model: kept as it is, the register keeps its memory.
+    const ModelProfile &chosen = ModelProfile::byKey(cbProfile->currentData().toString());
+    if (&chosen != &FDevice.profile())
+        FDevice.setProfile(chosen);
 }
 
 void showEmulatorProperties(EmulatedRegister &device)

@@ -36,10 +36,13 @@ TfmEmulatorTables::TfmEmulatorTables(EmulatedRegister &device, QWidget *parent)
     auto *tree = new QTreeWidget(this);
     tree->setObjectName(QStringLiteral("tvTables"));
     tree->setHeaderLabels({tr("Номер"), tr("Название"), tr("Значение")});
-    const DeviceTables &tables = device.model().tables;
-    for (int number = 1; number <= HighestTableNumber; ++number)
-        if (const TableDefinition *table = tables.table(number))
-            tree->addTopLevelItem(tableItem(*table, tables));
+    // The tables as other programs left them, read at once: the dialog holds no transaction while it is open.
+    device.readStored([&] {
+        const DeviceTables &tables = device.model().tables;
+        for (int number = 1; number <= HighestTableNumber; ++number)
+            if (const TableDefinition *table = tables.table(number))
+                tree->addTopLevelItem(tableItem(*table, tables));
+    });
     // The number and name columns follow what is shown, rows and fields included once expanded.
     for (int column : {0, 1})
         tree->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);

@@ -8,14 +8,18 @@
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/StoredDocuments.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/driver/emulator/InstalledEmulatorDialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -491,6 +495,47 @@ TEST(EmulatorModel, SettingsDialogResetsToFactoryOnlyWhenTheWarningIsAccepted)
     EXPECT_TRUE(prompts.shown().first().okCancel);
     EXPECT_TRUE(prompts.shown().first().warning);
     EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
+}
+
+// "OK" in the settings dialog, opened by the driver's ShowProperties as the workbench and the wizard open it,
+// keeps the chosen model and settings: another program reads them back.
+TEST(EmulatorModel, SettingsDialogOKThroughTheDriverKeepsTheModelAndSettings)
+{
+    EmulatorFixture fixture;
+    auto device = fixture.createRegister();
+    TZelfa driver(device);
+    const InstalledEmulatorDialogs dialogs;
+    constexpr int32_t Timeout = 250;
+    bool edited = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog->objectName() != QLatin1String("fmEmulatorProperties")) {
+            if (dialog)
+                dialog->close();
+            return;
+        }
+        auto *profile = dialog->findChild<QComboBox *>(QStringLiteral("cbProfile"));
+        auto *timeout = dialog->findChild<QSpinBox *>(QStringLiteral("seTimeout"));
+        auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        if (profile && timeout && buttons) {
+            profile->setCurrentIndex(profile->findText(QStringLiteral("ККТ с ФП и ЭКЛЗ (эмулятор)")));
+            timeout->setValue(Timeout);
+            edited = profile->currentIndex() >= 0;
+            buttons->button(QDialogButtonBox::Ok)->click();
+        } else {
+            dialog->close();
+        }
+    });
+
+    ASSERT_EQ(driver.ShowProperties(), 0) << driver.get_ResultCodeDescription().toStdString();
+    ASSERT_TRUE(edited) << "the settings dialog did not open with its model and timeout";
+    EXPECT_EQ(device->profile().key, ModelProfile::legacy().key);
+    const auto otherProgram = fixture.createRegister();
+    EXPECT_EQ(otherProgram->profile().key, ModelProfile::legacy().key);
+    TZelfa otherDriver(otherProgram);
+    EXPECT_EQ(otherDriver.get_Timeout(), Timeout);
+    EXPECT_EQ(otherDriver.GetECRStatus(), 0) << "the legacy register answers";
+    EXPECT_TRUE(otherDriver.get_EKLZIsPresent());
 }
 
 TEST(EmulatorModel, DocumentTextIndentsStructuresAndBoundsTheirDepth)

@@ -3,8 +3,11 @@
 #include "driver/emulator/ResultCodes.h"
 #include "tests/support/RegisterAmounts.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/driver/emulator/InstalledEmulatorDialogs.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -13,11 +16,15 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <QTimer>
 #include <QUuid>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <set>
@@ -33,6 +40,10 @@ constexpr int ReceiptsPerChild = 25;
 // The child of the kill test: names the database to sell into until it is killed.
 constexpr const char *KilledChildDatabaseVariable = "ZELFA_STORE_TEST_KILLED_CHILD_DATABASE";
 constexpr const char *KilledChildSelling = "[the child sells now]";
+// The child of the dialog test: names the database to sell one receipt into while the parent's dialog is open.
+constexpr const char *DialogChildDatabaseVariable = "ZELFA_STORE_TEST_DIALOG_CHILD_DATABASE";
+// Marks the child's line "<result> <milliseconds the sale took> <result description>" in its output.
+constexpr const char *DialogChildSale = "[sale] ";
 
 // A receipt of one item, paid by card with exactly its price. A card payment may not exceed the total, so
 // the close succeeds only on a receipt that totals the price: never on another program's receipt of a
@@ -176,6 +187,21 @@ TEST(EmulatorStoreChild, SellsUntilKilled)
             std::fflush(stdout);
         }
     }
+}
+
+// Sells one receipt into the database the parent names, while the parent shows a dialog, and says how it went.
+TEST(EmulatorStoreChild, SellsWhileTheParentShowsADialog)
+{
+    const QString path = qEnvironmentVariable(DialogChildDatabaseVariable);
+    if (path.isEmpty())
+        GTEST_SKIP() << "run by EmulatorStore.AnotherProgramSellsWhileADialogIsOpen";
+    TZelfa driver(childRegister(path));
+    QElapsedTimer sale;
+    sale.start();
+    const int32_t result = sellReceipt(driver, rub(7));
+    std::printf("%s%d %lld %s\n", DialogChildSale, result, static_cast<long long>(sale.elapsed()),
+                driver.get_ResultCodeDescription().toUtf8().constData());
+    std::fflush(stdout);
 }
 
 TEST_F(EmulatorStore, TwoProcessesSellIntoOneDatabase)
@@ -392,6 +418,49 @@ TEST_F(EmulatorStore, ReadingCallsAnswerWhileAnotherProgramWrites)
         ASSERT_TRUE(query.exec(QStringLiteral("ROLLBACK")));
     });
     EXPECT_EQ(sellReceipt(*driver, rub(6)), 0);
+}
+
+// An emulator dialog waits for the user without holding the file: another program sells a receipt while it
+// is open, at once rather than after the lock's wait.
+TEST_F(EmulatorStore, AnotherProgramSellsWhileADialogIsOpen)
+{
+    const InstalledEmulatorDialogs dialogs;
+    struct Case
+    {
+        const char *dialog;
+        int32_t (TZelfa::*open)();
+    };
+    for (const Case &c : {Case{"fmEmulatorProperties", &TZelfa::ShowProperties}, Case{"fmEmulatorTables", &TZelfa::ShowTablesDlg}}) {
+        SCOPED_TRACE(c.dialog);
+        QString shown;
+        QByteArray output;
+        QTimer::singleShot(0, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            shown = dialog->objectName();
+            QProcess child;
+            startChild(child, "EmulatorStoreChild.SellsWhileTheParentShowsADialog",
+                       {{DialogChildDatabaseVariable, fixture.databasePath()}});
+            child.waitForFinished(120000);
+            output = child.readAll();
+            dialog->close();
+        });
+        ASSERT_EQ(((*driver).*c.open)(), 0);
+        ASSERT_EQ(shown, QLatin1String(c.dialog));
+        const qsizetype at = output.indexOf(DialogChildSale);
+        ASSERT_GE(at, 0) << output.toStdString();
+        const QList<QByteArray> sale = output.mid(at + qsizetype(std::strlen(DialogChildSale))).split(' ');
+        ASSERT_GE(sale.size(), 2) << output.toStdString();
+        EXPECT_EQ(sale[0].toInt(), 0) << output.toStdString();
+        EXPECT_LT(sale[1].toInt(), 1000) << "milliseconds the sale took";
+    }
+    const int32_t receipts = [&] {
+        driver->put_RegisterNumber(0);
+        EXPECT_EQ(driver->GetOperationReg(), 0);
+        return driver->get_ContentsOfOperationRegister();
+    }();
+    EXPECT_EQ(receipts, 2) << "this program sees the other's receipts";
 }
 
 namespace {
@@ -1056,6 +1125,28 @@ TEST(EmulatorStoreTape, TheNewestEntriesMoveToTheTableInOrder)
     }
     EXPECT_TRUE(moved);
     EXPECT_LT(device->model().tape.newest().size(), printed.size());
+}
+
+// A program that started before another one printed reads the tape as a program started after it, entry for
+// entry: meanwhile the newest entries moved from the tape's record to its table.
+TEST_F(EmulatorStore, ALongLivedProgramReadsTheTapeAsAFreshOne)
+{
+    driver->put_StringForPrinting(QStringLiteral("до продаж"));
+    ASSERT_EQ(driver->PrintString(), 0);
+    ASSERT_FALSE(device->model().tape.newest().empty()) << "the line waits in the tape's record";
+    TZelfa other(fixture.createRegister());
+    for (int i = 0; i < 6; ++i)
+        ASSERT_EQ(sellReceipt(other, rub(1 + i)), 0);
+    other.put_StringForPrinting(QStringLiteral("после продаж"));
+    ASSERT_EQ(other.PrintString(), 0);
+
+    const std::vector<TapeEntry> longLived = device->tapeEntries();
+    EXPECT_EQ(longLived, fixture.createRegister()->tapeEntries());
+    ASSERT_FALSE(longLived.empty());
+    EXPECT_EQ(longLived.back().text, QStringLiteral("после продаж"));
+    EXPECT_EQ(std::count_if(longLived.begin(), longLived.end(),
+                            [](const TapeEntry &entry) { return entry.text == QStringLiteral("до продаж"); }),
+              1);
 }
 
 // A tape of an older file, numbered through SQLite's sequence table, keeps its entries in order and goes on.

@@ -45,6 +45,15 @@ std::unique_ptr<TZelfa> programOnDevicePort(const std::shared_ptr<EmulatedRegist
     return driver;
 }
 
+// Starts the other program of these tests on the fixture's database.
+void startOtherProgram(QProcess &other, const EmulatorFixture &fixture)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(ChildDatabaseVariable), fixture.databasePath());
+    other.setProcessEnvironment(environment);
+    other.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=PortLocksChild.*")});
+}
+
 } // namespace
 
 // The other program: locks the port on "lock", unlocks on "unlock", and on "exit" ends at once, as a killed
@@ -53,7 +62,7 @@ TEST(PortLocksChild, LocksThePortOfTheParentsRegister)
 {
     const QString path = qEnvironmentVariable(ChildDatabaseVariable);
     if (path.isEmpty())
-        GTEST_SKIP() << "run by PortLocks.AnotherProgramsLockHoldsUntilItUnlocksExitsOrTheAdministratorFreesIt";
+        GTEST_SKIP() << "run by the PortLocks tests of another program";
     EmulatorOptions options;
     options.databasePath = path;
     const std::unique_ptr<TZelfa> driver = programOnDevicePort(std::make_shared<EmulatedRegister>(options));
@@ -71,10 +80,7 @@ TEST(PortLocks, AnotherProgramsLockHoldsUntilItUnlocksExitsOrTheAdministratorFre
     EmulatorFixture fixture;
     const std::unique_ptr<TZelfa> driver = programOnDevicePort(fixture.createRegister());
     QProcess other;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QLatin1String(ChildDatabaseVariable), fixture.databasePath());
-    other.setProcessEnvironment(environment);
-    other.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=PortLocksChild.*")});
+    startOtherProgram(other, fixture);
     ASSERT_TRUE(other.waitForStarted());
 
     ASSERT_EQ(childAnswer(other, "lock"), 0);
@@ -107,4 +113,24 @@ TEST(PortLocks, ADriverObjectThatIsFreedHoldsNoPort)
     EXPECT_EQ(first->LockPort(), ResultCodes::PortBusy);
     second.reset();
     EXPECT_EQ(first->LockPort(), 0);
+}
+
+// A driver object that is freed gives its port back to other programs at once, not when its program ends.
+TEST(PortLocks, AnotherProgramGetsThePortOnceTheHoldingDriverIsFreed)
+{
+    EmulatorFixture fixture;
+    std::unique_ptr<TZelfa> driver = programOnDevicePort(fixture.createRegister());
+    QProcess other;
+    startOtherProgram(other, fixture);
+    ASSERT_TRUE(other.waitForStarted());
+
+    ASSERT_EQ(driver->LockPort(), 0);
+    EXPECT_EQ(childAnswer(other, "lock"), ResultCodes::PortBusy);
+    driver.reset();
+    EXPECT_EQ(childAnswer(other, "lock"), 0);
+    const std::unique_ptr<TZelfa> restarted = programOnDevicePort(fixture.createRegister());
+    EXPECT_EQ(restarted->LockPort(), ResultCodes::PortBusy) << "the other program holds it now";
+
+    other.write("exit\n");
+    ASSERT_TRUE(other.waitForFinished(30000));
 }

@@ -7,6 +7,9 @@
 #include "driver/emulator/StoredRecord.h"
 
 #include <QJsonDocument>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -213,6 +216,45 @@ TEST(SqlStatement, BindsReadsAndRecoversFromAFailedRun)
     // A read that stops early is reset by forEachRow even when the row throws: the table is not left locked.
     EXPECT_THROW(forEachRow(select, [](const SqlStatement &) { throw Exception(QStringLiteral("stop")); }), Exception);
     database.statement(QStringLiteral("DROP TABLE t")).run();
+}
+
+// A statement kept out past the wait by another program's write lock names the file and says that another program
+// uses the register, on a kept statement and on a Qt SQL query alike.
+TEST(SqlStatement, ALockOfAnotherProgramIsNamedWithTheFile)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("store.sqlite"));
+    EmulatorDatabase otherProgram(path);
+    otherProgram.beginWrite();
+    const QString expected = QStringLiteral("ККТ использует другая программа: база данных эмулятора ККТ «%1» занята. "
+                                            "Повторите операцию позже.")
+                                 .arg(path);
+    const QString connection = QStringLiteral("lock-message-test");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        const bool stored = query.exec(QStringLiteral("INSERT INTO settings (name, value) VALUES ('a', 1)"));
+        ASSERT_FALSE(stored);
+        try {
+            StoredRecord::ensure(stored, query);
+            ADD_FAILURE() << "no error";
+        } catch (const Exception &e) {
+            EXPECT_EQ(e.message(), expected);
+        }
+        SqlStatement begin(*static_cast<sqlite3 *const *>(db.driver()->handle().constData()),
+                           QStringLiteral("BEGIN IMMEDIATE"));
+        try {
+            begin.run();
+            ADD_FAILURE() << "the write lock was taken twice";
+        } catch (const Exception &e) {
+            EXPECT_EQ(e.message(), expected);
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    otherProgram.rollback();
 }
 
 } // namespace
