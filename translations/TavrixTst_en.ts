@@ -808,6 +808,10 @@
         <source>регистр %1 записан в записи дважды</source>
         <translation>register %1 appears twice in the record</translation>
     </message>
+    <message>
+        <source>ККТ использует другая программа: база данных эмулятора ККТ «%1» занята. Повторите операцию позже.</source>
+        <translation>Another program is using the cash register: the emulated register&apos;s database “%1” is busy. Try again later.</translation>
+    </message>
 </context>
 <context>
     <name>FNArchiveFileName</name>
