@@ -224,31 +224,6 @@ private:
     QtMessageHandler FPrevious = nullptr;
 };
 
-// Sets an environment variable while it lives.
-class TEnvironmentVariable final
-{
-public:
-    TEnvironmentVariable(const char *name, const QByteArray &value)
-        : FName(name)
-        , FOldValue(qgetenv(name))
-    {
-        qputenv(name, value);
-    }
-    ~TEnvironmentVariable()
-    {
-        if (FOldValue.isNull())
-            qunsetenv(FName);
-        else
-            qputenv(FName, FOldValue);
-    }
-    TEnvironmentVariable(const TEnvironmentVariable &) = delete;
-    TEnvironmentVariable &operator=(const TEnvironmentVariable &) = delete;
-
-private:
-    const char *FName;
-    QByteArray FOldValue;
-};
-
 TPageGroups deferredGroups()
 {
     return {{QStringLiteral("Состояние"), {CreatePage<TDeferredPage>, CreatePage<TDeferredPage>}},

@@ -3,6 +3,7 @@
 #include "core/VersionInfo.h"
 #include "driver/Exceptions.h"
 #include "shell/MainWindowLogic.h"
+#include "tests/support/TestEnvironment.h"
 #include "toolkit/ComPort.h"
 
 #include "ProgramVersion.h"
@@ -120,22 +121,8 @@ TEST(Version, TextFromCompiledVersion)
 class LanguageFile : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        FOldConfig = qgetenv("XDG_CONFIG_HOME");
-        FOldLang = qgetenv("LANG");
-        qputenv("XDG_CONFIG_HOME", FFolder.path().toLocal8Bit());
-        LangUtils::resetLanguageCache();
-    }
-    void TearDown() override
-    {
-        qputenv("XDG_CONFIG_HOME", FOldConfig);
-        if (FOldLang.isNull())
-            qunsetenv("LANG");
-        else
-            qputenv("LANG", FOldLang);
-        LangUtils::resetLanguageCache();
-    }
+    void SetUp() override { LangUtils::resetLanguageCache(); }
+    void TearDown() override { LangUtils::resetLanguageCache(); }
     void writeFile(const QByteArray &content)
     {
         QFile file(GetLanguageParamsFileName());
@@ -143,8 +130,8 @@ protected:
         file.write(content);
     }
     QTemporaryDir FFolder;
-    QByteArray FOldConfig;
-    QByteArray FOldLang;
+    const TEnvironmentVariable FConfigHome{"XDG_CONFIG_HOME", FFolder.path().toLocal8Bit()};
+    const TEnvironmentVariable FLang{"LANG"}; // the tests set it
 };
 
 TEST_F(LanguageFile, MissingFileIsRussianAndCreatesTheUserFolder)

@@ -3,6 +3,26 @@
 #include "driver/RNMUtils.h"
 #include "driver/TavrixLib_TLB.h"
 
+TEnvironmentVariable::TEnvironmentVariable(const char *name)
+    : FName(name)
+    , FOldValue(qgetenv(name))
+{
+}
+
+TEnvironmentVariable::TEnvironmentVariable(const char *name, const QByteArray &value)
+    : TEnvironmentVariable(name)
+{
+    qputenv(name, value);
+}
+
+TEnvironmentVariable::~TEnvironmentVariable()
+{
+    if (FOldValue.isNull())
+        qunsetenv(FName);
+    else
+        qputenv(FName, FOldValue);
+}
+
 EmulatorFixture::EmulatorFixture() = default;
 
 QString EmulatorFixture::databasePath() const

@@ -2,6 +2,7 @@
 
 #include "driver/emulator/EmulatedRegister.h"
 
+#include <QByteArray>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,21 @@ class TZelfa;
 // How long a test waits for what a worker or the event loop brings about (QTest::qWaitFor): it only
 // bounds a failing test, so it is generous enough for a loaded machine and the sanitizer builds.
 inline constexpr int WaitTimeoutMs = 20000;
+
+// An environment variable set, or only kept, while it lives: its old value, or its absence, comes back.
+class TEnvironmentVariable final
+{
+public:
+    explicit TEnvironmentVariable(const char *name);
+    TEnvironmentVariable(const char *name, const QByteArray &value);
+    ~TEnvironmentVariable();
+    TEnvironmentVariable(const TEnvironmentVariable &) = delete;
+    TEnvironmentVariable &operator=(const TEnvironmentVariable &) = delete;
+
+private:
+    const char *FName;
+    QByteArray FOldValue;
+};
 
 // An emulated register on a temporary database with a fixed clock and seed, for repeatable tests.
 class EmulatorFixture

@@ -9,6 +9,7 @@
 #include "programs/workbench/TavrixPages.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/PageFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -102,11 +103,6 @@ protected:
     {
         prompts.answerAllQuestions(false);
         prompts.cancelAllFileDialogs();
-        FSavedLang = qgetenv("LANG");
-        FSavedConfigHome = qgetenv("XDG_CONFIG_HOME");
-        qputenv("LANG", "en_US.UTF-8");
-        // A fresh configuration folder: no language file.
-        qputenv("XDG_CONFIG_HOME", FConfigHome.path().toUtf8());
         LangUtils::resetLanguageCache();
         registerControl = std::make_shared<TextRecordingControl>(device);
         ZelfaFactory::setBuiltInControlMaker([this] { return registerControl; });
@@ -114,12 +110,7 @@ protected:
     ~EnglishWorkbench() override
     {
         QCoreApplication::removeTranslator(&FTranslator);
-        qputenv("LANG", FSavedLang);
         LangUtils::resetLanguageCache();
-        if (FSavedConfigHome.isEmpty())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", FSavedConfigHome);
     }
     void SetUp() override
     {
@@ -136,9 +127,10 @@ protected:
 
 private:
     QTemporaryDir FConfigHome;
+    const TEnvironmentVariable FLang{"LANG", "en_US.UTF-8"};
+    // A fresh configuration folder: no language file.
+    const TEnvironmentVariable FConfigHomeVariable{"XDG_CONFIG_HOME", FConfigHome.path().toUtf8()};
     QTranslator FTranslator;
-    QByteArray FSavedLang;
-    QByteArray FSavedConfigHome;
 };
 
 // The texts a user reads on the widget and its children, each with where it shows: captions, labels,
