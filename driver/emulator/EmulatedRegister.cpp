@@ -102,6 +102,14 @@ EmulatedRegister::DamagedStateQuestion &damagedStateQuestion()
     return question;
 }
 
+// A receipt of any type (a correction one too), a non-fiscal document, or a fiscal storage document begun
+// and not yet ended.
+bool documentOpenOnRegister(const DeviceModel &model)
+{
+    return model.receipt.document() != ReceiptModel::Document::None
+           || model.fiscal.openDocument() != FiscalStorage::NoDocument;
+}
+
 bool onUserInterfaceThread()
 {
     const QCoreApplication *app = QCoreApplication::instance();
@@ -424,16 +432,25 @@ void EmulatedRegister::saveSettings(const std::function<void()> &edits)
     FDatabase->transaction([&](QSqlDatabase &) { edits(); });
 }
 
-void EmulatedRegister::setProfile(const ModelProfile &profile)
+bool EmulatedRegister::setProfile(const ModelProfile &profile)
 {
     std::lock_guard lock(FMutex);
+    // Read as every program left the device, in the transaction that writes the new model.
+    const bool changed = FModel->operation([&] {
+        if (documentOpenOnRegister(*FModel))
+            return 0;
+        FDatabase->setSetting(QStringLiteral("Profile"), profile.key);
+        return 1;
+    }) != 0;
+    if (!changed)
+        return false;
     FProfile = &profile;
-    FDatabase->setSetting(QStringLiteral("Profile"), profile.key);
     // The tables' structure follows the model.
     FModel = std::make_unique<DeviceModel>(*FDatabase, profile, FRandom);
     FProps.set<ZelfaProperty::UModel>(profile.uModel);
     FProps.set<ZelfaProperty::ModelIndex>(profile.modelIndex);
     FProps.set<ZelfaProperty::UDescription>(profile.uDescription);
+    return true;
 }
 
 void EmulatedRegister::readStored(const std::function<void()> &view)

@@ -153,7 +153,9 @@ public:
     // The same for a register that cannot be created because its stored state cannot be read.
     static void resetToFactory(const QString &databasePath);
     const ModelProfile &profile() const { return *FProfile; }
-    void setProfile(const ModelProfile &profile);
+    // Puts the register in another model; false, with the model kept, while a receipt or another document
+    // is open on it, whichever program opened it: a register's model does not change under its document.
+    bool setProfile(const ModelProfile &profile);
     QDateTime now() const;
     QRandomGenerator &random() { return FRandom; }
     // The password of an operator number (1 to 28 operators, 29 or 30 the system administrator).

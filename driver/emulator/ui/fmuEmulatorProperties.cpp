@@ -275,8 +275,10 @@ void TfmEmulatorProperties::apply()
     });
     // Another model rebuilds the register's model: kept as it is, the register keeps its memory.
     const ModelProfile &chosen = ModelProfile::byKey(cbProfile->currentData().toString());
-    if (&chosen != &FDevice.profile())
-        FDevice.setProfile(chosen);
+    if (&chosen != &FDevice.profile() && !FDevice.setProfile(chosen))
+        PromptWarning(this, tr("Модель"),
+                      tr("Модель ККТ не изменена: на ККТ открыт чек или документ. Закройте или отмените его, "
+                         "затем смените модель. Остальные настройки сохранены."));
 }
 
 void showEmulatorProperties(EmulatedRegister &device)

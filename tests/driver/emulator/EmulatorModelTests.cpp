@@ -4,6 +4,7 @@
 #include "driver/RNMUtils.h"
 #include "driver/TavrixLib_TLB.h"
 #include "driver/emulator/DocumentText.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/RegisterAmounts.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/StoredDocuments.h"
@@ -507,25 +508,7 @@ TEST(EmulatorModel, SettingsDialogOKThroughTheDriverKeepsTheModelAndSettings)
     const InstalledEmulatorDialogs dialogs;
     constexpr int32_t Timeout = 250;
     bool edited = false;
-    QTimer::singleShot(0, [&] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        if (!dialog || dialog->objectName() != QLatin1String("fmEmulatorProperties")) {
-            if (dialog)
-                dialog->close();
-            return;
-        }
-        auto *profile = dialog->findChild<QComboBox *>(QStringLiteral("cbProfile"));
-        auto *timeout = dialog->findChild<QSpinBox *>(QStringLiteral("seTimeout"));
-        auto *buttons = dialog->findChild<QDialogButtonBox *>();
-        if (profile && timeout && buttons) {
-            profile->setCurrentIndex(profile->findText(QStringLiteral("ККТ с ФП и ЭКЛЗ (эмулятор)")));
-            timeout->setValue(Timeout);
-            edited = profile->currentIndex() >= 0;
-            buttons->button(QDialogButtonBox::Ok)->click();
-        } else {
-            dialog->close();
-        }
-    });
+    EditSettingsDialogOnceOpen(QStringLiteral("ККТ с ФП и ЭКЛЗ (эмулятор)"), Timeout, edited);
 
     ASSERT_EQ(driver.ShowProperties(), 0) << driver.get_ResultCodeDescription().toStdString();
     ASSERT_TRUE(edited) << "the settings dialog did not open with its model and timeout";
@@ -536,6 +519,115 @@ TEST(EmulatorModel, SettingsDialogOKThroughTheDriverKeepsTheModelAndSettings)
     EXPECT_EQ(otherDriver.get_Timeout(), Timeout);
     EXPECT_EQ(otherDriver.GetECRStatus(), 0) << "the legacy register answers";
     EXPECT_TRUE(otherDriver.get_EKLZIsPresent());
+}
+
+// "OK" with a receipt open, whichever program opened it, keeps the model, says why and saves the other
+// settings; the receipt then closes in the model it was opened in. With none open the model changes.
+TEST(EmulatorModel, SettingsDialogOKKeepsTheModelUnderAnOpenReceipt)
+{
+    enum class OpenedBy { Nobody, ThisProgram, AnotherProgram };
+    for (const OpenedBy openedBy : {OpenedBy::ThisProgram, OpenedBy::AnotherProgram, OpenedBy::Nobody}) {
+        SCOPED_TRACE(static_cast<int>(openedBy));
+        EmulatorFixture fixture;
+        auto device = fixture.createRegister();
+        TZelfa driver(device);
+        ASSERT_EQ(registerFiscalStorage(driver), 0);
+        TZelfa seller(openedBy == OpenedBy::AnotherProgram ? fixture.createRegister() : device);
+        if (openedBy != OpenedBy::Nobody) {
+            ASSERT_EQ(sell(seller, QStringLiteral("Хлеб"), rub(50), 1), 0);
+        }
+        const InstalledEmulatorDialogs dialogs;
+        ScriptedPrompts prompts;
+        constexpr int32_t Timeout = 250;
+        bool edited = false;
+        EditSettingsDialogOnceOpen(QStringLiteral("ККТ с ФП и ЭКЛЗ (эмулятор)"), Timeout, edited);
+
+        ASSERT_EQ(driver.ShowProperties(), 0) << driver.get_ResultCodeDescription().toStdString();
+        ASSERT_TRUE(edited) << "the settings dialog did not open with its model and timeout";
+        TZelfa reader(fixture.createRegister());
+        EXPECT_EQ(reader.get_Timeout(), Timeout);
+        if (openedBy == OpenedBy::Nobody) {
+            EXPECT_EQ(device->profile().key, ModelProfile::legacy().key);
+            EXPECT_EQ(fixture.createRegister()->profile().key, ModelProfile::legacy().key);
+            EXPECT_TRUE(prompts.shown().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(prompts.texts(TPromptKind::Warning),
+                  QStringList{QStringLiteral("Модель ККТ не изменена: на ККТ открыт чек или документ. Закройте или "
+                                             "отмените его, затем смените модель. Остальные настройки сохранены.")});
+        EXPECT_EQ(device->profile().key, ModelProfile::current().key);
+        EXPECT_EQ(fixture.createRegister()->profile().key, ModelProfile::current().key);
+
+        // The receipt closes as the fiscal storage's document it was begun as.
+        ASSERT_EQ(reader.FNGetStatus(), 0);
+        const int32_t lastDocument = reader.get_DocumentNumber();
+        setPayments(seller, rub(50), Currency());
+        ASSERT_EQ(seller.CloseCheck(), 0) << seller.get_ResultCodeDescription().toStdString();
+        EXPECT_EQ(ecrMode(reader), 2);
+        ASSERT_EQ(reader.FNGetStatus(), 0);
+        EXPECT_EQ(reader.get_DocumentNumber(), lastDocument + 1);
+        EXPECT_EQ(operationRegister(reader, 0), 1);
+    }
+}
+
+// Whatever document is open on the register, of either model, the model stays until it is closed or
+// cancelled; an open shift alone does not hold it.
+TEST(EmulatorModel, TheModelStaysWhileAnyDocumentIsOpen)
+{
+    struct Case
+    {
+        const char *document;
+        const ModelProfile &from;
+        std::function<int32_t(TZelfa &)> open;
+        std::function<int32_t(TZelfa &)> end;
+    };
+    const auto sale = [](TZelfa &d) { return sell(d, QStringLiteral("Хлеб"), rub(50), 1); };
+    const auto cancel = [](TZelfa &d) { return d.SysAdminCancelCheck(); };
+    const Case cases[] = {
+        {"sale receipt", ModelProfile::current(), sale, cancel},
+        {"return receipt", ModelProfile::current(),
+         [](TZelfa &d) {
+             d.put_Price(rub(50));
+             d.put_Quantity(1);
+             d.put_Department(1);
+             return d.ReturnSale();
+         },
+         cancel},
+        {"correction receipt", ModelProfile::current(),
+         [](TZelfa &d) {
+             d.put_CheckType(0);
+             return d.FNOpenCheckCorrection();
+         },
+         cancel},
+        {"non-fiscal document", ModelProfile::current(), [](TZelfa &d) { return d.OpenNonfiscalDocument(); },
+         [](TZelfa &d) { return d.CloseNonFiscalDocument(); }},
+        {"storage document begun", ModelProfile::current(), [](TZelfa &d) { return d.FNBeginCorrectionReceipt(); },
+         [](TZelfa &d) { return d.FNCancelDocument(); }},
+        {"legacy sale receipt", ModelProfile::legacy(), sale, cancel},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.document);
+        EmulatorFixture fixture;
+        auto device = fixture.createRegister();
+        TZelfa driver(device);
+        if (c.from.hasFiscalStorage()) {
+            ASSERT_EQ(registerFiscalStorage(driver), 0);
+        } else {
+            ASSERT_TRUE(device->setProfile(c.from));
+        }
+        ASSERT_EQ(driver.OpenSession(), 0);
+        const ModelProfile &other = c.from.hasFiscalStorage() ? ModelProfile::legacy() : ModelProfile::current();
+        TZelfa otherProgram(fixture.createRegister());
+        ASSERT_EQ(c.open(otherProgram), 0) << otherProgram.get_ResultCodeDescription().toStdString();
+
+        EXPECT_FALSE(device->setProfile(other));
+        EXPECT_EQ(device->profile().key, c.from.key);
+        EXPECT_EQ(fixture.createRegister()->profile().key, c.from.key);
+
+        ASSERT_EQ(c.end(otherProgram), 0) << otherProgram.get_ResultCodeDescription().toStdString();
+        EXPECT_TRUE(device->setProfile(other));
+        EXPECT_EQ(fixture.createRegister()->profile().key, other.key);
+    }
 }
 
 TEST(EmulatorModel, DocumentTextIndentsStructuresAndBoundsTheirDepth)

@@ -6,6 +6,7 @@
 #include "driver/ZelfaFactory.h"
 #include "pages/receipts/fmuTestMultiReceipt.h"
 #include "pages/receipts/fmuTestReceipt.h"
+#include "tests/driver/emulator/InstalledEmulatorDialogs.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
 
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSpinBox>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -379,4 +381,38 @@ TEST_F(TestReceiptsOnRegister, TestReceiptPrintsItsSalesAndLines)
         texts.append(entry.text);
     EXPECT_TRUE(texts.contains(QStringLiteral("Продажа № 2, строка 2")));
     EXPECT_EQ(*device->model().registers.operations(0), 1);
+}
+
+// "Настройка свойств" opened between two sales of the test receipt's run, as the window's button opens it:
+// "OK" with another model chosen keeps the model, and the run's receipt closes in the model it was opened in.
+TEST_F(TestReceiptsOnRegister, TheSettingsDialogBetweenTwoSalesKeepsTheModelOfTheRunsReceipt)
+{
+    const InstalledEmulatorDialogs dialogs;
+    TfmTestReceipt page;
+    page.setBusyPauseMs(0);
+    Named<QSpinBox>(page, "seSaleCount").setValue(3);
+    Named<QSpinBox>(page, "seLineCount").setValue(1);
+    bool edited = false;
+    auto *betweenSales = new QTimer(&page);
+    QObject::connect(betweenSales, &QTimer::timeout, &page, [&] {
+        if (Named<QLabel>(page, "lblProgress").text() != QStringLiteral("Продажа 1 из 3"))
+            return;
+        betweenSales->stop();
+        EditSettingsDialogOnceOpen(QStringLiteral("ККТ с ФП и ЭКЛЗ (эмулятор)"), 250, edited);
+        Driver().ShowProperties();
+    });
+    betweenSales->start(0);
+
+    Click(page, "btnTestReceipt");
+    ASSERT_TRUE(edited) << "the settings dialog did not open between two sales";
+    EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(prompts.texts(TPromptKind::Warning).size(), 1);
+    EXPECT_EQ(Named<QLabel>(page, "lblProgress").text(), QStringLiteral("Продажа 3 из 3"));
+    EXPECT_EQ(Driver().get_ResultCode(), 0) << Driver().get_ResultCodeDescription().toStdString();
+    EXPECT_EQ(emulator.createRegister()->profile().key, ModelProfile::current().key);
+    // The run's receipt is the fiscal storage's newest document.
+    ASSERT_EQ(Driver().FNGetStatus(), 0);
+    Driver().put_DocumentNumber(Driver().get_DocumentNumber());
+    ASSERT_EQ(Driver().FNFindDocument(), 0);
+    EXPECT_EQ(Driver().get_DocumentType(), 3);
 }
