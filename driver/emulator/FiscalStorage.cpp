@@ -2,6 +2,7 @@
 
 #include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/SqlStatement.h"
+#include "driver/emulator/TagFormat.h"
 #include "driver/emulator/Tlv.h"
 #include "driver/Exceptions.h"
 #include "driver/InputText.h"
@@ -154,6 +155,13 @@ void FiscalStorage::cancelDocument()
     touch();
 }
 
+void FiscalStorage::addDocumentTags(const QByteArray &tlv)
+{
+    checkPrintableTags(tlv);
+    FDocumentTags.append(tlv);
+    touch();
+}
+
 QByteArray FiscalStorage::takeDocumentTags()
 {
     QByteArray tags = FDocumentTags;
@@ -173,6 +181,7 @@ bool FiscalStorage::addToComposite(const QByteArray &tlv)
 {
     if (FCompositeTag == 0)
         return false;
+    checkPrintableTags(tlv);
     FComposite.append(tlv);
     touch();
     return true;

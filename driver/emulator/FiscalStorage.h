@@ -103,10 +103,12 @@ public:
     void beginDocument(int openDocument) { FOpenDocument = openDocument; touch(); }
     void cancelDocument();
 
-    // Tags sent for the document being built, in order; taken by the next stored document.
-    void addDocumentTags(const QByteArray &tlv) { FDocumentTags.append(tlv); touch(); }
+    // Tags sent for the document being built, in order; taken by the next stored document. Whatever call
+    // brought them, their text is checked as typed text is (EUnprintableText) before any is kept.
+    void addDocumentTags(const QByteArray &tlv);
     QByteArray takeDocumentTags();
-    // A composite tag being built (FNBeginSTLVTag, FNAddTag, then a send of the same tag).
+    // A composite tag being built (FNBeginSTLVTag, FNAddTag, then a send of the same tag); its members are
+    // checked as the document's tags are.
     void beginComposite(int tag);
     bool addToComposite(const QByteArray &tlv);
     std::optional<QByteArray> takeComposite(int tag);

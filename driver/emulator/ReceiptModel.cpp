@@ -3,6 +3,7 @@
 #include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/PrintableText.h"
 #include "driver/emulator/SqlStatement.h"
+#include "driver/emulator/TagFormat.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -83,6 +84,7 @@ bool ReceiptModel::addItemTags(const QByteArray &tlv)
 {
     if (FItems.empty())
         return false;
+    checkPrintableTags(tlv);
     FItems.back().tags.append(tlv);
     FCleanItems = std::min(FCleanItems, FItems.size() - 1);
     touch();

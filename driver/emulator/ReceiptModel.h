@@ -45,7 +45,7 @@ public:
     void addItem(ReceiptItem item);
     void addDiscount(Currency amount);
     void addCharge(Currency amount);
-    // Item tags go to the last item; false when the receipt has none.
+    // Item tags go to the last item, their text checked as the document's tags are; false when the receipt has none.
     bool addItemTags(const QByteArray &tlv);
 
     const std::vector<ReceiptItem> &items() const { return FItems; }

@@ -12,7 +12,7 @@ struct KnownTag
     const char *description;
 };
 
-// Sorted by number.
+// Sorted by number. The document text shows each of these tags by its type here.
 const KnownTag KnownTags[] = {
     {1005, 7, 256, QT_TRANSLATE_NOOP("Emulator", "Адрес оператора перевода")},
     {1008, 7, 64, QT_TRANSLATE_NOOP("Emulator", "Телефон или электронный адрес покупателя")},
@@ -76,4 +76,10 @@ std::optional<TagDescription> describeTag(int number)
             return TagDescription{known.number, known.type, known.length,
                                   QCoreApplication::translate("Emulator", known.description)};
     return std::nullopt;
+}
+
+void forEachDescribedTag(const std::function<void(uint16_t number, int type)> &visit)
+{
+    for (const KnownTag &known : KnownTags)
+        visit(known.number, known.type);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // A tag the register can describe: its type code in the register's numbering (0 byte, 1 uint16, 2 uint32,
@@ -16,3 +17,5 @@ struct TagDescription
 };
 
 std::optional<TagDescription> describeTag(int number);
+// Calls visit(number, type) for each tag describeTag knows.
+void forEachDescribedTag(const std::function<void(uint16_t number, int type)> &visit);

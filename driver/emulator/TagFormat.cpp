@@ -1,6 +1,7 @@
 #include "driver/emulator/TagFormat.h"
 
 #include "driver/emulator/PrintableText.h"
+#include "driver/emulator/TagDescriptions.h"
 #include "driver/emulator/Tlv.h"
 #include "driver/HexConversion.h"
 
@@ -9,25 +10,44 @@
 
 namespace {
 
+// A type code of the register's numbering (as TagDescription gives it) as the format it encodes.
+TagFormat formatOfType(int type)
+{
+    switch (type) {
+    case 0: return TagFormat::Byte;
+    case 1:
+    case 2:
+    case 5: return TagFormat::Integer;
+    case 3: return TagFormat::Money;
+    case 4:
+    case 11: return TagFormat::Fvln;
+    case 6: return TagFormat::UnixTime;
+    case 7: return TagFormat::Text;
+    case 8: return TagFormat::Structure;
+    default: return TagFormat::Bytes;
+    }
+}
+
 const QHash<uint16_t, TagFormat> &formats()
 {
     static const QHash<uint16_t, TagFormat> table = [] {
         QHash<uint16_t, TagFormat> t;
+        // The tags the register describes (the pages' tags and their members), by the type it gives them.
+        forEachDescribedTag([&t](uint16_t tag, int type) { t.insert(tag, formatOfType(type)); });
+        // The others it knows, most of them written by the register itself.
         const auto set = [&t](TagFormat format, std::initializer_list<uint16_t> tags) {
             for (const uint16_t tag : tags)
                 t.insert(tag, format);
         };
-        set(TagFormat::Byte, {1001, 1002, 1054, 1055, 1056, 1057, 1062, 1101, 1108, 1109, 1110, 1126, 1173, 1193,
-                              1199, 1207, 1209, 1212, 1214, 1221, 1222, 2102, 2106, 2108, 2109, 2110});
+        set(TagFormat::Byte, {1001, 1002, 1054, 1055, 1056, 1062, 1101, 1108, 1109, 1110, 1126, 1193, 1199, 1207, 1209,
+                              1212, 1214, 1221, 2102, 2106, 2109, 2110});
         set(TagFormat::Integer, {1038, 1040, 1042, 1077, 1097, 1205, 1290, 1293, 1294});
-        set(TagFormat::Money, {1020, 1031, 1043, 1079, 1081, 1102, 1103, 1104, 1105, 1106, 1107, 1115, 1116, 1119,
-                               1120, 1200, 1215, 1216, 1217, 1229});
-        set(TagFormat::Fvln, {1023});
-        set(TagFormat::UnixTime, {1012, 1098, 1178});
-        set(TagFormat::Text, {1005, 1008, 1009, 1013, 1016, 1017, 1018, 1021, 1026, 1030, 1036, 1037, 1041, 1044,
-                              1046, 1048, 1060, 1073, 1074, 1075, 1085, 1086, 1117, 1171, 1179, 1187, 1191, 1192,
-                              1197, 1203, 1225, 1226, 1227, 1228, 1230, 1231});
-        set(TagFormat::Structure, {1059, 1084, 1174, 1223, 1224, 1291});
+        set(TagFormat::Money, {1031, 1043, 1079, 1081, 1102, 1103, 1104, 1105, 1106, 1107, 1115, 1116, 1119, 1120,
+                               1200, 1215, 1216, 1217, 1229});
+        set(TagFormat::UnixTime, {1012, 1098});
+        set(TagFormat::Text, {1009, 1013, 1017, 1018, 1021, 1036, 1037, 1041, 1046, 1048, 1060, 1187, 1197, 1203,
+                              1230, 1231});
+        set(TagFormat::Structure, {1059, 1174, 1291});
         return t;
     }();
     return table;

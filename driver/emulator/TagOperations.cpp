@@ -3,7 +3,6 @@
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
 #include "driver/emulator/TagEncoding.h"
-#include "driver/emulator/TagFormat.h"
 #include "driver/emulator/Tlv.h"
 
 #include <cmath>
@@ -38,15 +37,13 @@ int32_t sendToItem(OperationContext &ctx, const std::optional<QByteArray> &tlv)
     return model(ctx).receipt.addItemTags(*tlv) ? ResultCodes::Ok : ResultCodes::WrongOperation;
 }
 
-// A stream with an entry cut short is refused whole: stored, it would swallow the tags written after it. Its
-// text tags reach the document as typed text does, so they are checked as typed text is.
+// A stream with an entry cut short is refused whole: stored, it would swallow the tags written after it.
 std::optional<QByteArray> rawTlv(OperationContext &ctx)
 {
     const QByteArray bytes = ctx.props.get<ZelfaProperty::TLVData>().toLatin1();
     const std::optional<std::vector<Tlv::Entry>> entries = Tlv::parseWhole(bytes);
     if (!entries || entries->empty())
         return std::nullopt;
-    checkPrintableTags(bytes);
     return bytes;
 }
 

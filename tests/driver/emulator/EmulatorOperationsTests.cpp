@@ -1,5 +1,6 @@
 #include "driver/CommandCodes.h"
 #include "driver/DeviceLimits.h"
+#include "driver/TagNumbers.h"
 #include "driver/TavrixLib_TLB.h"
 #include "driver/untDriver.h"
 #include "driver/emulator/ModelProfile.h"
@@ -9,6 +10,7 @@
 #include "driver/emulator/ui/fmuEmulatorProperties.h"
 #include "tests/support/RegisterAmounts.h"
 #include "tests/support/SpecialFiles.h"
+#include "tests/support/StoredDocuments.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QComboBox>
@@ -20,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -327,6 +330,102 @@ TEST(EmulatorOperations, TextTagsInRawTlvAreCheckedAsTypedText)
             EXPECT_EQ(device->model().receipt.items().back().tags, itemTags) << door << ": " << c.name;
         }
     }
+}
+
+// A text tag given as bytes to the typed tag calls (a byte array, or raw bytes after a number) joins the
+// document, the item or a composite tag as raw TLV does, so it is checked there as typed text is; refused, it
+// leaves all three as they were.
+TEST(EmulatorOperations, TextTagsGivenAsBytesToTheTypedCallsAreCheckedAsTypedText)
+{
+    EmulatorFixture fixture;
+    const std::shared_ptr<EmulatedRegister> device = fixture.createRegister();
+    TZelfa driver(device);
+    ASSERT_EQ(openReceiptWithAnItem(driver), 0);
+
+    enum class Given { ByteArray, AfterAnInteger, AfterAVln };
+    const struct {
+        const char *name;
+        uint16_t tag;
+        Given given;
+        QByteArray value;
+        const char *named; // the first bad character; none when the tag is taken
+        int position;
+    } cases[] = {
+        {"ESC in 1192 after an integer", 1192, Given::AfterAnInteger, "A\x1B\x07", "U+001B", 2},
+        {"BEL in 1227 after a VLN", 1227, Given::AfterAVln, "\x07", "U+0007", 1},
+        {"NUL in 1192 as a byte array", 1192, Given::ByteArray, QByteArray("ab\0", 3), "U+0000", 3},
+        {"ESC in 1262 as a byte array", 1262, Given::ByteArray, "0\x1B" "1", "U+001B", 2},
+        {"ESC in a member of 1223 as a byte array", 1223, Given::ByteArray, Tlv::encode(1005, "ok\x1B"), "U+001B", 3},
+        {"letters of the code page after an integer", 1192, Given::AfterAnInteger, "\x8F\xE0", nullptr, 0},
+        {"control bytes in an amount", 1229, Given::ByteArray, "\x1B\x07", nullptr, 0},
+    };
+    const auto put = [&](const auto &c) {
+        driver.put_TagNumber(c.tag);
+        switch (c.given) {
+        case Given::ByteArray:
+            driver.put_TagType(9);
+            driver.put_TagValueBinHex(QString::fromLatin1(c.value.toHex()));
+            break;
+        case Given::AfterAnInteger:
+            driver.put_TagType(5);
+            driver.put_TagValueInt(1);
+            driver.put_TagValueBin(QString::fromLatin1(c.value));
+            break;
+        case Given::AfterAVln:
+            driver.put_TagType(3);
+            driver.put_TagValueVLN(QStringLiteral("1"));
+            driver.put_TagValueBin(QString::fromLatin1(c.value));
+            break;
+        }
+    };
+    driver.put_TagNumber(1256);
+    ASSERT_EQ(driver.FNBeginSTLVTag(), 0);
+    const std::pair<const char *, std::function<int32_t()>> doors[] = {
+        {"FNSendTag", [&] { return driver.FNSendTag(); }},
+        {"FNSendTagOperation", [&] { return driver.FNSendTagOperation(); }},
+        {"FNAddTag", [&] { return driver.FNAddTag(); }},
+    };
+    QByteArray taken;
+    for (const auto &c : cases) {
+        if (!c.named)
+            taken += Tlv::encode(c.tag, c.value);
+        for (const auto &[door, send] : doors) {
+            put(c);
+            const int32_t result = send();
+            if (!c.named) {
+                EXPECT_EQ(result, 0) << door << ": " << c.name << ": " << driver.get_ResultCodeDescription().toStdString();
+                continue;
+            }
+            EXPECT_EQ(result, ResultCodes::InvalidParameters) << door << ": " << c.name;
+            const QString description = driver.get_ResultCodeDescription();
+            EXPECT_TRUE(description.contains(QString::fromLatin1(c.named))
+                        && description.contains(QStringLiteral("позиции %1").arg(c.position)))
+                << door << ": " << c.name << ": " << description.toStdString();
+        }
+    }
+    driver.put_TagNumber(1256);
+    ASSERT_EQ(driver.FNSendSTLVTag(), 0);
+    driver.put_Summ1(rub(10));
+    ASSERT_EQ(driver.FNCloseCheckEx(), 0) << driver.get_ResultCodeDescription().toStdString();
+
+    // Only the tags taken reach the document: sent to it, bound to the item, and inside the composite.
+    const std::vector<Tlv::Entry> document = readDocumentTlv(driver, driver.get_DocumentNumber());
+    const auto sentTags = [&](const std::vector<Tlv::Entry> &entries) {
+        const auto sent = [&](uint16_t tag) {
+            return std::any_of(std::begin(cases), std::end(cases), [&](const auto &c) { return c.tag == tag; });
+        };
+        QByteArray tlv;
+        for (const Tlv::Entry &entry : entries)
+            if (sent(entry.tag))
+                tlv += Tlv::encode(entry.tag, entry.value);
+        return tlv.toHex(' ').toStdString();
+    };
+    const std::string expected = taken.toHex(' ').toStdString();
+    EXPECT_EQ(sentTags(document), expected);
+    ASSERT_NE(findTag(document, Tag::Item), nullptr);
+    EXPECT_EQ(sentTags(Tlv::parse(findTag(document, Tag::Item)->value)), expected);
+    ASSERT_NE(findTag(document, 1256), nullptr);
+    EXPECT_EQ(sentTags(Tlv::parse(findTag(document, 1256)->value)), expected);
 }
 
 // A number tag's text is a whole number in the range of the one integer reader, nothing after its digits.

@@ -3,6 +3,7 @@
 #include "driver/emulator/Tlv.h"
 #include "driver/untDriver.h"
 #include "pages/fiscal_storage/fmuFNCheckAttributes.h"
+#include "pages/fiscal_storage/fmuFNData.h"
 #include "pages/fiscal_storage/fmuFNOperation2.h"
 #include "pages/fiscal_storage/fmuFNTag.h"
 #include "toolkit/Guarded.h"
@@ -298,10 +299,17 @@ TEST_F(FNTagOnEmulator, ReceiptKeepsEveryAttributeTagInPlace)
     attributes.btnSendCashlessPaymentInfoClick();
     ASSERT_EQ(Driver().get_ResultCode(), 0) << Driver().get_ResultCodeDescription().toStdString();
 
+    // A text tag's raw bytes are its text: a control character is refused as in typed text, letters are taken.
     TfmFNTag tag;
     selectType(tag, 5);
     Named<QLineEdit>(tag, "edtTagNumber").setText(QStringLiteral("1192"));
-    Named<QLineEdit>(tag, "edtTagValueBin").setText(QStringLiteral("772"));
+    Named<QLineEdit>(tag, "edtTagValueBin").setText(QStringLiteral("465729")); // 41 1B 07
+    Named<QLineEdit>(tag, "edtTagValueLength").setText(QStringLiteral("3"));
+    tag.btnFNSendTagClick();
+    EXPECT_EQ(Driver().get_ResultCode(), 51);
+    EXPECT_TRUE(Driver().get_ResultCodeDescription().contains(QStringLiteral("U+001B в позиции 2")))
+        << Driver().get_ResultCodeDescription().toStdString();
+    Named<QLineEdit>(tag, "edtTagValueBin").setText(QStringLiteral("16961")); // 41 42
     Named<QLineEdit>(tag, "edtTagValueLength").setText(QStringLiteral("2"));
     tag.btnFNSendTagClick();
     ASSERT_EQ(Driver().get_ResultCode(), 0) << Driver().get_ResultCodeDescription().toStdString();
@@ -325,7 +333,7 @@ TEST_F(FNTagOnEmulator, ReceiptKeepsEveryAttributeTagInPlace)
     EXPECT_EQ(tagsOf(cashless), (QList<uint16_t>{1082, 1236, 1237}));
     EXPECT_EQ(Tlv::number(findTag(cashless, 1082)->value), 150u);
     EXPECT_EQ(Tlv::number(findTag(cashless, 1236)->value), 2u);
-    EXPECT_EQ(findTag(document, 1192)->value, QByteArray("\x04\x03", 2)) << "the bit field's raw bytes";
+    EXPECT_EQ(findTag(document, 1192)->value, QByteArray("AB")) << "the bit field's raw bytes";
 
     // The item attribute sits inside its item; the register of this profile takes it as single tags.
     const std::vector<Tlv::Entry> item = Tlv::parse(findTag(document, 1059)->value);
@@ -336,6 +344,64 @@ TEST_F(FNTagOnEmulator, ReceiptKeepsEveryAttributeTagInPlace)
         EXPECT_EQ(textOf(item, 1262), QStringLiteral("002"));
         EXPECT_EQ(textOf(item, 1264), QStringLiteral("№5"));
     }
+}
+
+// The data page shows every tag the attribute page sends by its type: text as text, structures as their members.
+TEST_F(FNTagOnEmulator, DataPageShowsTheAttributeTagsByTheirTypes)
+{
+    openReceiptWithItem();
+    TfmFNCheckAttributes attributes;
+    Named<QLineEdit>(attributes, "edtCustomer").setText(QStringLiteral("Иванов И.И."));
+    Named<QLineEdit>(attributes, "edtCustomerINN").setText(QStringLiteral("500100732259"));
+    Named<QDateEdit>(attributes, "dtCustomerBirthday").setDate(QDate(1980, 5, 17));
+    Named<QLineEdit>(attributes, "edtCustomerDocumentData").setText(QStringLiteral("4500 123456"));
+    Named<QLineEdit>(attributes, "edtCustomerAddress").setText(QStringLiteral("г. Москва"));
+    Named<QLineEdit>(attributes, "edtOperationID").setText(QStringLiteral("7"));
+    Named<QLineEdit>(attributes, "edtOperationData").setText(QStringLiteral("данные"));
+    Named<QDateEdit>(attributes, "dtOperationDate").setDate(QDate(2026, 3, 2));
+    Named<QTimeEdit>(attributes, "dtOperationTime").setTime(QTime(4, 5, 6));
+    Named<QDateEdit>(attributes, "dtIndustryDocDate").setDate(QDate(2026, 2, 1));
+    Named<QLineEdit>(attributes, "edtIndustryDocNumber").setText(QStringLiteral("№5"));
+    Named<QLineEdit>(attributes, "edtIndustryReqValue").setText(QStringLiteral("значение"));
+    Named<QLineEdit>(attributes, "edtCashlessSumm").setText(QStringLiteral("1,5"));
+    Named<QLineEdit>(attributes, "edtCashlessPaymentSign").setText(QStringLiteral("2"));
+    Named<QLineEdit>(attributes, "edtCashlessID").setText(QStringLiteral("RRN-1"));
+    Named<QCheckBox>(attributes, "chCashlessDet").setChecked(true);
+    Named<QLineEdit>(attributes, "edtCashlessDet").setText(QStringLiteral("доп"));
+    for (const char *button : {"btnSendCustomerData", "btnSendOperationRequisite", "btnSendIndustryRequisite",
+                               "btnSendIndustryRequisiteOperation", "btnSendCashlessPaymentInfo"}) {
+        Click(attributes, button);
+        ASSERT_EQ(Driver().get_ResultCode(), 0) << button << ": " << Driver().get_ResultCodeDescription().toStdString();
+    }
+    const int32_t number = closeReceipt();
+
+    TfmFNData data;
+    Named<QLineEdit>(data, "edtDocumentNumber").setText(QString::number(number));
+    Click(data, "btnReadTLVDoc");
+    ASSERT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
+    const QStringList lines = Named<QPlainTextEdit>(data, "Memo").toPlainText().remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+    const auto expectBlock = [&](const QStringList &block) {
+        const qsizetype at = lines.indexOf(block.first());
+        ASSERT_GE(at, 0) << block.first().toStdString() << "\n" << lines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(lines.mid(at, block.size()), block);
+    };
+    expectBlock({QStringLiteral("(1256):"), QStringLiteral("  (1227): Иванов И.И."), QStringLiteral("  (1228): 500100732259"),
+                 QStringLiteral("  (1243): 17.05.1980"), QStringLiteral("  (1244): 643"), QStringLiteral("  (1245): 21"),
+                 QStringLiteral("  (1246): 4500 123456"), QStringLiteral("  (1254): г. Москва"),
+                 QStringLiteral("(1270):"), QStringLiteral("  (1271): 7"), QStringLiteral("  (1272): данные"),
+                 QStringLiteral("  (1273): 02.03.2026 04:05:06"),
+                 QStringLiteral("(1261):"), QStringLiteral("  (1262): 001"), QStringLiteral("  (1263): 01.02.2026"),
+                 QStringLiteral("  (1264): №5"), QStringLiteral("  (1265): значение"),
+                 QStringLiteral("(1235):"), QStringLiteral("  (1082): 1.50"), QStringLiteral("  (1236): 2"),
+                 QStringLiteral("  (1237): RRN-1"), QStringLiteral("  (1238): доп")});
+    // Inside the item: the industry attribute as one structure, or its members alone without the capability.
+    const auto item = [](int depth) {
+        QStringList lines;
+        for (const char *member : {"(1262): 001", "(1263): 01.02.2026", "(1264): №5", "(1265): значение"})
+            lines << QString(2 * depth, QLatin1Char(' ')) + QString::fromUtf8(member);
+        return lines;
+    };
+    expectBlock(Driver().CapRavelle() ? QStringList{QStringLiteral("  (1260):")} + item(2) : item(1));
 }
 
 TEST_F(FNTagPage, AttributeButtonsSendTheirTagsInThePartsOrder)
