@@ -40,7 +40,7 @@ private:
     }
 };
 
-// Qt's own file dialog, never the desktop's: a native one runs code of its own over every file it lists.
+// Qt's own file dialog, never the desktop's: a native one lists the folder with code we do not control.
 TPromptAnswer showFileDialog(QWidget *parent, const TPrompt &prompt)
 {
     // Declared first: the dialog's listing thread uses it until the dialog is gone.

@@ -39,49 +39,60 @@ struct StoreFileLocks::Registry
         const auto found = files.find(id);
         return found == files.end() ? nullptr : found->second;
     }
+
+    // The guard of the file, made when the file has none, with one more user; null when the file cannot be opened.
+    StoreFileLocks *take(const QString &databaseFile)
+    {
+        struct stat named{};
+        if (::stat(QFile::encodeName(databaseFile).constData(), &named) != 0)
+            return nullptr;
+        StoreFileLocks *guard = find({named.st_dev, named.st_ino});
+        if (!guard) {
+            // A descriptor is opened only for a file without a guard: one more closed later would drop the locks.
+            const int descriptor = openForReading(databaseFile);
+            struct stat opened{};
+            if (descriptor < 0 || ::fstat(descriptor, &opened) != 0) {
+                if (descriptor >= 0)
+                    ::close(descriptor);
+                return nullptr;
+            }
+            const FileId id{opened.st_dev, opened.st_ino};
+            guard = find(id);
+            if (guard) {
+                guard->FAlsoOpen.push_back(descriptor);
+            } else {
+                guard = new StoreFileLocks(id, descriptor, QFileInfo(databaseFile).canonicalFilePath());
+                files.emplace(id, guard);
+            }
+        }
+        ++guard->FUsers;
+        return guard;
+    }
 };
 
 StoreFileLocks::Registry &StoreFileLocks::registry()
 {
-    static Registry files;
-    return files;
+    // Never destroyed: a connection may still close while the program's statics go.
+    static Registry *const files = new Registry;
+    return *files;
 }
 
 std::shared_ptr<StoreFileLocks> StoreFileLocks::of(const QString &databaseFile)
 {
-    Registry &files = registry();
-    const std::lock_guard lock(files.mutex);
-    struct stat named{};
-    if (::stat(QFile::encodeName(databaseFile).constData(), &named) != 0)
-        return nullptr;
-    StoreFileLocks *guard = files.find({named.st_dev, named.st_ino});
-    if (!guard) {
-        // A descriptor is opened only for a file without a guard: one more closed later would drop the locks.
-        const int descriptor = openForReading(databaseFile);
-        struct stat opened{};
-        if (descriptor < 0 || ::fstat(descriptor, &opened) != 0) {
-            if (descriptor >= 0)
-                ::close(descriptor);
-            return nullptr;
-        }
-        const FileId id{opened.st_dev, opened.st_ino};
-        guard = files.find(id);
-        if (guard) {
-            guard->FAlsoOpen.push_back(descriptor);
-        } else {
-            // SQLite names the -shm after the database file with every symbolic link resolved.
-            guard = new StoreFileLocks(id, descriptor, QFileInfo(databaseFile).canonicalFilePath() + QStringLiteral("-shm"));
-            files.files.emplace(id, guard);
-        }
+    StoreFileLocks *guard = nullptr;
+    {
+        Registry &files = registry();
+        const std::lock_guard lock(files.mutex);
+        guard = files.take(databaseFile);
     }
-    ++guard->FUsers;
-    return std::shared_ptr<StoreFileLocks>(guard, &StoreFileLocks::release);
+    // Made outside the registry's lock: the release it calls when it cannot be made takes that lock.
+    return guard ? std::shared_ptr<StoreFileLocks>(guard, &StoreFileLocks::release) : nullptr;
 }
 
-StoreFileLocks::StoreFileLocks(FileId id, int databaseDescriptor, QString sharedMemoryFile)
+StoreFileLocks::StoreFileLocks(FileId id, int databaseDescriptor, QString databaseFile)
     : FId(id),
       FDatabaseDescriptor(databaseDescriptor),
-      FSharedMemoryFile(std::move(sharedMemoryFile))
+      FDatabaseFile(std::move(databaseFile))
 {
 }
 
@@ -110,7 +121,7 @@ void StoreFileLocks::regain()
 {
     const std::lock_guard lock(FLocking);
     if (FSharedMemoryDescriptor < 0)
-        FSharedMemoryDescriptor = openForReading(FSharedMemoryFile);
+        FSharedMemoryDescriptor = openForReading(FDatabaseFile + QStringLiteral("-shm"));
     // Taking a read lock the process already holds changes nothing.
     lockForReading(FDatabaseDescriptor, SharedFirst, SharedSize);
     if (FSharedMemoryDescriptor >= 0)
@@ -128,6 +139,6 @@ void StoreFileLocks::lockForReading(int descriptor, off_t start, off_t length)
     if (::fcntl(descriptor, F_SETLK, &lock) == 0 || errno == EAGAIN || errno == EACCES || FWarned)
         return;
     FWarned = true;
-    qCWarning(lcStore, "Cannot take the locks on %s again: %s", qUtf8Printable(FSharedMemoryFile.chopped(4)),
+    qCWarning(lcStore, "Cannot take the locks on %s again: %s", qUtf8Printable(FDatabaseFile),
               qUtf8Printable(qt_error_string(errno)));
 }

@@ -40,13 +40,14 @@ private:
     struct Registry;
     static Registry &registry();
 
-    StoreFileLocks(FileId id, int databaseDescriptor, QString sharedMemoryFile);
+    StoreFileLocks(FileId id, int databaseDescriptor, QString databaseFile);
     static void release(StoreFileLocks *locks);
     void lockForReading(int descriptor, off_t start, off_t length);
 
     const FileId FId;
     const int FDatabaseDescriptor;
-    const QString FSharedMemoryFile;
+    // Its full name, every symbolic link resolved, after which SQLite names the -shm.
+    const QString FDatabaseFile;
     // The registry's, under its mutex: how many connections hold the guard, and descriptors of this file opened
     // while it was replaced under its name, kept open since closing them would drop the locks.
     int FUsers = 0;
