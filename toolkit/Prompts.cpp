@@ -1,9 +1,63 @@
 #include "toolkit/Prompts.h"
 
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QMessageBox>
+#include <QMimeDatabase>
 
 namespace {
+
+// Tells a listed file's type and icon from its name alone. Qt's own provider reads every file it lists to tell
+// its type, and a program that closes a descriptor of the register's store loses its locks on it.
+class NameOnlyIconProvider final : public QFileIconProvider
+{
+public:
+    using QFileIconProvider::icon;
+
+    QIcon icon(const QFileInfo &info) const override
+    {
+        if (info.isRoot())
+            return icon(Drive);
+        if (info.isDir())
+            return icon(Folder);
+        const QMimeType mime = typeOf(info);
+        return QIcon::fromTheme(mime.iconName(), QIcon::fromTheme(mime.genericIconName(), icon(File)));
+    }
+
+    QString type(const QFileInfo &info) const override
+    {
+        // Folders, drives and other entries are told apart without reading them.
+        if (!info.isFile())
+            return QFileIconProvider::type(info);
+        const QMimeType mime = typeOf(info);
+        return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    }
+
+private:
+    static QMimeType typeOf(const QFileInfo &info)
+    {
+        return QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+    }
+};
+
+// Qt's own file dialog, never the desktop's: a native one lists the folder with code we do not control.
+TPromptAnswer showFileDialog(QWidget *parent, const TPrompt &prompt)
+{
+    // Declared first: the dialog's listing thread uses it until the dialog is gone.
+    NameOnlyIconProvider icons;
+    QFileDialog dialog(parent, prompt.title, prompt.text, prompt.filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&icons);
+    if (prompt.kind == TPromptKind::SaveFile) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(prompt.defaultSuffix);
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return {false, dialog.selectedFiles().value(0), dialog.selectedNameFilter()};
+}
 
 QMessageBox::StandardButtons questionButtons(const TPrompt &prompt, QMessageBox::StandardButton &positive,
                                              QMessageBox::StandardButton &negative)
@@ -34,15 +88,8 @@ TPromptAnswer showDialog(QWidget *parent, const TPrompt &prompt)
         return {box.exec() == positive, {}};
     }
     case TPromptKind::OpenFile:
-        return {false, QFileDialog::getOpenFileName(parent, prompt.title, prompt.text, prompt.filter)};
-    case TPromptKind::SaveFile: {
-        QFileDialog dialog(parent, prompt.title, prompt.text, prompt.filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(prompt.defaultSuffix);
-        if (dialog.exec() != QDialog::Accepted)
-            return {};
-        return {false, dialog.selectedFiles().value(0), dialog.selectedNameFilter()};
-    }
+    case TPromptKind::SaveFile:
+        return showFileDialog(parent, prompt);
     }
     return {};
 }

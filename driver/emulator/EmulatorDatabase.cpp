@@ -4,6 +4,7 @@
 #include "driver/LogCategories.h"
 #include "driver/ThreadResources.h"
 #include "driver/emulator/SqlStatement.h"
+#include "driver/emulator/StoreFileLocks.h"
 #include "driver/emulator/StoredRecord.h"
 
 #include <QCoreApplication>
@@ -50,8 +51,19 @@ struct OpenConnection final
     QSqlDatabase db;
     sqlite3 *handle = nullptr;
     std::unordered_map<QString, std::unique_ptr<SqlStatement>, SqlTextHash> statements;
+    // Held from before the file is opened until after it is closed.
+    std::shared_ptr<StoreFileLocks> locks;
 
     SqlStatement &statement(const QString &sql);
+
+    // A transaction starts with the locks the connection holds for its life taken again: other code of the
+    // process may have closed a descriptor of the file since the last one.
+    SqlStatement &begin(const QString &sql)
+    {
+        if (locks)
+            locks->regain();
+        return statement(sql);
+    }
 
     void close()
     {
@@ -62,6 +74,7 @@ struct OpenConnection final
             handle.close();
         }
         QSqlDatabase::removeDatabase(name);
+        locks.reset();
     }
 };
 
@@ -188,6 +201,7 @@ OpenConnection &EmulatorDatabase::openConnection() const
     open->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), open->name);
     open->db.setDatabaseName(FPath);
     open->db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    open->locks = StoreFileLocks::of(FPath);
     if (!open->db.open()) {
         const QString reason = open->db.lastError().text();
         open->close();
@@ -204,6 +218,14 @@ OpenConnection &EmulatorDatabase::openConnection() const
                             .arg(FPath));
     }
     open->handle = *static_cast<sqlite3 *const *>(handle.constData());
+    // Another program may still use the journal when this connection closes: only running programs checkpoint,
+    // after their commits, and no close deletes the -wal and -shm files.
+    if (sqlite3_db_config(open->handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) != SQLITE_OK) {
+        const QString reason = QString::fromUtf8(sqlite3_errmsg(open->handle));
+        open->close();
+        throw Exception(QCoreApplication::translate("EmulatorStore", "Не удалось открыть базу данных эмулятора ККТ «%1»: %2")
+                            .arg(FPath, reason));
+    }
     OpenConnection &added = *CurrentThreadConnections.open.emplace_back(std::move(open));
     QSqlQuery pragma(added.db);
     pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -303,7 +325,7 @@ void EmulatorDatabase::beginWrite()
 {
     // Each try already waits the connection's busy timeout; a few tries bound the wait.
     constexpr int Tries = 3;
-    SqlStatement &begin = statement(QStringLiteral("BEGIN IMMEDIATE"));
+    SqlStatement &begin = openConnection().begin(QStringLiteral("BEGIN IMMEDIATE"));
     for (int attempt = 1;; ++attempt) {
         try {
             begin.run();
@@ -317,7 +339,7 @@ void EmulatorDatabase::beginWrite()
 
 void EmulatorDatabase::beginRead()
 {
-    statement(QStringLiteral("BEGIN")).run();
+    openConnection().begin(QStringLiteral("BEGIN")).run();
 }
 
 void EmulatorDatabase::commit()

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -29,7 +30,9 @@
 #include <initializer_list>
 #include <set>
 #include <utility>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,6 +47,14 @@ constexpr const char *KilledChildSelling = "[the child sells now]";
 constexpr const char *DialogChildDatabaseVariable = "ZELFA_STORE_TEST_DIALOG_CHILD_DATABASE";
 // Marks the child's line "<result> <milliseconds the sale took> <result description>" in its output.
 constexpr const char *DialogChildSale = "[sale] ";
+// The child that looks at the store's locks as the next program to open it would, without opening it: marks its
+// line "<process holding the database file's shared range> <process holding the -shm's in-use byte>", 0 for none.
+constexpr const char *LocksChildDatabaseVariable = "ZELFA_STORE_TEST_LOCKS_CHILD_DATABASE";
+constexpr const char *LocksChildHolders = "[holders] ";
+// The child that reads the store file as a program started afresh: marks its line "<integrity check> <document
+// numbers>...".
+constexpr const char *FileChildDatabaseVariable = "ZELFA_STORE_TEST_FILE_CHILD_DATABASE";
+constexpr const char *FileChildContents = "[file] ";
 
 // A receipt of one item, paid by card with exactly its price. A card payment may not exceed the total, so
 // the close succeeds only on a receipt that totals the price: never on another program's receipt of a
@@ -129,6 +140,62 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Runs a child test of this program to its end and gives the words of its line that follows the mark.
+QList<QByteArray> childReport(const char *test, std::initializer_list<std::pair<const char *, QString>> variables,
+                              const char *mark)
+{
+    QProcess child;
+    startChild(child, test, variables);
+    EXPECT_TRUE(child.waitForFinished(120000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    const qsizetype at = output.indexOf(mark);
+    if (at < 0) {
+        ADD_FAILURE() << output.toStdString();
+        return {};
+    }
+    const qsizetype from = at + qsizetype(std::strlen(mark));
+    return output.mid(from, output.indexOf('\n', from) - from).split(' ');
+}
+
+// Opens and closes a descriptor of the database file and of its -wal and -shm, as any code of the program may
+// (Qt's file dialog reads every file it lists): the process loses every lock it holds on them.
+void closeADescriptorOfEachStoreFile(const QString &path)
+{
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        QFile file(path + suffix);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        file.close();
+    }
+}
+
+// The files of the store this process has open that are gone from their folder: a journal deleted under it.
+QStringList deletedStoreFilesOpenHere(const QString &path)
+{
+    QStringList deleted;
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QString &descriptor : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t length = ::readlink(QFile::encodeName(descriptors.filePath(descriptor)).constData(), target,
+                                          sizeof target);
+        const QString file = length > 0 ? QFile::decodeName(QByteArray(target, length)) : QString();
+        if (file.startsWith(path) && file.endsWith(QLatin1String(" (deleted)")))
+            deleted << file;
+    }
+    return deleted;
+}
+
+// The processes another program finds holding the store's locks (0 for none), the shared range of the database
+// file and the -shm's in-use byte: with neither held, it takes itself for the file's only user.
+QList<qint64> storeLockHolders(const QString &path)
+{
+    QList<qint64> holders;
+    for (const QByteArray &holder : childReport("EmulatorStoreChild.ReportsTheStoreLockHolders",
+                                                {{LocksChildDatabaseVariable, path}}, LocksChildHolders))
+        holders << holder.toLongLong();
+    return holders;
+}
+
 // Every stored part of a model as its record, then the open receipt's lines.
 QStringList stateOf(DeviceModel &model)
 {
@@ -201,6 +268,51 @@ TEST(EmulatorStoreChild, SellsWhileTheParentShowsADialog)
     const int32_t result = sellReceipt(driver, rub(7));
     std::printf("%s%d %lld %s\n", DialogChildSale, result, static_cast<long long>(sale.elapsed()),
                 driver.get_ResultCodeDescription().toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// Says which processes hold the locks another program looks for when it opens the database the parent names.
+TEST(EmulatorStoreChild, ReportsTheStoreLockHolders)
+{
+    const QString path = qEnvironmentVariable(LocksChildDatabaseVariable);
+    if (path.isEmpty())
+        GTEST_SKIP() << "run by EmulatorStore.TheNextCallTakesBackTheLocksThatAClosedDescriptorDropped";
+    // SQLite's locking protocol: the database file's shared range past the pending and reserved bytes at 1 GiB,
+    // and the -shm's in-use byte after its eight lock bytes at 120.
+    const auto holder = [](const QString &file, off_t start, off_t length) -> qint64 {
+        const int descriptor = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0)
+            return -1;
+        struct flock lock{};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = start;
+        lock.l_len = length;
+        const bool asked = ::fcntl(descriptor, F_GETLK, &lock) == 0;
+        ::close(descriptor);
+        return !asked ? -1 : lock.l_type == F_UNLCK ? 0 : lock.l_pid;
+    };
+    std::printf("%s%lld %lld\n", LocksChildHolders, static_cast<long long>(holder(path, 0x40000002, 510)),
+                static_cast<long long>(holder(path + QStringLiteral("-shm"), 128, 1)));
+    std::fflush(stdout);
+}
+
+// Reads the database the parent names as a program started afresh: its integrity check and its documents.
+TEST(EmulatorStoreChild, ReportsTheStoreFile)
+{
+    const QString path = qEnvironmentVariable(FileChildDatabaseVariable);
+    if (path.isEmpty())
+        GTEST_SKIP() << "run by EmulatorStore.AProgramThatLostItsLocksKeepsItsJournalAndEveryReceipt";
+    QByteArray report = FileChildContents;
+    onOwnConnection(path, [&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA integrity_check")) && query.next());
+        report += query.value(0).toString().toUtf8().replace(' ', '_');
+        ASSERT_TRUE(query.exec(QStringLiteral("SELECT number FROM fn_documents ORDER BY number")));
+        while (query.next())
+            report += ' ' + query.value(0).toByteArray();
+    });
+    std::printf("%s\n", report.constData());
     std::fflush(stdout);
 }
 
@@ -461,6 +573,84 @@ TEST_F(EmulatorStore, AnotherProgramSellsWhileADialogIsOpen)
         return driver->get_ContentsOfOperationRegister();
     }();
     EXPECT_EQ(receipts, 2) << "this program sees the other's receipts";
+}
+
+// Whatever code of the program closes a descriptor of the store's files drops its locks on them; its next call takes
+// them again, so that the next program to open the file does not take itself for its only user and reset the -shm.
+TEST_F(EmulatorStore, TheNextCallTakesBackTheLocksThatAClosedDescriptorDropped)
+{
+    const QString path = fixture.databasePath();
+    const qint64 self = QCoreApplication::applicationPid();
+    ASSERT_EQ(sellReceipt(*driver, rub(3)), 0);
+    ASSERT_EQ(storeLockHolders(path), (QList<qint64>{self, self})) << "the locks SQLite holds while it is open";
+    struct Case
+    {
+        const char *call;
+        std::function<int32_t()> run;
+    };
+    for (const Case &c : {Case{"reading", [&] { return driver->GetECRStatus(); }},
+                          Case{"writing", [&] { return sellReceipt(*driver, rub(4)); }}}) {
+        SCOPED_TRACE(c.call);
+        ASSERT_NO_FATAL_FAILURE(closeADescriptorOfEachStoreFile(path));
+        ASSERT_EQ(storeLockHolders(path), (QList<qint64>{0, 0}));
+        ASSERT_EQ(c.run(), 0);
+        EXPECT_EQ(storeLockHolders(path), (QList<qint64>{self, self}));
+    }
+}
+
+// A program that lost its locks on the store (Qt's file dialog read the files) keeps its journal when another
+// program uses the register and exits, and with a third selling meanwhile, every receipt of the three is in a
+// whole file.
+TEST_F(EmulatorStore, AProgramThatLostItsLocksKeepsItsJournalAndEveryReceipt)
+{
+    const QString path = fixture.databasePath();
+    std::set<int> sold;
+    int soldHere = 0;
+    const auto sell = [&](Currency price) {
+        ASSERT_NO_FATAL_FAILURE(sellUntilClosed(*driver, price));
+        ++soldHere;
+        EXPECT_TRUE(sold.insert(driver->get_DocumentNumber()).second) << driver->get_DocumentNumber();
+    };
+    const auto soldBy = [&](QProcess &child, const QString &output) {
+        EXPECT_TRUE(child.waitForFinished(120000));
+        EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+        for (const QByteArray &line : fileBytes(output).split('\n')) {
+            if (line.isEmpty())
+                continue;
+            EXPECT_TRUE(sold.insert(line.toInt()).second) << "number given twice: " << line.toStdString();
+        }
+    };
+    const auto startSelling = [&](QProcess &child, const QString &output) {
+        startChild(child, "EmulatorStoreChild.SellsIntoTheSharedDatabase",
+                   {{ChildDatabaseVariable, path}, {ChildOutputVariable, output}});
+    };
+
+    ASSERT_NO_FATAL_FAILURE(sell(rub(1)));
+    ASSERT_NO_FATAL_FAILURE(closeADescriptorOfEachStoreFile(path));
+    QProcess second;
+    startSelling(second, path + QStringLiteral(".second"));
+    soldBy(second, path + QStringLiteral(".second"));
+    const QStringList deleted = deletedStoreFilesOpenHere(path);
+    EXPECT_TRUE(deleted.isEmpty()) << deleted.join(QLatin1String(", ")).toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(sell(rub(2)));
+    QProcess third;
+    startSelling(third, path + QStringLiteral(".third"));
+    for (int i = 0; i < 5; ++i)
+        ASSERT_NO_FATAL_FAILURE(sell(rub(3 + i)));
+    soldBy(third, path + QStringLiteral(".third"));
+    ASSERT_NO_FATAL_FAILURE(sell(rub(9)));
+    EXPECT_EQ(sold.size(), static_cast<std::size_t>(soldHere + 2 * ReceiptsPerChild)) << "numbers given twice";
+
+    const QList<QByteArray> file =
+        childReport("EmulatorStoreChild.ReportsTheStoreFile", {{FileChildDatabaseVariable, path}}, FileChildContents);
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_EQ(file.front(), "ok");
+    std::set<int> stored;
+    for (const QByteArray &number : file.mid(1))
+        stored.insert(number.toInt());
+    for (const int number : sold)
+        EXPECT_TRUE(stored.count(number)) << "receipt " << number << " is not in the file";
 }
 
 namespace {
