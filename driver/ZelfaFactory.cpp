@@ -61,7 +61,8 @@ std::shared_ptr<IZelfa50> createLibraryControl(const QString &path)
 {
     auto library = std::make_unique<QLibrary>(path);
     if (!library->load())
-        throw Exception(FactoryTexts::tr("не удалось загрузить библиотеку драйвера «%1»: %2").arg(path, library->errorString()));
+        throw EDriverNotInstalled(
+            FactoryTexts::tr("не удалось загрузить библиотеку драйвера «%1»: %2").arg(path, library->errorString()));
     auto create = reinterpret_cast<ZelfaCreateControlFunction>(library->resolve(ZelfaCreateControlSymbol));
     if (!create)
         throw Exception(FactoryTexts::tr("библиотека «%1» не является драйвером: нет точки входа %2")
@@ -88,7 +89,7 @@ std::shared_ptr<IZelfa50> createControl()
         maker = state().builtInMaker;
     }
     if (!maker)
-        throw Exception(FactoryTexts::tr("класс драйвера не зарегистрирован"));
+        throw EDriverNotInstalled(FactoryTexts::tr("класс драйвера не зарегистрирован"));
     return maker();
 }
 

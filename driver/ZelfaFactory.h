@@ -1,11 +1,20 @@
 #pragma once
 
+#include "driver/Exceptions.h"
 #include "driver/IZelfa50.h"
 
 #include <QString>
 
 #include <functional>
 #include <memory>
+
+// No driver to create a control from: none is built in and none is configured, or the configured library
+// does not load. Any other failure to create is the driver's own and says what went wrong.
+class EDriverNotInstalled final : public Exception
+{
+public:
+    using Exception::Exception;
+};
 
 // Creates driver controls: a driver shared library when one is configured, else the built-in control
 // (the emulated register, installed by each program at start-up).
@@ -21,7 +30,7 @@ void setBuiltInControlMaker(ControlMaker maker);
 void setLibraryPath(const QString &path);
 QString configuredLibraryPath();
 
-// Throws Exception when the control cannot be created.
+// Throws EDriverNotInstalled when there is no driver, Exception when the control cannot be created.
 std::shared_ptr<IZelfa50> createControl();
 std::shared_ptr<IZelfa50> createLibraryControl(const QString &path);
 

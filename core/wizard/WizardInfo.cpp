@@ -54,6 +54,11 @@ QString DriverMissingMessage()
            + MinDriverVersionText() + QStringLiteral(" и перезапустите приложение");
 }
 
+QString DriverNotCreatedMessage(const QString &cause)
+{
+    return QStringLiteral("Внимание! Не удалось создать драйвер ФР\n") + cause;
+}
+
 QString DriverTooOldMessage()
 {
     return QStringLiteral("Внимание! Установленная версия драйвера ФР меньше минимальной\nДля корректной работы необходима версия не ниже ")

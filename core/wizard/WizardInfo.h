@@ -26,6 +26,8 @@ QString MinDriverVersionText();
 
 // The red texts of the connect page.
 QString DriverMissingMessage();
+// An installed driver whose control could not be created, with what went wrong.
+QString DriverNotCreatedMessage(const QString &cause);
 QString DriverTooOldMessage();
 // True when the control's driver version is at least MinDriverVersion.
 bool IsDriverVersionSupported(TZelfa &driver);

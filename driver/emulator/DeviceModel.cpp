@@ -104,6 +104,8 @@ void DeviceModel::loadPart(const NamedPart &part, const QByteArray &json, QSqlDa
         part.part->markSaved(); // what is read is what is stored; an older record marks itself for rewriting
         part.part->fromJson(StoredRecord::parse(json));
         part.part->loadRows(db);
+    } catch (const EStoredFileError &) {
+        throw;
     } catch (const EStoredRecordError &e) {
         throw StoredRecord::unreadable(FDatabase.path(), QString::fromLatin1(part.name), e.message());
     }
@@ -159,7 +161,7 @@ void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
             // operation; a file of this layout has every record.
             const bool addedSince = part.part == &norbix || part.part == &dumpStream || part.part == &firmwareUpdate
                                     || part.part == &tape || part.part == &legacyMemory;
-            if (addedSince && FFileLayout < StoreLayout) {
+            if (addedSince && FFileLayout < EmulatorDatabase::StoreLayout) {
                 if (part.part == &legacyMemory)
                     legacyMemory = newLegacyMemory(FProfile);
                 else
@@ -217,12 +219,12 @@ int32_t DeviceModel::operation(const std::function<int32_t()> &work)
             result = work();
         const bool wrote = write(db);
         // An older file has moved to this layout once its first operation has written what it lacked.
-        const bool moved = FFileLayout < StoreLayout;
+        const bool moved = FFileLayout < EmulatorDatabase::StoreLayout;
         if (moved)
-            FDatabase.setLayout(StoreLayout);
+            FDatabase.setLayout(EmulatorDatabase::StoreLayout);
         FDatabase.commit();
         if (moved)
-            FFileLayout = StoreLayout;
+            FFileLayout = EmulatorDatabase::StoreLayout;
         if (wrote) {
             for (const NamedPart &part : FParts)
                 part.part->markSaved();
@@ -334,12 +336,6 @@ void DeviceModel::eraseRows(QSqlDatabase &db)
     PrintBuffer::clear(db);
     DumpStream::clear(db);
     Registers::clear(db);
-}
-
-void DeviceModel::eraseState(EmulatorDatabase &database)
-{
-    createSchema(database);
-    database.transaction([](QSqlDatabase &db) { eraseRows(db); });
 }
 
 void DeviceModel::resetToFactory()

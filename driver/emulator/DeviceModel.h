@@ -45,10 +45,6 @@ class DeviceModel final
 public:
     DeviceModel(EmulatorDatabase &database, const ModelProfile &profile, QRandomGenerator &random);
 
-    // The layout of the records and tables this model writes, kept in the file: a file of an earlier one may lack
-    // the records of parts added since, one of this layout lacks none. Raised when an older file needs moving.
-    static constexpr int StoreLayout = 1;
-
     ShiftModel shift;
     ReceiptModel receipt;
     Registers registers;
@@ -94,8 +90,6 @@ public:
     // Fits a new fiscal storage in place of one whose archive is closed, and writes it; false when the
     // storage in place is not closed (a register takes out only a closed storage).
     bool replaceFiscalStorage();
-    // The same for a file whose state cannot be read: erases it without loading it.
-    static void eraseState(EmulatorDatabase &database);
 
 private:
     struct NamedPart

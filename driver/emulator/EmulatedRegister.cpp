@@ -1,6 +1,7 @@
 #include "EmulatedRegister.h"
 
 #include "driver/emulator/CommandLayouts.h"
+#include "driver/emulator/DamagedStore.h"
 #include "driver/emulator/DeviceStatusOperations.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/PeripheralOperations.h"
@@ -496,12 +497,6 @@ std::optional<QString> EmulatedRegister::replaceFiscalStorage()
     return FModel->fiscal.serial();
 }
 
-void EmulatedRegister::resetToFactory(const QString &databasePath)
-{
-    EmulatorDatabase database(databasePath.isEmpty() ? EmulatorDatabase::defaultPath() : databasePath);
-    DeviceModel::eraseState(database);
-}
-
 QDateTime EmulatedRegister::now() const
 {
     // One instant per operation, at a fixed UTC offset, where date, time and arithmetic need no time-zone
@@ -599,7 +594,19 @@ bool EmulatedRegister::ofdExchangeDue() const
     const FiscalStorage &fiscal = FModel->fiscal;
     if (fiscal.unsentCount() == 0)
         return false;
-    const std::optional<QDateTime> queued = fiscal.documentDate(FModel->database(), fiscal.firstUnsentDocument());
+    std::optional<QDateTime> queued;
+    try {
+        queued = fiscal.documentDate(FModel->database(), fiscal.firstUnsentDocument());
+    } catch (const EStoredFileError &) {
+        throw;
+    } catch (const EStoredRecordError &e) {
+        // Every call asks the OFD link first: while this document cannot be read, none goes on.
+        throw EStoredRecordError(e.message() + QLatin1Char(' ')
+                                 + QCoreApplication::translate("EmulatorStore",
+                                                               "Эмулятор ККТ не может передать его в ОФД и не "
+                                                               "выполняет команды; сбросить эмулятор к заводскому "
+                                                               "состоянию можно в его настройках."));
+    }
     return queued && queued->secsTo(now()) >= OfdSendDelaySeconds;
 }
 
@@ -746,13 +753,23 @@ void EmulatedRegister::setDamagedStateQuestion(DamagedStateQuestion question)
 
 std::shared_ptr<EmulatedRegister> EmulatedRegister::create(EmulatorOptions options)
 {
+    const QString path = options.databasePath.isEmpty() ? EmulatorDatabase::defaultPath() : options.databasePath;
+    QString keptName;
     try {
         return std::make_shared<EmulatedRegister>(options);
     } catch (const EStoredRecordError &e) {
-        if (!damagedStateQuestion() || !onUserInterfaceThread() || !damagedStateQuestion()(e.message()))
+        if (!damagedStateQuestion() || !onUserInterfaceThread())
+            throw;
+        keptName = DamagedStore::keptName(path);
+        const QString kept = QCoreApplication::translate("EmulatorStore",
+                                                         "При сбросе файл сохранится рядом под именем «%1», а эмулятор "
+                                                         "начнёт новый файл с теми настройками драйвера, которые "
+                                                         "удастся из него прочитать.")
+                                 .arg(keptName);
+        if (!damagedStateQuestion()(e.message() + QStringLiteral("\n\n") + kept))
             throw;
     }
-    resetToFactory(options.databasePath);
+    DamagedStore::setAside(path, keptName);
     return std::make_shared<EmulatedRegister>(options);
 }
 

@@ -150,8 +150,6 @@ public:
     // Takes out a closed fiscal storage and fits a new one; returns the new serial, none when the storage
     // in place is not closed.
     std::optional<QString> replaceFiscalStorage();
-    // The same for a register that cannot be created because its stored state cannot be read.
-    static void resetToFactory(const QString &databasePath);
     const ModelProfile &profile() const { return *FProfile; }
     // Puts the register in another model; false, with the model kept, while a receipt or another document
     // is open on it, whichever program opened it: a register's model does not change under its document.
@@ -209,7 +207,8 @@ public:
     // installed with the dialogs. Without it, or declined, the register does not start and the file stays.
     using DamagedStateQuestion = std::function<bool(const QString &message)>;
     static void setDamagedStateQuestion(DamagedStateQuestion question);
-    // Creates the register on the database; a damaged state is reset only when the question says yes.
+    // Creates the register on the database. A damaged state is reset only when the question says yes: the damaged
+    // file is kept beside a new one (DamagedStore), which starts with the driver settings the damaged one still gives.
     static std::shared_ptr<EmulatedRegister> create(EmulatorOptions options = {});
 
     PropertyStore &properties() { return FProps; }

@@ -267,11 +267,15 @@ void EmulatorDatabase::createSchema()
     // The mode bits decide, before any connection: a process of root could write a file its owner made read-only.
     if (QFileInfo::exists(FPath) && !(QFile::permissions(FPath) & QFileDevice::WriteOwner))
         throw unwritable(QCoreApplication::translate("EmulatorStore", "файл доступен только для чтения"));
+    // A file this program cannot read, or one a newer program wrote, is refused before anything is written to it.
+    (void)layout();
     QSqlDatabase db = connection();
     QSqlQuery query(db);
     // The first write: a file or folder the program may not write fails here, and the message names it.
-    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value)")))
+    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value)"))) {
+        throwIfDamaged(query);
         throw unwritable(query.lastError().text());
+    }
 }
 
 int EmulatorDatabase::layout() const
@@ -279,6 +283,19 @@ int EmulatorDatabase::layout() const
     SqlStatement &query = statement(QStringLiteral("PRAGMA user_version"));
     int layout = 0;
     forEachRow(query, [&](const SqlStatement &row) { layout = static_cast<int>(row.integer(0)); });
+    if (layout < 0)
+        throw StoredRecord::unreadableFile(
+            FPath, QCoreApplication::translate("EmulatorStore", "номер формата файла %1 меньше нуля").arg(layout));
+    // Written back in this program's layout, its records would lose what the newer one keeps in them.
+    if (layout > StoreLayout)
+        throw Exception(QCoreApplication::translate("EmulatorStore",
+                                                    "База данных эмулятора ККТ «%1» записана более новой версией "
+                                                    "программы (формат %2, эта версия читает форматы до %3). Файл не "
+                                                    "изменён; откройте его более новой версией программы или укажите "
+                                                    "другой файл.")
+                            .arg(FPath)
+                            .arg(layout)
+                            .arg(StoreLayout));
     return layout;
 }
 

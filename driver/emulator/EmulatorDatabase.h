@@ -36,8 +36,13 @@ public:
     // calls it (through ThreadResources) before its run() returns.
     static void releaseThreadConnections();
 
+    // The layout of the records and tables this program writes, kept in the file: a file of an earlier one may lack
+    // the records of parts added since, one of this layout lacks none. Raised when an older file needs moving.
+    static constexpr int StoreLayout = 1;
+
     // The layout number the file carries (SQLite's user_version): 0 for a new file and for files of every
-    // layout before it was kept.
+    // layout before it was kept. Throws Exception for a file of a newer layout, which a newer program wrote, and
+    // EStoredRecordError for a number below 0.
     int layout() const;
     // Sets it; inside a write transaction it is written with the rest of that transaction.
     void setLayout(int layout);

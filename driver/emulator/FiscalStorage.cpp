@@ -20,9 +20,11 @@ namespace {
 
 void ensureArchive(bool ok, const QSqlQuery &query)
 {
-    if (!ok)
-        throw Exception(
-            QCoreApplication::translate("EmulatorStore", "Архив ФН эмулятора ККТ: %1").arg(query.lastError().text()));
+    if (ok)
+        return;
+    throwIfDamaged(query);
+    throw Exception(
+        QCoreApplication::translate("EmulatorStore", "Архив ФН эмулятора ККТ: %1").arg(query.lastError().text()));
 }
 
 // The operator's fiscal sign in a ticket.
@@ -30,11 +32,15 @@ constexpr int OfdSignLength = 18;
 
 const QString DocumentColumns = QStringLiteral("number, type, date, fiscal_sign, session, operation, amount, tlv");
 
-// The error that stops a call reading a damaged archive row: it names the file and the document.
+// The error that stops a call reading a damaged archive row: it names the file and the document. The register
+// goes on with every other document, so it points to no reset.
 EStoredRecordError damagedDocument(const EmulatorDatabase &database, int number, const QString &detail)
 {
-    return StoredRecord::unreadable(
-        database.path(), QCoreApplication::translate("EmulatorStore", "архив ФН, документ %1").arg(number), detail);
+    return EStoredRecordError(QCoreApplication::translate("EmulatorStore",
+                                                          "Документ %1 архива ФН в базе данных эмулятора ККТ «%2» не "
+                                                          "читается (%3). Файл не изменён.")
+                                  .arg(number)
+                                  .arg(database.path(), detail));
 }
 
 QDateTime documentDateOf(const EmulatorDatabase &database, const QString &text, int number)

@@ -16,9 +16,11 @@ namespace {
 
 void ensureTape(bool ok, const QSqlQuery &query)
 {
-    if (!ok)
-        throw Exception(
-            QCoreApplication::translate("EmulatorStore", "Лента эмулятора ККТ: %1").arg(query.lastError().text()));
+    if (ok)
+        return;
+    throwIfDamaged(query);
+    throw Exception(
+        QCoreApplication::translate("EmulatorStore", "Лента эмулятора ККТ: %1").arg(query.lastError().text()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "SqlStatement.h"
 
 #include "driver/Exceptions.h"
+#include "driver/emulator/StoredRecord.h"
 
 #include <QCoreApplication>
 #include <QSqlDriver>
@@ -22,12 +23,24 @@ QString failureMessage(const QString &detail)
     return QCoreApplication::translate("EmulatorStore", "База данных эмулятора ККТ: %1").arg(detail);
 }
 
+QString fileNameOf(sqlite3 *db)
+{
+    return QString::fromUtf8(sqlite3_db_filename(db, "main"));
+}
+
 QString busyMessage(sqlite3 *db)
 {
     return QCoreApplication::translate("EmulatorStore",
                                        "ККТ использует другая программа: база данных эмулятора ККТ «%1» занята. "
                                        "Повторите операцию позже.")
-        .arg(QString::fromUtf8(sqlite3_db_filename(db, "main")));
+        .arg(fileNameOf(db));
+}
+
+// The handle of a Qt SQL query's SQLite connection; none for another driver.
+sqlite3 *handleOf(const QSqlQuery &query)
+{
+    const QVariant handle = query.driver() ? query.driver()->handle() : QVariant();
+    return qstrcmp(handle.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3 *const *>(handle.constData()) : nullptr;
 }
 
 } // namespace
@@ -42,10 +55,39 @@ QString storeFailureMessage(sqlite3 *db)
 QString storeFailureMessage(const QSqlQuery &query)
 {
     const QSqlError error = query.lastError();
-    const QVariant handle = query.driver() ? query.driver()->handle() : QVariant();
-    if (isBusy(error.nativeErrorCode().toInt()) && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-        return busyMessage(*static_cast<sqlite3 *const *>(handle.constData()));
+    sqlite3 *db = handleOf(query);
+    if (isBusy(error.nativeErrorCode().toInt()) && db)
+        return busyMessage(db);
     return failureMessage(error.text());
+}
+
+bool isDamagedStoreCode(int resultCode)
+{
+    // Extended codes (a damaged index, a damaged sequence) carry the primary one in their low byte.
+    const int primary = resultCode & 0xFF;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+void throwStoreFailure(sqlite3 *db)
+{
+    if (isDamagedStoreCode(sqlite3_extended_errcode(db)))
+        throw StoredRecord::unreadableFile(fileNameOf(db), QString::fromUtf8(sqlite3_errmsg(db)));
+    throw Exception(storeFailureMessage(db));
+}
+
+void throwIfDamaged(const QSqlQuery &query)
+{
+    const QSqlError error = query.lastError();
+    sqlite3 *db = handleOf(query);
+    // SQLite's own words say what is wrong; Qt's part only says which step failed.
+    if (db && isDamagedStoreCode(error.nativeErrorCode().toInt()))
+        throw StoredRecord::unreadableFile(fileNameOf(db), error.databaseText());
+}
+
+void throwStoreFailure(const QSqlQuery &query)
+{
+    throwIfDamaged(query);
+    throw Exception(storeFailureMessage(query));
 }
 
 SqlStatement::SqlStatement(sqlite3 *db, const QString &sql)
@@ -68,7 +110,7 @@ SqlStatement::~SqlStatement()
 
 void SqlStatement::fail() const
 {
-    throw Exception(storeFailureMessage(FDb));
+    throwStoreFailure(FDb);
 }
 
 SqlStatement &SqlStatement::bindInteger(int index, qint64 value)

@@ -15,6 +15,15 @@ struct sqlite3_stmt;
 QString storeFailureMessage(sqlite3 *db);
 // The same for a Qt SQL query on a connection of the store.
 QString storeFailureMessage(const QSqlQuery &query);
+// True for SQLite's result codes that say the file is damaged or is not a database at all.
+bool isDamagedStoreCode(int resultCode);
+// Throws the failure of the last statement on db: a damaged file as EStoredFileError naming it, so that the
+// register offers its reset as for a damaged record; any other failure as Exception with storeFailureMessage.
+[[noreturn]] void throwStoreFailure(sqlite3 *db);
+// The same for a Qt SQL query on a connection of the store.
+[[noreturn]] void throwStoreFailure(const QSqlQuery &query);
+// Throws as above when the query failed on a damaged file; returns for any other failure.
+void throwIfDamaged(const QSqlQuery &query);
 
 // One statement kept prepared on a connection's SQLite handle: values bound by index (0 for the first
 // placeholder), stepped, read by column, reset for the next run. The hot paths of the emulator's store run

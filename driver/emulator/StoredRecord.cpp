@@ -237,10 +237,19 @@ EStoredRecordError unreadable(const QString &fileName, const QString &record, co
             .arg(fileName, record, detail));
 }
 
+EStoredFileError unreadableFile(const QString &fileName, const QString &detail)
+{
+    return EStoredFileError(
+        QCoreApplication::translate("EmulatorStore",
+                                    "Эмулятор ККТ не запущен: база данных «%1» не читается (%2). "
+                                    "Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.")
+            .arg(fileName, detail));
+}
+
 void ensure(bool ok, const QSqlQuery &query)
 {
     if (!ok)
-        throw Exception(storeFailureMessage(query));
+        throwStoreFailure(query);
 }
 
 QString compact(const QJsonObject &json)

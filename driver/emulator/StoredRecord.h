@@ -14,10 +14,18 @@ class QSqlDatabase;
 class QSqlQuery;
 
 // A record read back from the emulator's database that does not hold what its part needs.
-class EStoredRecordError final : public Exception
+class EStoredRecordError : public Exception
 {
 public:
     using Exception::Exception;
+};
+
+// The database file itself cannot be read: SQLite found it damaged or not a database. Its message names the file
+// already; a part that meets it while loading passes it on as it is.
+class EStoredFileError final : public EStoredRecordError
+{
+public:
+    using EStoredRecordError::EStoredRecordError;
 };
 
 // Strict readers for stored records: a missing field or a wrong type throws EStoredRecordError naming it.
@@ -49,7 +57,9 @@ QString moneyText(Currency amount);
 QString isoText(const QDateTime &value);
 // The error that stops the register: the record `record` of the database file cannot be read, for `detail`.
 EStoredRecordError unreadable(const QString &fileName, const QString &record, const QString &detail);
-// Throws the database error of a failed statement.
+// The same when the file itself cannot be read, for `detail`.
+EStoredFileError unreadableFile(const QString &fileName, const QString &detail);
+// Throws the database error of a failed statement (throwStoreFailure).
 void ensure(bool ok, const QSqlQuery &query);
 QString compact(const QJsonObject &json);
 

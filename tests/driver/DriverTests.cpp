@@ -94,10 +94,11 @@ TEST_F(SharedDriver, MissingOrWrongLibraryGivesThePrefixedError)
     const QString notADriver = QStringLiteral(TEST_DRIVER_LIBRARY).replace(QStringLiteral("test_driver_library"), QStringLiteral("missing"));
     for (const QString &path : {notADriver, QDir::currentPath() + QStringLiteral("/no-such-driver.so")}) {
         ZelfaFactory::setLibraryPath(path);
+        // A library that does not load is a driver not installed, as the wizard tells its user.
         try {
             Driver();
             FAIL() << "created from " << path.toStdString();
-        } catch (const Exception &e) {
+        } catch (const EDriverNotInstalled &e) {
             EXPECT_TRUE(e.message().startsWith(QStringLiteral("Ошибка создания объекта драйвера: "))) << e.what();
             EXPECT_TRUE(e.message().contains(path)) << e.what();
         }

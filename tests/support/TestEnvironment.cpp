@@ -3,6 +3,11 @@
 #include "driver/RNMUtils.h"
 #include "driver/TavrixLib_TLB.h"
 
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUuid>
+
 TEnvironmentVariable::TEnvironmentVariable(const char *name)
     : FName(name)
     , FOldValue(qgetenv(name))
@@ -70,4 +75,31 @@ void EmulatedRegisterTest::openShift()
 {
     ASSERT_EQ(registerFiscalStorage(*driver), 0);
     ASSERT_EQ(driver->OpenSession(), 0);
+}
+
+void overwriteTablePage(const QString &databasePath, const char *table)
+{
+    qint64 page = 0;
+    qint64 pageSize = 0;
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(databasePath);
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+            if (query.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(QLatin1String(table)))
+                && query.next())
+                page = query.value(0).toLongLong();
+            if (query.exec(QStringLiteral("PRAGMA page_size")) && query.next())
+                pageSize = query.value(0).toLongLong();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    ASSERT_GT(page, 1) << "no table " << table << " in " << databasePath.toStdString();
+    QFile file(databasePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek((page - 1) * pageSize));
+    ASSERT_EQ(file.write(QByteArray(pageSize, '\xA5')), pageSize);
 }

@@ -54,6 +54,10 @@ QString validTestRNM();
 // Registers the fiscal storage through the driver, as the FN registration page would; returns the result.
 int32_t registerFiscalStorage(TZelfa &driver);
 
+// Fills the first page of a table of a register's file with bytes no page starts with, as a failing disk would:
+// SQLite then finds the file malformed. The file's -wal is folded into it first, so that the page is the one read.
+void overwriteTablePage(const QString &databasePath, const char *table);
+
 // A register on a temporary database and the typed binding on it.
 class EmulatedRegisterTest : public ::testing::Test
 {

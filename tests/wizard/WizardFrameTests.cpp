@@ -7,6 +7,7 @@
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/Exceptions.h"
 #include "driver/ZelfaFactory.h"
+#include "tests/driver/emulator/InstalledEmulatorDialogs.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/RecordingControl.h"
 #include "tests/support/TestEnvironment.h"
@@ -362,7 +363,7 @@ TEST_F(WizardWindow, WorkTypesFollowTheOFDTableAndEndDisconnected)
 
 TEST_F(WizardWindow, MissingDriverDisablesNextAndSettings)
 {
-    ZelfaFactory::setBuiltInControlMaker([]() -> std::shared_ptr<IZelfa50> { throw Exception(QStringLiteral("нет драйвера")); });
+    ZelfaFactory::setBuiltInControlMaker({});
     open();
     EXPECT_FALSE(DriverExists());
     EXPECT_FALSE(nextEnabled());
@@ -370,6 +371,39 @@ TEST_F(WizardWindow, MissingDriverDisablesNextAndSettings)
     EXPECT_EQ(child<QLabel>("lblInfo", page(PageClasses::ConnectDevice))->text(), DriverMissingMessage());
     EXPECT_TRUE(DriverMissingMessage().contains(QStringLiteral("не ниже 4.13.0.594 и перезапустите приложение")));
     EXPECT_TRUE(prompts.errors().isEmpty());
+}
+
+// The emulated register on a file SQLite finds malformed: the wizard asks as the workbench does and, declined, shows
+// why the driver did not start rather than a driver to install; agreed, it goes on with a new file.
+TEST_F(WizardWindow, ADamagedRegisterFileIsShownAsTheCauseUntilTheUserResetsIt)
+{
+    const EmulatorFixture damaged;
+    damaged.createRegister();
+    ASSERT_NO_FATAL_FAILURE(overwriteTablePage(damaged.databasePath(), "settings"));
+    const TEnvironmentVariable store("ZELFA_EMULATOR_DATABASE", QFile::encodeName(damaged.databasePath()));
+    installEmulatedRegister();
+    const InstalledEmulatorDialogs dialogs;
+
+    prompts.answerQuestion(false);
+    open();
+    EXPECT_FALSE(DriverExists());
+    EXPECT_FALSE(nextEnabled());
+    const QString shown = child<QLabel>("lblInfo", page(PageClasses::ConnectDevice))->text();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Внимание! Не удалось создать драйвер ФР\n"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(damaged.databasePath())) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("database disk image is malformed"))) << shown.toStdString();
+    EXPECT_NE(shown, DriverMissingMessage());
+    ASSERT_EQ(prompts.questions().size(), 1);
+    EXPECT_TRUE(prompts.questions().first().contains(damaged.databasePath()));
+    window.reset();
+
+    prompts.answerQuestion(true);
+    open();
+    EXPECT_TRUE(DriverExists());
+    EXPECT_TRUE(nextEnabled());
+    EXPECT_FALSE(child<QLabel>("lblInfo", page(PageClasses::ConnectDevice))->isVisibleTo(window.get()));
+    EXPECT_EQ(Driver().GetECRStatus(), 0) << Driver().get_ResultCodeDescription().toStdString();
+    EXPECT_TRUE(prompts.errors().isEmpty()) << qPrintable(prompts.errors().join(QLatin1Char('\n')));
 }
 
 TEST_F(WizardWindow, DriverVersionCheckOnTheEmulatedRegister)

@@ -5,6 +5,7 @@
 #include "core/wizard/untDriver.h"
 #include "core/wizard/WizardInfo.h"
 #include "driver/Exceptions.h"
+#include "driver/ZelfaFactory.h"
 #include "wizard/frame/PageLook.h"
 
 #include <QLabel>
@@ -40,13 +41,20 @@ void TfmConnectDevice::FormShow()
     auto *info = FControls.get(lblInfo);
     TController &controller = Controller();
     info->hide();
-    try {
-        CreateDriver();
-    } catch (const Exception &) {
-        info->setText(DriverMissingMessage());
+    const auto refuse = [&](const QString &message) {
+        info->setText(message);
         controller.EnableNext(false);
         controller.EnableSettings(false);
         info->show();
+    };
+    try {
+        CreateDriver();
+    } catch (const EDriverNotInstalled &) {
+        refuse(DriverMissingMessage());
+        return;
+    } catch (const Exception &e) {
+        // An installed driver that did not start (the emulated register's file damaged, say) says why.
+        refuse(DriverNotCreatedMessage(e.message()));
         return;
     }
     if (!IsDriverVersionSupported(Driver())) {

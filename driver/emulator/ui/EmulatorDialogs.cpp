@@ -16,7 +16,7 @@ bool askFactoryResetOfDamagedState(const QString &message)
     question.text = message + QStringLiteral("\n\n")
                     + QCoreApplication::translate("EmulatorDialogs",
                                                   "Сбросить ККТ в заводское состояние? Регистрация, смены, "
-                                                  "документы ФН, счетчики, таблицы и лента будут удалены.");
+                                                  "документы ФН, счетчики, таблицы и лента начнутся заново.");
     question.okCancel = true;
     question.warning = true;
     return PromptQuestion(nullptr, question);

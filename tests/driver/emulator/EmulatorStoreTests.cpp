@@ -2,6 +2,7 @@
 #include "driver/TavrixLib_TLB.h"
 #include "driver/emulator/ResultCodes.h"
 #include "tests/support/RegisterAmounts.h"
+#include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/driver/emulator/InstalledEmulatorDialogs.h"
 
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -195,6 +197,44 @@ QList<qint64> storeLockHolders(const QString &path)
         holders << holder.toLongLong();
     return holders;
 }
+
+// The files a reset after damage kept beside the register's file, by name.
+QStringList keptFiles(const QString &path)
+{
+    const QFileInfo file(path);
+    return QDir(file.absolutePath()).entryList({file.fileName() + QStringLiteral(".damaged-*")}, QDir::Files, QDir::Name);
+}
+
+// Another program's connection to the file, open while it lives: what it writes stays in the -wal, which a
+// connection that closes while it is open neither folds into the file nor deletes.
+class HeldConnection final
+{
+public:
+    explicit HeldConnection(const QString &path)
+        : FName(QUuid::createUuid().toString())
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FName);
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open()) << path.toStdString();
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
+    }
+    ~HeldConnection()
+    {
+        QSqlDatabase::database(FName, false).close();
+        QSqlDatabase::removeDatabase(FName);
+    }
+    HeldConnection(const HeldConnection &) = delete;
+    HeldConnection &operator=(const HeldConnection &) = delete;
+
+    void exec(const QString &statement)
+    {
+        QSqlQuery query(QSqlDatabase::database(FName, false));
+        EXPECT_TRUE(query.exec(statement)) << statement.toStdString() << ": " << query.lastError().text().toStdString();
+    }
+
+private:
+    QString FName;
+};
 
 // Every stored part of a model as its record, then the open receipt's lines.
 QStringList stateOf(DeviceModel &model)
@@ -953,11 +993,15 @@ class DamagedRecord : public ::testing::TestWithParam<Damage>
 {
 };
 
+// A driver setting kept in the file, which a reset after damage carries over.
+constexpr int32_t KeptTimeout = 250;
+
 TEST_P(DamagedRecord, IsRefusedWithTheFileUnchangedUntilReset)
 {
     EmulatorFixture fixture;
     {
         TZelfa driver(fixture.createRegister());
+        driver.put_Timeout(KeptTimeout);
         ASSERT_EQ(registerFiscalStorage(driver), 0);
         ASSERT_EQ(driver.OpenSession(), 0);
         ASSERT_EQ(sellReceipt(driver, rub(3)), 0);
@@ -970,35 +1014,60 @@ TEST_P(DamagedRecord, IsRefusedWithTheFileUnchangedUntilReset)
             ASSERT_EQ(driver.Sale(), 0);
         }
     }
-    execOnFile(fixture.databasePath(), {QString::fromUtf8(GetParam().statement)});
-    const QByteArray before = fileBytes(fixture.databasePath());
+    // Another program damaged the record and still has the file open: the damage is in the -wal alone.
+    const QString path = fixture.databasePath();
+    HeldConnection otherProgram(path);
+    otherProgram.exec(QString::fromUtf8(GetParam().statement));
+    const QByteArray before = fileBytes(path);
+    const QByteArray walBefore = fileBytes(path + QStringLiteral("-wal"));
+    ASSERT_FALSE(walBefore.isEmpty());
 
-    try {
-        fixture.createRegister();
-        FAIL() << "a damaged register started";
-    } catch (const EStoredRecordError &e) {
-        EXPECT_TRUE(e.message().contains(fixture.databasePath())) << e.message().toStdString();
-        EXPECT_TRUE(e.message().contains(QStringLiteral("«%1»").arg(QLatin1String(GetParam().part))))
-            << e.message().toStdString();
-    }
-    EXPECT_EQ(fileBytes(fixture.databasePath()), before);
+    const auto expectRefused = [&](const EmulatorOptions &options) {
+        try {
+            EmulatedRegister::create(options);
+            ADD_FAILURE() << "a damaged register started";
+        } catch (const EStoredRecordError &e) {
+            EXPECT_TRUE(e.message().contains(options.databasePath)) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("«%1»").arg(QLatin1String(GetParam().part))))
+                << e.message().toStdString();
+        }
+    };
+    expectRefused(fixture.options());
+    EXPECT_EQ(fileBytes(path), before);
 
-    // The programs ask the user: a "no" leaves the file as it is, a "yes" starts a factory-new register.
+    // The programs ask the user: a "no" leaves the file as it is, a "yes" keeps it aside and starts a factory-new
+    // register with the driver settings.
     QStringList asked;
     bool answer = false;
     EmulatedRegister::setDamagedStateQuestion([&](const QString &message) {
         asked << message;
         return answer;
     });
-    EXPECT_THROW(EmulatedRegister::create(fixture.options()), EStoredRecordError);
-    EXPECT_EQ(fileBytes(fixture.databasePath()), before);
+    expectRefused(fixture.options());
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_TRUE(keptFiles(path).isEmpty());
     answer = true;
     auto device = EmulatedRegister::create(fixture.options());
     EmulatedRegister::setDamagedStateQuestion({});
     ASSERT_EQ(asked.size(), 2);
-    EXPECT_TRUE(asked.first().contains(fixture.databasePath()));
+    EXPECT_TRUE(asked.first().contains(path));
     EXPECT_EQ(device->model().fiscal.lastDocumentNumber(), 0);
     EXPECT_FALSE(device->model().receipt.isReceiptOpen());
+    EXPECT_EQ(TZelfa(device).get_Timeout(), KeptTimeout);
+
+    // The damaged file is kept whole beside the new one, under the name the question gave: its -wal holds the damage.
+    const QStringList kept = keptFiles(path);
+    ASSERT_EQ(kept.size(), 3) << kept.join(QLatin1Char(' ')).toStdString();
+    const QString keptPath = QFileInfo(path).absolutePath() + QLatin1Char('/') + kept.first();
+    EXPECT_EQ(kept, QStringList({kept.first(), kept.first() + QStringLiteral("-shm"), kept.first() + QStringLiteral("-wal")}));
+    EXPECT_TRUE(asked.last().contains(keptPath)) << asked.last().toStdString();
+    EXPECT_EQ(fileBytes(keptPath), before);
+    EXPECT_EQ(fileBytes(keptPath + QStringLiteral("-wal")), walBefore);
+    EmulatorOptions keptCopy = fixture.options();
+    keptCopy.databasePath = keptPath;
+    expectRefused(keptCopy);
+    // The other program lets go of the kept file only after the new one's register: its close deletes a -wal by name.
+    device.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1049,6 +1118,98 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"RevisionBelowZero", "revision", "UPDATE device_state SET version = -1 WHERE part = 'revision'"}),
     [](const ::testing::TestParamInfo<Damage> &info) { return std::string(info.param.what); });
 
+namespace {
+
+void replaceWithText(const QString &path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_GT(file.write(QByteArray("Касса 1: смены и чеки\n").repeated(400)), 0);
+}
+
+} // namespace
+
+struct FileDamage
+{
+    const char *what;
+    std::function<void(const QString &path)> damage;
+    const char *reason;  // what the message says is wrong
+    bool settingsKept;   // the new file starts with the damaged one's driver settings
+};
+
+class DamagedFile : public ::testing::TestWithParam<FileDamage>
+{
+};
+
+// A file SQLite cannot read is a damaged state as a record is: the programs' question names the file and the reason;
+// a "no" leaves it as it is, a "yes" keeps it beside a new file that works.
+TEST_P(DamagedFile, IsRefusedUntilTheUserAgreesThenKeptBesideANewFile)
+{
+    EmulatorFixture fixture;
+    const QString path = fixture.databasePath();
+    {
+        TZelfa driver(fixture.createRegister());
+        driver.put_Timeout(KeptTimeout);
+        ASSERT_EQ(registerFiscalStorage(driver), 0);
+    }
+    ASSERT_NO_FATAL_FAILURE(GetParam().damage(path));
+    const QByteArray before = fileBytes(path);
+    const QString reason = QString::fromUtf8(GetParam().reason);
+
+    const InstalledEmulatorDialogs dialogs;
+    ScriptedPrompts prompts;
+    prompts.answerQuestion(false);
+    try {
+        EmulatedRegister::create(fixture.options());
+        FAIL() << "a damaged file was opened";
+    } catch (const EStoredRecordError &e) {
+        EXPECT_EQ(e.message().count(path), 1) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(reason)) << e.message().toStdString();
+    }
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_TRUE(keptFiles(path).isEmpty());
+
+    prompts.answerQuestion(true);
+    std::shared_ptr<EmulatedRegister> device;
+    ASSERT_NO_THROW(device = EmulatedRegister::create(fixture.options()));
+    const QStringList questions = prompts.questions();
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_TRUE(questions.first().contains(path) && questions.first().contains(reason)) << questions.first().toStdString();
+    // Beside the kept file only its own -wal and -shm, if SQLite made any.
+    const QStringList kept = keptFiles(path);
+    ASSERT_FALSE(kept.isEmpty());
+    for (const QString &name : kept.mid(1))
+        EXPECT_TRUE(name == kept.first() + QStringLiteral("-shm") || name == kept.first() + QStringLiteral("-wal"))
+            << kept.join(QLatin1Char(' ')).toStdString();
+    const QString keptPath = QFileInfo(path).absolutePath() + QLatin1Char('/') + kept.first();
+    EXPECT_TRUE(questions.last().contains(keptPath)) << questions.last().toStdString();
+    EXPECT_EQ(fileBytes(keptPath), before);
+
+    TZelfa driver(device);
+    EXPECT_EQ(driver.get_Timeout(), GetParam().settingsKept ? KeptTimeout : 100);
+    ASSERT_EQ(registerFiscalStorage(driver), 0) << driver.get_ResultCodeDescription().toStdString();
+    ASSERT_EQ(driver.OpenSession(), 0);
+    EXPECT_EQ(sellReceipt(driver, rub(3)), 0) << driver.get_ResultCodeDescription().toStdString();
+    EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EmulatorStore, DamagedFile,
+    ::testing::Values(
+        FileDamage{"SettingsPageOverwritten", [](const QString &path) { overwriteTablePage(path, "settings"); },
+                   "database disk image is malformed", false},
+        FileDamage{"StatePageOverwritten", [](const QString &path) { overwriteTablePage(path, "device_state"); },
+                   "database disk image is malformed", true},
+        // Read by the registers' part as it loads: the file is named once, not as a record within a record.
+        FileDamage{"RegisterRowsPageOverwritten",
+                   [](const QString &path) { overwriteTablePage(path, "register_values"); },
+                   "database disk image is malformed", true},
+        FileDamage{"NotADatabase", replaceWithText, "file is not a database", false},
+        FileDamage{"LayoutBelowZero",
+                   [](const QString &path) { execOnFile(path, {QStringLiteral("PRAGMA user_version = -1")}); },
+                   "номер формата файла -1 меньше нуля", true}),
+    [](const ::testing::TestParamInfo<FileDamage> &info) { return std::string(info.param.what); });
+
 struct ArchiveDamage
 {
     const char *what;
@@ -1059,7 +1220,8 @@ class DamagedArchiveRow : public ::testing::TestWithParam<ArchiveDamage>
 {
 };
 
-// An archive row is read when a document is asked for: a damaged one stops the call, naming the file and the row.
+// An archive row is read when a document is asked for: a damaged one stops the call, naming the file and the
+// document, while the register goes on with the others and sells on.
 TEST_P(DamagedArchiveRow, IsRefusedWhenTheDocumentIsReadWithTheFileUnchanged)
 {
     EmulatorFixture fixture;
@@ -1077,12 +1239,16 @@ TEST_P(DamagedArchiveRow, IsRefusedWhenTheDocumentIsReadWithTheFileUnchanged)
         driver.FNFindDocument();
         FAIL() << "a damaged archive row was read";
     } catch (const EDispatchError &e) {
-        EXPECT_TRUE(e.message().contains(fixture.databasePath())) << e.message().toStdString();
-        EXPECT_TRUE(e.message().contains(QStringLiteral("документ %1").arg(receipt))) << e.message().toStdString();
+        const std::string message = e.message().toStdString();
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Документ %1 архива ФН").arg(receipt))) << message;
+        EXPECT_TRUE(e.message().contains(fixture.databasePath())) << message;
+        EXPECT_FALSE(e.message().contains(QStringLiteral("не запущен"))) << message;
+        EXPECT_FALSE(e.message().contains(QStringLiteral("сбросить"))) << message;
     }
     EXPECT_EQ(fileBytes(fixture.databasePath()), before);
     driver.put_DocumentNumber(receipt - 1);
     EXPECT_EQ(driver.FNFindDocument(), 0);
+    EXPECT_EQ(sellReceipt(driver, rub(4)), 0) << driver.get_ResultCodeDescription().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1093,6 +1259,36 @@ INSTANTIATE_TEST_SUITE_P(
                       ArchiveDamage{"DateNotADate", "UPDATE fn_documents SET date = '2026-13-45T10:00:00' WHERE number = %1"},
                       ArchiveDamage{"UnknownType", "UPDATE fn_documents SET type = 99 WHERE number = %1"}),
     [](const ::testing::TestParamInfo<ArchiveDamage> &info) { return std::string(info.param.what); });
+
+// Once the oldest unsent document is due, the OFD link reads it before every call: while it cannot be read no call
+// goes on, so that message, unlike a lone document's, points to the reset in the register's settings.
+TEST(EmulatorStoreFile, AnUnreadableDocumentDueForTheOfdStopsEveryCallUntilReset)
+{
+    EmulatorFixture fixture;
+    {
+        TZelfa driver(fixture.createRegister());
+        ASSERT_EQ(registerFiscalStorage(driver), 0);
+    }
+    execOnFile(fixture.databasePath(), {QStringLiteral("UPDATE fn_documents SET date = 'вчера' WHERE number = 1")});
+    fixture.clock = fixture.clock.addSecs(EmulatedRegister::OfdSendDelaySeconds);
+
+    auto device = fixture.createRegister();
+    TZelfa driver(device);
+    for (const auto &call : {std::function<int32_t()>([&] { return driver.GetECRStatus(); }),
+                             std::function<int32_t()>([&] { return driver.OpenSession(); })}) {
+        try {
+            call();
+            ADD_FAILURE() << "a call went on past the unreadable document";
+        } catch (const EDispatchError &e) {
+            const std::string message = e.message().toStdString();
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Документ 1 архива ФН"))) << message;
+            EXPECT_TRUE(e.message().contains(QStringLiteral("сбросить эмулятор к заводскому состоянию можно в его настройках")))
+                << message;
+        }
+    }
+    device->resetToFactory();
+    EXPECT_EQ(registerFiscalStorage(driver), 0) << driver.get_ResultCodeDescription().toStdString();
+}
 
 // A file made before the store was kept private, and the companions SQLite then makes from it, become private.
 TEST(EmulatorStoreFile, AnExistingDatabaseAndItsCompanionsBecomePrivate)
@@ -1209,7 +1405,7 @@ TEST(EmulatorStoreFile, AFileOfAnEarlierLayoutStartsTheRecordsAddedSinceNew)
 {
     EmulatorFixture fixture;
     fixture.createRegister();
-    EXPECT_EQ(layoutOf(fixture.databasePath()), DeviceModel::StoreLayout) << "a new file";
+    EXPECT_EQ(layoutOf(fixture.databasePath()), EmulatorDatabase::StoreLayout) << "a new file";
     execOnFile(fixture.databasePath(), {QStringLiteral("DELETE FROM device_state WHERE part IN ('legacyMemory', 'tape')"),
                                         QStringLiteral("PRAGMA user_version = 0")});
     std::shared_ptr<EmulatedRegister> device;
@@ -1217,7 +1413,37 @@ TEST(EmulatorStoreFile, AFileOfAnEarlierLayoutStartsTheRecordsAddedSinceNew)
     EXPECT_FALSE(device->model().legacyMemory.fiscalized());
     EXPECT_EQ(device->model().legacyMemory.taxPassword(), ModelProfile::current().parameters.value(36).value.toInt());
     EXPECT_TRUE(device->tapeEntries().empty());
-    EXPECT_EQ(layoutOf(fixture.databasePath()), DeviceModel::StoreLayout) << "a moved file";
+    EXPECT_EQ(layoutOf(fixture.databasePath()), EmulatorDatabase::StoreLayout) << "a moved file";
+}
+
+// A file a newer program wrote is refused before anything is written to it, and no reset is offered: it is sound.
+TEST(EmulatorStoreFile, AFileOfANewerLayoutIsRefusedAndLeftAsItWas)
+{
+    EmulatorFixture fixture;
+    const QString path = fixture.databasePath();
+    {
+        TZelfa driver(fixture.createRegister());
+        ASSERT_EQ(registerFiscalStorage(driver), 0);
+    }
+    execOnFile(path, {QStringLiteral("PRAGMA user_version = %1").arg(EmulatorDatabase::StoreLayout + 1),
+                      QStringLiteral("DELETE FROM settings WHERE name = '%1'").arg(QLatin1String(EmulatedRegister::DeviceComNumberSetting)),
+                      QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")});
+    const QByteArray before = fileBytes(path);
+
+    const InstalledEmulatorDialogs dialogs;
+    ScriptedPrompts prompts; // a question would fail the test
+    try {
+        EmulatedRegister::create(fixture.options());
+        FAIL() << "a file of a newer layout was opened";
+    } catch (const EStoredRecordError &e) {
+        FAIL() << "a newer file is no damage: " << e.message().toStdString();
+    } catch (const Exception &e) {
+        EXPECT_TRUE(e.message().contains(path)) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("более новой версией программы"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(layoutOf(path), EmulatorDatabase::StoreLayout + 1);
+    EXPECT_TRUE(keptFiles(path).isEmpty());
 }
 
 TEST(EmulatorStoreFile, OlderRecordsMoveTheirListsIntoRows)

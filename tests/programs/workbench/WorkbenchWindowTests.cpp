@@ -7,6 +7,7 @@
 #include "programs/workbench/TavrixPages.h"
 #include "shell/fmuMain.h"
 #include "shell/fmuTabbedPage.h"
+#include "tests/driver/emulator/InstalledEmulatorDialogs.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -249,6 +251,37 @@ TEST_F(Workbench, AStartThatShowsOnlyTheRestoredPageWritesTheSettingsBackByteFor
     }
     EXPECT_EQ(contentsOf(settingsFileName()).toStdString(), saved.toStdString());
     EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
+}
+
+// A register file SQLite finds malformed, as the programs start on it: the workbench asks once whether to reset it and,
+// declined, names the file and what is wrong; its next driver call asks again, and once agreed the pages work.
+TEST_F(Workbench, AMalformedRegisterFileIsNamedAndThePagesWorkOnceTheUserResetsIt)
+{
+    const EmulatorFixture damaged;
+    damaged.createRegister();
+    ASSERT_NO_FATAL_FAILURE(overwriteTablePage(damaged.databasePath(), "settings"));
+    const TEnvironmentVariable store("ZELFA_EMULATOR_DATABASE", QFile::encodeName(damaged.databasePath()));
+    installEmulatedRegister();
+    const InstalledEmulatorDialogs dialogs;
+
+    prompts.answerQuestion(false);
+    TfmMain window(TavrixPageGroups());
+    window.show();
+    SettleLayouts();
+    ASSERT_EQ(prompts.questions().size(), 1);
+    const QStringList errors = prompts.errors();
+    ASSERT_EQ(errors.size(), 1) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(errors.first().contains(damaged.databasePath())) << errors.first().toStdString();
+    EXPECT_TRUE(errors.first().contains(QStringLiteral("database disk image is malformed"))) << errors.first().toStdString();
+
+    prompts.answerQuestion(true);
+    window.ListBox()->setCurrentRow(0);
+    TPage *status = window.Groups().at(0)->PageAt(0);
+    status->ensureBuilt();
+    Named<QPushButton>(*status, "btnShortEcrStatus").click();
+    EXPECT_EQ(prompts.questions().size(), 2);
+    EXPECT_EQ(Named<QLineEdit>(window, "edtResult").text(), QStringLiteral("(0) Ошибок нет"));
+    EXPECT_EQ(prompts.errors().size(), 1) << prompts.errors().join(QLatin1Char('\n')).toStdString();
 }
 
 // The pages built after start-up reach the driver no more than they did when every page was built at start.
