@@ -1122,6 +1122,9 @@ namespace {
 
 void replaceWithText(const QString &path)
 {
+    // The journal the register keeps beside the file belongs to the database the text replaces.
+    for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(path + suffix);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_GT(file.write(QByteArray("Касса 1: смены и чеки\n").repeated(400)), 0);
