@@ -5,7 +5,6 @@
 #include "driver/emulator/SqlStatement.h"
 #include "driver/emulator/Tlv.h"
 #include "driver/Exceptions.h"
-#include "driver/InputText.h"
 #include "driver/TagNumbers.h"
 
 #include <QCoreApplication>
@@ -54,20 +53,11 @@ FiscalDocument documentFromRow(const EmulatorDatabase &database, const SqlStatem
     const auto integer = [&](int column, const char *name, qint64 minimum, qint64 maximum) -> qint64 {
         if (query.isNull(column))
             return 0;
-        const std::optional<qint64> read =
-            query.isInteger(column) ? std::optional<qint64>(query.integer(column)) : ReadInteger(query.text(column));
-        if (!read)
-            throw damagedDocument(database, number,
-                                  QCoreApplication::translate("EmulatorStore", "«%1» не является числом")
-                                      .arg(QLatin1String(name)));
-        if (*read < minimum || *read > maximum)
-            throw damagedDocument(database, number,
-                                  QCoreApplication::translate("EmulatorStore", "«%1» = %2 вне диапазона %3..%4")
-                                      .arg(QLatin1String(name))
-                                      .arg(*read)
-                                      .arg(minimum)
-                                      .arg(maximum));
-        return *read;
+        try {
+            return StoredRecord::columnInteger(query.text(column), name, minimum, maximum);
+        } catch (const EStoredRecordError &e) {
+            throw damagedDocument(database, number, e.message());
+        }
     };
     FiscalDocument d;
     d.number = number;
