@@ -43,9 +43,11 @@ if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(tavrix_options INTERFACE -Wno-subobject-linkage)
 endif()
 
+# GCC's "undefined" group leaves out a floating value cast to an integer type that cannot hold it.
 if(TAVRIX_SANITIZE)
-    target_compile_options(tavrix_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    target_link_options(tavrix_options INTERFACE -fsanitize=address,undefined)
+    target_compile_options(tavrix_options INTERFACE -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
+                                                    -fno-sanitize-recover=undefined,float-cast-overflow)
+    target_link_options(tavrix_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 option(TAVRIX_TSAN "Build with ThreadSanitizer (the worker tests; suppressions in tests/tsan.supp)" OFF)

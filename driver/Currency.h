@@ -30,6 +30,21 @@ public:
     constexpr Currency &operator+=(Currency other) { FScaled += other.FScaled; return *this; }
     constexpr Currency &operator-=(Currency other) { FScaled -= other.FScaled; return *this; }
     constexpr auto operator<=>(const Currency &) const = default;
+    // The sum or difference, or nullopt where it leaves the type's range: for totals that must refuse, not wrap.
+    constexpr std::optional<Currency> checkedAdd(Currency other) const
+    {
+        int64_t sum = 0;
+        if (__builtin_add_overflow(FScaled, other.FScaled, &sum))
+            return std::nullopt;
+        return Currency(sum);
+    }
+    constexpr std::optional<Currency> checkedSubtract(Currency other) const
+    {
+        int64_t difference = 0;
+        if (__builtin_sub_overflow(FScaled, other.FScaled, &difference))
+            return std::nullopt;
+        return Currency(difference);
+    }
 
 private:
     constexpr explicit Currency(int64_t scaled) : FScaled(scaled) {}

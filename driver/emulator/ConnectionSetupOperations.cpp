@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -225,6 +226,8 @@ int32_t addLD(OperationContext &ctx)
         int32_t highest = 0;
         for (const LogicalDevice &existing : devices)
             highest = std::max(highest, existing.number);
+        if (highest == std::numeric_limits<int32_t>::max())
+            return ResultCodes::AccumulationOverflow;
         device->number = highest + 1;
         devices.push_back(*device);
         storeLogicalDevices(ctx, devices);

@@ -6,6 +6,7 @@
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/PeripheralOperations.h"
 #include "driver/emulator/PrintableText.h"
+#include "driver/emulator/RegisterLimits.h"
 #include "driver/emulator/ResultCodes.h"
 #include "driver/emulator/StoredRecord.h"
 #include "driver/Exceptions.h"
@@ -666,6 +667,9 @@ int32_t EmulatedRegister::run(ZelfaOperation operation)
                 // Nothing of the call was kept: the register refuses the text as a wrong parameter.
                 result = ResultCodes::InvalidParameters;
                 description = e.message();
+            } catch (const EAccumulationOverflow &) {
+                // Nothing of the call was kept: no register or counter was carried past its range.
+                result = ResultCodes::AccumulationOverflow;
             } catch (const std::exception &e) {
                 throw EDispatchError(DispatchResult::Fail, QString::fromUtf8(e.what()));
             }

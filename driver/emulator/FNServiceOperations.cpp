@@ -2,6 +2,7 @@
 #include "driver/TagNumbers.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
+#include "driver/emulator/RegisterLimits.h"
 #include "driver/emulator/Tlv.h"
 
 using namespace Emulator;
@@ -110,7 +111,7 @@ int32_t countersSync(OperationContext &ctx)
     // Operation type (tag 1054) 1-4: sale, sale return, purchase, purchase return.
     constexpr ReceiptType byOperationType[] = {ReceiptType::Sale, ReceiptType::ReturnSale, ReceiptType::Buy,
                                                ReceiptType::ReturnBuy};
-    std::array<uint64_t, 4> kopecks{};
+    std::array<Currency, 4> totals{};
     for (int number = 1; number <= m.fiscal.lastDocumentNumber(); ++number) {
         const std::optional<FiscalDocument> document = m.fiscal.find(m.database(), number);
         if (!document || (document->type != FiscalDocumentType::Receipt && document->type != 4))
@@ -123,11 +124,17 @@ int32_t countersSync(OperationContext &ctx)
             else if (entry.tag == Tag::Total)
                 total = Tlv::number(entry.value);
         }
-        if (operation >= 1 && operation <= 4)
-            kopecks[static_cast<std::size_t>(operation - 1)] += total;
+        if (operation < 1 || operation > 4)
+            continue;
+        // A grand total carries no more than a cash register: a sum past it is refused, not wrapped.
+        if (total > static_cast<uint64_t>(RegisterLimits::MaxCashKopecks))
+            throw EAccumulationOverflow();
+        Currency &sum = totals[static_cast<std::size_t>(operation - 1)];
+        sum = RegisterLimits::accumulated(
+            sum, Currency::fromScaled(static_cast<int64_t>(total) * RegisterLimits::ScaledPerKopeck), RegisterLimits::MaxCash);
     }
-    for (std::size_t i = 0; i < kopecks.size(); ++i)
-        m.registers.setGrandTotal(byOperationType[i], Currency::fromScaled(static_cast<int64_t>(kopecks[i]) * 100));
+    for (std::size_t i = 0; i < totals.size(); ++i)
+        m.registers.setGrandTotal(byOperationType[i], totals[i]);
     return ResultCodes::Ok;
 }
 

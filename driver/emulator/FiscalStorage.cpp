@@ -1,11 +1,11 @@
 #include "FiscalStorage.h"
 
 #include "driver/emulator/EmulatorDatabase.h"
+#include "driver/emulator/RegisterLimits.h"
 #include "driver/emulator/SqlStatement.h"
 #include "driver/emulator/TagFormat.h"
 #include "driver/emulator/Tlv.h"
 #include "driver/Exceptions.h"
-#include "driver/InputText.h"
 #include "driver/TagNumbers.h"
 
 #include <QCoreApplication>
@@ -55,30 +55,28 @@ QDateTime documentDateOf(const EmulatorDatabase &database, const QString &text, 
 
 FiscalDocument documentFromRow(const EmulatorDatabase &database, const SqlStatement &query, int number)
 {
-    // Columns left empty by older files read as 0; text where a number belongs is a damaged row.
-    const auto integer = [&](int column, const char *name) -> qint64 {
+    // Columns left empty by older files read as 0; text where a number belongs, or a number outside what the
+    // register writes there, is a damaged row.
+    const auto integer = [&](int column, const char *name, qint64 minimum, qint64 maximum) -> qint64 {
         if (query.isNull(column))
             return 0;
-        if (query.isInteger(column))
-            return query.integer(column);
-        const std::optional<qint64> read = ReadInteger(query.text(column));
-        if (!read)
-            throw damagedDocument(database, number,
-                                  QCoreApplication::translate("EmulatorStore", "«%1» не является числом")
-                                      .arg(QLatin1String(name)));
-        return *read;
+        try {
+            return StoredRecord::columnInteger(query.text(column), name, minimum, maximum);
+        } catch (const EStoredRecordError &e) {
+            throw damagedDocument(database, number, e.message());
+        }
     };
     FiscalDocument d;
     d.number = number;
-    d.type = static_cast<int>(integer(0, "type"));
+    d.type = static_cast<int>(integer(0, "type", 0, RegisterLimits::MaxByte));
     if (!FiscalDocumentType::isKnown(d.type))
         throw damagedDocument(database, number,
                               QCoreApplication::translate("EmulatorStore", "неизвестный тип документа %1").arg(d.type));
     d.date = documentDateOf(database, query.text(1), number);
-    d.fiscalSign = static_cast<uint32_t>(integer(2, "fiscal_sign"));
-    d.session = static_cast<int>(integer(3, "session"));
-    d.operationType = static_cast<int>(integer(4, "operation"));
-    d.amount = Currency::fromScaled(integer(5, "amount"));
+    d.fiscalSign = static_cast<uint32_t>(integer(2, "fiscal_sign", 0, UINT32_MAX));
+    d.session = static_cast<int>(integer(3, "session", 0, RegisterLimits::MaxShiftNumber));
+    d.operationType = static_cast<int>(integer(4, "operation", 0, 4));
+    d.amount = Currency::fromScaled(integer(5, "amount", 0, RegisterLimits::MaxCash.scaled()));
     d.tlv = query.bytes(6);
     // A cut document would read as one without its last tags.
     const qsizetype wholeTags = Tlv::forEachEntry(d.tlv, [](uint16_t, QByteArrayView) {});
@@ -132,13 +130,17 @@ QByteArray registrationsText(const std::vector<Registration> &registrations)
 std::vector<Registration> registrationsFromJson(const QJsonObject &json)
 {
     using namespace StoredRecord;
+    using RegisterLimits::MaxByte;
+    const auto byte = [](const QJsonObject &o, const char *key) { return static_cast<int>(integer(o, key, 0, MaxByte)); };
     std::vector<Registration> registrations;
     for (const QJsonValue &value : array(json, "registrations")) {
         const QJsonObject o = object(value, "registrations");
-        registrations.push_back({integer(o, "document"), dateTime(o, "date"),
-                                 static_cast<uint32_t>(integer(o, "fiscalSign", 0, UINT32_MAX)), text(o, "inn"),
-                                 text(o, "rnm"), integer(o, "taxType"), integer(o, "workMode"),
-                                 integer(o, "workModeEx"), integer(o, "reasonCode"), integer(o, "reasonCodeEx")});
+        registrations.push_back({static_cast<int>(integer(o, "document", 0, RegisterLimits::MaxDocumentNumber)),
+                                 dateTime(o, "date"), static_cast<uint32_t>(integer(o, "fiscalSign", 0, UINT32_MAX)),
+                                 text(o, "inn"), text(o, "rnm"), byte(o, "taxType"), byte(o, "workMode"),
+                                 byte(o, "workModeEx"), byte(o, "reasonCode"),
+                                 // The reasons' 32 bits, carried in a signed number as the register answers them.
+                                 static_cast<int>(integer(o, "reasonCodeEx", INT32_MIN, INT32_MAX))});
     }
     return registrations;
 }
@@ -234,7 +236,8 @@ std::optional<OfdTicket> FiscalStorage::ticket(const EmulatorDatabase &database,
 
 const FiscalDocument &FiscalStorage::storeDocument(FiscalDocument document, uint32_t fiscalSign)
 {
-    document.number = ++FLastDocument;
+    FLastDocument = RegisterLimits::incremented(FLastDocument, RegisterLimits::MaxDocumentNumber);
+    document.number = FLastDocument;
     document.fiscalSign = fiscalSign;
     document.tlv = Tlv::unixTime(Tag::DateTime, document.date) + Tlv::uint32(Tag::DocumentNumber, static_cast<uint32_t>(document.number))
                    + document.tlv + Tlv::uint32(Tag::FiscalSign, fiscalSign);
@@ -411,21 +414,22 @@ void FiscalStorage::fromJson(const QJsonObject &json)
     using namespace StoredRecord;
     // A reload may follow a rollback or another program's reset, which number documents anew.
     FReadDate.reset();
-    FLifeState = integer(json, "lifeState");
+    using RegisterLimits::MaxDocumentNumber;
+    FLifeState = static_cast<int>(integer(json, "lifeState", 0, RegisterLimits::MaxByte));
     FSerial = text(json, "serial");
-    FLastDocument = static_cast<int>(integer(json, "lastDocument", 0, INT32_MAX - 1));
-    FFirstUnsent = static_cast<int>(integer(json, "firstUnsent", 1, INT32_MAX));
-    FOpenDocument = integer(json, "openDocument");
+    FLastDocument = static_cast<int>(integer(json, "lastDocument", 0, MaxDocumentNumber));
+    FFirstUnsent = static_cast<int>(integer(json, "firstUnsent", 1, MaxDocumentNumber + 1));
+    FOpenDocument = static_cast<int>(integer(json, "openDocument", 0, RegisterLimits::MaxByte));
     FRegistrations = registrationsFromJson(json);
     FDocumentTags = hex(json, "documentTags");
-    FCompositeTag = integer(json, "compositeTag");
+    FCompositeTag = static_cast<int>(integer(json, "compositeTag", 0, RegisterLimits::MaxTag));
     FComposite = hex(json, "composite");
     // A record from before storages could be replaced holds the only storage the register has had.
     FReplaced.clear();
     if (json.contains(QLatin1String("replaced"))) {
         for (const QJsonValue &value : array(json, "replaced")) {
             const QJsonObject o = object(value, "replaced");
-            FReplaced.push_back({text(o, "serial"), static_cast<int>(integer(o, "lastDocument", 0, INT32_MAX)),
+            FReplaced.push_back({text(o, "serial"), static_cast<int>(integer(o, "lastDocument", 0, MaxDocumentNumber)),
                                  registrationsFromJson(o)});
         }
     }
@@ -435,7 +439,8 @@ void FiscalStorage::fromJson(const QJsonObject &json)
     if (json.contains(QLatin1String("tickets"))) {
         for (const QJsonValue &value : array(json, "tickets")) {
             const QJsonObject o = object(value, "tickets");
-            FNewTickets.push_back({integer(o, "document"), dateTime(o, "date"), hex(o, "sign")});
+            FNewTickets.push_back({static_cast<int>(integer(o, "document", 1, MaxDocumentNumber)), dateTime(o, "date"),
+                                   hex(o, "sign")});
         }
         touch();
     }

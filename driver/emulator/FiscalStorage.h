@@ -113,7 +113,8 @@ public:
     bool addToComposite(const QByteArray &tlv);
     std::optional<QByteArray> takeComposite(int tag);
 
-    // Numbers the document, signs it and keeps it; returns the stored document.
+    // Numbers the document, signs it and keeps it; returns the stored document. Throws EAccumulationOverflow,
+    // nothing kept, when the numbers have run out.
     const FiscalDocument &storeDocument(FiscalDocument document, uint32_t fiscalSign);
 
     std::optional<FiscalDocument> find(const EmulatorDatabase &database, int number) const;

@@ -1,5 +1,7 @@
 #include "driver/emulator/LegacyFiscalMemory.h"
 
+#include "driver/emulator/RegisterLimits.h"
+
 #include <QJsonArray>
 
 using StoredRecord::isoText;
@@ -51,27 +53,31 @@ QJsonObject LegacyFiscalMemory::toJson() const
 void LegacyFiscalMemory::fromJson(const QJsonObject &json)
 {
     using namespace StoredRecord;
+    using RegisterLimits::MaxShiftNumber;
     FTaxPassword = static_cast<int32_t>(integer(json, "taxPassword", 0, 99999999));
     FFiscalizations.clear();
     for (const QJsonValue &value : array(json, "fiscalizations")) {
         const QJsonObject f = object(value, "fiscalizations");
-        FFiscalizations.push_back({integer(f, "number"), dateTime(f, "date"), text(f, "rnm"), text(f, "inn"),
+        FFiscalizations.push_back({static_cast<int>(integer(f, "number", 1, MaxFiscalizations)), dateTime(f, "date"),
+                                   text(f, "rnm"), text(f, "inn"),
                                    static_cast<int32_t>(integer(f, "taxPassword", 0, 99999999)),
-                                   integer(f, "sessionNumber")});
+                                   static_cast<int>(integer(f, "sessionNumber", 0, MaxShiftNumber))});
     }
     FShifts.clear();
     for (const QJsonValue &value : array(json, "shifts")) {
         const QJsonObject s = object(value, "shifts");
-        ShiftRecord shift{integer(s, "number"), dateTime(s, "date"), {}};
+        ShiftRecord shift{static_cast<int>(integer(s, "number", 0, MaxShiftNumber)), dateTime(s, "date"), {}};
+        // A shift's totals are those of its cash registers.
         const QJsonArray totals = array(s, "totals", 4);
         for (int i = 0; i < 4; ++i)
-            shift.totals[static_cast<std::size_t>(i)] = money(totals.at(i), "totals");
+            shift.totals[static_cast<std::size_t>(i)] = money(totals.at(i), "totals", Currency(), RegisterLimits::MaxCash);
         FShifts.push_back(shift);
     }
     FActivations.clear();
     for (const QJsonValue &value : array(json, "activations")) {
         const QJsonObject a = object(value, "activations");
-        FActivations.push_back({integer(a, "number"), dateTime(a, "date"), integer(a, "sessionNumber"), text(a, "eklzNumber")});
+        FActivations.push_back({static_cast<int>(integer(a, "number", 1, MaxFiscalizations)), dateTime(a, "date"),
+                                static_cast<int>(integer(a, "sessionNumber", 0, MaxShiftNumber)), text(a, "eklzNumber")});
     }
     FFullReportPrinting = boolean(json, "fullReportPrinting");
 }

@@ -148,7 +148,7 @@ int32_t refund(OperationContext &ctx)
     if (payment->status != NorbixPayments::Paid && payment->status != NorbixPayments::PartlyRefunded)
         return refuse(ctx, ResultCodes::WrongOperation, QStringLiteral("only a paid payment can be refunded"));
     const Currency amount = ctx.props.get<ZelfaProperty::Summ1>();
-    if (amount <= Currency() || payment->refunded + amount > payment->amount)
+    if (amount <= Currency() || amount > payment->amount - payment->refunded)
         return refuse(ctx, ResultCodes::InvalidParameters, QStringLiteral("refund above what is left of the payment"));
     payment->refunded += amount;
     payment->status = payment->refunded == payment->amount ? NorbixPayments::Refunded : NorbixPayments::PartlyRefunded;

@@ -2,6 +2,8 @@
 
 #include <QJsonArray>
 
+#include <limits>
+
 std::optional<NorbixPayments::Payment> NorbixPayments::find(const QString &serverPaymentId) const
 {
     const auto it = FPayments.constFind(serverPaymentId);
@@ -53,8 +55,10 @@ void NorbixPayments::fromJson(const QJsonObject &json)
         Payment payment;
         payment.clientPaymentId = StoredRecord::text(item, "clientPaymentId");
         payment.payData = StoredRecord::text(item, "payData");
-        payment.amount = StoredRecord::money(item, "amount");
-        payment.refunded = StoredRecord::money(item, "refunded");
+        // What is refunded never passes the amount, so what is left of it is always a Currency.
+        payment.amount = StoredRecord::money(item, "amount", Currency(),
+                                             Currency::fromScaled(std::numeric_limits<int64_t>::max()));
+        payment.refunded = StoredRecord::money(item, "refunded", Currency(), payment.amount);
         payment.status = static_cast<int>(StoredRecord::integer(item, "status", New, Refunding));
         payments.insert(StoredRecord::text(item, "serverPaymentId"), payment);
     }

@@ -3,6 +3,7 @@
 #include "driver/CRCUtils.h"
 #include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/FiscalStorage.h"
+#include "driver/emulator/RegisterLimits.h"
 #include "driver/emulator/SqlStatement.h"
 #include "driver/emulator/Tlv.h"
 #include "driver/TagNumbers.h"
@@ -39,7 +40,8 @@ const StoredNotification &NotificationStore::add(const QByteArray &body)
     qToLittleEndian(static_cast<uint16_t>(body.size()), data.data());
     data += body;
     qToLittleEndian(notificationChecksum(data), data.data() + 2);
-    FItems.push_back({++FLastNumber, data});
+    FLastNumber = RegisterLimits::incremented(FLastNumber, RegisterLimits::MaxNotificationNumber);
+    FItems.push_back({FLastNumber, data});
     FAddedRows.push_back(FItems.back());
     touch();
     return FItems.back();
@@ -126,7 +128,8 @@ QJsonObject NotificationStore::toJson() const
 void NotificationStore::fromJson(const QJsonObject &json)
 {
     using namespace StoredRecord;
-    FLastNumber = integer(json, "lastNumber");
+    using RegisterLimits::MaxNotificationNumber;
+    FLastNumber = static_cast<int32_t>(integer(json, "lastNumber", 0, MaxNotificationNumber));
     FReadIndex = static_cast<std::size_t>(integer(json, "readIndex", 0, INT32_MAX));
     FReadOffset = static_cast<int32_t>(integer(json, "readOffset", 0, INT32_MAX));
     FArchiveOpen = boolean(json, "archiveOpen");
@@ -135,7 +138,8 @@ void NotificationStore::fromJson(const QJsonObject &json)
     if (json.contains(QLatin1String("archiveDocuments"))) {
         // An older record kept the archive read inside itself: it moves into rows with the next write.
         for (const QJsonValue &value : array(json, "archiveDocuments"))
-            FArchiveDocuments.push_back(static_cast<int>(integer(value, "archiveDocuments", 0, INT32_MAX)));
+            FArchiveDocuments.push_back(
+                static_cast<int>(integer(value, "archiveDocuments", 0, RegisterLimits::MaxDocumentNumber)));
         FArchiveRestarted = true;
         FArchiveSaved = 0;
         touch();
@@ -149,7 +153,7 @@ void NotificationStore::fromJson(const QJsonObject &json)
     if (FItemsInRecord) {
         for (const QJsonValue &value : array(json, "notifications")) {
             const QJsonObject o = object(value, "notifications");
-            FItems.push_back({integer(o, "number"), hex(o, "data")});
+            FItems.push_back({static_cast<int32_t>(integer(o, "number", 1, MaxNotificationNumber)), hex(o, "data")});
         }
         // They move into rows with the next write.
         FAddedRows = FItems;
@@ -184,7 +188,8 @@ void NotificationStore::loadRows(QSqlDatabase &db)
     if (!FArchiveRestarted) {
         StoredRecord::ensure(query.exec(QStringLiteral("SELECT document FROM archive_reading ORDER BY position")), query);
         while (query.next())
-            FArchiveDocuments.push_back(query.value(0).toInt());
+            FArchiveDocuments.push_back(static_cast<int>(
+                StoredRecord::columnInteger(query.value(0).toString(), "document", 0, RegisterLimits::MaxDocumentNumber)));
         if (FArchiveDocuments.size() != FArchiveSaved)
             throw EStoredRecordError(
                 QCoreApplication::translate("EmulatorStore", "документов чтения архива %1 вместо %2")
@@ -195,7 +200,9 @@ void NotificationStore::loadRows(QSqlDatabase &db)
         return;
     StoredRecord::ensure(query.exec(QStringLiteral("SELECT number, data FROM notifications ORDER BY number")), query);
     while (query.next())
-        FItems.push_back({query.value(0).toInt(), query.value(1).toByteArray()});
+        FItems.push_back({static_cast<int32_t>(StoredRecord::columnInteger(query.value(0).toString(), "number", 1,
+                                                                          RegisterLimits::MaxNotificationNumber)),
+                          query.value(1).toByteArray()});
     if (FItems.size() != FStoredCount)
         throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "уведомлений %1 вместо %2")
                                      .arg(FItems.size())

@@ -34,7 +34,8 @@ class NotificationStore final : public StatePart
 public:
     static constexpr int BlockSize = 100;
 
-    // Numbers the body and keeps it as a notification with its checksum; returns the stored notification.
+    // Numbers the body and keeps it as a notification with its checksum; returns the stored notification. Throws
+    // EAccumulationOverflow, nothing kept, when the numbers have run out.
     const StoredNotification &add(const QByteArray &body);
     // A receipt with marked goods (tag 1162) makes a notification of its marking tags.
     void noteDocument(const FiscalDocument &document);

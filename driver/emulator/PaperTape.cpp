@@ -131,11 +131,11 @@ void PaperTape::fromJson(const QJsonObject &json)
         if (entry.size() != 5)
             throw EStoredRecordError(
                 QCoreApplication::translate("EmulatorStore", "запись ленты не является массивом из 5 элементов"));
-        FNewest.push_back({static_cast<TapeEntry::Kind>(integer(entry[0], "kind", 0, 4)),
-                           static_cast<int>(integer(entry[1], "font", INT32_MIN, INT32_MAX)),
-                           static_cast<int>(integer(entry[2], "count", INT32_MIN, INT32_MAX)),
+        FNewest.push_back({static_cast<TapeEntry::Kind>(integer(entry[0], "kind", 0, TapeEntry::MaxKind)),
+                           static_cast<int>(integer(entry[1], "font", 0, TapeEntry::MaxFont)),
+                           static_cast<int>(integer(entry[2], "count", 0, TapeEntry::MaxCount)),
                            text(entry[4], "text"),
-                           static_cast<TapeEntry::Station>(integer(entry[3], "station", 0, 2))});
+                           static_cast<TapeEntry::Station>(integer(entry[3], "station", 0, TapeEntry::MaxStation))});
     }
 }
 
@@ -252,10 +252,20 @@ std::vector<TapeEntry> PaperTape::entries(const EmulatorDatabase &database) cons
                                  "(SELECT * FROM tape ORDER BY id DESC LIMIT ?) ORDER BY id"));
     query.addBindValue(KeptEntries - static_cast<int>(FNewest.size()));
     ensureTape(query.exec(), query);
-    while (query.next())
-        result.push_back({static_cast<TapeEntry::Kind>(query.value(0).toInt()), query.value(1).toInt(),
-                          query.value(2).toInt(), query.value(3).toString(),
-                          static_cast<TapeEntry::Station>(query.value(4).toInt())});
+    // An empty font or count, which older files may hold, reads as 0.
+    const auto column = [&](int index, const char *name, int maximum) {
+        const QVariant value = query.value(index);
+        return value.isNull() ? 0 : static_cast<int>(StoredRecord::columnInteger(value.toString(), name, 0, maximum));
+    };
+    try {
+        while (query.next())
+            result.push_back({static_cast<TapeEntry::Kind>(column(0, "kind", TapeEntry::MaxKind)),
+                              column(1, "font", TapeEntry::MaxFont), column(2, "count", TapeEntry::MaxCount),
+                              query.value(3).toString(),
+                              static_cast<TapeEntry::Station>(column(4, "station", TapeEntry::MaxStation))});
+    } catch (const EStoredRecordError &e) {
+        throw StoredRecord::unreadable(database.path(), QStringLiteral("tape"), e.message());
+    }
     result.insert(result.end(), FNewest.begin(), FNewest.end());
     return result;
 }

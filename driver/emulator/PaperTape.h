@@ -15,6 +15,12 @@ struct TapeEntry
     enum class Kind { Text, Feed, Cut, Graphics, Barcode };
     // Where a line went: the receipt ribbon, the journal (control) ribbon or the slip document.
     enum class Station { Receipt, Journal, Slip };
+    // What a stored entry may hold: a font and the lines fed come in one byte of a command.
+    static constexpr int MaxKind = static_cast<int>(Kind::Barcode);
+    static constexpr int MaxStation = static_cast<int>(Station::Slip);
+    static constexpr int MaxFont = 0xFF;
+    static constexpr int MaxCount = 0xFF;
+
     Kind kind = Kind::Text;
     int font = 1;      // Text: the font number
     int count = 1;     // Feed: lines fed; Cut: 0 full, 1 partial
@@ -52,7 +58,8 @@ public:
     // Takes back the newest entries from the given position on (what a report kept in memory printed).
     std::vector<TapeEntry> takeNewestFrom(std::size_t first);
 
-    // The newest KeptEntries entries printed, oldest first.
+    // The newest KeptEntries entries printed, oldest first. Throws EStoredRecordError naming the file when a
+    // stored entry holds a number outside its range.
     std::vector<TapeEntry> entries(const EmulatorDatabase &database) const;
 
     QJsonObject toJson() const override;

@@ -10,10 +10,16 @@ using StoredRecord::ensure;
 
 namespace {
 
-PrintBufferLine lineOf(const SqlStatement &row)
+// A stored line whose font or station is outside its range stops the call, naming the file.
+PrintBufferLine lineOf(const EmulatorDatabase &database, const SqlStatement &row)
 {
-    return {row.text(0), static_cast<int>(row.integer(1)), static_cast<TapeEntry::Station>(row.integer(2)),
-            row.integer(3) != 0};
+    try {
+        return {row.text(0), static_cast<int>(StoredRecord::columnInteger(row.text(1), "font", 0, TapeEntry::MaxFont)),
+                static_cast<TapeEntry::Station>(StoredRecord::columnInteger(row.text(2), "station", 0, TapeEntry::MaxStation)),
+                row.integer(3) != 0};
+    } catch (const EStoredRecordError &e) {
+        throw StoredRecord::unreadable(database.path(), QStringLiteral("print_buffer"), e.message());
+    }
 }
 
 } // namespace
@@ -73,7 +79,7 @@ std::vector<PrintBufferLine> PrintBuffer::takeUnprinted()
     SqlStatement &select = FDatabase.statement(
         QStringLiteral("SELECT text, font, station, printed FROM print_buffer WHERE NOT printed ORDER BY seq"));
     forEachRow(select, [&](const SqlStatement &row) {
-        lines.push_back(lineOf(row));
+        lines.push_back(lineOf(FDatabase, row));
         lines.back().printed = true;
     });
     if (lines.empty())
@@ -99,6 +105,6 @@ std::optional<PrintBufferLine> PrintBuffer::line(int index) const
     SqlStatement &select = FDatabase.statement(
         QStringLiteral("SELECT text, font, station, printed FROM print_buffer ORDER BY seq LIMIT 1 OFFSET ?"));
     std::optional<PrintBufferLine> found;
-    forEachRow(select.bind(0, index), [&](const SqlStatement &row) { found = lineOf(row); });
+    forEachRow(select.bind(0, index), [&](const SqlStatement &row) { found = lineOf(FDatabase, row); });
     return found;
 }

@@ -2,6 +2,7 @@
 
 #include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/PrintableText.h"
+#include "driver/emulator/RegisterLimits.h"
 #include "driver/emulator/SqlStatement.h"
 #include "driver/emulator/TagFormat.h"
 
@@ -13,6 +14,29 @@
 #include <cmath>
 #include <iterator>
 #include <span>
+
+namespace {
+
+constexpr double MaxItemQuantity = 9999999.0;
+// Well inside what Currency holds, so the amount's rounding and scaling cannot overflow.
+constexpr double MaxItemAmountScaled = 0x1p62;
+constexpr int Departments = 16;
+
+} // namespace
+
+bool validItemTerms(Currency price, double quantity)
+{
+    // NaN fails every comparison, and an infinity or a huge quantity the bounds.
+    return price >= Currency() && price <= RegisterLimits::MaxCommandAmount && quantity > 0.0
+           && quantity <= MaxItemQuantity && static_cast<double>(price.scaled()) <= MaxItemAmountScaled / quantity;
+}
+
+bool validItem(const ReceiptItem &item)
+{
+    const auto isByte = [](int value) { return value >= 0 && value <= RegisterLimits::MaxByte; };
+    return validItemTerms(item.price, item.quantity) && item.department >= 1 && item.department <= Departments
+           && isByte(item.tax) && isByte(item.paymentTypeSign) && isByte(item.paymentItemSign);
+}
 
 Currency itemAmount(Currency price, double quantity)
 {
@@ -53,20 +77,47 @@ void ReceiptModel::addItem(ReceiptItem item)
 {
     // The name goes into the fiscal document whole, line breaks included.
     checkPrintable(item.name);
+    if (!addToTotals(item))
+        throw EAccumulationOverflow();
     FItems.push_back(std::move(item));
     touch();
 }
 
 void ReceiptModel::addDiscount(Currency amount)
 {
-    FDiscounts += amount;
+    FDiscounts = RegisterLimits::accumulated(FDiscounts, amount, RegisterLimits::MaxCash);
     touch();
 }
 
 void ReceiptModel::addCharge(Currency amount)
 {
-    FCharges += amount;
+    FCharges = RegisterLimits::accumulated(FCharges, amount, RegisterLimits::MaxCash);
     touch();
+}
+
+bool ReceiptModel::addToTotals(const ReceiptItem &item)
+{
+    const auto withinReceipt = [](std::optional<Currency> total) {
+        return total && *total >= Currency() && *total <= RegisterLimits::MaxCash;
+    };
+    Currency &department = FDepartmentTotals[static_cast<std::size_t>(item.department - 1)];
+    const std::optional<Currency> items = FItemsTotal.checkedAdd(item.amount);
+    const std::optional<Currency> inDepartment = department.checkedAdd(item.amount);
+    if (!withinReceipt(items) || !withinReceipt(inDepartment))
+        return false;
+    FItemsTotal = *items;
+    department = *inDepartment;
+    return true;
+}
+
+void ReceiptModel::sumStoredItems()
+{
+    FItemsTotal = Currency();
+    FDepartmentTotals = {};
+    for (const ReceiptItem &item : FItems)
+        if (!addToTotals(item))
+            throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "итог чека вне диапазона 0..%1")
+                                         .arg(RegisterLimits::MaxCash.toString(2)));
 }
 
 void ReceiptModel::close()
@@ -78,6 +129,8 @@ void ReceiptModel::close()
     FItems.clear();
     FDiscounts = Currency();
     FCharges = Currency();
+    FItemsTotal = Currency();
+    FDepartmentTotals = {};
 }
 
 bool ReceiptModel::addItemTags(const QByteArray &tlv)
@@ -89,22 +142,6 @@ bool ReceiptModel::addItemTags(const QByteArray &tlv)
     FCleanItems = std::min(FCleanItems, FItems.size() - 1);
     touch();
     return true;
-}
-
-Currency ReceiptModel::itemsTotal() const
-{
-    Currency sum;
-    for (const ReceiptItem &item : FItems)
-        sum += item.amount;
-    return sum;
-}
-
-std::array<Currency, 16> ReceiptModel::totalsByDepartment() const
-{
-    std::array<Currency, 16> totals{};
-    for (const ReceiptItem &item : FItems)
-        totals[static_cast<std::size_t>(item.department - 1)] += item.amount;
-    return totals;
 }
 
 QByteArray ReceiptModel::itemRecord(const ReceiptItem &item)
@@ -125,16 +162,22 @@ QByteArray ReceiptModel::itemRecord(const ReceiptItem &item)
 ReceiptItem ReceiptModel::itemFromJson(const QJsonObject &o)
 {
     using namespace StoredRecord;
-    // The department indexes the per-department totals.
-    return {text(o, "name"),
-            money(o, "price"),
-            number(o, "quantity"),
-            money(o, "amount"),
-            static_cast<int>(integer(o, "department", 1, 16)),
-            integer(o, "tax"),
-            integer(o, "paymentTypeSign"),
-            integer(o, "paymentItemSign"),
-            hex(o, "tags")};
+    using RegisterLimits::MaxByte;
+    using RegisterLimits::MaxCash;
+    // The department indexes the per-department totals; a storno's amount is below zero.
+    ReceiptItem item{text(o, "name"),
+                     money(o, "price", Currency(), RegisterLimits::MaxCommandAmount),
+                     number(o, "quantity"),
+                     money(o, "amount", -MaxCash, MaxCash),
+                     static_cast<int>(integer(o, "department", 1, Departments)),
+                     static_cast<int>(integer(o, "tax", 0, MaxByte)),
+                     static_cast<int>(integer(o, "paymentTypeSign", 0, MaxByte)),
+                     static_cast<int>(integer(o, "paymentItemSign", 0, MaxByte)),
+                     hex(o, "tags")};
+    if (!validItem(item))
+        throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "строка чека с ценой %1 и количеством %2 недопустима")
+                                     .arg(item.price.toString(2), QString::number(item.quantity, 'g', 17)));
+    return item;
 }
 
 QByteArray ReceiptModel::record() const
@@ -161,8 +204,8 @@ void ReceiptModel::fromJson(const QJsonObject &json)
     FDocument = static_cast<Document>(integer(json, "document", 0, 2));
     FType = static_cast<ReceiptType>(integer(json, "type", 0, 3));
     FCorrection = boolean(json, "correction");
-    FDiscounts = money(json, "discounts");
-    FCharges = money(json, "charges");
+    FDiscounts = money(json, "discounts", Currency(), RegisterLimits::MaxCash);
+    FCharges = money(json, "charges", Currency(), RegisterLimits::MaxCash);
     FItems.clear();
     // The record's lines are the newest; the rows before them are read next. A record of an older file holds
     // either all its lines (no count) or none (all in rows, no array).
@@ -177,6 +220,8 @@ void ReceiptModel::fromJson(const QJsonObject &json)
         FItems.push_back(itemFromJson(object(value, "items")));
     FRowItems = FCleanItems = 0;
     FRowsToRead = static_cast<std::size_t>(count - newestItems.size());
+    if (FRowsToRead == 0)
+        sumStoredItems();
 }
 
 void ReceiptModel::createSchema(QSqlDatabase &db)
@@ -216,6 +261,7 @@ void ReceiptModel::loadRows(QSqlDatabase &db)
     FItems.insert(FItems.begin(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
     FRowItems = FCleanItems = rows.size();
     FRowsToRead = 0;
+    sumStoredItems();
 }
 
 bool ReceiptModel::newestOverflow() const

@@ -42,6 +42,8 @@ public:
     void openNonFiscal();
     void close();
 
+    // Each throws EAccumulationOverflow, with nothing changed, when a total of the receipt would leave 0 to
+    // RegisterLimits::MaxCash.
     void addItem(ReceiptItem item);
     void addDiscount(Currency amount);
     void addCharge(Currency amount);
@@ -49,12 +51,12 @@ public:
     bool addItemTags(const QByteArray &tlv);
 
     const std::vector<ReceiptItem> &items() const { return FItems; }
-    Currency itemsTotal() const;
+    Currency itemsTotal() const { return FItemsTotal; }
     Currency discounts() const { return FDiscounts; }
     Currency charges() const { return FCharges; }
     Currency total() const { return itemsTotal() - FDiscounts + FCharges; }
     int operationCount() const { return static_cast<int>(FItems.size()); }
-    std::array<Currency, 16> totalsByDepartment() const;
+    const std::array<Currency, 16> &totalsByDepartment() const { return FDepartmentTotals; }
 
     QJsonObject toJson() const override;
     QByteArray record() const override;
@@ -64,7 +66,7 @@ public:
     static void createSchema(QSqlDatabase &db);
     static void clear(QSqlDatabase &db);
 
-    // A line's row as it is stored.
+    // A line's row as it is stored. A line read back passes the check of a line being added (validItem).
     static QByteArray itemRecord(const ReceiptItem &item);
     static ReceiptItem itemFromJson(const QJsonObject &json);
 
@@ -75,6 +77,10 @@ public:
 
 private:
     bool newestOverflow() const;
+    // Adds the line to the totals; false, with them unchanged, when one would leave what a receipt carries.
+    bool addToTotals(const ReceiptItem &item);
+    // The totals of the lines read back; throws EStoredRecordError when they leave what a receipt carries.
+    void sumStoredItems();
 
     Document FDocument = Document::None;
     ReceiptType FType = ReceiptType::Sale;
@@ -82,6 +88,8 @@ private:
     std::vector<ReceiptItem> FItems;
     Currency FDiscounts;
     Currency FCharges;
+    Currency FItemsTotal;
+    std::array<Currency, 16> FDepartmentTotals{};
     // Lines [0, FRowItems) are the table's first rows, of which [0, FCleanItems) are stored as they are in
     // memory; the lines after them are the record's.
     std::size_t FRowItems = 0;
@@ -89,6 +97,11 @@ private:
     std::size_t FRowsToRead = 0; // the rows before the record's lines, from reading the record to reading them
 };
 
+// Whether the register takes a line of these terms: a price of a command's width, a quantity above 0 and up to
+// its largest, and a product far from overflowing. Only such terms are multiplied.
+bool validItemTerms(Currency price, double quantity);
+// The terms, a department 1-16, and a tax group and payment signs of one byte each.
+bool validItem(const ReceiptItem &item);
 // An amount of price x quantity, rounded to kopecks half away from zero.
 Currency itemAmount(Currency price, double quantity);
 // The decimals a register keeps of an item quantity: 3, or 6 with increased quantity precision.

@@ -71,22 +71,6 @@ int32_t prepareReceipt(OperationContext &ctx, ReceiptType type)
     return ResultCodes::Ok;
 }
 
-constexpr double MaxItemQuantity = 9999999.0;
-// Well inside what Currency holds, so the amount's rounding and scaling cannot overflow.
-constexpr double MaxItemAmountScaled = 0x1p62;
-
-// Only such terms are multiplied: NaN fails every comparison, and an infinity or a huge quantity the bounds.
-bool validItemTerms(Currency price, double quantity)
-{
-    return price >= Currency() && quantity > 0.0 && quantity <= MaxItemQuantity
-           && static_cast<double>(price.scaled()) <= MaxItemAmountScaled / quantity;
-}
-
-bool validItem(Currency price, double quantity, int department)
-{
-    return validItemTerms(price, quantity) && department >= 1 && department <= 16;
-}
-
 } // namespace
 
 namespace Emulator {
@@ -95,7 +79,7 @@ int32_t addItem(OperationContext &ctx, ReceiptType type, uint16_t command, Recei
 {
     if (const int32_t result = ctx.sendCommand(command))
         return result;
-    if (!validItem(item.price, item.quantity, item.department))
+    if (!validItem(item))
         return ResultCodes::InvalidParameters;
     if (const int32_t result = prepareReceipt(ctx, type))
         return result;
@@ -228,7 +212,7 @@ int32_t stornoItem(OperationContext &ctx, uint16_t command, ReceiptItem item)
 {
     if (const int32_t result = requireReceipt(ctx, command))
         return result;
-    if (!validItem(item.price, item.quantity, item.department))
+    if (!validItem(item))
         return ResultCodes::InvalidParameters;
     if (item.amount > model(ctx).receipt.totalsByDepartment()[static_cast<std::size_t>(item.department - 1)])
         return ResultCodes::WrongOperation;

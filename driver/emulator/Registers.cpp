@@ -1,6 +1,7 @@
 #include "Registers.h"
 
 #include "driver/emulator/EmulatorDatabase.h"
+#include "driver/emulator/RegisterLimits.h"
 #include "driver/emulator/SqlStatement.h"
 
 #include <QCoreApplication>
@@ -244,21 +245,49 @@ bool Registers::isReserveOperation(int number, bool fiscalStorage)
     return !findRange(Kind::Operation, number) && !findPair(number, fiscalStorage);
 }
 
-void Registers::addCash(int number, Currency amount)
+int32_t Registers::maxOperations(int number)
+{
+    const bool longCount = number == AllReceiptsCount || number == AllCashInsCount || number == AllCashOutsCount;
+    return longCount ? RegisterLimits::MaxLongCount : RegisterLimits::MaxCount;
+}
+
+void Registers::Accumulation::add(int number, Currency amount)
 {
     if (amount != Currency())
-        setCash(number, FCash[at(number)] + amount);
+        cash.emplace_back(number, amount);
+}
+
+void Registers::Accumulation::count(int number)
+{
+    counts.push_back(number);
+}
+
+void Registers::Accumulation::countReceipt(ReceiptType type)
+{
+    count(FirstReceiptCount + typeIndex(type));
+    count(AllReceiptsCount);
+}
+
+void Registers::apply(const Accumulation &changes)
+{
+    std::vector<Currency> sums;
+    sums.reserve(changes.cash.size());
+    for (const auto &[number, amount] : changes.cash)
+        sums.push_back(RegisterLimits::accumulated(FCash[at(number)], amount, RegisterLimits::MaxCash));
+    std::vector<int32_t> counts;
+    counts.reserve(changes.counts.size());
+    for (const int number : changes.counts)
+        counts.push_back(RegisterLimits::incremented(FOperations[at(number)], maxOperations(number)));
+    for (std::size_t i = 0; i < sums.size(); ++i)
+        setCash(changes.cash[i].first, sums[i]);
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        setOperation(changes.counts[i], counts[i]);
 }
 
 void Registers::setCash(int number, Currency value)
 {
     if (assign(FCash, FChangedCash, number, value))
         touch();
-}
-
-void Registers::count(int number)
-{
-    setOperation(number, FOperations[at(number)] + 1);
 }
 
 void Registers::setOperation(int number, int32_t value)
@@ -270,34 +299,31 @@ void Registers::setOperation(int number, int32_t value)
 void Registers::addReceipt(const ClosedReceipt &receipt)
 {
     const int type = typeIndex(receipt.type);
+    Accumulation changes;
     for (int department = 0; department < 16; ++department)
-        addCash(FirstDepartmentCash + type * 16 + department, receipt.byDepartment[at(department)]);
-    addCash(FirstDiscountCash + type, receipt.discounts);
-    addCash(FirstChargeCash + type, receipt.charges);
-    // The change goes back in cash: the payment registers count what stays paid.
+        changes.add(FirstDepartmentCash + type * 16 + department, receipt.byDepartment[at(department)]);
+    changes.add(FirstDiscountCash + type, receipt.discounts);
+    changes.add(FirstChargeCash + type, receipt.charges);
+    // The change goes back in cash: the payment registers count what stays paid (the change never passes the
+    // cash paid, and both are amounts of a command, so the difference cannot overflow).
     std::array<Currency, 16> paid = receipt.payments;
     paid[0] -= receipt.change;
     for (int payment = 0; payment < PaymentTypes; ++payment) {
-        addCash(shiftPaymentCash(receipt.type, payment), paid[at(payment)]);
-        addCash(nonClearablePaymentCash(receipt.type, payment), paid[at(payment)]);
+        changes.add(shiftPaymentCash(receipt.type, payment), paid[at(payment)]);
+        changes.add(nonClearablePaymentCash(receipt.type, payment), paid[at(payment)]);
     }
-    addCash(FirstShiftTotalCash + type, receipt.total);
-    addCash(FirstGrandTotalCash + type, receipt.total);
-    addCash(FirstChangeCash + type, receipt.change);
+    changes.add(FirstShiftTotalCash + type, receipt.total);
+    changes.add(FirstGrandTotalCash + type, receipt.total);
+    changes.add(FirstChangeCash + type, receipt.change);
     // Cash paid for sales and purchase returns stays in the drawer; the others take it out.
     const bool cashComesIn = receipt.type == ReceiptType::Sale || receipt.type == ReceiptType::ReturnBuy;
-    addCash(DrawerCash, cashComesIn ? paid[0] : -paid[0]);
-    countReceipt(receipt.type);
+    changes.add(DrawerCash, cashComesIn ? paid[0] : -paid[0]);
+    changes.countReceipt(receipt.type);
     if (receipt.discounts != Currency())
-        count(FirstDiscountReceiptCount + type);
+        changes.count(FirstDiscountReceiptCount + type);
     if (receipt.charges != Currency())
-        count(FirstChargeReceiptCount + type);
-}
-
-void Registers::countReceipt(ReceiptType type)
-{
-    count(FirstReceiptCount + typeIndex(type));
-    count(AllReceiptsCount);
+        changes.count(FirstChargeReceiptCount + type);
+    apply(changes);
 }
 
 std::array<Currency, 16> Registers::nonClearablePayments(ReceiptType type) const
@@ -323,40 +349,53 @@ void Registers::addCorrection(int calculationSign, Currency amount)
     // Calculation signs 1-4 are sale, sale return, purchase, purchase return; a correction is a receipt of its type.
     static constexpr ReceiptType typeOfSign[] = {ReceiptType::Sale, ReceiptType::ReturnSale, ReceiptType::Buy,
                                                  ReceiptType::ReturnBuy};
-    addCash(FirstShiftCorrectionCash + calculationSign - 1, amount);
-    addCash(FirstCorrectionCash + calculationSign - 1, amount);
-    count(FirstCorrectionCount + calculationSign - 1);
-    countReceipt(typeOfSign[calculationSign - 1]);
+    Accumulation changes;
+    changes.add(FirstShiftCorrectionCash + calculationSign - 1, amount);
+    changes.add(FirstCorrectionCash + calculationSign - 1, amount);
+    changes.count(FirstCorrectionCount + calculationSign - 1);
+    changes.countReceipt(typeOfSign[calculationSign - 1]);
+    apply(changes);
 }
 
 void Registers::addCancelledReceipt()
 {
-    count(CancelledCount);
+    Accumulation changes;
+    changes.count(CancelledCount);
+    apply(changes);
 }
 
 void Registers::setGrandTotal(ReceiptType type, Currency total)
 {
+    if (total < Currency() || total > RegisterLimits::MaxCash)
+        throw EAccumulationOverflow();
     setCash(FirstGrandTotalCash + typeIndex(type), total);
 }
 
 void Registers::addCashIn(Currency amount)
 {
-    addCash(CashInCash, amount);
-    addCash(DrawerCash, amount);
-    count(CashInCount);
-    count(AllCashInsCount);
+    Accumulation changes;
+    changes.add(CashInCash, amount);
+    changes.add(DrawerCash, amount);
+    changes.count(CashInCount);
+    changes.count(AllCashInsCount);
+    apply(changes);
 }
 
 void Registers::addCashOut(Currency amount)
 {
-    addCash(CashOutCash, amount);
-    addCash(DrawerCash, -amount);
-    count(CashOutCount);
-    count(AllCashOutsCount);
+    Accumulation changes;
+    changes.add(CashOutCash, amount);
+    changes.add(DrawerCash, -amount);
+    changes.count(CashOutCount);
+    changes.count(AllCashOutsCount);
+    apply(changes);
 }
 
 void Registers::closeShift()
 {
+    Accumulation report;
+    report.count(ShiftReportCount);
+    apply(report);
     for (const RegisterRange &range : Ranges) {
         if (range.lifetime != Lifetime::Shift)
             continue;
@@ -367,7 +406,6 @@ void Registers::closeShift()
                 setOperation(number, 0);
         }
     }
-    count(ShiftReportCount);
 }
 
 QJsonObject Registers::toJson() const
@@ -425,8 +463,9 @@ void Registers::fromJson(const QJsonObject &json)
         if (FNumbersInRecord.test(number))
             throw EStoredRecordError(
                 QCoreApplication::translate("EmulatorStore", "регистр %1 записан в записи дважды").arg(number));
-        FCash[number] = StoredRecord::money(values[1], "newest");
-        FOperations[number] = static_cast<int32_t>(StoredRecord::integer(values[2], "newest", 0, INT32_MAX));
+        FCash[number] = StoredRecord::money(values[1], "newest", Currency(), RegisterLimits::MaxCash);
+        FOperations[number] =
+            static_cast<int32_t>(StoredRecord::integer(values[2], "newest", 0, maxOperations(static_cast<int>(number))));
         FNumbersInRecord.set(number);
     }
 }
@@ -441,16 +480,18 @@ void Registers::readOldRecord(const QJsonObject &json)
     FOperations = {};
     const QJsonArray cash = StoredRecord::array(json, "cash", OldCashCount);
     for (int i = 0; i < OldCashCount; ++i)
-        FCash[at(i)] = StoredRecord::money(cash.at(i), "cash");
+        FCash[at(i)] = StoredRecord::money(cash.at(i), "cash", Currency(), RegisterLimits::MaxCash);
     const QJsonArray counts = StoredRecord::array(json, "operations", OldOperationCount);
     for (int i = 0; i < OldOperationCount; ++i)
-        FOperations[at(i)] = static_cast<int32_t>(StoredRecord::integer(counts.at(i), "operations", 0, INT32_MAX));
+        FOperations[at(i)] = static_cast<int32_t>(StoredRecord::integer(counts.at(i), "operations", 0, maxOperations(i)));
     const QJsonArray payments = StoredRecord::array(json, "nonClearablePayments", 4 * PaymentTypes);
     for (int i = 0; i < 4 * PaymentTypes; ++i)
-        FCash[at(FirstNonClearablePaymentCash + i)] = StoredRecord::money(payments.at(i), "nonClearablePayments");
+        FCash[at(FirstNonClearablePaymentCash + i)] =
+            StoredRecord::money(payments.at(i), "nonClearablePayments", Currency(), RegisterLimits::MaxCash);
     const QJsonArray corrections = StoredRecord::array(json, "corrections", 4);
     for (int i = 0; i < 4; ++i)
-        FCash[at(FirstCorrectionCash + i)] = StoredRecord::money(corrections.at(i), "corrections");
+        FCash[at(FirstCorrectionCash + i)] =
+            StoredRecord::money(corrections.at(i), "corrections", Currency(), RegisterLimits::MaxCash);
     // The rows are written with the next write.
     FChangedCash.set();
     FChangedOperations.set();
@@ -505,9 +546,9 @@ void Registers::loadRows(QSqlDatabase &db)
             return EStoredRecordError(
                 QCoreApplication::translate("EmulatorStore", "регистр %1 %2 не читается").arg(kind, row.text(0)));
         };
-        if (number < 0 || number >= CashCount || !row.isInteger(1))
+        if (number < 0 || number >= CashCount || !row.isInteger(1) || cash < 0 || cash > RegisterLimits::MaxCash.scaled())
             throw refuse(CashKind);
-        if (!row.isInteger(2) || operation < 0 || operation > INT32_MAX)
+        if (!row.isInteger(2) || operation < 0 || operation > maxOperations(static_cast<int>(number)))
             throw refuse(OperationKind);
         const std::size_t index = at(static_cast<int>(number));
         read.set(index);

@@ -10,6 +10,8 @@
 #include <array>
 #include <bitset>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // The four receipt types of the register: sale (приход), purchase (расход) and their returns.
 enum class ReceiptType { Sale = 0, Buy = 1, ReturnSale = 2, ReturnBuy = 3 };
@@ -85,6 +87,8 @@ public:
         std::array<Currency, 16> payments{};
         Currency change;
     };
+    // Each change below (from addReceipt to closeShift) is made whole or not at all: it throws EAccumulationOverflow,
+    // nothing changed, when a register would leave what it can carry (RegisterLimits).
     void addReceipt(const ClosedReceipt &receipt);
     // Never cleared: the payment amounts (Summ1..16) of every receipt type, and correction totals by
     // calculation sign 1-4.
@@ -109,10 +113,20 @@ public:
     static void clear(QSqlDatabase &db);
 
 private:
-    void addCash(int number, Currency amount);
+    // What an operation register can hold, from 0; a cash register holds 0 to RegisterLimits::MaxCash.
+    static int32_t maxOperations(int number);
+    // The changes of one operation, checked together before any is made; each register at most once.
+    struct Accumulation
+    {
+        std::vector<std::pair<int, Currency>> cash;
+        std::vector<int> counts;
+
+        void add(int number, Currency amount);
+        void count(int number);
+        void countReceipt(ReceiptType type);
+    };
+    void apply(const Accumulation &changes);
     void setCash(int number, Currency value);
-    void count(int number);
-    void countReceipt(ReceiptType type);
     void setOperation(int number, int32_t value);
     void readOldRecord(const QJsonObject &json);
 

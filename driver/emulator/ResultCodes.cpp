@@ -33,6 +33,7 @@ constexpr Description Descriptions[] = {
     {NonCashAboveTotal, QT_TRANSLATE_NOOP("ResultCodes", "Сумма безналичной оплаты больше итога чека")},
     {ReceiptOpen, QT_TRANSLATE_NOOP("ResultCodes", "Открыт чек – операция невозможна")},
     {CommandBufferOverflow, QT_TRANSLATE_NOOP("ResultCodes", "Буфер команд переполнен, повторите команду")},
+    {AccumulationOverflow, QT_TRANSLATE_NOOP("ResultCodes", "Переполнение накопления")},
     {ShiftOver24Hours, QT_TRANSLATE_NOOP("ResultCodes", "Смена превысила 24 часа")},
     {WrongPassword, QT_TRANSLATE_NOOP("ResultCodes", "Неверный пароль")},
     {PrintingPrevious, QT_TRANSLATE_NOOP("ResultCodes", "Идет печать предыдущей команды")},

@@ -23,6 +23,7 @@ inline constexpr int32_t NotEnoughCash = 0x46;          // 70
 inline constexpr int32_t NonCashAboveTotal = 0x47;      // 71
 inline constexpr int32_t ReceiptOpen = 0x4A;            // 74
 inline constexpr int32_t CommandBufferOverflow = 0x4B;  // 75, busy
+inline constexpr int32_t AccumulationOverflow = 0x4C;   // 76, a register or counter would pass what it carries
 inline constexpr int32_t ShiftOver24Hours = 0x4E;       // 78
 inline constexpr int32_t WrongPassword = 0x4F;          // 79
 inline constexpr int32_t PrintingPrevious = 0x50;       // 80, busy

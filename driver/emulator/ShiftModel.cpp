@@ -1,11 +1,11 @@
 #include "ShiftModel.h"
 
-#include <climits>
+#include "driver/emulator/RegisterLimits.h"
 
 void ShiftModel::open(const QDateTime &now)
 {
+    FNumber = RegisterLimits::incremented(FNumber, RegisterLimits::MaxShiftNumber);
     FOpen = true;
-    ++FNumber;
     FOpenedAt = now;
     touch();
 }
@@ -20,6 +20,6 @@ QJsonObject ShiftModel::toJson() const
 void ShiftModel::fromJson(const QJsonObject &json)
 {
     FOpen = StoredRecord::boolean(json, "open");
-    FNumber = static_cast<int>(StoredRecord::integer(json, "number", 0, INT_MAX));
+    FNumber = static_cast<int>(StoredRecord::integer(json, "number", 0, RegisterLimits::MaxShiftNumber));
     FOpenedAt = StoredRecord::dateTime(json, "openedAt");
 }

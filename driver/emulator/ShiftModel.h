@@ -15,6 +15,7 @@ public:
     QDateTime openedAt() const { return FOpenedAt; }
     bool isOver24Hours(const QDateTime &now) const { return FOpen && FOpenedAt.secsTo(now) >= 24 * 3600; }
 
+    // Throws EAccumulationOverflow, the shift left closed, when the number has reached its last.
     void open(const QDateTime &now);
     void close() { FOpen = false; touch(); }
 

@@ -32,6 +32,12 @@ QString name(const char *what)
     return QString::fromUtf8(what);
 }
 
+[[noreturn]] void outOfRange(const char *what, const QString &value, const QString &minimum, const QString &maximum)
+{
+    fail(QCoreApplication::translate("EmulatorStore", "«%1» = %2 вне диапазона %3..%4")
+             .arg(name(what), value, minimum, maximum));
+}
+
 QJsonValue field(const QJsonObject &json, const char *key)
 {
     const QJsonValue value = json.value(QLatin1String(key));
@@ -89,11 +95,7 @@ qint64 integer(const QJsonValue &value, const char *what, qint64 minimum, qint64
         fail(QCoreApplication::translate("EmulatorStore", "«%1» не является целым числом").arg(name(what)));
     const auto result = static_cast<qint64>(number);
     if (result < minimum || result > maximum)
-        fail(QCoreApplication::translate("EmulatorStore", "«%1» = %2 вне диапазона %3..%4")
-                 .arg(name(what))
-                 .arg(result)
-                 .arg(minimum)
-                 .arg(maximum));
+        outOfRange(what, QString::number(result), QString::number(minimum), QString::number(maximum));
     return result;
 }
 
@@ -102,9 +104,14 @@ qint64 integer(const QJsonObject &json, const char *key, qint64 minimum, qint64 
     return integer(field(json, key), key, minimum, maximum);
 }
 
-int integer(const QJsonObject &json, const char *key)
+qint64 columnInteger(const QString &text, const char *column, qint64 minimum, qint64 maximum)
 {
-    return static_cast<int>(integer(json, key, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    const std::optional<qint64> number = ReadInteger(text);
+    if (!number)
+        fail(QCoreApplication::translate("EmulatorStore", "«%1» не является целым числом").arg(name(column)));
+    if (*number < minimum || *number > maximum)
+        outOfRange(column, QString::number(*number), QString::number(minimum), QString::number(maximum));
+    return *number;
 }
 
 bool boolean(const QJsonObject &json, const char *key)
@@ -135,19 +142,22 @@ QString text(const QJsonObject &json, const char *key)
     return text(field(json, key), key);
 }
 
-Currency money(const QJsonValue &value, const char *what)
+Currency money(const QJsonValue &value, const char *what, Currency minimum, Currency maximum)
 {
     const QString scaledText = text(value, what);
     // The reader takes blanks around a number a person typed; moneyText writes none, so any is damage.
     const std::optional<qint64> scaled = ReadInteger(scaledText);
     if (!scaled || scaledText.trimmed().size() != scaledText.size())
         fail(QCoreApplication::translate("EmulatorStore", "«%1» не является суммой").arg(name(what)));
-    return Currency::fromScaled(*scaled);
+    const Currency result = Currency::fromScaled(*scaled);
+    if (result < minimum || result > maximum)
+        outOfRange(what, result.toString(), minimum.toString(), maximum.toString());
+    return result;
 }
 
-Currency money(const QJsonObject &json, const char *key)
+Currency money(const QJsonObject &json, const char *key, Currency minimum, Currency maximum)
 {
-    return money(field(json, key), key);
+    return money(field(json, key), key, minimum, maximum);
 }
 
 QByteArray hex(const QJsonObject &json, const char *key)

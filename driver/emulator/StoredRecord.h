@@ -38,14 +38,16 @@ QJsonArray array(const QJsonObject &json, const char *key);
 QJsonArray array(const QJsonObject &json, const char *key, qsizetype size);
 qint64 integer(const QJsonValue &value, const char *what, qint64 minimum, qint64 maximum);
 qint64 integer(const QJsonObject &json, const char *key, qint64 minimum, qint64 maximum);
-int integer(const QJsonObject &json, const char *key);
+// A table's column as its text (a number or text alike), read by ReadInteger within minimum..maximum.
+qint64 columnInteger(const QString &text, const char *column, qint64 minimum, qint64 maximum);
 bool boolean(const QJsonObject &json, const char *key);
 double number(const QJsonObject &json, const char *key);
 QString text(const QJsonValue &value, const char *what);
 QString text(const QJsonObject &json, const char *key);
-// Money is kept as the decimal text of its scaled value, which a JSON number could not hold exactly.
-Currency money(const QJsonValue &value, const char *what);
-Currency money(const QJsonObject &json, const char *key);
+// Money is kept as the decimal text of its scaled value, which a JSON number could not hold exactly; it is read
+// within minimum..maximum.
+Currency money(const QJsonValue &value, const char *what, Currency minimum, Currency maximum);
+Currency money(const QJsonObject &json, const char *key, Currency minimum, Currency maximum);
 QByteArray hex(const QJsonObject &json, const char *key);
 // ISO text; an empty text is a date that was never set.
 QDateTime dateTime(const QJsonObject &json, const char *key);

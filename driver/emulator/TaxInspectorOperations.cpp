@@ -1,5 +1,6 @@
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
+#include "driver/emulator/RegisterLimits.h"
 
 #include "driver/CommandCodes.h"
 #include "driver/TDateTime.h"
@@ -77,12 +78,13 @@ void answerRange(OperationContext &ctx, const std::vector<ShiftRecord> &shifts)
     ctx.props.set<ZelfaProperty::LastSessionDate>(TDateTime::fromDate(shifts.back().date.date()));
 }
 
+// Throws EAccumulationOverflow when a sum passes what a cash register carries.
 std::array<Currency, 4> totalsOf(const std::vector<ShiftRecord> &shifts)
 {
     std::array<Currency, 4> totals{};
     for (const ShiftRecord &s : shifts)
         for (std::size_t i = 0; i < totals.size(); ++i)
-            totals[i] = totals[i] + s.totals[i];
+            totals[i] = RegisterLimits::accumulated(totals[i], s.totals[i], RegisterLimits::MaxCash);
     return totals;
 }
 

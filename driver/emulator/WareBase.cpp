@@ -1,5 +1,7 @@
 #include "WareBase.h"
 
+#include "driver/emulator/RegisterLimits.h"
+
 #include <QJsonArray>
 
 namespace {
@@ -17,7 +19,7 @@ std::array<Currency, 4> amountsFromJson(const QJsonObject &json, const char *key
     const QJsonArray array = StoredRecord::array(json, key, 4);
     std::array<Currency, 4> amounts{};
     for (int i = 0; i < 4; ++i)
-        amounts[static_cast<std::size_t>(i)] = StoredRecord::money(array.at(i), key);
+        amounts[static_cast<std::size_t>(i)] = StoredRecord::money(array.at(i), key, Currency(), RegisterLimits::MaxCash);
     return amounts;
 }
 
@@ -76,10 +78,10 @@ void WareBase::fromJson(const QJsonObject &json)
     FRegisters.clear();
     for (const QJsonValue &value : StoredRecord::array(json, "wares")) {
         const QJsonObject object = StoredRecord::object(value, "wares");
-        const int code = StoredRecord::integer(object, "code");
+        const auto code = static_cast<int>(StoredRecord::integer(object, "code", 1, MaxCode));
         Ware ware;
-        ware.department = StoredRecord::integer(object, "department");
-        ware.price = StoredRecord::money(object, "price");
+        ware.department = static_cast<int>(StoredRecord::integer(object, "department", 0, MaxDepartment));
+        ware.price = StoredRecord::money(object, "price", Currency(), RegisterLimits::MaxCommandAmount);
         const QJsonArray taxes = StoredRecord::array(object, "taxes", 4);
         for (int i = 0; i < 4; ++i)
             ware.taxes[static_cast<std::size_t>(i)] = static_cast<int>(StoredRecord::integer(taxes.at(i), "taxes", 0, 255));

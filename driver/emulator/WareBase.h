@@ -14,6 +14,9 @@
 class WareBase final : public StatePart
 {
 public:
+    static constexpr int MaxCode = 99999;
+    static constexpr int MaxDepartment = 16;
+
     struct Ware
     {
         int department = 0;

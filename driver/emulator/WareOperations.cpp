@@ -6,8 +6,6 @@ using namespace Emulator;
 
 namespace {
 
-constexpr int MaxWareCode = 99999;
-constexpr int MaxDepartment = 16;
 constexpr int MaxTaxGroup = 4;
 
 // Exchanges the command and answers InvalidParameters for a code outside the base's range.
@@ -16,7 +14,7 @@ int32_t wareCommand(OperationContext &ctx, uint16_t command)
     const int32_t code = ctx.props.get<ZelfaProperty::WareCode>();
     if (const int32_t result = ctx.sendCommand(command))
         return result;
-    return code >= 1 && code <= MaxWareCode ? ResultCodes::Ok : ResultCodes::InvalidParameters;
+    return code >= 1 && code <= WareBase::MaxCode ? ResultCodes::Ok : ResultCodes::InvalidParameters;
 }
 
 int32_t readWare(OperationContext &ctx)
@@ -48,7 +46,7 @@ int32_t updateWare(OperationContext &ctx)
     ware.name = p.get<ZelfaProperty::StringForPrinting>();
     ware.taxes = {p.get<ZelfaProperty::Tax1>(), p.get<ZelfaProperty::Tax2>(), p.get<ZelfaProperty::Tax3>(),
                   p.get<ZelfaProperty::Tax4>()};
-    if (ware.department < 0 || ware.department > MaxDepartment || ware.price < Currency())
+    if (ware.department < 0 || ware.department > WareBase::MaxDepartment || ware.price < Currency())
         return ResultCodes::InvalidParameters;
     for (int tax : ware.taxes)
         if (tax < 0 || tax > MaxTaxGroup)

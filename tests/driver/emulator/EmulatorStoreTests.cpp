@@ -1213,6 +1213,300 @@ INSTANTIATE_TEST_SUITE_P(
                    "номер формата файла -1 меньше нуля", true}),
     [](const ::testing::TestParamInfo<FileDamage> &info) { return std::string(info.param.what); });
 
+// Numbers just past what the register can carry are damage like any other: read and computed with, they
+// overflowed, and a register that wrote one back refused its own file at the next start.
+INSTANTIATE_TEST_SUITE_P(
+    StoredBound, DamagedRecord,
+    ::testing::Values(
+        // Register 92 in the record and in its row: one kopeck past six bytes, and the largest 64-bit number.
+        Damage{"GrandTotalPastSixBytes", "registers",
+               "UPDATE device_state SET json = json_set(json, '$.newest', json('[[92,\"28147497671065600\",0]]')) "
+               "WHERE part = 'registers'"},
+        Damage{"GrandTotalRowOfTheLargestInteger", "registers",
+               "UPDATE register_values SET cash = 9223372036854775807 WHERE number = 92"},
+        Damage{"DrawerBelowZero", "registers", "UPDATE register_values SET cash = -100 WHERE number = 98"},
+        Damage{"ShiftCountPastTwoBytes", "registers", "UPDATE register_values SET operation = 65536 WHERE number = 0"},
+        Damage{"ShiftNumberPastTwoBytes", "shift",
+               "UPDATE device_state SET json = json_set(json, '$.number', 65536) WHERE part = 'shift'"},
+        // Stored lines pass the check of a line being added, and their totals stay within six bytes.
+        Damage{"LinePriceOfTheLargestInteger", "receipt",
+               "UPDATE receipt_items SET json = json_set(json, '$.price', '9223372036854775807') WHERE position = 0"},
+        Damage{"LineQuantityOf1e308", "receipt",
+               "UPDATE device_state SET json = json_set(json, '$.items[0].quantity', 1e308) WHERE part = 'receipt'"},
+        Damage{"LineAmountPastSixBytes", "receipt",
+               "UPDATE receipt_items SET json = json_set(json, '$.amount', '28147497671065600') WHERE position = 0"},
+        Damage{"LineTaxPastOneByte", "receipt", "UPDATE receipt_items SET json = json_set(json, '$.tax', 256) WHERE position = 0"},
+        Damage{"LinesTotalPastSixBytes", "receipt",
+               "UPDATE receipt_items SET json = json_set(json, '$.amount', '20000000000000000')"},
+        Damage{"DiscountsPastSixBytes", "receipt",
+               "UPDATE device_state SET json = json_set(json, '$.discounts', '28147497671065600') WHERE part = 'receipt'"},
+        Damage{"FiscalMemoryShiftTotalPastSixBytes", "legacyMemory",
+               "UPDATE device_state SET json = json_set(json, '$.shifts', json('[{\"number\": 1, \"date\": \"\", "
+               "\"totals\": [\"28147497671065600\", \"0\", \"0\", \"0\"]}]')) WHERE part = 'legacyMemory'"},
+        Damage{"WarePricePastFiveBytes", "wares",
+               "UPDATE device_state SET json = json_set(json, '$.wares', json('[{\"code\": 1, \"department\": 1, "
+               "\"price\": \"9223372036854775807\", \"taxes\": [0, 0, 0, 0], \"name\": \"\", "
+               "\"receipt\": [\"0\", \"0\", \"0\", \"0\"], \"shift\": [\"0\", \"0\", \"0\", \"0\"]}]')) WHERE part = 'wares'"},
+        Damage{"PaymentRefundedPastItsAmount", "norbix",
+               "UPDATE device_state SET json = json_set(json, '$.payments', json('[{\"serverPaymentId\": \"1\", "
+               "\"clientPaymentId\": \"2\", \"payData\": \"\", \"amount\": \"10000\", \"refunded\": \"20000\", "
+               "\"status\": 6}]')) WHERE part = 'norbix'"},
+        Damage{"TapeFontPastOneByte", "tape",
+               "UPDATE device_state SET json = json_set(json, '$.newest', json('[[0, 256, 1, 0, \"строка\"]]')) "
+               "WHERE part = 'tape'"}),
+    [](const ::testing::TestParamInfo<Damage> &info) { return std::string(info.param.what); });
+
+namespace {
+
+// The largest amount a cash register carries, as it is stored: six bytes of kopecks.
+constexpr const char *LargestCash = "28147497671065500";
+
+int32_t saleOf(TZelfa &driver, Currency price)
+{
+    driver.put_StringForPrinting(QStringLiteral("Товар"));
+    driver.put_Price(price);
+    driver.put_Quantity(1);
+    driver.put_Department(1);
+    return driver.Sale();
+}
+
+int32_t closeInCash(TZelfa &driver, Currency paid)
+{
+    driver.put_Summ1(paid);
+    driver.put_Summ2(Currency());
+    return driver.CloseCheck();
+}
+
+int32_t cashIn(TZelfa &driver, Currency amount)
+{
+    driver.put_Summ1(amount);
+    return driver.CashIncome();
+}
+
+int32_t shortReportOfShifts(TZelfa &driver, int32_t first, int32_t last)
+{
+    driver.put_Password(5);
+    driver.put_FirstSessionNumber(first);
+    driver.put_LastSessionNumber(last);
+    return driver.GetShortReportInSessionRange();
+}
+
+qint64 storedRevision(const QString &path)
+{
+    qint64 revision = -1;
+    onOwnConnection(path, [&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        if (query.exec(QStringLiteral("SELECT version FROM device_state WHERE part = 'revision'")) && query.next())
+            revision = query.value(0).toLongLong();
+    });
+    return revision;
+}
+
+// A register with a fiscal storage, an open shift and one receipt closed.
+void sellOneReceipt(EmulatedRegister &, TZelfa &driver)
+{
+    ASSERT_EQ(registerFiscalStorage(driver), 0);
+    ASSERT_EQ(driver.OpenSession(), 0);
+    ASSERT_EQ(sellReceipt(driver, rub(3)), 0);
+}
+
+void leaveAReceiptOpen(EmulatedRegister &device, TZelfa &driver)
+{
+    sellOneReceipt(device, driver);
+    ASSERT_EQ(saleOf(driver, rub(1)), 0);
+}
+
+// A register with fiscal memory, fiscalized (the tax inspector's password becomes 5), with one shift closed.
+void closeAShiftInFiscalMemory(EmulatedRegister &device, TZelfa &driver)
+{
+    device.setProfile(ModelProfile::legacy());
+    driver.put_Password(0);
+    driver.put_NewPasswordTI(5);
+    driver.put_RNM(QStringLiteral("1234567890"));
+    driver.put_INN(QString::fromLatin1(TestINN));
+    ASSERT_EQ(driver.Fiscalization(), 0) << driver.get_ResultCodeDescription().toStdString();
+    driver.put_Password(30);
+    ASSERT_EQ(saleOf(driver, rub(70)), 0);
+    ASSERT_EQ(closeInCash(driver, rub(70)), 0);
+    ASSERT_EQ(driver.PrintReportWithCleaning(), 0);
+}
+
+struct AtBound
+{
+    const char *what;
+    void (*prepare)(EmulatedRegister &, TZelfa &);
+    const char *statement; // %1 is LargestCash
+    // Calls that fit before the one that would carry a number past its bound.
+    int32_t (*fittingFirst)(TZelfa &);
+    int32_t (*overflowing)(TZelfa &);
+    // A call the register still takes afterwards.
+    int32_t (*fitting)(TZelfa &);
+};
+
+class StoredNumberAtItsBound : public ::testing::TestWithParam<AtBound>
+{
+};
+
+} // namespace
+
+// A number at its bound is read; a call that would carry it past answers the overflow and writes nothing, where
+// it wrapped before (a grand total became negative, a count became one its next start refused).
+TEST_P(StoredNumberAtItsBound, RefusesTheCallThatWouldPassItAndWritesNothing)
+{
+    EmulatorFixture fixture;
+    {
+        auto device = fixture.createRegister();
+        TZelfa driver(device);
+        GetParam().prepare(*device, driver);
+        if (HasFatalFailure())
+            return;
+    }
+    execOnFile(fixture.databasePath(), {QString::fromUtf8(GetParam().statement).arg(QLatin1String(LargestCash))});
+
+    TZelfa driver(fixture.createRegister());
+    if (GetParam().fittingFirst) {
+        ASSERT_EQ(GetParam().fittingFirst(driver), 0) << driver.get_ResultCodeDescription().toStdString();
+    }
+    const qint64 revision = storedRevision(fixture.databasePath());
+    EXPECT_EQ(GetParam().overflowing(driver), ResultCodes::AccumulationOverflow);
+    EXPECT_EQ(driver.get_ResultCodeDescription(), QStringLiteral("Переполнение накопления"));
+    EXPECT_EQ(storedRevision(fixture.databasePath()), revision);
+    EXPECT_EQ(GetParam().fitting(driver), 0) << driver.get_ResultCodeDescription().toStdString();
+    // What the register wrote it reads again.
+    EXPECT_NO_THROW(fixture.createRegister());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EmulatorStore, StoredNumberAtItsBound,
+    ::testing::Values(
+        AtBound{"GrandTotal", sellOneReceipt,
+                "UPDATE device_state SET json = json_set(json, '$.newest', json('[[92,\"%1\",0]]')) WHERE part = 'registers'",
+                [](TZelfa &d) { return saleOf(d, rub(1)); }, [](TZelfa &d) { return closeInCash(d, rub(1)); },
+                [](TZelfa &d) { return d.CancelCheck(); }},
+        AtBound{"CashInTheDrawer", sellOneReceipt,
+                "UPDATE device_state SET json = json_set(json, '$.newest', json('[[98,\"%1\",0]]')) WHERE part = 'registers'",
+                nullptr, [](TZelfa &d) { return cashIn(d, rub(0, 1)); },
+                [](TZelfa &d) {
+                    d.put_Summ1(rub(1));
+                    return d.CashOutcome();
+                }},
+        AtBound{"SalesInTheShift", sellOneReceipt,
+                "UPDATE device_state SET json = json_set(json, '$.newest', json('[[0,\"0\",65535]]')) WHERE part = 'registers'",
+                [](TZelfa &d) { return saleOf(d, rub(1)); }, [](TZelfa &d) { return closeInCash(d, rub(1)); },
+                [](TZelfa &d) { return d.CancelCheck(); }},
+        AtBound{"AllReceipts", sellOneReceipt,
+                "UPDATE device_state SET json = json_set(json, '$.newest', json('[[20,\"0\",2147483647]]')) "
+                "WHERE part = 'registers'",
+                [](TZelfa &d) { return saleOf(d, rub(1)); }, [](TZelfa &d) { return closeInCash(d, rub(1)); },
+                [](TZelfa &d) { return d.CancelCheck(); }},
+        AtBound{"ShiftNumber", sellOneReceipt,
+                "UPDATE device_state SET json = json_set(json, '$.number', 65535, '$.open', json('false')) "
+                "WHERE part = 'shift'",
+                nullptr, [](TZelfa &d) { return d.OpenSession(); },
+                [](TZelfa &d) { return d.PrintReportWithoutCleaning(); }},
+        AtBound{"DocumentNumber", sellOneReceipt,
+                "UPDATE device_state SET json = json_set(json, '$.lastDocument', 2147483646, '$.firstUnsent', 2147483647) "
+                "WHERE part = 'fiscal'",
+                [](TZelfa &d) { return saleOf(d, rub(1)); }, [](TZelfa &d) { return closeInCash(d, rub(1)); },
+                [](TZelfa &d) { return d.CancelCheck(); }},
+        AtBound{"ReceiptLines", leaveAReceiptOpen,
+                "UPDATE device_state SET json = json_set(json, '$.items[0].amount', '%1') WHERE part = 'receipt'",
+                nullptr, [](TZelfa &d) { return saleOf(d, rub(0, 1)); }, [](TZelfa &d) { return d.CancelCheck(); }},
+        AtBound{"ReceiptCharges", leaveAReceiptOpen,
+                "UPDATE device_state SET json = json_set(json, '$.charges', '%1') WHERE part = 'receipt'", nullptr,
+                [](TZelfa &d) {
+                    d.put_Summ1(rub(0, 1));
+                    return d.Charge();
+                },
+                [](TZelfa &d) {
+                    d.put_Summ1(rub(1));
+                    return d.Discount();
+                }},
+        // A receipt of marked goods makes a sale notification, numbered after the last.
+        AtBound{"SaleNotificationNumber", sellOneReceipt,
+                "UPDATE device_state SET json = json_set(json, '$.lastNumber', 2147483647) WHERE part = 'notifications'",
+                [](TZelfa &d) {
+                    if (const int32_t result = saleOf(d, rub(1)))
+                        return result;
+                    d.put_MarkingType(0);
+                    d.put_BarCode(QStringLiteral("0123456789"));
+                    return d.FNSendItemCodeData();
+                },
+                [](TZelfa &d) { return closeInCash(d, rub(1)); }, [](TZelfa &d) { return d.CancelCheck(); }},
+        // A stored receipt totalling more than a grand total carries: the sum was taken modulo 2^64.
+        AtBound{"GrandTotalsFromTheStorage", sellOneReceipt,
+                "UPDATE fn_documents SET tlv = tlv || X'FC030800FFFFFFFFFFFFFF7F' WHERE type = 3", nullptr,
+                [](TZelfa &d) { return d.FNCountersSync(); }, [](TZelfa &d) { return cashIn(d, rub(1)); }},
+        // Two shifts of the fiscal memory whose sales add up past six bytes.
+        AtBound{"ShiftTotalsOfTheFiscalMemory", closeAShiftInFiscalMemory,
+                "UPDATE device_state SET json = json_set(json, '$.shifts[#]', json_object('number', 2, 'date', "
+                "json_extract(json, '$.shifts[0].date'), 'totals', json_array('%1', '0', '0', '0'))) "
+                "WHERE part = 'legacyMemory'",
+                nullptr, [](TZelfa &d) { return shortReportOfShifts(d, 1, 2); },
+                [](TZelfa &d) { return shortReportOfShifts(d, 2, 2); }}),
+    [](const ::testing::TestParamInfo<AtBound> &info) { return std::string(info.param.what); });
+
+struct RowDamage
+{
+    const char *what;
+    const char *record;
+    const char *statement;
+    int32_t (*read)(TZelfa &); // a call that reads the row
+};
+
+class DamagedRow : public ::testing::TestWithParam<RowDamage>
+{
+};
+
+// The rows of the tape and of the print buffer are read when a call needs them: a number outside its range stops
+// the call, naming the file and the record, and leaves the file as it was. Read with toInt(), they showed as
+// whatever they wrapped to.
+TEST_P(DamagedRow, IsRefusedWhenReadWithTheFileUnchanged)
+{
+    EmulatorFixture fixture;
+    auto device = fixture.createRegister();
+    TZelfa driver(device);
+    sellOneReceipt(*device, driver);
+    driver.put_StringForPrinting(QStringLiteral("В буфере печати"));
+    ASSERT_EQ(driver.PrintString(), 0);
+    int changed = 0;
+    onOwnConnection(fixture.databasePath(), [&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QString::fromUtf8(GetParam().statement)));
+        changed = query.numRowsAffected();
+    });
+    ASSERT_GT(changed, 0);
+    const QByteArray before = fileBytes(fixture.databasePath());
+
+    try {
+        GetParam().read(driver);
+        FAIL() << "a damaged row was read";
+    } catch (const EDispatchError &e) {
+        EXPECT_TRUE(e.message().contains(fixture.databasePath())) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("«%1»").arg(QLatin1String(GetParam().record))))
+            << e.message().toStdString();
+    }
+    EXPECT_EQ(fileBytes(fixture.databasePath()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EmulatorStore, DamagedRow,
+    ::testing::Values(
+        RowDamage{"TapeFontOf2To40", "tape", "UPDATE tape SET font = 1099511627776 WHERE id = (SELECT MAX(id) FROM tape)",
+                  [](TZelfa &d) { return d.RepeatDocument(); }},
+        RowDamage{"TapeKindOf99", "tape", "UPDATE tape SET kind = 99 WHERE id = (SELECT MAX(id) FROM tape)",
+                  [](TZelfa &d) { return d.RepeatDocument(); }},
+        RowDamage{"TapeFeedOf99999999999", "tape",
+                  "UPDATE tape SET kind = 1, count = 99999999999 WHERE id = (SELECT MAX(id) FROM tape)",
+                  [](TZelfa &d) { return d.RepeatDocument(); }},
+        RowDamage{"PrintBufferFontOf2To40", "print_buffer", "UPDATE print_buffer SET font = 1099511627776",
+                  [](TZelfa &d) {
+                      d.put_LineNumber(0);
+                      d.put_PrintBufferFormat(0);
+                      return d.ReadPrintBufferLine();
+                  }}),
+    [](const ::testing::TestParamInfo<RowDamage> &info) { return std::string(info.param.what); });
+
 struct ArchiveDamage
 {
     const char *what;
@@ -1292,6 +1586,16 @@ TEST(EmulatorStoreFile, AnUnreadableDocumentDueForTheOfdStopsEveryCallUntilReset
     device->resetToFactory();
     EXPECT_EQ(registerFiscalStorage(driver), 0) << driver.get_ResultCodeDescription().toStdString();
 }
+
+// An archive row holds what the register wrote there: a number outside it is damage.
+INSTANTIATE_TEST_SUITE_P(
+    StoredBound, DamagedArchiveRow,
+    ::testing::Values(ArchiveDamage{"ShiftPastTwoBytes", "UPDATE fn_documents SET session = 65536 WHERE number = %1"},
+                      ArchiveDamage{"AmountPastSixBytes",
+                                    "UPDATE fn_documents SET amount = 28147497671065600 WHERE number = %1"},
+                      ArchiveDamage{"FiscalSignPastFourBytes",
+                                    "UPDATE fn_documents SET fiscal_sign = 4294967296 WHERE number = %1"}),
+    [](const ::testing::TestParamInfo<ArchiveDamage> &info) { return std::string(info.param.what); });
 
 // A file made before the store was kept private, and the companions SQLite then makes from it, become private.
 TEST(EmulatorStoreFile, AnExistingDatabaseAndItsCompanionsBecomePrivate)

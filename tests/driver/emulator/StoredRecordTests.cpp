@@ -127,9 +127,11 @@ TEST(StoredRecordReader, MoneyIsTheWholeTextOfAnIntegerOrRefused)
     const QJsonObject read{{QStringLiteral("zero"), QStringLiteral("0")},
                            {QStringLiteral("negative"), QStringLiteral("-123456")},
                            {QStringLiteral("largest"), QStringLiteral("9223372036854775807")}};
-    EXPECT_EQ(StoredRecord::money(read, "zero"), Currency());
-    EXPECT_EQ(StoredRecord::money(read, "negative"), Currency::fromScaled(-123456));
-    EXPECT_EQ(StoredRecord::money(read, "largest"), Currency::fromScaled(std::numeric_limits<int64_t>::max()));
+    const Currency lowest = Currency::fromScaled(std::numeric_limits<int64_t>::min());
+    const Currency largest = Currency::fromScaled(std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(StoredRecord::money(read, "zero", lowest, largest), Currency());
+    EXPECT_EQ(StoredRecord::money(read, "negative", lowest, largest), Currency::fromScaled(-123456));
+    EXPECT_EQ(StoredRecord::money(read, "largest", lowest, largest), largest);
 
     const QString refused[] = {QStringLiteral("5000") + QChar(0) + QStringLiteral(" 99"),
                                QStringLiteral("5000") + QChar(0),
@@ -141,8 +143,9 @@ TEST(StoredRecordReader, MoneyIsTheWholeTextOfAnIntegerOrRefused)
                                QStringLiteral("9223372036854775808"),
                                QString()};
     for (const QString &text : refused)
-        EXPECT_THROW(StoredRecord::money(QJsonValue(text), "amount"), EStoredRecordError) << text.toStdString();
-    EXPECT_THROW(StoredRecord::money(QJsonValue(5000), "amount"), EStoredRecordError) << "a JSON number";
+        EXPECT_THROW(StoredRecord::money(QJsonValue(text), "amount", lowest, largest), EStoredRecordError)
+            << text.toStdString();
+    EXPECT_THROW(StoredRecord::money(QJsonValue(5000), "amount", lowest, largest), EStoredRecordError) << "a JSON number";
 }
 
 // The register set writes its record by hand: the text must stay that of its JSON, which the reader checks.

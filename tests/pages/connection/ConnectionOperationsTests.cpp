@@ -8,6 +8,7 @@ namespace {
 constexpr int32_t InvalidParameters = 0x33;
 constexpr int32_t PortBusy = -3;
 constexpr int32_t NoConnection = -1;
+constexpr int32_t AccumulationOverflow = 0x4C;
 
 int32_t addDevice(TDriver &driver, const QString &name, int32_t comNumber, int32_t baudRate)
 {
@@ -90,6 +91,19 @@ TEST(LogicalDevices, RefuseWhatTheyCannotHold)
     ASSERT_EQ(driver.SetActiveLD(), 0);
     ASSERT_EQ(driver.DeleteLD(), 0);
     EXPECT_EQ(driver.GetActiveLD(), InvalidParameters) << "the deleted device is not active any more";
+}
+
+// A stored device numbered with the largest number leaves none for the next: the number no longer wraps.
+TEST(LogicalDevices, ANumberPastTheLargestIsRefused)
+{
+    EmulatorFixture fixture;
+    const auto device = fixture.createRegister();
+    device->database().setSetting(QStringLiteral("LogicalDevices"),
+                                  QStringLiteral("[{\"number\": 2147483647, \"name\": \"x\", \"comNumber\": 1, "
+                                                 "\"baudRate\": 6, \"computerName\": \"\", \"timeout\": 100}]"));
+    TDriver driver(device);
+    EXPECT_EQ(addDevice(driver, QStringLiteral("y"), 1, 6), AccumulationOverflow);
+    EXPECT_EQ(driver.get_LDCount(), 1);
 }
 
 TEST(FindDevice, FindsTheRegisterOnItsOwnPortAndRateAndKeepsThem)

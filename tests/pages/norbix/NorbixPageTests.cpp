@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -233,6 +234,25 @@ TEST_F(NorbixOnRegister, PaymentIsPaidOverPollsThenRefundedInTwoSteps)
     ASSERT_EQ(other.NorbixGetPayStatus(), 0);
     EXPECT_EQ(other.get_NorbixPayStatus(), 8);
     EXPECT_TRUE(other.get_NorbixIsStatusFinal());
+}
+
+// What is left of a payment bounds a refund however large both are: their sum overflowed and let any refund pass.
+TEST_F(NorbixOnRegister, RefundOfTheLargestAmountIsRefusedWhenLittleIsLeft)
+{
+    TDriver driver(emulator.createRegister());
+    driver.put_Summ1(Currency::fromScaled(std::numeric_limits<int64_t>::max()));
+    ASSERT_EQ(driver.NorbixCreatePayData(), 0);
+    driver.put_NorbixServerPaymentID(driver.get_NorbixServerPaymentID());
+    ASSERT_EQ(driver.NorbixGetPayStatus(), 0);
+    ASSERT_EQ(driver.NorbixGetPayStatus(), 0);
+    ASSERT_EQ(driver.get_NorbixPayStatus(), 4);
+    driver.put_Summ1(Currency::fromUnits(1));
+    ASSERT_EQ(driver.NorbixRefund(), 0);
+
+    driver.put_Summ1(Currency::fromScaled(std::numeric_limits<int64_t>::max()));
+    EXPECT_NE(driver.NorbixRefund(), 0);
+    ASSERT_EQ(driver.NorbixGetPayStatus(), 0);
+    EXPECT_EQ(driver.get_NorbixPayStatus(), 7) << "still partly refunded";
 }
 
 TEST_F(NorbixOnRegister, QrPictureOnThePageReadsBackAsThePaymentLink)
