@@ -626,12 +626,12 @@
 <context>
     <name>EmulatorDialogs</name>
     <message>
-        <source>Сбросить ККТ в заводское состояние? Регистрация, смены, документы ФН, счетчики, таблицы и лента будут удалены.</source>
-        <translation>Reset the cash register to factory state? Registration, shifts, FN documents, counters, tables and the tape will be deleted.</translation>
-    </message>
-    <message>
         <source>Внимание!</source>
         <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Сбросить ККТ в заводское состояние? Регистрация, смены, документы ФН, счетчики, таблицы и лента начнутся заново.</source>
+        <translation>Reset the cash register to factory state? Registration, shifts, FN documents, counters, tables and the tape will start anew.</translation>
     </message>
 </context>
 <context>
@@ -663,14 +663,6 @@
     <message>
         <source>Архив ФН эмулятора ККТ: %1</source>
         <translation>Emulated register FN archive: %1</translation>
-    </message>
-    <message>
-        <source>архив ФН, документ %1</source>
-        <translation>FN archive, document %1</translation>
-    </message>
-    <message>
-        <source>«%1» не является числом</source>
-        <translation>“%1” is not a number</translation>
     </message>
     <message>
         <source>документов чтения архива %1 вместо %2</source>
@@ -811,6 +803,42 @@
     <message>
         <source>ККТ использует другая программа: база данных эмулятора ККТ «%1» занята. Повторите операцию позже.</source>
         <translation>Another program is using the cash register: the emulated register&apos;s database “%1” is busy. Try again later.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить повреждённую базу данных эмулятора ККТ «%1» под именем «%2»: %3</source>
+        <translation>Could not keep the damaged emulated register database “%1” as “%2”: %3</translation>
+    </message>
+    <message>
+        <source>Эмулятор ККТ не может передать его в ОФД и не выполняет команды; сбросить эмулятор к заводскому состоянию можно в его настройках.</source>
+        <translation>The emulated register cannot send it to the OFD and carries out no commands; the emulator can be reset to factory state in its settings.</translation>
+    </message>
+    <message>
+        <source>При сбросе файл сохранится рядом под именем «%1», а эмулятор начнёт новый файл с теми настройками драйвера, которые удастся из него прочитать.</source>
+        <translation>On a reset the file is kept beside the new one as “%1”, and the emulator starts a new file with whatever driver settings can still be read from it.</translation>
+    </message>
+    <message>
+        <source>номер формата файла %1 меньше нуля</source>
+        <translation>the file&apos;s layout number %1 is below zero</translation>
+    </message>
+    <message>
+        <source>База данных эмулятора ККТ «%1» записана более новой версией программы (формат %2, эта версия читает форматы до %3). Файл не изменён; откройте его более новой версией программы или укажите другой файл.</source>
+        <translation>The emulated register&apos;s database “%1” was written by a newer version of the program (layout %2; this version reads layouts up to %3). The file is unchanged; open it with a newer version of the program or choose another file.</translation>
+    </message>
+    <message>
+        <source>Документ %1 архива ФН в базе данных эмулятора ККТ «%2» не читается (%3). Файл не изменён.</source>
+        <translation>Document %1 of the FN archive in the emulated register&apos;s database “%2” cannot be read (%3). The file is unchanged.</translation>
+    </message>
+    <message>
+        <source>итог чека вне диапазона 0..%1</source>
+        <translation>the receipt total is outside the range 0..%1</translation>
+    </message>
+    <message>
+        <source>строка чека с ценой %1 и количеством %2 недопустима</source>
+        <translation>a receipt line with price %1 and quantity %2 is not allowed</translation>
+    </message>
+    <message>
+        <source>Эмулятор ККТ не запущен: база данных «%1» не читается (%2). Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.</source>
+        <translation>The emulated register has not started: the database “%1” cannot be read (%2). The file is unchanged; the emulator can be reset to factory state in its settings.</translation>
     </message>
 </context>
 <context>
@@ -2053,6 +2081,10 @@ Continue anyway?</translation>
     <message>
         <source>Неверная длина команды</source>
         <translation>Wrong command length</translation>
+    </message>
+    <message>
+        <source>Переполнение накопления</source>
+        <translation>Accumulation overflow</translation>
     </message>
 </context>
 <context>
@@ -4285,6 +4317,10 @@ Continue anyway?</translation>
     <message>
         <source>Поддержка ОСУ:</source>
         <translation>OSU support:</translation>
+    </message>
+    <message>
+        <source>Модель ККТ не изменена: на ККТ открыт чек или документ. Закройте или отмените его, затем смените модель. Остальные настройки сохранены.</source>
+        <translation>The register&apos;s model was not changed: a receipt or document is open on the register. Close or cancel it, then change the model. The other settings were saved.</translation>
     </message>
 </context>
 <context>
