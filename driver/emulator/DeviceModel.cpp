@@ -6,6 +6,7 @@
 #include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/ModelProfile.h"
 #include "driver/emulator/PortLocks.h"
+#include "driver/emulator/RegisterLimits.h"
 #include "driver/emulator/SqlStatement.h"
 
 #include <QCoreApplication>
@@ -181,6 +182,9 @@ void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
 
 bool DeviceModel::write(QSqlDatabase &db)
 {
+    // Every write stamps the revision after the last: past the largest there is none, and the call is refused.
+    if (FKnownRevision == std::numeric_limits<qint64>::max() && anyPartChanged())
+        throw EAccumulationOverflow();
     bool wrote = false;
     for (const NamedPart &part : FParts) {
         if (!part.part->changed())

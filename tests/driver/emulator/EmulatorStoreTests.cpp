@@ -1422,6 +1422,10 @@ INSTANTIATE_TEST_SUITE_P(
                     d.put_Summ1(rub(1));
                     return d.Discount();
                 }},
+        // Every write stamps the revision after the last one.
+        AtBound{"StoreRevision", sellOneReceipt,
+                "UPDATE device_state SET version = 9223372036854775807 WHERE part = 'revision'", nullptr,
+                [](TZelfa &d) { return cashIn(d, rub(1)); }, [](TZelfa &d) { return d.GetShortECRStatus(); }},
         // A receipt of marked goods makes a sale notification, numbered after the last.
         AtBound{"SaleNotificationNumber", sellOneReceipt,
                 "UPDATE device_state SET json = json_set(json, '$.lastNumber', 2147483647) WHERE part = 'notifications'",
