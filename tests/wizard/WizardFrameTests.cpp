@@ -377,12 +377,9 @@ TEST_F(WizardWindow, MissingDriverDisablesNextAndSettings)
 // why the driver did not start rather than a driver to install; agreed, it goes on with a new file.
 TEST_F(WizardWindow, ADamagedRegisterFileIsShownAsTheCauseUntilTheUserResetsIt)
 {
-    const EmulatorFixture damaged;
-    damaged.createRegister();
-    ASSERT_NO_FATAL_FAILURE(overwriteTablePage(damaged.databasePath(), "settings"));
-    const TEnvironmentVariable store("ZELFA_EMULATOR_DATABASE", QFile::encodeName(damaged.databasePath()));
-    installEmulatedRegister();
-    const InstalledEmulatorDialogs dialogs;
+    const MalformedBuiltInRegister malformed;
+    ASSERT_FALSE(HasFatalFailure());
+    const EmulatorFixture &damaged = malformed.damaged;
 
     prompts.answerQuestion(false);
     open();

@@ -135,6 +135,22 @@ QString exchange(TZelfa &driver, const QString &bytes, int32_t expected = 0)
     return driver.get_TransferBytes();
 }
 
+// A call that a text with a bad character must fail: the register refuses it as a wrong parameter and names the
+// character and its position; with none named, the call is taken.
+void expectTextChecked(TZelfa &driver, int32_t result, const char *call, const char *what, const QString &named,
+                       int position)
+{
+    if (named.isEmpty()) {
+        EXPECT_EQ(result, 0) << call << ": " << what << ": " << driver.get_ResultCodeDescription().toStdString();
+        return;
+    }
+    EXPECT_EQ(result, ResultCodes::InvalidParameters) << call << ": " << what;
+    const QString description = driver.get_ResultCodeDescription();
+    EXPECT_TRUE(description.contains(named)) << call << ": " << what << ": " << description.toStdString();
+    EXPECT_TRUE(description.contains(QStringLiteral("позиции %1").arg(position)))
+        << call << ": " << what << ": " << description.toStdString();
+}
+
 } // namespace
 
 TEST(EmulatorOperations, TablesFileRoundTripsAndABadValueRefusesItWhole)
@@ -236,12 +252,8 @@ TEST(EmulatorOperations, TextOutsideTheCodePageOrWithControlCharactersIsRefused)
     };
     // A printed string breaks into lines at its line breaks; a name or a tag keeps them and is refused.
     const QString lineFeed = cases[std::size(cases) - 1].text;
-    const auto expectRefused = [&](const char *what, const auto &c, int32_t result) {
-        EXPECT_EQ(result, ResultCodes::InvalidParameters) << what << ": " << c.name;
-        const QString description = driver.get_ResultCodeDescription();
-        EXPECT_TRUE(description.contains(c.named)) << what << ": " << c.name << ": " << description.toStdString();
-        EXPECT_TRUE(description.contains(QStringLiteral("позиции %1").arg(c.position)))
-            << what << ": " << c.name << ": " << description.toStdString();
+    const auto expectRefused = [&](const char *call, const auto &c, int32_t result) {
+        expectTextChecked(driver, result, call, c.name, c.named, c.position);
     };
     const std::size_t tapeBefore = device->tapeEntries().size();
     for (const auto &c : cases) {
@@ -317,17 +329,9 @@ TEST(EmulatorOperations, TextTagsInRawTlvAreCheckedAsTypedText)
             {"raw FNSendTLVOperation", [&] { return sendRaw(Command::SendTlvOperation, c.tlv); }},
         };
         for (const auto &[door, send] : doors) {
-            const int32_t result = send();
-            if (!c.named) {
-                EXPECT_EQ(result, 0) << door << ": " << c.name << ": " << driver.get_ResultCodeDescription().toStdString();
-                continue;
-            }
-            EXPECT_EQ(result, ResultCodes::InvalidParameters) << door << ": " << c.name;
-            const QString description = driver.get_ResultCodeDescription();
-            EXPECT_TRUE(description.contains(QString::fromLatin1(c.named))
-                        && description.contains(QStringLiteral("позиции %1").arg(c.position)))
-                << door << ": " << c.name << ": " << description.toStdString();
-            EXPECT_EQ(device->model().receipt.items().back().tags, itemTags) << door << ": " << c.name;
+            expectTextChecked(driver, send(), door, c.name, QString::fromLatin1(c.named), c.position);
+            if (c.named)
+                EXPECT_EQ(device->model().receipt.items().back().tags, itemTags) << door << ": " << c.name;
         }
     }
 }
@@ -391,16 +395,7 @@ TEST(EmulatorOperations, TextTagsGivenAsBytesToTheTypedCallsAreCheckedAsTypedTex
             taken += Tlv::encode(c.tag, c.value);
         for (const auto &[door, send] : doors) {
             put(c);
-            const int32_t result = send();
-            if (!c.named) {
-                EXPECT_EQ(result, 0) << door << ": " << c.name << ": " << driver.get_ResultCodeDescription().toStdString();
-                continue;
-            }
-            EXPECT_EQ(result, ResultCodes::InvalidParameters) << door << ": " << c.name;
-            const QString description = driver.get_ResultCodeDescription();
-            EXPECT_TRUE(description.contains(QString::fromLatin1(c.named))
-                        && description.contains(QStringLiteral("позиции %1").arg(c.position)))
-                << door << ": " << c.name << ": " << description.toStdString();
+            expectTextChecked(driver, send(), door, c.name, QString::fromLatin1(c.named), c.position);
         }
     }
     driver.put_TagNumber(1256);

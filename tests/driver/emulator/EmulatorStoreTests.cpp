@@ -136,6 +136,28 @@ void execOnFile(const QString &path, const QStringList &statements)
     });
 }
 
+// The first column of the first row a query gives on its own connection to the file; -1 when it gives none.
+qint64 numberOnFile(const QString &path, const QString &statement)
+{
+    qint64 number = -1;
+    onOwnConnection(path, [&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        if (query.exec(statement) && query.next())
+            number = query.value(0).toLongLong();
+    });
+    return number;
+}
+
+qint64 storedRevision(const QString &path)
+{
+    return numberOnFile(path, QStringLiteral("SELECT version FROM device_state WHERE part = 'revision'"));
+}
+
+qint64 layoutOf(const QString &path)
+{
+    return numberOnFile(path, QStringLiteral("PRAGMA user_version"));
+}
+
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
@@ -1291,17 +1313,6 @@ int32_t shortReportOfShifts(TZelfa &driver, int32_t first, int32_t last)
     return driver.GetShortReportInSessionRange();
 }
 
-qint64 storedRevision(const QString &path)
-{
-    qint64 revision = -1;
-    onOwnConnection(path, [&](QSqlDatabase &db) {
-        QSqlQuery query(db);
-        if (query.exec(QStringLiteral("SELECT version FROM device_state WHERE part = 'revision'")) && query.next())
-            revision = query.value(0).toLongLong();
-    });
-    return revision;
-}
-
 // A register with a fiscal storage, an open shift and one receipt closed.
 void sellOneReceipt(EmulatedRegister &, TZelfa &driver)
 {
@@ -1694,21 +1705,6 @@ TEST(EmulatorStoreFile, AFileThatCannotBeOpenedIsNamedAndLeavesNoConnection)
     }
     EXPECT_EQ(QSqlDatabase::connectionNames(), connections);
 }
-
-namespace {
-
-int layoutOf(const QString &path)
-{
-    int layout = -1;
-    onOwnConnection(path, [&](QSqlDatabase &db) {
-        QSqlQuery query(db);
-        if (query.exec(QStringLiteral("PRAGMA user_version")) && query.next())
-            layout = query.value(0).toInt();
-    });
-    return layout;
-}
-
-} // namespace
 
 // A file written before the legacy profile kept a fiscal memory and the tape its record, of a layout without a
 // number, starts them new instead of being refused, and carries the current layout from then on.

@@ -2,10 +2,12 @@
 
 #include "driver/emulator/EmulatedRegister.h"
 #include "driver/emulator/ui/EmulatorDialogs.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -22,6 +24,24 @@ struct InstalledEmulatorDialogs final
     }
     InstalledEmulatorDialogs(const InstalledEmulatorDialogs &) = delete;
     InstalledEmulatorDialogs &operator=(const InstalledEmulatorDialogs &) = delete;
+};
+
+// The built-in register of both programs on a file SQLite finds malformed, with the register's dialogs installed,
+// as the programs start on it.
+struct MalformedBuiltInRegister final
+{
+    EmulatorFixture damaged;
+    const TEnvironmentVariable store{"ZELFA_EMULATOR_DATABASE", malformed(damaged)};
+    const InstalledEmulatorDialogs dialogs;
+
+private:
+    static QByteArray malformed(const EmulatorFixture &fixture)
+    {
+        fixture.createRegister();
+        overwriteTablePage(fixture.databasePath(), "settings");
+        installEmulatedRegister();
+        return QFile::encodeName(fixture.databasePath());
+    }
 };
 
 // Once the driver has opened the settings dialog, chooses the model by its title and the timeout and presses

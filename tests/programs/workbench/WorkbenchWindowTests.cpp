@@ -257,12 +257,9 @@ TEST_F(Workbench, AStartThatShowsOnlyTheRestoredPageWritesTheSettingsBackByteFor
 // declined, names the file and what is wrong; its next driver call asks again, and once agreed the pages work.
 TEST_F(Workbench, AMalformedRegisterFileIsNamedAndThePagesWorkOnceTheUserResetsIt)
 {
-    const EmulatorFixture damaged;
-    damaged.createRegister();
-    ASSERT_NO_FATAL_FAILURE(overwriteTablePage(damaged.databasePath(), "settings"));
-    const TEnvironmentVariable store("ZELFA_EMULATOR_DATABASE", QFile::encodeName(damaged.databasePath()));
-    installEmulatedRegister();
-    const InstalledEmulatorDialogs dialogs;
+    const MalformedBuiltInRegister malformed;
+    ASSERT_FALSE(HasFatalFailure());
+    const EmulatorFixture &damaged = malformed.damaged;
 
     prompts.answerQuestion(false);
     TfmMain window(TavrixPageGroups());
