@@ -400,6 +400,9 @@ void TfmMain::PagesChanged(TChangeType changeType)
                 statusLine().setText(box, {});
             QCoreApplication::processEvents();
         } else if (changeType == TChangeType::ctStop) {
+            // A handler whose driver could not be created has said so; creating it here would ask the user again.
+            if (!DriverExists())
+                return;
             TStatusValues values;
             {
                 DriverTransaction transaction;

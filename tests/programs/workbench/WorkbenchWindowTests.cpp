@@ -271,14 +271,20 @@ TEST_F(Workbench, AMalformedRegisterFileIsNamedAndThePagesWorkOnceTheUserResetsI
     EXPECT_TRUE(errors.first().contains(damaged.databasePath())) << errors.first().toStdString();
     EXPECT_TRUE(errors.first().contains(QStringLiteral("database disk image is malformed"))) << errors.first().toStdString();
 
-    prompts.answerQuestion(true);
     window.ListBox()->setCurrentRow(0);
     TPage *status = window.Groups().at(0)->PageAt(0);
     status->ensureBuilt();
+    // Declined again at a button, the question is asked once and the failure named once.
+    prompts.answerQuestion(false);
     Named<QPushButton>(*status, "btnShortEcrStatus").click();
     EXPECT_EQ(prompts.questions().size(), 2);
+    EXPECT_EQ(prompts.errors().size(), 2) << prompts.errors().join(QLatin1Char('\n')).toStdString();
+
+    prompts.answerQuestion(true);
+    Named<QPushButton>(*status, "btnShortEcrStatus").click();
+    EXPECT_EQ(prompts.questions().size(), 3);
     EXPECT_EQ(Named<QLineEdit>(window, "edtResult").text(), QStringLiteral("(0) Ошибок нет"));
-    EXPECT_EQ(prompts.errors().size(), 1) << prompts.errors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(prompts.errors().size(), 2) << prompts.errors().join(QLatin1Char('\n')).toStdString();
 }
 
 // The pages built after start-up reach the driver no more than they did when every page was built at start.
