@@ -330,8 +330,9 @@ TEST(EmulatorOperations, TextTagsInRawTlvAreCheckedAsTypedText)
         };
         for (const auto &[door, send] : doors) {
             expectTextChecked(driver, send(), door, c.name, QString::fromLatin1(c.named), c.position);
-            if (c.named)
+            if (c.named) {
                 EXPECT_EQ(device->model().receipt.items().back().tags, itemTags) << door << ": " << c.name;
+            }
         }
     }
 }
