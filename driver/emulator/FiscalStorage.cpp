@@ -137,7 +137,7 @@ std::vector<Registration> registrationsFromJson(const QJsonObject &json)
         const QJsonObject o = object(value, "registrations");
         registrations.push_back({static_cast<int>(integer(o, "document", 0, RegisterLimits::MaxDocumentNumber)),
                                  dateTime(o, "date"), static_cast<uint32_t>(integer(o, "fiscalSign", 0, UINT32_MAX)),
-                                 text(o, "inn"), text(o, "rnm"), byte(o, "taxType"), byte(o, "workMode"),
+                                 StoredRecord::text(o, "inn"), StoredRecord::text(o, "rnm"), byte(o, "taxType"), byte(o, "workMode"),
                                  byte(o, "workModeEx"), byte(o, "reasonCode"),
                                  // The reasons' 32 bits, carried in a signed number as the register answers them.
                                  static_cast<int>(integer(o, "reasonCodeEx", INT32_MIN, INT32_MAX))});
