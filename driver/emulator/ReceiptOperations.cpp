@@ -343,6 +343,8 @@ int32_t closeReceipt(OperationContext &ctx, const ReceiptClosing &closing)
     closed.discounts = receipt.discounts() + discountOnCheck;
     closed.charges = receipt.charges() + closing.charge;
     closed.total = total;
+    // Taken by the registers first: a receipt they cannot carry is refused before any of it is printed or stored.
+    m.registers.addReceipt(closed);
 
     printPair(ctx, Texts::tr("ИТОГ"), QStringLiteral("=") + money(total));
     for (std::size_t i = 0; i < closed.payments.size(); ++i)
@@ -359,7 +361,6 @@ int32_t closeReceipt(OperationContext &ctx, const ReceiptClosing &closing)
     document.tlv = receiptTags(receipt, closed, m.shift.number(), ctx.props.get<ZelfaProperty::TaxType>())
                    + closing.extraTags;
     storeFiscalDocument(ctx, std::move(document));
-    m.registers.addReceipt(closed);
     receipt.close();
     m.tape.cut(true);
     ctx.props.set<ZelfaProperty::Change>(closed.change);
