@@ -210,14 +210,13 @@ OpenConnection &EmulatorDatabase::openConnection() const
                 .arg(FPath, reason));
     }
     // Qt's SQLite driver hands out the handle it opened; the kept statements run on it directly.
-    const QVariant handle = open->db.driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") != 0 || !*static_cast<sqlite3 *const *>(handle.constData())) {
+    open->handle = sqliteHandle(open->db.driver());
+    if (!open->handle) {
         open->close();
         throw Exception(QCoreApplication::translate(
                             "EmulatorStore", "Не удалось открыть базу данных эмулятора ККТ «%1»: нет соединения SQLite")
                             .arg(FPath));
     }
-    open->handle = *static_cast<sqlite3 *const *>(handle.constData());
     // Another program may still use the journal when this connection closes: only running programs checkpoint,
     // after their commits, and no close deletes the -wal and -shm files.
     if (sqlite3_db_config(open->handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) != SQLITE_OK) {

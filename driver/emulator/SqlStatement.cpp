@@ -39,11 +39,16 @@ QString busyMessage(sqlite3 *db)
 // The handle of a Qt SQL query's SQLite connection; none for another driver.
 sqlite3 *handleOf(const QSqlQuery &query)
 {
-    const QVariant handle = query.driver() ? query.driver()->handle() : QVariant();
-    return qstrcmp(handle.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3 *const *>(handle.constData()) : nullptr;
+    return sqliteHandle(query.driver());
 }
 
 } // namespace
+
+sqlite3 *sqliteHandle(const QSqlDriver *driver)
+{
+    const QVariant handle = driver ? driver->handle() : QVariant();
+    return qstrcmp(handle.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3 *const *>(handle.constData()) : nullptr;
+}
 
 QString storeFailureMessage(sqlite3 *db)
 {

@@ -6,9 +6,13 @@
 
 #include <concepts>
 
+class QSqlDriver;
 class QSqlQuery;
 struct sqlite3;
 struct sqlite3_stmt;
+
+// The SQLite handle behind a Qt SQL connection's driver; null for another driver or a connection not open.
+sqlite3 *sqliteHandle(const QSqlDriver *driver);
 
 // What the store says of a failed statement: a lock that another program held past the wait names the file
 // and says so; any other failure is SQLite's own text.

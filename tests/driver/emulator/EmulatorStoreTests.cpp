@@ -58,17 +58,23 @@ constexpr const char *LocksChildHolders = "[holders] ";
 constexpr const char *FileChildDatabaseVariable = "ZELFA_STORE_TEST_FILE_CHILD_DATABASE";
 constexpr const char *FileChildContents = "[file] ";
 
-// A receipt of one item, paid by card with exactly its price. A card payment may not exceed the total, so
-// the close succeeds only on a receipt that totals the price: never on another program's receipt of a
-// different price that took this one's place (cash would close it and give change).
-int32_t sellReceipt(TZelfa &driver, Currency price)
+// Opens a receipt, or adds to the open one, a sale of one item of the price.
+int32_t saleOf(TZelfa &driver, Currency price)
 {
     driver.put_StringForPrinting(QStringLiteral("Товар"));
     driver.put_Price(price);
     driver.put_Quantity(1);
     driver.put_Department(1);
+    return driver.Sale();
+}
+
+// A receipt of one item, paid by card with exactly its price. A card payment may not exceed the total, so
+// the close succeeds only on a receipt that totals the price: never on another program's receipt of a
+// different price that took this one's place (cash would close it and give change).
+int32_t sellReceipt(TZelfa &driver, Currency price)
+{
     driver.put_Tax1(1);
-    if (const int32_t result = driver.Sale(); result != 0)
+    if (const int32_t result = saleOf(driver, price); result != 0)
         return result;
     driver.put_Summ1(Currency());
     driver.put_Summ2(price);
@@ -1282,15 +1288,6 @@ namespace {
 
 // The largest amount a cash register carries, as it is stored: six bytes of kopecks.
 constexpr const char *LargestCash = "28147497671065500";
-
-int32_t saleOf(TZelfa &driver, Currency price)
-{
-    driver.put_StringForPrinting(QStringLiteral("Товар"));
-    driver.put_Price(price);
-    driver.put_Quantity(1);
-    driver.put_Department(1);
-    return driver.Sale();
-}
 
 int32_t closeInCash(TZelfa &driver, Currency paid)
 {
