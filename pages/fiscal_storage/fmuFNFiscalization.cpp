@@ -78,10 +78,12 @@ void TfmFNFiscalization::BuildControls()
 
     // The fields: label and control per row; the boxes and the note span the control and extra columns.
     TPageBuilder fields = top.addLayout(TLayoutKind::Grid);
+    // The report types' long names take the extra column too, so the reason codes' button does not widen the page.
+    fields.spanNext(0, 3);
+    fields.addRow({.name = cbReportTypeInt, .caption = tr("Тип отчета:"), .hint = "ReportTypeInt",
+                   .items = {tr("Отчет о регистрации ККТ"), tr("Отчет об изменении параметров регистрации ККТ в связи с заменой ФН"),
+                             tr("Отчет об изменении параметров регистрации ККТ без замены ФН")}});
     fields.addRows({
-        {.name = cbReportTypeInt, .caption = tr("Тип отчета:"), .hint = "ReportTypeInt",
-         .items = {tr("Отчет о регистрации ККТ"), tr("Отчет об изменении параметров регистрации ККТ в связи с заменой ФН"),
-                   tr("Отчет об изменении параметров регистрации ККТ без замены ФН")}},
         {.name = edtINN, .caption = tr("ИНН:"), .hint = "INN", .value = QStringLiteral("123456789012"),
          .options = FieldOption::NumberKeys},
         {.name = cbINNType, .caption = tr("Тип ИНН:"),

@@ -155,6 +155,29 @@ TEST_P(WorkbenchInLanguage, EveryPageFitsTheWindowAndShowsItsTextsWhole)
     EXPECT_GT(pages, 40);
 }
 
+// The window maximised on the small screen: every page fits its tab's width, so no text hides past the
+// right edge until the user scrolls sideways.
+TEST_P(WorkbenchInLanguage, OnTheSmallScreenEveryPageShowsItsWholeWidth)
+{
+    TfmMain window(TavrixPageGroups());
+    window.show();
+    window.resize(SmallScreen);
+    SettleLayouts();
+    ASSERT_EQ(window.size(), SmallScreen);
+    int pages = 0;
+    walkPages(window, [&](const QString &where, TPage &page) {
+        ++pages;
+        const auto *sheet = qobject_cast<QScrollArea *>(page.parentWidget()->parentWidget());
+        ASSERT_NE(sheet, nullptr) << where.toStdString();
+        EXPECT_EQ(sheet->horizontalScrollBar()->maximum(), 0)
+            << where.toStdString() << ": the page needs " << page.minimumSizeHint().width() << " px, its tab shows "
+            << sheet->viewport()->width();
+        const QStringList cut = CutTexts(window);
+        EXPECT_TRUE(cut.isEmpty()) << where.toStdString() << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
+    });
+    EXPECT_GT(pages, 40);
+}
+
 INSTANTIATE_TEST_SUITE_P(RussianAndEnglish, WorkbenchInLanguage, ::testing::Values("ru", "en"));
 
 TEST_F(Workbench, EveryRussianTextOfEveryPageHasItsEnglishEntry)
