@@ -1676,9 +1676,11 @@ TEST(EmulatorStoreFile, AFileMovedAwayByHandTakesItsMarkOfDamageWithIt)
         EXPECT_THROW(driver.GetECRStatus(), EDispatchError);
     }
     EXPECT_THROW(EmulatedRegister::create(fixture.options()), EStoredRecordError);
-    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
-        if (QFile::exists(path + suffix))
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (QFile::exists(path + suffix)) {
             ASSERT_TRUE(QFile::rename(path + suffix, path + QStringLiteral(".moved") + suffix));
+        }
+    }
     EXPECT_NO_THROW(EmulatedRegister::create(fixture.options()));
 }
 
