@@ -297,10 +297,14 @@ TEST_F(Workbench, AMalformedRegisterFileIsNamedAndThePagesWorkOnceTheUserResetsI
 TEST_F(Workbench, DamageMetByAPageButtonIsAskedAboutAndAResetKeepsTheFileByteForByte)
 {
     const InstalledEmulatorDialogs dialogs;
+    const QString path = emulator.databasePath();
     {
         TZelfa setup(device);
         ASSERT_EQ(registerFiscalStorage(setup), 0);
+        ASSERT_EQ(setup.get_ResultCode(), 0);
     }
+    ASSERT_NO_FATAL_FAILURE(overwriteTablePage(path, "fn_documents"));
+    const QByteArray before = contentsOf(path);
     TfmMain window(TavrixPageGroups());
     window.show();
     SettleLayouts();
@@ -308,12 +312,6 @@ TEST_F(Workbench, DamageMetByAPageButtonIsAskedAboutAndAResetKeepsTheFileByteFor
     TPage *status = window.Groups().at(0)->PageAt(0);
     status->ensureBuilt();
     const auto result = [&window] { return Named<QLineEdit>(window, "edtResult").text(); };
-    Named<QPushButton>(*status, "btnShortEcrStatus").click();
-    ASSERT_EQ(result(), QStringLiteral("(0) Ошибок нет"));
-
-    const QString path = emulator.databasePath();
-    ASSERT_NO_FATAL_FAILURE(overwriteTablePage(path, "fn_documents"));
-    const QByteArray before = contentsOf(path);
 
     prompts.answerQuestion(false);
     Named<QPushButton>(*status, "btnShortEcrStatus").click();
