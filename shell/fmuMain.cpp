@@ -403,7 +403,7 @@ void TfmMain::PagesChanged(TChangeType changeType, const QString &failure)
         } else if (changeType == TChangeType::ctStop) {
             // A handler that failed shows why beside its error box, never a result the driver kept from before.
             if (!failure.isEmpty())
-                statusLine().setText(edtResult, FailureText(failure));
+                showFrame(edtResult, FailureText(failure));
             // A handler whose driver could not be created has said so; creating it here would ask the user again.
             if (!DriverExists())
                 return;
