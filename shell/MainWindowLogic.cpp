@@ -80,6 +80,11 @@ QString ResultText(int32_t resultCode, const QString &description)
     return QStringLiteral("(%1) %2").arg(resultCode).arg(description);
 }
 
+QString FailureText(const QString &message)
+{
+    return GetRes(QT_TRANSLATE_NOOP("TavrixRes", "Ошибка: ")) + QString(message).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 QString ElapsedText(uint32_t milliseconds)
 {
     return QString::number(milliseconds) + QLatin1Char(' ') + GetRes(QT_TRANSLATE_NOOP("TavrixRes", "мс"));

@@ -37,6 +37,8 @@ struct TStatusValues
 TStatusValues ReadStatusValues(TDriver &driver);
 // "(%d) %s".
 QString ResultText(int32_t resultCode, const QString &description);
+// A handler's failure on one line: "Ошибка: " and its message.
+QString FailureText(const QString &message);
 // The milliseconds, a blank and "мс".
 QString ElapsedText(uint32_t milliseconds);
 

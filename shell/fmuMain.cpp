@@ -251,7 +251,8 @@ void TfmMain::FormCreate(const TPageGroups &groups)
     runGuarded(
         [this, &groups] {
             FPages = std::make_unique<TPages>();
-            PageNotifier().setOnChange([this](TPageNotifier *, TChangeType changeType) { PagesChanged(changeType); });
+            PageNotifier().setOnChange(
+                [this](TPageNotifier *sender, TChangeType changeType) { PagesChanged(changeType, sender->Failure()); });
             CreatePages(groups);
             InitializePages();
             LoadParams();
@@ -390,7 +391,7 @@ void TfmMain::SaveParams()
     SettingsStore::save(*settings);
 }
 
-void TfmMain::PagesChanged(TChangeType changeType)
+void TfmMain::PagesChanged(TChangeType changeType, const QString &failure)
 {
     // A failure here (a driver that cannot be created) leaves the boxes as they are and shows nothing.
     try {
@@ -400,6 +401,9 @@ void TfmMain::PagesChanged(TChangeType changeType)
                 statusLine().setText(box, {});
             QCoreApplication::processEvents();
         } else if (changeType == TChangeType::ctStop) {
+            // A handler that failed shows why beside its error box, never a result the driver kept from before.
+            if (!failure.isEmpty())
+                showFrame(edtResult, FailureText(failure));
             // A handler whose driver could not be created has said so; creating it here would ask the user again.
             if (!DriverExists())
                 return;
@@ -410,7 +414,8 @@ void TfmMain::PagesChanged(TChangeType changeType)
             }
             showFrame(edtInput, values.ECRInput);
             showFrame(edtOutput, values.ECROutput);
-            statusLine().setText(edtResult, ResultText(values.ResultCode, values.ResultCodeDescription));
+            if (failure.isEmpty())
+                statusLine().setText(edtResult, ResultText(values.ResultCode, values.ResultCodeDescription));
             statusLine().setText(edtTime, ElapsedText(uint32_t(FTickCount.isValid() ? FTickCount.elapsed() : 0)));
             statusLine().setText(edtOperator, QString::number(values.OperatorNumber));
             UpdateCaption();

@@ -56,7 +56,8 @@ private:
     void SetUpDeferredPage(TPage &page);
     void LoadParams();
     void SaveParams();
-    void PagesChanged(TChangeType changeType);
+    // failure: why the handler that ends failed (TPageNotifier::Failure), shown in place of the driver's result.
+    void PagesChanged(TChangeType changeType, const QString &failure);
     void showFrame(TEditId box, const QString &frame);
     void UpdateListBox();
     // The width that shows every group name whole.

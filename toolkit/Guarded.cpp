@@ -28,12 +28,17 @@ bool runGuarded(const std::function<void()> &body, QWidget *parent) noexcept
     const std::optional<TFailure> failure = RunCatching(body);
     if (!failure)
         return true;
-    if (!failure->aborted) {
-        try {
-            PromptError(parent, ApplicationTitle(), failure->message);
-        } catch (...) {
-            // A failing message box must not take the program down with it.
-        }
-    }
+    ShowFailure(*failure, parent);
     return false;
+}
+
+void ShowFailure(const TFailure &failure, QWidget *parent) noexcept
+{
+    if (failure.aborted)
+        return;
+    try {
+        PromptError(parent, ApplicationTitle(), failure.message);
+    } catch (...) {
+        // A failing message box must not take the program down with it.
+    }
 }

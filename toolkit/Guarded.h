@@ -5,6 +5,7 @@
 #include <functional>
 
 class QWidget;
+struct TFailure;
 
 // The application title that messages carry ("ZV: Driver test" at start, then the window's title).
 QString ApplicationTitle();
@@ -13,3 +14,5 @@ void SetApplicationTitle(const QString &title);
 // Runs a slot body so that no exception crosses the Qt frame: the silent abort is swallowed, any other
 // exception is shown once. Returns false when the body ended with an exception.
 bool runGuarded(const std::function<void()> &body, QWidget *parent = nullptr) noexcept;
+// Shows a failure as runGuarded does: the silent abort shows nothing.
+void ShowFailure(const TFailure &failure, QWidget *parent) noexcept;

@@ -1,15 +1,19 @@
 #include "untPages.h"
 
 #include "driver/untDriver.h"
+#include "core/Guard.h"
 #include "toolkit/Guarded.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <optional>
 #include <utility>
 
 void TPageNotifier::DoChange(TChangeType changeType)
 {
+    // A failure belongs to the one handler whose end is told now.
+    const auto told = qScopeGuard([this] { FFailure.clear(); });
     if (FOnChange)
         FOnChange(this, changeType);
 }
@@ -39,17 +43,24 @@ public:
     ~BusyScope()
     {
         try {
+            PageNotifier().SetFailure(FFailure);
             FPage.EnableButtons(true);
         } catch (...) {
             // The status line swallows its own failures; nothing else here throws.
         }
         gHandlerRunning = false;
     }
+    void failed(const TFailure &failure)
+    {
+        if (!failure.aborted)
+            FFailure = failure.message;
+    }
     BusyScope(const BusyScope &) = delete;
     BusyScope &operator=(const BusyScope &) = delete;
 
 private:
     TPage &FPage;
+    QString FFailure;
 };
 
 // Runs after the busy scope has ended, on unwinding as well.
@@ -174,14 +185,22 @@ bool TPage::runHandler(const std::function<void(TDriver &driver)> &body,
 {
     if (gHandlerRunning)
         return false;
-    return runGuarded(
-        [this, &body, &finalStep] {
+    std::optional<TFailure> failure;
+    const bool ended = runGuarded(
+        [this, &body, &finalStep, &failure] {
             const FinalStep last(finalStep);
             BusyScope busy(*this);
-            DriverTransaction transaction;
-            body(transaction.driver());
+            failure = RunCatching([&body] {
+                DriverTransaction transaction;
+                body(transaction.driver());
+            });
+            if (failure)
+                busy.failed(*failure);
         },
         this);
+    if (failure)
+        ShowFailure(*failure, this);
+    return ended && !failure;
 }
 
 TPages::~TPages()

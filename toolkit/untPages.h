@@ -21,9 +21,14 @@ public:
 
     void setOnChange(TPageNotifyEvent handler) { FOnChange = std::move(handler); }
     void DoChange(TChangeType changeType);
+    // At ctStop, why the handler failed: empty when it ran to its end or stopped at a driver's non-zero result,
+    // which the driver's own result then shows. Set by the handler just before its ctStop, which clears it.
+    const QString &Failure() const { return FFailure; }
+    void SetFailure(QString failure) { FFailure = std::move(failure); }
 
 private:
     TPageNotifyEvent FOnChange;
+    QString FFailure;
 };
 
 TPageNotifier &PageNotifier();

@@ -53,10 +53,11 @@ bool TFNArchiveReader::Read(int32_t first, int32_t last, const std::function<voi
     if (last < first)
         throw Exception(ArchiveExportTexts::tr("Номер последнего документа не может быть меньше номера первого документа"));
     const int64_t total = int64_t(last) - first + 1;
+    FSteps = total + 1;
     if (FEvents.setPosition)
         FEvents.setPosition(0, PercentText(0, 1));
     if (FEvents.setMaximum)
-        FEvents.setMaximum(static_cast<int>(total - 1));
+        FEvents.setMaximum(static_cast<int>(FSteps));
     TDriver::Check(FDriver.ResetECR());
     TDriver::Check(FDriver.FNBeginReadArchive());
     call(started);
@@ -67,7 +68,7 @@ bool TFNArchiveReader::Read(int32_t first, int32_t last, const std::function<voi
         TDriver::Check(FDriver.FNReadArchiveItem());
         const int64_t done = number - first + 1;
         if (FEvents.setPosition)
-            FEvents.setPosition(static_cast<int>(done), PercentText(done, total));
+            FEvents.setPosition(static_cast<int>(done), PercentText(done, FSteps));
         call(FEvents.processEvents);
     }
     return true;
@@ -79,6 +80,8 @@ void TFNArchiveReader::Save(const QString &chosenName, int filterIndex, bool mar
     FDriver.put_FNArchiveType(FNArchiveTypeForFilter(filterIndex));
     FDriver.put_MarkingOnly(markingOnly);
     TDriver::Check(FDriver.FNSaveArchive());
+    if (FEvents.setPosition)
+        FEvents.setPosition(static_cast<int>(FSteps), PercentText(FSteps, FSteps));
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -32,7 +32,8 @@ public:
     // FNGetStatus, then the proposed file name of the range.
     QString ProposedFileName(int32_t first, int32_t last);
     // Reads every document of the range; false when "Прервать" ended the reading (nothing is saved then).
-    // `started` runs once the FN is ready to hand out documents.
+    // `started` runs once the FN is ready to hand out documents. The progress counts the save as its last
+    // step, so it is full only once the file is written.
     bool Read(int32_t first, int32_t last, const std::function<void()> &started);
     // The driver writes the file; the filter chosen in the dialog gives its suffix and type.
     void Save(const QString &chosenName, int filterIndex, bool markingOnly);
@@ -40,6 +41,7 @@ public:
 private:
     TDriver &FDriver;
     TProgressEvents FEvents;
+    int64_t FSteps = 1;
 };
 
 // Reads one whole notification block by block from its start; false on result 8 or blocks that do not fit

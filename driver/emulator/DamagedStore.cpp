@@ -1,6 +1,7 @@
 #include "DamagedStore.h"
 
 #include "driver/Exceptions.h"
+#include "driver/LogCategories.h"
 #include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/SqlStatement.h"
 
@@ -8,9 +9,11 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QVariant>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -75,6 +78,20 @@ void moveAside(const QString &path, const QString &keptName)
     }
 }
 
+QString damageMarkName(const QString &path)
+{
+    return path + QStringLiteral(".damage-met");
+}
+
+// The file's device and inode, read without opening it (an open and close would drop SQLite's locks on it).
+std::optional<QByteArray> fileIdentity(const QString &path)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return QByteArray::number(quint64(status.st_dev)) + ':' + QByteArray::number(quint64(status.st_ino));
+}
+
 } // namespace
 
 namespace DamagedStore {
@@ -93,11 +110,39 @@ void setAside(const QString &path, const QString &keptName)
 {
     const CarriedSettings settings = readableSettings(path);
     moveAside(path, keptName);
+    QFile::remove(damageMarkName(path));
     EmulatorDatabase fresh(path);
     fresh.transaction([&](QSqlDatabase &) {
         for (const auto &[name, value] : settings)
             fresh.setSetting(name, value);
     });
+}
+
+} // namespace DamagedStore
+
+namespace DamagedStore {
+
+void markDamage(const QString &path, const QString &message)
+{
+    const std::optional<QByteArray> identity = fileIdentity(path);
+    if (!identity)
+        return;
+    QSaveFile mark(damageMarkName(path));
+    if (!mark.open(QIODevice::WriteOnly) || mark.write(*identity + '\n' + message.toUtf8()) < 0 || !mark.commit())
+        qCWarning(lcStore, "Damage met in %s is not remembered for the next start: %s", qPrintable(path),
+                  qPrintable(mark.errorString()));
+}
+
+std::optional<QString> markedDamage(const QString &path)
+{
+    QFile mark(damageMarkName(path));
+    if (!mark.exists() || !mark.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray contents = mark.readAll();
+    const qsizetype lineEnd = contents.indexOf('\n');
+    if (lineEnd < 0 || contents.left(lineEnd) != fileIdentity(path))
+        return std::nullopt;
+    return QString::fromUtf8(contents.mid(lineEnd + 1));
 }
 
 } // namespace DamagedStore

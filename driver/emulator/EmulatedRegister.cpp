@@ -118,6 +118,23 @@ bool onUserInterfaceThread()
     return app && QThread::currentThread() == app->thread();
 }
 
+// The installed damaged-state question, asked where it can be: the name the file is kept under when the user
+// agrees, none otherwise.
+std::optional<QString> askToSetAside(const QString &path, const QString &damage)
+{
+    if (!damagedStateQuestion() || !onUserInterfaceThread())
+        return std::nullopt;
+    const QString keptName = DamagedStore::keptName(path);
+    const QString kept = QCoreApplication::translate("EmulatorStore",
+                                                     "При сбросе файл сохранится рядом под именем «%1», а эмулятор "
+                                                     "начнёт новый файл с теми настройками драйвера, которые "
+                                                     "удастся из него прочитать.")
+                             .arg(keptName);
+    if (!damagedStateQuestion()(damage + QStringLiteral("\n\n") + kept))
+        return std::nullopt;
+    return keptName;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -270,10 +287,7 @@ const OperationHandler *OperationTable::find(ZelfaOperation operation) const
 // ---------------------------------------------------------------------------------------------------------
 
 EmulatedRegister::EmulatedRegister(EmulatorOptions options)
-    : FDatabase(std::make_unique<EmulatorDatabase>(options.databasePath.isEmpty() ? EmulatorDatabase::defaultPath()
-                                                                                   : options.databasePath)),
-      FPortHolder(*FDatabase),
-      FHostClock(std::move(options.clock)),
+    : FHostClock(std::move(options.clock)),
       FRandom(options.seed ? QRandomGenerator(*options.seed) : QRandomGenerator(QRandomGenerator::system()->generate()))
 {
     const auto properties = ZelfaCatalogue::properties();
@@ -297,9 +311,7 @@ EmulatedRegister::EmulatedRegister(EmulatorOptions options)
     FProps.set<ZelfaProperty::ResultCodeDescription>(ResultCodes::description(ResultCodes::Ok));
     FProps.set<ZelfaProperty::UseReceiptRibbon>(true);
     FProps.set<ZelfaProperty::UseJournalRibbon>(true);
-    loadSettings();
-    loadDeviceLine();
-    FModel = std::make_unique<DeviceModel>(*FDatabase, *FProfile, FRandom);
+    openStore(options.databasePath.isEmpty() ? EmulatorDatabase::defaultPath() : options.databasePath);
     // A driver asks a register it reaches for its status when it starts.
     if (answersOnCurrentLine())
         Emulator::answerNumberFormat(FProps, *FProfile);
@@ -308,6 +320,31 @@ EmulatedRegister::EmulatedRegister(EmulatorOptions options)
 }
 
 EmulatedRegister::~EmulatedRegister() = default;
+
+void EmulatedRegister::openStore(const QString &path)
+{
+    FDatabase = std::make_unique<EmulatorDatabase>(path);
+    FPortHolder = std::make_unique<PortLocks::Holder>(*FDatabase);
+    loadSettings();
+    loadDeviceLine();
+    FModel = std::make_unique<DeviceModel>(*FDatabase, *FProfile, FRandom);
+}
+
+void EmulatedRegister::startNewFile(const QString &keptName)
+{
+    const QString path = FDatabase->path();
+    FModel.reset();
+    FPortHolder.reset();
+    FDatabase.reset();
+    try {
+        DamagedStore::setAside(path, keptName);
+    } catch (const Exception &) {
+        // Every file is back where it was: the register goes on with the damaged one, as before the question.
+        openStore(path);
+        throw;
+    }
+    openStore(path);
+}
 
 void EmulatedRegister::setDriverVersion(bool legacy)
 {
@@ -484,10 +521,25 @@ int EmulatedRegister::acknowledgeOfdDocuments(int count)
     return FModel->operation([&] { return FModel->fiscal.acknowledgeOldest(count, now(), FRandom); });
 }
 
-void EmulatedRegister::resetToFactory()
+std::optional<QString> EmulatedRegister::resetToFactory()
 {
     std::lock_guard lock(FMutex);
-    FModel->resetToFactory();
+    if (!damageMet()) {
+        try {
+            FModel->resetToFactory();
+            return std::nullopt;
+        } catch (const EStoredRecordError &e) {
+            DamagedStore::markDamage(FDatabase->path(), e.message());
+        }
+    }
+    const QString keptName = DamagedStore::keptName(FDatabase->path());
+    startNewFile(keptName);
+    return keptName;
+}
+
+bool EmulatedRegister::damageMet() const
+{
+    return DamagedStore::markedDamage(FDatabase->path()).has_value();
 }
 
 std::optional<QString> EmulatedRegister::replaceFiscalStorage()
@@ -639,28 +691,17 @@ int32_t EmulatedRegister::run(ZelfaOperation operation)
     if (!scriptedFailure) {
         if (const OperationHandler *handler = FOperations.find(operation)) {
             try {
-                // A call that does not write runs as one that does when the OFD link has a document to send first.
-                std::optional<int32_t> read;
-                switch (FOperations.access(operation)) {
-                case StoredAccess::Dialog: read = (*handler)(context); break;
-                case StoredAccess::None:
-                    if (!ofdExchangeDue())
-                        read = FModel->withoutStore([&] { return (*handler)(context); });
-                    break;
-                case StoredAccess::Reads:
-                    read = FModel->read([&]() -> std::optional<int32_t> {
-                        if (ofdExchangeDue())
-                            return std::nullopt;
-                        return (*handler)(context);
-                    });
-                    break;
-                case StoredAccess::Writes: break;
+                bool handlerStarted = false;
+                try {
+                    result = runHandler(operation, *handler, context, handlerStarted);
+                } catch (const EStoredRecordError &e) {
+                    // A record that only this call needed stops no other call; the file itself, the state every
+                    // call loads and the OFD link every call asks first stop them all.
+                    const bool stopsEveryCall = !handlerStarted || dynamic_cast<const EStoredFileError *>(&e);
+                    if (!stopsEveryCall || !resetAfterDamage(e.message()))
+                        throw;
+                    result = runHandler(operation, *handler, context, handlerStarted);
                 }
-                // Handlers check before they change anything, so what changed is the call's effect.
-                result = read ? *read : FModel->operation([&] {
-                    exchangeWithOfd();
-                    return (*handler)(context);
-                });
             } catch (const EDispatchError &) {
                 throw;
             } catch (const EUnprintableText &e) {
@@ -683,6 +724,52 @@ int32_t EmulatedRegister::run(ZelfaOperation operation)
         FProps.set<ZelfaProperty::ECROutput>(BytesToHex(context.answerFrame(result)));
     }
     return result;
+}
+
+int32_t EmulatedRegister::runHandler(ZelfaOperation operation, const OperationHandler &handler, OperationContext &context,
+                                     bool &handlerStarted)
+{
+    // A dialog reads the stored state itself, as every call does before its handler.
+    const auto start = [&] {
+        handlerStarted = true;
+        return handler(context);
+    };
+    // A call that does not write runs as one that does when the OFD link has a document to send first.
+    std::optional<int32_t> read;
+    switch (FOperations.access(operation)) {
+    case StoredAccess::Dialog: read = handler(context); break;
+    case StoredAccess::None:
+        if (!ofdExchangeDue())
+            read = FModel->withoutStore(start);
+        break;
+    case StoredAccess::Reads:
+        read = FModel->read([&]() -> std::optional<int32_t> {
+            if (ofdExchangeDue())
+                return std::nullopt;
+            return start();
+        });
+        break;
+    case StoredAccess::Writes: break;
+    }
+    // Handlers check before they change anything, so what changed is the call's effect.
+    return read ? *read : FModel->operation([&] {
+        exchangeWithOfd();
+        return start();
+    });
+}
+
+bool EmulatedRegister::resetAfterDamage(const QString &message)
+{
+    const QString path = FDatabase->path();
+    DamagedStore::markDamage(path, message);
+    // The connection is closed for the reset: never under a transaction of an enclosing call.
+    if (FModel->inTransaction())
+        return false;
+    const std::optional<QString> keptName = askToSetAside(path, message);
+    if (!keptName)
+        return false;
+    startNewFile(*keptName);
+    return true;
 }
 
 QVariant EmulatedRegister::InvokeWithArgument(DispId operation, const QVariant &)
@@ -758,22 +845,24 @@ void EmulatedRegister::setDamagedStateQuestion(DamagedStateQuestion question)
 std::shared_ptr<EmulatedRegister> EmulatedRegister::create(EmulatorOptions options)
 {
     const QString path = options.databasePath.isEmpty() ? EmulatorDatabase::defaultPath() : options.databasePath;
-    QString keptName;
-    try {
-        return std::make_shared<EmulatedRegister>(options);
-    } catch (const EStoredRecordError &e) {
-        if (!damagedStateQuestion() || !onUserInterfaceThread())
-            throw;
-        keptName = DamagedStore::keptName(path);
-        const QString kept = QCoreApplication::translate("EmulatorStore",
-                                                         "При сбросе файл сохранится рядом под именем «%1», а эмулятор "
-                                                         "начнёт новый файл с теми настройками драйвера, которые "
-                                                         "удастся из него прочитать.")
-                                 .arg(keptName);
-        if (!damagedStateQuestion()(e.message() + QStringLiteral("\n\n") + kept))
-            throw;
+    // Damage a call met is asked about before the file is opened: the start itself might not read it.
+    std::optional<QString> damage = DamagedStore::markedDamage(path);
+    std::exception_ptr startFailure;
+    if (!damage) {
+        try {
+            return std::make_shared<EmulatedRegister>(options);
+        } catch (const EStoredRecordError &e) {
+            damage = e.message();
+            startFailure = std::current_exception();
+        }
     }
-    DamagedStore::setAside(path, keptName);
+    const std::optional<QString> keptName = askToSetAside(path, *damage);
+    if (!keptName) {
+        if (startFailure)
+            std::rethrow_exception(startFailure);
+        throw EStoredRecordError(*damage);
+    }
+    DamagedStore::setAside(path, *keptName);
     return std::make_shared<EmulatedRegister>(options);
 }
 

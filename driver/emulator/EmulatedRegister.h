@@ -139,14 +139,17 @@ public:
     EmulatorDatabase &database() { return *FDatabase; }
     DeviceModel &model() { return *FModel; }
     // This register object as the holder of the ports it locks.
-    PortLocks::Holder &portHolder() { return FPortHolder; }
+    PortLocks::Holder &portHolder() { return *FPortHolder; }
     // Runs view on the stored device as other programs left it, in one read transaction (a write one when
     // the model must be written first), or in the transaction already open.
     void readStored(const std::function<void()> &view);
     // The paper tape as printed so far, for the settings dialog and tests.
     std::vector<TapeEntry> tapeEntries();
-    // Back to a new register's state (settings and profile are kept).
-    void resetToFactory();
+    // Back to a new register's state (settings and profile are kept). A register that has met damage in its file
+    // is not erased in place: the file is kept beside a new one (DamagedStore) and its name returned.
+    std::optional<QString> resetToFactory();
+    // True once a call met damage in the register's file (DamagedStore::markedDamage), here or in another program.
+    bool damageMet() const;
     // Takes out a closed fiscal storage and fits a new one; returns the new serial, none when the storage
     // in place is not closed.
     std::optional<QString> replaceFiscalStorage();
@@ -205,10 +208,12 @@ public:
 
     // Asks the user whether a register whose stored state cannot be read goes back to factory state;
     // installed with the dialogs. Without it, or declined, the register does not start and the file stays.
+    // A call that meets damage asks it too, on the user-interface thread; agreed, the call runs on the new file.
     using DamagedStateQuestion = std::function<bool(const QString &message)>;
     static void setDamagedStateQuestion(DamagedStateQuestion question);
-    // Creates the register on the database. A damaged state is reset only when the question says yes: the damaged
-    // file is kept beside a new one (DamagedStore), which starts with the driver settings the damaged one still gives.
+    // Creates the register on the database. A damaged state, or damage that a call met earlier, is reset only when
+    // the question says yes: the damaged file is kept beside a new one (DamagedStore), which starts with the driver
+    // settings the damaged one still gives.
     static std::shared_ptr<EmulatedRegister> create(EmulatorOptions options = {});
 
     PropertyStore &properties() { return FProps; }
@@ -224,6 +229,16 @@ private:
     void setDriverVersion(bool legacy);
     ZelfaProperty propertyOfId(DispId id) const;
     int32_t run(ZelfaOperation operation);
+    // handlerStarted: set once the stored state is loaded and the OFD link has had its turn.
+    int32_t runHandler(ZelfaOperation operation, const OperationHandler &handler, OperationContext &context,
+                       bool &handlerStarted);
+    // Damage a call met: remembered for the next start, and offered for reset when the question can be asked
+    // here. True when the register now works on a new file.
+    bool resetAfterDamage(const QString &message);
+    // Keeps the file beside a new one under keptName and goes on with the new one. This object's connection is
+    // closed first, so nothing of this process writes the kept file after it has been moved.
+    void startNewFile(const QString &keptName);
+    void openStore(const QString &path);
     // The OFD link: while the exchange is not suspended, each document is sent and acknowledged once it
     // has waited OfdSendDelaySeconds on the register's clock (the test clock runs it).
     void exchangeWithOfd();
@@ -234,7 +249,8 @@ private:
     mutable std::recursive_mutex FMutex;
     PropertyStore FProps;
     std::unique_ptr<EmulatorDatabase> FDatabase;
-    PortLocks::Holder FPortHolder; // after the database: it gives its locks back before the database closes
+    // After the database: it gives its locks back before the database closes.
+    std::unique_ptr<PortLocks::Holder> FPortHolder;
     const ModelProfile *FProfile = &ModelProfile::current();
     HostClock FHostClock;
     // The host's time, read once per operation (see now()).

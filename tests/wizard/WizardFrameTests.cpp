@@ -15,6 +15,7 @@
 #include "wizard/frame/WizardErrors.h"
 #include "wizard/frame/WizardPages.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -394,8 +396,38 @@ TEST_F(WizardWindow, ADamagedRegisterFileIsShownAsTheCauseUntilTheUserResetsIt)
     EXPECT_TRUE(prompts.questions().first().contains(damaged.databasePath()));
     window.reset();
 
+
     prompts.answerQuestion(true);
     open();
+    EXPECT_TRUE(DriverExists());
+    EXPECT_TRUE(nextEnabled());
+    EXPECT_FALSE(child<QLabel>("lblInfo", page(PageClasses::ConnectDevice))->isVisibleTo(window.get()));
+    EXPECT_EQ(Driver().GetECRStatus(), 0) << Driver().get_ResultCodeDescription().toStdString();
+    EXPECT_TRUE(prompts.errors().isEmpty()) << qPrintable(prompts.errors().join(QLatin1Char('\n')));
+    window.reset();
+    FreeDriver();
+
+    // Declined, the text names the register's settings as the way out: the settings button asks again, and once
+    // agreed the driver starts, its settings open and the wizard goes on.
+    ASSERT_NO_FATAL_FAILURE(overwriteTablePage(damaged.databasePath(), "settings"));
+    prompts.answerQuestion(false);
+    open();
+    EXPECT_FALSE(DriverExists());
+    const QString declined = child<QLabel>("lblInfo", page(PageClasses::ConnectDevice))->text();
+    EXPECT_TRUE(declined.contains(QStringLiteral("в его настройках"))) << declined.toStdString();
+    auto *settings = child<QToolButton>("btnMenu");
+    ASSERT_TRUE(settings->isEnabled());
+    prompts.answerQuestion(true);
+    QString settingsOpened;
+    QTimer::singleShot(0, [&settingsOpened] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            settingsOpened = dialog->objectName();
+            dialog->close();
+        }
+    });
+    settings->click();
+    EXPECT_EQ(prompts.questions().size(), 4);
+    EXPECT_EQ(settingsOpened, QStringLiteral("fmEmulatorProperties"));
     EXPECT_TRUE(DriverExists());
     EXPECT_TRUE(nextEnabled());
     EXPECT_FALSE(child<QLabel>("lblInfo", page(PageClasses::ConnectDevice))->isVisibleTo(window.get()));

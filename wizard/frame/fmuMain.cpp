@@ -303,6 +303,15 @@ void TfmMain::btnHomeClick()
 
 void TfmMain::btnMenuClick()
 {
+    // A driver that did not start is tried again by the page that creates it, which shows whether it did.
+    if (!DriverExists()) {
+        if (TParamPage *page = Controller().CurrentPage)
+            page->FormShow();
+        else
+            CreateDriver();
+        if (!DriverExists())
+            return;
+    }
     TZelfa &driver = Driver();
     driver.Disconnect();
     driver.ShowProperties();

@@ -41,20 +41,21 @@ void TfmConnectDevice::FormShow()
     auto *info = FControls.get(lblInfo);
     TController &controller = Controller();
     info->hide();
-    const auto refuse = [&](const QString &message) {
+    const auto refuse = [&](const QString &message, bool settingsRetry) {
         info->setText(message);
         controller.EnableNext(false);
-        controller.EnableSettings(false);
+        controller.EnableSettings(settingsRetry);
         info->show();
     };
     try {
         CreateDriver();
     } catch (const EDriverNotInstalled &) {
-        refuse(DriverMissingMessage());
+        refuse(DriverMissingMessage(), false);
         return;
     } catch (const Exception &e) {
-        // An installed driver that did not start (the emulated register's file damaged, say) says why.
-        refuse(DriverNotCreatedMessage(e.message()));
+        // An installed driver that did not start (the emulated register's file damaged, say) says why; its settings
+        // button tries it again, so a driver that asks at its start (the register's reset) asks again there.
+        refuse(DriverNotCreatedMessage(e.message()), true);
         return;
     }
     if (!IsDriverVersionSupported(Driver())) {

@@ -238,14 +238,21 @@ void TfmEmulatorProperties::btnResetClick()
 {
     TPrompt question;
     question.title = tr("Внимание!");
-    question.text = tr("Сбросить ККТ в заводское состояние? Регистрация, смены, документы ФН, "
-                       "счетчики, таблицы и лента будут удалены.");
+    // A damaged file is never erased in place: it is kept beside the new one.
+    question.text = FDevice.damageMet()
+                        ? tr("Сбросить ККТ в заводское состояние? Файл эмулятора повреждён: он сохранится рядом, "
+                             "а регистрация, смены, документы ФН, счетчики, таблицы и лента начнутся заново "
+                             "в новом файле.")
+                        : tr("Сбросить ККТ в заводское состояние? Регистрация, смены, документы ФН, "
+                             "счетчики, таблицы и лента будут удалены.");
     question.okCancel = true;
     question.warning = true;
     if (!PromptQuestion(this, question))
         return;
     try {
-        FDevice.resetToFactory();
+        if (const std::optional<QString> keptName = FDevice.resetToFactory())
+            PromptInformation(this, windowTitle(),
+                              tr("Повреждённый файл эмулятора сохранён под именем «%1».").arg(*keptName));
     } catch (const std::exception &e) {
         PromptError(this, tr("Ошибка"), QString::fromUtf8(e.what()));
     }

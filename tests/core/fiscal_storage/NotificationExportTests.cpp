@@ -229,7 +229,7 @@ TEST(FNArchiveReaderTests, ReadsEachDocumentThenHasTheDriverSaveTheFile)
     ASSERT_TRUE(reader.Read(3, 5, [&] { started = true; }));
     reader.Save(QStringLiteral("/tmp/a.txt"), 2, true);
     EXPECT_TRUE(started);
-    EXPECT_EQ(positions, QList<int>({0, 1, 2, 3}));
+    EXPECT_EQ(positions, QList<int>({0, 1, 2, 3, 4})) << "the save is the last step";
     EXPECT_EQ(control->putsAndCalls(),
               QStringList({"call ResetECR", "call FNBeginReadArchive", "put DocumentNumber=3", "call FNReadArchiveItem",
                            "put DocumentNumber=4", "call FNReadArchiveItem", "put DocumentNumber=5",

@@ -1570,15 +1570,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ArchiveDamage> &info) { return std::string(info.param.what); });
 
 // Once the oldest unsent document is due, the OFD link reads it before every call: while it cannot be read no call
-// goes on, so that message, unlike a lone document's, points to the reset in the register's settings.
-TEST(EmulatorStoreFile, AnUnreadableDocumentDueForTheOfdStopsEveryCallUntilReset)
+// goes on, so that message, unlike a lone document's, points to the reset in the register's settings. That reset
+// keeps the file, with every readable document, beside the new one.
+TEST(EmulatorStoreFile, AnUnreadableDocumentDueForTheOfdStopsEveryCallUntilAResetThatKeepsTheFile)
 {
+    constexpr int Documents = 18;
     EmulatorFixture fixture;
+    const QString path = fixture.databasePath();
     {
         TZelfa driver(fixture.createRegister());
         ASSERT_EQ(registerFiscalStorage(driver), 0);
+        ASSERT_EQ(driver.OpenSession(), 0);
+        for (int document = 3; document <= Documents; ++document)
+            ASSERT_EQ(sellReceipt(driver, rub(document)), 0);
     }
-    execOnFile(fixture.databasePath(), {QStringLiteral("UPDATE fn_documents SET date = 'вчера' WHERE number = 1")});
+    execOnFile(path, {QStringLiteral("UPDATE fn_documents SET date = 'вчера' WHERE number = 1")});
     fixture.clock = fixture.clock.addSecs(EmulatedRegister::OfdSendDelaySeconds);
 
     auto device = fixture.createRegister();
@@ -1595,8 +1601,87 @@ TEST(EmulatorStoreFile, AnUnreadableDocumentDueForTheOfdStopsEveryCallUntilReset
                 << message;
         }
     }
-    device->resetToFactory();
+    EXPECT_TRUE(device->damageMet());
+    const QByteArray before = fileBytes(path);
+    const QByteArray walBefore = fileBytes(path + QStringLiteral("-wal"));
+
+    const std::optional<QString> keptName = device->resetToFactory();
+    ASSERT_TRUE(keptName.has_value()) << "the damaged file was erased in place";
+    EXPECT_EQ(QStringList{QFileInfo(*keptName).fileName()}, keptFiles(path).mid(0, 1));
+    EXPECT_EQ(fileBytes(*keptName), before);
+    EXPECT_EQ(fileBytes(*keptName + QStringLiteral("-wal")), walBefore);
+    EXPECT_EQ(numberOnFile(*keptName, QStringLiteral("SELECT count(*) FROM fn_documents")), Documents);
+    EXPECT_EQ(numberOnFile(*keptName, QStringLiteral("SELECT count(*) FROM fn_documents WHERE date <> 'вчера'")),
+              Documents - 1);
+    EXPECT_FALSE(device->damageMet());
     EXPECT_EQ(registerFiscalStorage(driver), 0) << driver.get_ResultCodeDescription().toStdString();
+    EXPECT_EQ(device->model().fiscal.lastDocumentNumber(), 1);
+}
+
+// Damage the start does not read (the archive's first page), met by the first call: the call asks as the start does;
+// declined, the call fails and the next start asks before it opens the file; agreed there, the file is kept byte for
+// byte beside a new one that works.
+TEST(EmulatorStoreFile, DamageAFirstCallMeetsIsAskedAboutAtTheCallAndAtEveryStartUntilReset)
+{
+    EmulatorFixture fixture;
+    const QString path = fixture.databasePath();
+    auto device = fixture.createRegister();
+    auto driver = std::make_unique<TZelfa>(device);
+    driver->put_Timeout(KeptTimeout);
+    ASSERT_EQ(registerFiscalStorage(*driver), 0);
+    ASSERT_NO_FATAL_FAILURE(overwriteTablePage(path, "fn_documents"));
+    const QByteArray before = fileBytes(path);
+
+    const InstalledEmulatorDialogs dialogs;
+    ScriptedPrompts prompts;
+    prompts.answerQuestion(false);
+    EXPECT_THROW(driver->GetECRStatus(), EDispatchError);
+    ASSERT_EQ(prompts.questions().size(), 1);
+    EXPECT_TRUE(prompts.questions().first().contains(QStringLiteral("database disk image is malformed")))
+        << prompts.questions().first().toStdString();
+    driver.reset();
+    device.reset();
+
+    for (int restart = 0; restart < 2; ++restart) {
+        prompts.answerQuestion(false);
+        EXPECT_THROW(EmulatedRegister::create(fixture.options()), EStoredRecordError);
+        EXPECT_EQ(prompts.questions().size(), 2 + restart);
+    }
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_TRUE(keptFiles(path).isEmpty());
+
+    prompts.answerQuestion(true);
+    ASSERT_NO_THROW(device = EmulatedRegister::create(fixture.options()));
+    ASSERT_EQ(prompts.questions().size(), 4);
+    const QStringList kept = keptFiles(path);
+    ASSERT_FALSE(kept.isEmpty());
+    EXPECT_EQ(fileBytes(QFileInfo(path).absolutePath() + QLatin1Char('/') + kept.first()), before);
+    TZelfa fresh(device);
+    EXPECT_EQ(fresh.get_Timeout(), KeptTimeout);
+    EXPECT_EQ(registerFiscalStorage(fresh), 0) << fresh.get_ResultCodeDescription().toStdString();
+    EXPECT_NO_THROW(EmulatedRegister::create(fixture.options())) << "the new file carries no mark of damage";
+    EXPECT_EQ(prompts.questions().size(), 4);
+    EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
+}
+
+// A mark of damage belongs to the file it was met in: a file the user put in its place starts without a question.
+TEST(EmulatorStoreFile, AFileMovedAwayByHandTakesItsMarkOfDamageWithIt)
+{
+    EmulatorFixture fixture;
+    const QString path = fixture.databasePath();
+    {
+        TZelfa driver(fixture.createRegister());
+        ASSERT_EQ(registerFiscalStorage(driver), 0);
+        ASSERT_NO_FATAL_FAILURE(overwriteTablePage(path, "fn_documents"));
+        EXPECT_THROW(driver.GetECRStatus(), EDispatchError);
+    }
+    EXPECT_THROW(EmulatedRegister::create(fixture.options()), EStoredRecordError);
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (QFile::exists(path + suffix)) {
+            ASSERT_TRUE(QFile::rename(path + suffix, path + QStringLiteral(".moved") + suffix));
+        }
+    }
+    EXPECT_NO_THROW(EmulatedRegister::create(fixture.options()));
 }
 
 // An archive row holds what the register wrote there: a number outside it is damage.

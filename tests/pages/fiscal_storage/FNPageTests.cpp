@@ -15,8 +15,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -90,6 +92,32 @@ TEST_F(FNArchiveRecorded, ClosingTheWindowEndsTheReadingWithinOneDocument)
     EXPECT_FALSE(stop.isEnabled());
     EXPECT_TRUE(prompts.informations().isEmpty());
     EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
+}
+
+// The save is the reading's last step: one the driver refuses leaves the bar and its percent short of the end.
+TEST_F(FNArchiveRecorded, TheProgressIsFullOnlyOnceTheArchiveIsSaved)
+{
+    control->setValue(QStringLiteral("SerialNumber"), QStringLiteral("9999078900012345"));
+    TfmFNArchive archive;
+    archive.show();
+    Named<QSpinBox>(archive, "seLastDocumentNumber").setValue(3);
+    const auto &bar = Named<QProgressBar>(archive, "Progress");
+    const auto percent = [&archive] { return Named<QLabel>(archive, "lblPercent").text(); };
+    const QString file = QFileInfo(settingsFileName()).dir().filePath(QStringLiteral("archive"));
+
+    control->scriptResults(QStringLiteral("FNSaveArchive"), {1});
+    prompts.answerFile(file);
+    Click(archive, "btnReadFNArchive");
+    EXPECT_EQ(control->putsAndCalls().count(QStringLiteral("call FNReadArchiveItem")), 3);
+    EXPECT_LT(bar.value(), bar.maximum());
+    EXPECT_NE(percent(), QStringLiteral("100%"));
+    EXPECT_TRUE(prompts.informations().isEmpty());
+
+    prompts.answerFile(file);
+    Click(archive, "btnReadFNArchive");
+    EXPECT_EQ(bar.value(), bar.maximum());
+    EXPECT_EQ(percent(), QStringLiteral("100%"));
+    EXPECT_EQ(prompts.informations().size(), 1);
 }
 
 TEST_F(FNPagesOnEmulator, RegisterReadBackReregisterAndCloseFiscalMode)

@@ -1,6 +1,8 @@
 // The whole workbench window with every registered page: its size, its scrolling tabs, its settings
 // keys, and texts shown whole in Russian and in English.
 #include "core/SettingsStore.h"
+#include "driver/emulator/StoredRecord.h"
+#include "driver/TavrixLib_TLB.h"
 #include "pages/fiscal_storage/fmuExpayments.h"
 #include "pages/fiscal_storage/fmuReasonCodes.h"
 #include "pages/receipts/fmuExpayments2.h"
@@ -15,7 +17,9 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -308,6 +312,62 @@ TEST_F(Workbench, AMalformedRegisterFileIsNamedAndThePagesWorkOnceTheUserResetsI
     EXPECT_EQ(prompts.questions().size(), 3);
     EXPECT_EQ(Named<QLineEdit>(window, "edtResult").text(), QStringLiteral("(0) Ошибок нет"));
     EXPECT_EQ(prompts.errors().size(), 2) << prompts.errors().join(QLatin1Char('\n')).toStdString();
+}
+
+// Damage the start did not read, met by a page's button: the call asks as the start does. Declined, the call fails
+// with its error beside no success on the status line, and the next start asks again; agreed, the file is kept byte
+// for byte beside a new one and the same button works.
+TEST_F(Workbench, DamageMetByAPageButtonIsAskedAboutAndAResetKeepsTheFileByteForByte)
+{
+    const InstalledEmulatorDialogs dialogs;
+    const QString path = emulator.databasePath();
+    {
+        TZelfa setup(device);
+        ASSERT_EQ(registerFiscalStorage(setup), 0);
+        ASSERT_EQ(setup.get_ResultCode(), 0);
+    }
+    ASSERT_NO_FATAL_FAILURE(overwriteTablePage(path, "fn_documents"));
+    const QByteArray before = contentsOf(path);
+    TfmMain window(TavrixPageGroups());
+    window.show();
+    SettleLayouts();
+    window.ListBox()->setCurrentRow(0);
+    TPage *status = window.Groups().at(0)->PageAt(0);
+    status->ensureBuilt();
+    const auto result = [&window] { return Named<QLineEdit>(window, "edtResult").text(); };
+
+    prompts.answerQuestion(false);
+    Named<QPushButton>(*status, "btnShortEcrStatus").click();
+    ASSERT_EQ(prompts.questions().size(), 1);
+    EXPECT_TRUE(prompts.questions().first().contains(path)) << prompts.questions().first().toStdString();
+    ASSERT_EQ(prompts.errors().size(), 1);
+    EXPECT_TRUE(prompts.errors().first().contains(QStringLiteral("database disk image is malformed")));
+    EXPECT_FALSE(result().startsWith(QStringLiteral("(0)"))) << result().toStdString();
+    EXPECT_TRUE(result().contains(QStringLiteral("database disk image is malformed"))) << result().toStdString();
+    // A restart asks before it opens the file, which the call left as it was.
+    EXPECT_THROW(EmulatedRegister::create(emulator.options()), EStoredRecordError);
+    EXPECT_EQ(prompts.questions().size(), 2);
+    EXPECT_EQ(contentsOf(path), before);
+
+    prompts.answerQuestion(true);
+    Named<QPushButton>(*status, "btnShortEcrStatus").click();
+    EXPECT_EQ(prompts.questions().size(), 3);
+    EXPECT_EQ(result(), QStringLiteral("(0) Ошибок нет"));
+    const QStringList kept =
+        QDir(QFileInfo(path).absolutePath()).entryList({QFileInfo(path).fileName() + QStringLiteral(".damaged-*")}, QDir::Files);
+    ASSERT_FALSE(kept.isEmpty());
+    EXPECT_EQ(contentsOf(QFileInfo(path).absolutePath() + QLatin1Char('/') + kept.first()), before);
+    EXPECT_EQ(prompts.errors().size(), 1) << prompts.errors().join(QLatin1Char('\n')).toStdString();
+
+    // The pages go on with the new file: the FN is new, and registers as before.
+    {
+        TZelfa check(device);
+        ASSERT_EQ(check.FNGetStatus(), 0);
+        EXPECT_EQ(check.get_DocumentNumber(), 0);
+        EXPECT_EQ(registerFiscalStorage(check), 0) << check.get_ResultCodeDescription().toStdString();
+    }
+    EXPECT_NO_THROW(EmulatedRegister::create(emulator.options())) << "a restart asks nothing more";
+    EXPECT_EQ(prompts.questions().size(), 3);
 }
 
 // The pages built after start-up reach the driver no more than they did when every page was built at start.
