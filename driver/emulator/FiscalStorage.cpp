@@ -187,7 +187,7 @@ void FiscalStorage::beginComposite(int tag)
 
 bool FiscalStorage::addToComposite(const QByteArray &tlv)
 {
-    if (FCompositeTag == 0)
+    if (FCompositeTag == 0 || FComposite.size() + tlv.size() > RegisterLimits::MaxTagLength)
         return false;
     checkPrintableTags(tlv);
     FComposite.append(tlv);
@@ -374,6 +374,34 @@ std::optional<FiscalDocument> FiscalStorage::find(const EmulatorDatabase &databa
     return documentOf(database, query, number);
 }
 
+void FiscalStorage::loadRows(QSqlDatabase &db)
+{
+    // The counters beside the archive agree with it, as every call writes both together: looked up by the keys,
+    // so that a reload after another program's sale reads no document.
+    SqlStatement &bounds = EmulatorDatabase::statement(
+        db, QStringLiteral("SELECT (SELECT MIN(number) FROM fn_documents), (SELECT MAX(number) FROM fn_documents), "
+                           "(SELECT MAX(document) FROM ofd_tickets)"));
+    qint64 first = 0;
+    qint64 last = 0;
+    qint64 lastTicket = 0;
+    forEachRow(bounds, [&](const SqlStatement &row) {
+        first = row.isNull(0) ? 0 : row.integer(0);
+        last = row.isNull(1) ? 0 : row.integer(1);
+        lastTicket = row.isNull(2) ? 0 : row.integer(2);
+    });
+    if (last != FLastDocument || first != (last == 0 ? 0 : 1))
+        throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "в архиве ФН документы %1..%2, а последний документ %3")
+                                     .arg(first)
+                                     .arg(last)
+                                     .arg(FLastDocument));
+    for (const OfdTicket &ticket : FNewTickets)
+        lastTicket = std::max<qint64>(lastTicket, ticket.document);
+    if (lastTicket >= FFirstUnsent)
+        throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "квитанция ОФД на документ %1, а не отправлен документ %2")
+                                     .arg(lastTicket)
+                                     .arg(FFirstUnsent));
+}
+
 QByteArray FiscalStorage::record() const
 {
     const QByteArray replaced = arrayText(FReplaced, [](StoredRecord::Writer &w, const ReplacedStorage &storage) {
@@ -421,9 +449,28 @@ void FiscalStorage::fromJson(const QJsonObject &json)
     FFirstUnsent = static_cast<int>(integer(json, "firstUnsent", 1, MaxDocumentNumber + 1));
     FOpenDocument = static_cast<int>(integer(json, "openDocument", 0, RegisterLimits::MaxByte));
     FRegistrations = registrationsFromJson(json);
+    for (const Registration &registration : FRegistrations)
+        if (registration.documentNumber > FLastDocument)
+            throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "регистрация в документе %1 после последнего документа %2")
+                                         .arg(registration.documentNumber)
+                                         .arg(FLastDocument));
     FDocumentTags = hex(json, "documentTags");
     FCompositeTag = static_cast<int>(integer(json, "compositeTag", 0, RegisterLimits::MaxTag));
     FComposite = hex(json, "composite");
+    // Kept only by the calls that check them: whole tags of printable text, and a composite's members only while
+    // one is being built, no more than its length carries.
+    checkStoredTags(FDocumentTags, "documentTags");
+    checkStoredTags(FComposite, "composite");
+    if ((FCompositeTag == 0 && !FComposite.isEmpty()) || FComposite.size() > RegisterLimits::MaxTagLength)
+        throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "составной тег %1 из %2 байт недопустим")
+                                     .arg(FCompositeTag)
+                                     .arg(FComposite.size()));
+    // The OFD acknowledges only documents the storage has written.
+    if (FFirstUnsent > FLastDocument + 1)
+        throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "«%1» = %2 после последнего документа %3")
+                                     .arg(QLatin1String("firstUnsent"))
+                                     .arg(FFirstUnsent)
+                                     .arg(FLastDocument));
     // A record from before storages could be replaced holds the only storage the register has had.
     FReplaced.clear();
     if (json.contains(QLatin1String("replaced"))) {

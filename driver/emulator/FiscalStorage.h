@@ -137,6 +137,8 @@ public:
     QJsonObject toJson() const override;
     QByteArray record() const override;
     void fromJson(const QJsonObject &json) override;
+    // Reads no rows: checks the counters against the archive's first and last numbers.
+    void loadRows(QSqlDatabase &db) override;
     void saveRows(QSqlDatabase &db) override;
 
 private:

@@ -34,7 +34,8 @@ int32_t stornoDiscountOrCharge(OperationContext &ctx, bool isDiscount)
     if (amount <= Currency())
         return ResultCodes::InvalidParameters;
     ReceiptModel &receipt = model(ctx).receipt;
-    if (amount > (isDiscount ? receipt.discounts() : receipt.charges()))
+    // A charge taken back may not leave the subtotal below zero, after the discounts given.
+    if (amount > (isDiscount ? receipt.discounts() : receipt.charges()) || (!isDiscount && amount > receipt.total()))
         return ResultCodes::WrongOperation;
     print(ctx, isDiscount ? Texts::tr("СТОРНО СКИДКИ") : Texts::tr("СТОРНО НАДБАВКИ"));
     printPair(ctx, ctx.props.get<ZelfaProperty::StringForPrinting>(), QStringLiteral("=-") + money(amount));

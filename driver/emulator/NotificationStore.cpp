@@ -196,17 +196,23 @@ void NotificationStore::loadRows(QSqlDatabase &db)
                     .arg(FArchiveDocuments.size())
                     .arg(FArchiveSaved));
     }
-    if (FItemsInRecord)
-        return;
-    StoredRecord::ensure(query.exec(QStringLiteral("SELECT number, data FROM notifications ORDER BY number")), query);
-    while (query.next())
-        FItems.push_back({static_cast<int32_t>(StoredRecord::columnInteger(query.value(0).toString(), "number", 1,
-                                                                          RegisterLimits::MaxNotificationNumber)),
-                          query.value(1).toByteArray()});
-    if (FItems.size() != FStoredCount)
-        throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "уведомлений %1 вместо %2")
-                                     .arg(FItems.size())
-                                     .arg(FStoredCount));
+    if (!FItemsInRecord) {
+        StoredRecord::ensure(query.exec(QStringLiteral("SELECT number, data FROM notifications ORDER BY number")), query);
+        while (query.next())
+            FItems.push_back({static_cast<int32_t>(StoredRecord::columnInteger(query.value(0).toString(), "number", 1,
+                                                                              RegisterLimits::MaxNotificationNumber)),
+                              query.value(1).toByteArray()});
+        if (FItems.size() != FStoredCount)
+            throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "уведомлений %1 вместо %2")
+                                         .arg(FItems.size())
+                                         .arg(FStoredCount));
+    }
+    // Each is numbered after the last: one past the counter would be written over by the next.
+    for (const StoredNotification &n : FItems)
+        if (n.number > FLastNumber)
+            throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "уведомление %1 после последнего номера %2")
+                                         .arg(n.number)
+                                         .arg(FLastNumber));
 }
 
 void NotificationStore::saveRows(QSqlDatabase &db)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/Exceptions.h"
+#include "driver/emulator/StoredRecord.h"
 
 #include <QString>
 
@@ -14,3 +15,9 @@ public:
 
 // Throws EUnprintableText naming the first character the register cannot print and its position (from 1).
 void checkPrintable(const QString &text);
+
+// The same check of a field read back from the store: text the call would have refused is a damaged record, the
+// error naming the field.
+void checkStoredPrintable(const QString &text, const char *field);
+// The damaged record of a stored field whose text failed the check with error.
+EStoredRecordError unprintableStoredField(const char *field, const EUnprintableText &error);

@@ -22,6 +22,18 @@ constexpr double MaxItemQuantity = 9999999.0;
 constexpr double MaxItemAmountScaled = 0x1p62;
 constexpr int Departments = 16;
 
+bool withinReceipt(std::optional<Currency> total)
+{
+    return total && *total >= Currency() && *total <= RegisterLimits::MaxCash;
+}
+
+// The subtotal of lines, discounts and charges each within what a receipt carries.
+std::optional<Currency> receiptSubtotal(Currency items, Currency discounts, Currency charges)
+{
+    const std::optional<Currency> total = items.checkedAdd(charges);
+    return total ? total->checkedAdd(-discounts) : std::nullopt;
+}
+
 } // namespace
 
 bool validItemTerms(Currency price, double quantity)
@@ -77,7 +89,8 @@ void ReceiptModel::addItem(ReceiptItem item)
 {
     // The name goes into the fiscal document whole, line breaks included.
     checkPrintable(item.name);
-    if (!addToTotals(item))
+    const std::optional<Currency> items = FItemsTotal.checkedAdd(item.amount);
+    if (!items || !withinReceipt(receiptSubtotal(*items, FDiscounts, FCharges)) || !addToTotals(item))
         throw EAccumulationOverflow();
     FItems.push_back(std::move(item));
     touch();
@@ -85,21 +98,24 @@ void ReceiptModel::addItem(ReceiptItem item)
 
 void ReceiptModel::addDiscount(Currency amount)
 {
-    FDiscounts = RegisterLimits::accumulated(FDiscounts, amount, RegisterLimits::MaxCash);
+    const Currency discounts = RegisterLimits::accumulated(FDiscounts, amount, RegisterLimits::MaxCash);
+    if (!withinReceipt(receiptSubtotal(FItemsTotal, discounts, FCharges)))
+        throw EAccumulationOverflow();
+    FDiscounts = discounts;
     touch();
 }
 
 void ReceiptModel::addCharge(Currency amount)
 {
-    FCharges = RegisterLimits::accumulated(FCharges, amount, RegisterLimits::MaxCash);
+    const Currency charges = RegisterLimits::accumulated(FCharges, amount, RegisterLimits::MaxCash);
+    if (!withinReceipt(receiptSubtotal(FItemsTotal, FDiscounts, charges)))
+        throw EAccumulationOverflow();
+    FCharges = charges;
     touch();
 }
 
 bool ReceiptModel::addToTotals(const ReceiptItem &item)
 {
-    const auto withinReceipt = [](std::optional<Currency> total) {
-        return total && *total >= Currency() && *total <= RegisterLimits::MaxCash;
-    };
     Currency &department = FDepartmentTotals[static_cast<std::size_t>(item.department - 1)];
     const std::optional<Currency> items = FItemsTotal.checkedAdd(item.amount);
     const std::optional<Currency> inDepartment = department.checkedAdd(item.amount);
@@ -118,6 +134,10 @@ void ReceiptModel::sumStoredItems()
         if (!addToTotals(item))
             throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "итог чека вне диапазона 0..%1")
                                          .arg(RegisterLimits::MaxCash.toString(2)));
+    // Discounts and charges were given against the subtotal, which no call takes below zero or past a receipt's total.
+    if (!withinReceipt(receiptSubtotal(FItemsTotal, FDiscounts, FCharges)))
+        throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "промежуточный итог чека вне диапазона 0..%1")
+                                     .arg(RegisterLimits::MaxCash.toString(2)));
 }
 
 void ReceiptModel::close()
@@ -174,9 +194,13 @@ ReceiptItem ReceiptModel::itemFromJson(const QJsonObject &o)
                      static_cast<int>(integer(o, "paymentTypeSign", 0, MaxByte)),
                      static_cast<int>(integer(o, "paymentItemSign", 0, MaxByte)),
                      hex(o, "tags")};
-    if (!validItem(item))
+    // The call kept the quantity rounded to the register's decimals: a quantity finer than any it keeps was never
+    // added, and would go into the fiscal document as nothing.
+    if (!validItem(item) || roundQuantity(item.quantity, quantityDecimals(true)) != item.quantity)
         throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "строка чека с ценой %1 и количеством %2 недопустима")
                                      .arg(item.price.toString(2), QString::number(item.quantity, 'g', 17)));
+    checkStoredPrintable(item.name, "name");
+    checkStoredTags(item.tags, "tags");
     return item;
 }
 
@@ -218,6 +242,10 @@ void ReceiptModel::fromJson(const QJsonObject &json)
                                      .arg(newestItems.size()));
     for (const QJsonValue &value : newestItems)
         FItems.push_back(itemFromJson(object(value, "items")));
+    // Only an open receipt holds lines, discounts and charges: every close clears them.
+    if (FDocument != Document::Receipt && (count != 0 || FCorrection || FDiscounts != Currency() || FCharges != Currency()))
+        throw EStoredRecordError(
+            QCoreApplication::translate("EmulatorStore", "чек не открыт, а в его записи есть строки, скидки или надбавки"));
     FRowItems = FCleanItems = 0;
     FRowsToRead = static_cast<std::size_t>(count - newestItems.size());
     if (FRowsToRead == 0)

@@ -42,8 +42,8 @@ public:
     void openNonFiscal();
     void close();
 
-    // Each throws EAccumulationOverflow, with nothing changed, when a total of the receipt would leave 0 to
-    // RegisterLimits::MaxCash.
+    // Each throws EAccumulationOverflow, with nothing changed, when a total of the receipt, or its subtotal after
+    // discounts and charges, would leave 0 to RegisterLimits::MaxCash.
     void addItem(ReceiptItem item);
     void addDiscount(Currency amount);
     void addCharge(Currency amount);
@@ -66,7 +66,8 @@ public:
     static void createSchema(QSqlDatabase &db);
     static void clear(QSqlDatabase &db);
 
-    // A line's row as it is stored. A line read back passes the check of a line being added (validItem).
+    // A line's row as it is stored. A line read back passes the checks of a line being added: its terms (validItem),
+    // a quantity the register keeps, a printable name, and whole tags of printable text.
     static QByteArray itemRecord(const ReceiptItem &item);
     static ReceiptItem itemFromJson(const QJsonObject &json);
 

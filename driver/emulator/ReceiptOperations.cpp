@@ -214,7 +214,9 @@ int32_t stornoItem(OperationContext &ctx, uint16_t command, ReceiptItem item)
         return result;
     if (!validItem(item))
         return ResultCodes::InvalidParameters;
-    if (item.amount > model(ctx).receipt.totalsByDepartment()[static_cast<std::size_t>(item.department - 1)])
+    // Nor may it take the subtotal below zero, after the discounts given.
+    const ReceiptModel &receipt = model(ctx).receipt;
+    if (item.amount > receipt.totalsByDepartment()[static_cast<std::size_t>(item.department - 1)] || item.amount > receipt.total())
         return ResultCodes::WrongOperation;
     print(ctx, Texts::tr("СТОРНО ") + item.name);
     printPair(ctx, QString(), QStringLiteral("=-") + money(item.amount));

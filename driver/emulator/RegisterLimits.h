@@ -33,6 +33,8 @@ inline constexpr int32_t MaxNotificationNumber = std::numeric_limits<int32_t>::m
 inline constexpr int MaxByte = 0xFF;
 // A tag number: two bytes.
 inline constexpr int MaxTag = 0xFFFF;
+// A tag's value: the length travels in two bytes.
+inline constexpr int MaxTagLength = 0xFFFF;
 
 } // namespace RegisterLimits
 

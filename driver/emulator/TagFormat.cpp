@@ -5,6 +5,7 @@
 #include "driver/emulator/Tlv.h"
 #include "driver/HexConversion.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 
@@ -116,4 +117,19 @@ QString tagValueText(uint16_t tag, const QByteArray &value)
 void checkPrintableTags(QByteArrayView tlv)
 {
     checkPrintableTagsAt(tlv, 0);
+}
+
+void checkStoredTags(QByteArrayView tlv, const char *field)
+{
+    const qsizetype whole = Tlv::forEachEntry(tlv, [](uint16_t, QByteArrayView) {});
+    if (whole != tlv.size())
+        throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "теги поля «%1» обрываются на байте %2 из %3")
+                                     .arg(QString::fromUtf8(field))
+                                     .arg(whole)
+                                     .arg(tlv.size()));
+    try {
+        checkPrintableTags(tlv);
+    } catch (const EUnprintableText &e) {
+        throw unprintableStoredField(field, e);
+    }
 }

@@ -28,3 +28,6 @@ QString tagValueText(uint16_t tag, const QByteArray &value);
 // Throws EUnprintableText for the first text tag in the TLV, those nested in structures included, that holds
 // a character the register cannot print; the position is the character's within that tag's text.
 void checkPrintableTags(QByteArrayView tlv);
+// Tags read back from the store pass the checks of the calls that kept them: whole entries of printable text.
+// Throws EStoredRecordError naming the field otherwise.
+void checkStoredTags(QByteArrayView tlv, const char *field);

@@ -1,8 +1,10 @@
 #include "driver/DeviceLimits.h"
+#include "driver/TagNumbers.h"
 #include "driver/TavrixLib_TLB.h"
 #include "driver/emulator/ResultCodes.h"
 #include "tests/support/RegisterAmounts.h"
 #include "tests/support/ScriptedPrompts.h"
+#include "tests/support/StoredDocuments.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/driver/emulator/InstalledEmulatorDialogs.h"
 
@@ -883,6 +885,78 @@ TEST_F(EmulatorStore, EveryReceiptReadsBackAsItsOwnLines)
     EXPECT_EQ(namesIn(*fixture.createRegister()), QStringList());
 }
 
+// A sound open receipt read back after a restart, its lines in rows and in the record, with tags of its line and of
+// the document, closes into a document the register reads back whole with those tags.
+TEST_F(EmulatorStore, AStoredOpenReceiptClosesAfterARestartWithItsTags)
+{
+    const std::size_t lines = ReceiptModel::NewestItemsLimit + 2;
+    for (std::size_t i = 0; i < lines; ++i)
+        ASSERT_EQ(saleOf(*driver, rub(2)), 0);
+    driver->put_TLVData(QString::fromLatin1(Tlv::text(1192, QStringLiteral("AB"))));
+    ASSERT_EQ(driver->FNSendTLVOperation(), 0);
+    driver->put_TLVData(QString::fromLatin1(Tlv::text(1192, QStringLiteral("CD"))));
+    ASSERT_EQ(driver->FNSendTLV(), 0);
+
+    TZelfa restarted(fixture.createRegister());
+    restarted.put_Summ1(rub(2 * static_cast<int>(lines)));
+    restarted.put_Summ2(Currency());
+    ASSERT_EQ(restarted.CloseCheck(), 0) << restarted.get_ResultCodeDescription().toStdString();
+    const std::vector<Tlv::Entry> document = readDocumentTlv(restarted, restarted.get_DocumentNumber());
+    const Tlv::Entry *documentTag = findTag(document, 1192);
+    ASSERT_NE(documentTag, nullptr);
+    EXPECT_EQ(documentTag->value, QByteArray("CD"));
+    std::vector<Tlv::Entry> items;
+    for (const Tlv::Entry &entry : document)
+        if (entry.tag == Tag::Item)
+            items.push_back(entry);
+    ASSERT_EQ(items.size(), lines);
+    const std::optional<std::vector<Tlv::Entry>> lastItem = Tlv::parseWhole(items.back().value);
+    ASSERT_TRUE(lastItem.has_value());
+    const Tlv::Entry *itemTag = findTag(*lastItem, 1192);
+    ASSERT_NE(itemTag, nullptr);
+    EXPECT_EQ(itemTag->value, QByteArray("AB"));
+}
+
+// Whatever state the calls leave, a register started on it loads it: the checks of a stored state are those of the
+// calls, never stricter.
+TEST_F(EmulatorStore, EveryStateTheCallsLeaveLoadsAgain)
+{
+    const auto amount = [&](Currency value) { driver->put_Summ1(value); };
+    const auto tag = [&](const QString &text) { driver->put_TLVData(QString::fromLatin1(Tlv::text(1192, text))); };
+    const std::pair<const char *, std::function<int32_t()>> calls[] = {
+        {"Sale", [&] { return saleOf(*driver, rub(7)); }},
+        {"Sale", [&] { return saleOf(*driver, rub(3)); }},
+        {"Discount", [&] { amount(rub(10)); return driver->Discount(); }},
+        {"Charge", [&] { amount(rub(4)); return driver->Charge(); }},
+        {"FNSendTLVOperation", [&] { tag(QStringLiteral("Строка")); return driver->FNSendTLVOperation(); }},
+        {"FNSendTLV", [&] { tag(QStringLiteral("Документ")); return driver->FNSendTLV(); }},
+        {"FNBeginSTLVTag", [&] { driver->put_TagNumber(1223); return driver->FNBeginSTLVTag(); }},
+        {"FNAddTag", [&] {
+             driver->put_TagNumber(1044);
+             driver->put_TagType(7);
+             driver->put_TagValueStr(QStringLiteral("Агент"));
+             return driver->FNAddTag();
+         }},
+        {"CloseCheck", [&] { amount(rub(4)); driver->put_Summ2(Currency()); return driver->CloseCheck(); }},
+        {"FNOperation", [&] {
+             driver->put_CheckType(1);
+             driver->put_StringForPrinting(QStringLiteral("Товар"));
+             driver->put_Price(rub(1));
+             driver->put_Quantity(0.001);
+             driver->put_Department(1);
+             driver->put_Summ1Enabled(false);
+             return driver->FNOperation();
+         }},
+        {"CancelCheck", [&] { return driver->CancelCheck(); }},
+        {"PrintReportWithCleaning", [&] { return driver->PrintReportWithCleaning(); }},
+    };
+    for (const auto &[name, call] : calls) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(call(), 0) << driver->get_ResultCodeDescription().toStdString();
+        EXPECT_NO_THROW(fixture.createRegister());
+    }
+}
+
 // A file that kept the revision counter in a table of its own goes on counting from it: parts stamped with
 // revisions up to it stay readable, and a second program still sees the first one's writes.
 TEST_F(EmulatorStore, AnOldRevisionTableMovesIntoTheStateTable)
@@ -1284,6 +1358,47 @@ INSTANTIATE_TEST_SUITE_P(
                "WHERE part = 'tape'"}),
     [](const ::testing::TestParamInfo<Damage> &info) { return std::string(info.param.what); });
 
+// A stored open receipt, its tags and the counters beside the archive pass the checks of the calls that wrote
+// them: read without those checks, the receipt closed into a document the register could not read back, with
+// control characters in its text, a line of no quantity, a subtotal below zero or a number given out again.
+INSTANTIATE_TEST_SUITE_P(
+    StoredReceipt, DamagedRecord,
+    ::testing::Values(
+        Damage{"DocumentTagCutShort", "fiscal",
+               "UPDATE device_state SET json = json_set(json, '$.documentTags', 'a80410004142') WHERE part = 'fiscal'"},
+        Damage{"DocumentTagWithControlCharacters", "fiscal",
+               "UPDATE device_state SET json = json_set(json, '$.documentTags', 'a8040300411b07') WHERE part = 'fiscal'"},
+        Damage{"CompositeMemberWithControlCharacters", "fiscal",
+               "UPDATE device_state SET json = json_set(json, '$.compositeTag', 1223, '$.composite', 'a8040300411b07') "
+               "WHERE part = 'fiscal'"},
+        Damage{"LineTagWithControlCharacters", "receipt",
+               "UPDATE device_state SET json = json_set(json, '$.items[0].tags', 'a8040300411b07') WHERE part = 'receipt'"},
+        Damage{"LineRowTagCutShort", "receipt",
+               "UPDATE receipt_items SET json = json_set(json, '$.tags', 'a80410004142') WHERE position = 0"},
+        Damage{"LineRowNameWithAnEscape", "receipt",
+               "UPDATE receipt_items SET json = json_set(json, '$.name', 'Хлеб' || char(27)) WHERE position = 0"},
+        Damage{"LineQuantityOfTenToTheMinus300", "receipt",
+               "UPDATE device_state SET json = json_set(json, '$.items[0].quantity', 1e-300) WHERE part = 'receipt'"},
+        Damage{"LineRowQuantityOfTheSmallestDouble", "receipt",
+               "UPDATE receipt_items SET json = json_set(json, '$.quantity', 5e-324) WHERE position = 0"},
+        Damage{"DiscountsAtTheSixByteBound", "receipt",
+               "UPDATE device_state SET json = json_set(json, '$.discounts', '28147497671065500') WHERE part = 'receipt'"},
+        Damage{"LastDocumentBelowTheArchive", "fiscal",
+               "UPDATE device_state SET json = json_set(json, '$.lastDocument', json_extract(json, '$.lastDocument') - 1, "
+               "'$.firstUnsent', 1) WHERE part = 'fiscal'"},
+        Damage{"LastDocumentAboveTheArchive", "fiscal",
+               "UPDATE device_state SET json = json_set(json, '$.lastDocument', json_extract(json, '$.lastDocument') + 1) "
+               "WHERE part = 'fiscal'"},
+        Damage{"FirstUnsentPastTheLastDocument", "fiscal",
+               "UPDATE device_state SET json = json_set(json, '$.firstUnsent', json_extract(json, '$.lastDocument') + 2) "
+               "WHERE part = 'fiscal'"},
+        Damage{"TicketOfAnUnsentDocument", "fiscal",
+               "INSERT INTO ofd_tickets (document, date, sign) SELECT json_extract(json, '$.lastDocument') + 1, "
+               "'2026-12-01T10:00:00', zeroblob(18) FROM device_state WHERE part = 'fiscal'"},
+        Damage{"LinesOfAClosedReceipt", "receipt",
+               "UPDATE device_state SET json = json_set(json, '$.document', 0) WHERE part = 'receipt'"}),
+    [](const ::testing::TestParamInfo<Damage> &info) { return std::string(info.param.what); });
+
 namespace {
 
 // The largest amount a cash register carries, as it is stored: six bytes of kopecks.
@@ -1343,7 +1458,7 @@ struct AtBound
 {
     const char *what;
     void (*prepare)(EmulatedRegister &, TZelfa &);
-    const char *statement; // %1 is LargestCash
+    const char *statement; // %1 is LargestCash; statements apart by "; "
     // Calls that fit before the one that would carry a number past its bound.
     int32_t (*fittingFirst)(TZelfa &);
     int32_t (*overflowing)(TZelfa &);
@@ -1369,7 +1484,7 @@ TEST_P(StoredNumberAtItsBound, RefusesTheCallThatWouldPassItAndWritesNothing)
         if (HasFatalFailure())
             return;
     }
-    execOnFile(fixture.databasePath(), {QString::fromUtf8(GetParam().statement).arg(QLatin1String(LargestCash))});
+    execOnFile(fixture.databasePath(), QString::fromUtf8(GetParam().statement).arg(QLatin1String(LargestCash)).split(QStringLiteral("; ")));
 
     TZelfa driver(fixture.createRegister());
     if (GetParam().fittingFirst) {
@@ -1413,15 +1528,29 @@ INSTANTIATE_TEST_SUITE_P(
                 nullptr, [](TZelfa &d) { return d.OpenSession(); },
                 [](TZelfa &d) { return d.PrintReportWithoutCleaning(); }},
         AtBound{"DocumentNumber", sellOneReceipt,
+                // The archive's last document is the counter's, as the counter beside it must be.
                 "UPDATE device_state SET json = json_set(json, '$.lastDocument', 2147483646, '$.firstUnsent', 2147483647) "
-                "WHERE part = 'fiscal'",
+                "WHERE part = 'fiscal'; INSERT INTO fn_documents SELECT 2147483646, type, date, fiscal_sign, session, "
+                "operation, amount, tlv FROM fn_documents WHERE number = 1",
                 [](TZelfa &d) { return saleOf(d, rub(1)); }, [](TZelfa &d) { return closeInCash(d, rub(1)); },
                 [](TZelfa &d) { return d.CancelCheck(); }},
         AtBound{"ReceiptLines", leaveAReceiptOpen,
                 "UPDATE device_state SET json = json_set(json, '$.items[0].amount', '%1') WHERE part = 'receipt'",
                 nullptr, [](TZelfa &d) { return saleOf(d, rub(0, 1)); }, [](TZelfa &d) { return d.CancelCheck(); }},
+        // A charge is given against the subtotal, which a receipt carries in six bytes as it does its lines.
+        AtBound{"ReceiptSubtotal", leaveAReceiptOpen,
+                "UPDATE device_state SET json = json_set(json, '$.items[0].amount', '%1') WHERE part = 'receipt'", nullptr,
+                [](TZelfa &d) {
+                    d.put_Summ1(rub(0, 1));
+                    return d.Charge();
+                },
+                [](TZelfa &d) {
+                    d.put_Summ1(rub(1));
+                    return d.Discount();
+                }},
+        // Charges as large as the receipt's line of one rouble leaves room for: its subtotal at the bound.
         AtBound{"ReceiptCharges", leaveAReceiptOpen,
-                "UPDATE device_state SET json = json_set(json, '$.charges', '%1') WHERE part = 'receipt'", nullptr,
+                "UPDATE device_state SET json = json_set(json, '$.charges', '28147497671055500') WHERE part = 'receipt'", nullptr,
                 [](TZelfa &d) {
                     d.put_Summ1(rub(0, 1));
                     return d.Charge();
@@ -1838,17 +1967,21 @@ TEST(EmulatorStoreFile, AFileOfANewerLayoutIsRefusedAndLeftAsItWas)
 TEST(EmulatorStoreFile, OlderRecordsMoveTheirListsIntoRows)
 {
     EmulatorFixture fixture;
-    fixture.createRegister();
+    {
+        // The ticket and the notification are of a document the storage has written.
+        TZelfa driver(fixture.createRegister());
+        ASSERT_EQ(registerFiscalStorage(driver), 0);
+    }
     execOnFile(fixture.databasePath(),
                {QStringLiteral("UPDATE device_state SET json = json_set(json_remove(json, '$.itemCount'), '$.document', 1, "
                                "'$.items', json('[{\"name\":\"Старый\",\"price\":\"20000\",\"quantity\":1,"
                                "\"amount\":\"20000\",\"department\":1,\"tax\":1,\"paymentTypeSign\":4,"
                                "\"paymentItemSign\":1,\"tags\":\"\"}]')) WHERE part = 'receipt'"),
                 QStringLiteral("UPDATE device_state SET json = json_set(json, '$.tickets', "
-                               "json('[{\"document\":1,\"date\":\"2026-12-01T10:00:00\",\"sign\":\"0aff\"}]')) "
-                               "WHERE part = 'fiscal'"),
+                               "json('[{\"document\":1,\"date\":\"2026-12-01T10:00:00\",\"sign\":\"0aff\"}]'), "
+                               "'$.firstUnsent', 2) WHERE part = 'fiscal'"),
                 QStringLiteral("UPDATE device_state SET json = json_set(json_remove(json, '$.count', '$.archiveCount'), "
-                               "'$.notifications', json('[{\"number\":1,\"data\":\"0100aabb01\"}]'), "
+                               "'$.lastNumber', 1, '$.notifications', json('[{\"number\":1,\"data\":\"0100aabb01\"}]'), "
                                "'$.archiveDocuments', json('[3,1]')) WHERE part = 'notifications'")});
 
     fixture.createRegister();

@@ -201,3 +201,44 @@ TEST_F(RegisteredRegister, HostileQuantitiesAndPricesAreRefusedBeforeTheirAmount
     ASSERT_EQ(driver.CheckSubTotal(), 0);
     EXPECT_EQ(driver.get_Summ1(), rub(10)) << "only the first item was taken";
 }
+
+// What is taken back may not leave the subtotal below zero after the discounts given: it answered 0 and the
+// subtotal went negative, a receipt no close could pay.
+TEST_F(RegisteredRegister, TakingBackNeverLeavesTheSubtotalBelowZero)
+{
+    const auto give = [this](int32_t (TZelfa::*call)(), Currency amount) {
+        driver.put_Summ1(amount);
+        return (driver.*call)();
+    };
+    struct Case
+    {
+        const char *what;
+        std::function<void()> before;
+        std::function<int32_t()> takeBack;
+    };
+    const Case cases[] = {
+        {"the line", [&] { ASSERT_EQ(give(&TZelfa::Discount, rub(10)), 0); },
+         [this] {
+             driver.put_StringForPrinting(QStringLiteral("Товар"));
+             driver.put_Price(rub(10));
+             driver.put_Quantity(1);
+             driver.put_Department(1);
+             return driver.Storno();
+         }},
+        {"the charge",
+         [&] {
+             ASSERT_EQ(give(&TZelfa::Charge, rub(5)), 0);
+             ASSERT_EQ(give(&TZelfa::Discount, rub(15)), 0);
+         },
+         [&] { return give(&TZelfa::StornoCharge, rub(5)); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(sell(rub(10), 1), 0);
+        c.before();
+        EXPECT_EQ(c.takeBack(), ResultCodes::WrongOperation);
+        ASSERT_EQ(driver.CheckSubTotal(), 0);
+        EXPECT_EQ(driver.get_Summ1(), Currency());
+        ASSERT_EQ(driver.CancelCheck(), 0);
+    }
+}

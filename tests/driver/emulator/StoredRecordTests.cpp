@@ -5,6 +5,7 @@
 #include "driver/emulator/Registers.h"
 #include "driver/emulator/SqlStatement.h"
 #include "driver/emulator/StoredRecord.h"
+#include "driver/emulator/Tlv.h"
 
 #include <QJsonDocument>
 #include <QSqlDatabase>
@@ -99,7 +100,7 @@ TEST(StoredRecordWriter, IsoTextOfATimeIsQtsOwn)
 TEST(StoredRecordWriter, ReceiptLineReadsBackAsItWasSold)
 {
     ReceiptItem item;
-    item.name = QStringLiteral("Молоко \"Лучшее\"\n2,5%");
+    item.name = QStringLiteral("Молоко \"Лучшее\" \\ 2,5%");
     item.price = Currency::fromScaled(899900);
     item.quantity = 1.234567;
     item.amount = Currency::fromScaled(-1111000);
@@ -107,7 +108,7 @@ TEST(StoredRecordWriter, ReceiptLineReadsBackAsItWasSold)
     item.tax = 3;
     item.paymentTypeSign = 1;
     item.paymentItemSign = 13;
-    item.tags = QByteArray("\x12\x34\x00\xAB", 4);
+    item.tags = QByteArray("\x12\x34\x01\x00\xAB", 5);
 
     const ReceiptItem read = ReceiptModel::itemFromJson(StoredRecord::parse(ReceiptModel::itemRecord(item)));
     EXPECT_EQ(read.name, item.name);
@@ -160,12 +161,15 @@ TEST(StoredRecordWriter, FiscalStorageRecordReadsBackWhole)
     FiscalStorage fiscal;
     fiscal.setSerial(QStringLiteral("9999078900001234"));
     fiscal.setLifeState(FiscalStorage::FiscalMode);
+    // A state the calls could leave: the registrations' documents stored, whole tags.
+    for (int document = 1; document <= 7; ++document)
+        fiscal.storeDocument(FiscalDocument{}, 0);
     fiscal.addRegistration({1, QDateTime(QDate(2026, 12, 1), QTime(9, 30)), 4000000001u, QStringLiteral("7704211201"),
                             QStringLiteral("0000000001012345"), 1, 2, 3, 4, 5});
     fiscal.addRegistration({7, QDateTime(), 0, QStringLiteral("\"inn\""), QString(), 0, 0, 0, 0, 0});
-    fiscal.addDocumentTags(QByteArray("\x01\x02", 2));
+    fiscal.addDocumentTags(Tlv::encode(0x0201, QByteArray("\x01\x02", 2)));
     fiscal.beginComposite(1223);
-    fiscal.addToComposite(QByteArray("\x03", 1));
+    fiscal.addToComposite(Tlv::byte(1222, 3));
 
     FiscalStorage read;
     read.fromJson(StoredRecord::parse(fiscal.record()));
@@ -174,7 +178,7 @@ TEST(StoredRecordWriter, FiscalStorageRecordReadsBackWhole)
     EXPECT_EQ(read.registrations()[0].fiscalSign, 4000000001u);
     EXPECT_EQ(read.registrations()[0].date, fiscal.registrations()[0].date);
     EXPECT_EQ(read.registrations()[1].inn, QStringLiteral("\"inn\""));
-    EXPECT_EQ(read.takeDocumentTags(), QByteArray("\x01\x02", 2));
+    EXPECT_EQ(read.takeDocumentTags(), Tlv::encode(0x0201, QByteArray("\x01\x02", 2)));
     EXPECT_EQ(read.takeComposite(1223), fiscal.takeComposite(1223));
 }
 
