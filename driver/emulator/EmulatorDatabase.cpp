@@ -268,15 +268,15 @@ void EmulatorDatabase::createSchema()
         return Exception(QCoreApplication::translate("EmulatorStore", "Нельзя записать базу данных эмулятора ККТ «%1»: %2")
                              .arg(FPath, reason));
     };
-    // The mode bits decide, before any connection: a process of root could write a file its owner made read-only.
-    if (QFileInfo::exists(FPath) && !(QFile::permissions(FPath) & QFileDevice::WriteOwner))
-        throw unwritable(QCoreApplication::translate("EmulatorStore", "файл доступен только для чтения"));
     // What is in the file's place, whose the file is, and its layout are read before anything can write to it.
     StoreFileMarks::checkPlace(FPath);
     OpenConnection &open = openConnection();
     const StoreFileMarks::Ownership ownership = StoreFileMarks::recognise(open.handle, FPath);
     (void)layout();
     makePrivate();
+    // The mode bits decide, before any write: a process of root could write a file its owner made read-only.
+    if (!(QFile::permissions(FPath) & QFileDevice::WriteOwner))
+        throw unwritable(QCoreApplication::translate("EmulatorStore", "файл доступен только для чтения"));
     QSqlQuery query(open.db);
     // The first write: a file or folder the program may not write fails here, and the message names it.
     if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
