@@ -218,6 +218,14 @@ OpenConnection &EmulatorDatabase::openConnection() const
                             "EmulatorStore", "Не удалось открыть базу данных эмулятора ККТ «%1»: нет соединения SQLite")
                             .arg(FPath));
     }
+    // A file refused when it is read is left as it came, its -wal too; a file found the register's is folded back by
+    // the last program to close it, as SQLite does.
+    if (sqlite3_db_config(open->handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, FRecognised ? 0 : 1, nullptr) != SQLITE_OK) {
+        const QString reason = QString::fromUtf8(sqlite3_errmsg(open->handle));
+        open->close();
+        throw Exception(QCoreApplication::translate("EmulatorStore", "Не удалось открыть базу данных эмулятора ККТ «%1»: %2")
+                            .arg(FPath, reason));
+    }
     OpenConnection &added = *CurrentThreadConnections.open.emplace_back(std::move(open));
     QSqlQuery(added.db).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     // The constructor's connection reads the file before it may write; every later one finds it the register's,
@@ -294,6 +302,7 @@ void EmulatorDatabase::createSchema()
     // Locks held on a file in rollback-journal mode would keep every writer, this process too, from committing.
     if (walMode && open.locks)
         open.locks->hold();
+    sqlite3_db_config(open.handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     FRecognised = true;
 }
 
