@@ -1913,6 +1913,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "более новой версией программы"}),
     [](const ::testing::TestParamInfo<ForeignFile> &info) { return std::string(info.param.what); });
 
+// Another program's database in WAL mode whose newest changes are still in its -wal (the program was killed) keeps
+// both as they came: the register's connection that refused it folds nothing back when it closes.
+TEST(EmulatorStoreFile, AnotherProgramsJournalIsLeftAsItCame)
+{
+    EmulatorFixture fixture;
+    const QString path = fixture.databasePath();
+    const QString writer = path + QStringLiteral(".writer");
+    {
+        HeldConnection other(writer);
+        other.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        other.exec(QStringLiteral("CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT)"));
+        other.exec(QStringLiteral("INSERT INTO notes (body) VALUES ('не сохранено в файле')"));
+        for (const QString &suffix : {QString(), QStringLiteral("-wal")})
+            ASSERT_TRUE(QFile::copy(writer + suffix, path + suffix));
+    }
+    const QByteArray file = fileBytes(path);
+    const QByteArray journal = fileBytes(path + QStringLiteral("-wal"));
+    ASSERT_FALSE(journal.isEmpty());
+
+    EXPECT_THROW(EmulatedRegister::create(fixture.options()), Exception);
+    EXPECT_EQ(fileBytes(path), file);
+    EXPECT_EQ(fileBytes(path + QStringLiteral("-wal")), journal);
+}
+
 // What stands in the file's place is refused before SQLite opens it, with a message that says what it is: a folder,
 // or a register's file under a second name, which would give each name a journal of its own.
 TEST(EmulatorStoreFile, AFolderOrASecondNameInTheFilesPlaceIsRefusedAndSaysWhy)
