@@ -5,6 +5,7 @@
 #include "driver/ThreadResources.h"
 #include "driver/emulator/SqlStatement.h"
 #include "driver/emulator/StoreFileLocks.h"
+#include "driver/emulator/StoreFileMarks.h"
 #include "driver/emulator/StoredRecord.h"
 
 #include <QCoreApplication>
@@ -51,30 +52,26 @@ struct OpenConnection final
     QSqlDatabase db;
     sqlite3 *handle = nullptr;
     std::unordered_map<QString, std::unique_ptr<SqlStatement>, SqlTextHash> statements;
-    // Held from before the file is opened until after it is closed.
-    std::shared_ptr<StoreFileLocks> locks;
+    // Joined before the file is opened, left as the connection closes.
+    StoreFileLocks *locks = nullptr;
 
     SqlStatement &statement(const QString &sql);
-
-    // A transaction starts with the locks the connection holds for its life taken again: other code of the
-    // process may have closed a descriptor of the file since the last one.
-    SqlStatement &begin(const QString &sql)
-    {
-        if (locks)
-            locks->regain();
-        return statement(sql);
-    }
 
     void close()
     {
         statements.clear();
         db = QSqlDatabase();
-        {
-            QSqlDatabase handle = QSqlDatabase::database(name, false);
-            handle.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-        locks.reset();
+        const auto closeHandle = [this] {
+            {
+                QSqlDatabase handle = QSqlDatabase::database(name, false);
+                handle.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        };
+        if (locks)
+            std::exchange(locks, nullptr)->leave(closeHandle);
+        else
+            closeHandle();
     }
 };
 
@@ -138,6 +135,17 @@ EmulatorDatabase::EmulatorDatabase(QString path)
     if (!file.exists())
         file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.close();
+    try {
+        createSchema();
+    } catch (...) {
+        // No destructor runs for an object that was not made: its connection goes now.
+        closeOwnConnection();
+        throw;
+    }
+}
+
+void EmulatorDatabase::makePrivate() const
+{
     // A file made before it was kept private, and the companions SQLite made from it, lose their group and
     // other bits; no bit is added, so a file the user made read-only stays so (Qt's "user" bits say what this
     // process may do, which for root includes writing it). A file of another user or on a read-only file system
@@ -151,13 +159,6 @@ EmulatorDatabase::EmulatorDatabase(QString path)
         const QFileDevice::Permissions mode = QFile::permissions(FPath + suffix);
         if (mode & OthersAccess)
             QFile::setPermissions(FPath + suffix, mode & OwnerAccess);
-    }
-    try {
-        createSchema();
-    } catch (...) {
-        // No destructor runs for an object that was not made: its connection goes now.
-        closeOwnConnection();
-        throw;
     }
 }
 
@@ -201,7 +202,7 @@ OpenConnection &EmulatorDatabase::openConnection() const
     open->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), open->name);
     open->db.setDatabaseName(FPath);
     open->db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    open->locks = StoreFileLocks::of(FPath);
+    open->locks = StoreFileLocks::join(FPath);
     if (!open->db.open()) {
         const QString reason = open->db.lastError().text();
         open->close();
@@ -217,18 +218,30 @@ OpenConnection &EmulatorDatabase::openConnection() const
                             "EmulatorStore", "Не удалось открыть базу данных эмулятора ККТ «%1»: нет соединения SQLite")
                             .arg(FPath));
     }
-    // Another program may still use the journal when this connection closes: only running programs checkpoint,
-    // after their commits, and no close deletes the -wal and -shm files.
-    if (sqlite3_db_config(open->handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) != SQLITE_OK) {
+    // A file refused when it is read is left as it came, its -wal too; a file found the register's is folded back by
+    // the last program to close it, as SQLite does.
+    if (sqlite3_db_config(open->handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, FRecognised ? 0 : 1, nullptr) != SQLITE_OK) {
         const QString reason = QString::fromUtf8(sqlite3_errmsg(open->handle));
         open->close();
         throw Exception(QCoreApplication::translate("EmulatorStore", "Не удалось открыть базу данных эмулятора ККТ «%1»: %2")
                             .arg(FPath, reason));
     }
     OpenConnection &added = *CurrentThreadConnections.open.emplace_back(std::move(open));
-    QSqlQuery pragma(added.db);
-    pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-    pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    QSqlQuery(added.db).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    // The constructor's connection reads the file before it may write; every later one finds it the register's,
+    // in WAL mode, and joins the process's hold on it.
+    if (FRecognised) {
+        try {
+            StoreFileMarks::checkPlace(FPath);
+            StoreFileMarks::checkMarked(added.handle, FPath);
+        } catch (...) {
+            added.close();
+            CurrentThreadConnections.open.pop_back();
+            throw;
+        }
+        if (added.locks)
+            added.locks->hold();
+    }
     return added;
 }
 
@@ -263,18 +276,34 @@ void EmulatorDatabase::createSchema()
         return Exception(QCoreApplication::translate("EmulatorStore", "Нельзя записать базу данных эмулятора ККТ «%1»: %2")
                              .arg(FPath, reason));
     };
-    // The mode bits decide, before any connection: a process of root could write a file its owner made read-only.
-    if (QFileInfo::exists(FPath) && !(QFile::permissions(FPath) & QFileDevice::WriteOwner))
-        throw unwritable(QCoreApplication::translate("EmulatorStore", "файл доступен только для чтения"));
-    // A file this program cannot read, or one a newer program wrote, is refused before anything is written to it.
+    // What is in the file's place, whose the file is, and its layout are read before anything can write to it.
+    StoreFileMarks::checkPlace(FPath);
+    OpenConnection &open = openConnection();
+    const StoreFileMarks::Ownership ownership = StoreFileMarks::recognise(open.handle, FPath);
     (void)layout();
-    QSqlDatabase db = connection();
-    QSqlQuery query(db);
+    makePrivate();
+    // The mode bits decide, before any write: a process of root could write a file its owner made read-only.
+    if (!(QFile::permissions(FPath) & QFileDevice::WriteOwner))
+        throw unwritable(QCoreApplication::translate("EmulatorStore", "файл доступен только для чтения"));
+    QSqlQuery query(open.db);
     // The first write: a file or folder the program may not write fails here, and the message names it.
-    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value)"))) {
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
         throwIfDamaged(query);
         throw unwritable(query.lastError().text());
     }
+    const bool walMode = query.next() && query.value(0).toString() == QLatin1String("wal");
+    query.finish();
+    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value)"))
+        || (ownership == StoreFileMarks::Ownership::Unmarked
+            && !query.exec(QStringLiteral("PRAGMA application_id = %1").arg(StoreFileMarks::ApplicationId)))) {
+        throwIfDamaged(query);
+        throw unwritable(query.lastError().text());
+    }
+    // Locks held on a file in rollback-journal mode would keep every writer, this process too, from committing.
+    if (walMode && open.locks)
+        open.locks->hold();
+    sqlite3_db_config(open.handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    FRecognised = true;
 }
 
 int EmulatorDatabase::layout() const
@@ -341,7 +370,7 @@ void EmulatorDatabase::beginWrite()
 {
     // Each try already waits the connection's busy timeout; a few tries bound the wait.
     constexpr int Tries = 3;
-    SqlStatement &begin = openConnection().begin(QStringLiteral("BEGIN IMMEDIATE"));
+    SqlStatement &begin = openConnection().statement(QStringLiteral("BEGIN IMMEDIATE"));
     for (int attempt = 1;; ++attempt) {
         try {
             begin.run();
@@ -355,7 +384,7 @@ void EmulatorDatabase::beginWrite()
 
 void EmulatorDatabase::beginRead()
 {
-    openConnection().begin(QStringLiteral("BEGIN")).run();
+    statement(QStringLiteral("BEGIN")).run();
 }
 
 void EmulatorDatabase::commit()

@@ -74,9 +74,12 @@ public:
 
 private:
     void createSchema();
+    void makePrivate() const;
     OpenConnection &openConnection() const;
     void closeOwnConnection() noexcept;
 
     QString FPath;
     int FInstance;
+    // Set once the constructor has found the file the register's: later connections check its mark only.
+    bool FRecognised = false;
 };

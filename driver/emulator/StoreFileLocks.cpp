@@ -6,7 +6,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <map>
+#include <chrono>
+#include <thread>
 #include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,47 +30,6 @@ int openForReading(const QString &file)
 
 } // namespace
 
-struct StoreFileLocks::Registry
-{
-    std::mutex mutex;
-    std::map<FileId, StoreFileLocks *> files;
-
-    StoreFileLocks *find(const FileId &id) const
-    {
-        const auto found = files.find(id);
-        return found == files.end() ? nullptr : found->second;
-    }
-
-    // The guard of the file, made when the file has none, with one more user; null when the file cannot be opened.
-    StoreFileLocks *take(const QString &databaseFile)
-    {
-        struct stat named{};
-        if (::stat(QFile::encodeName(databaseFile).constData(), &named) != 0)
-            return nullptr;
-        StoreFileLocks *guard = find({named.st_dev, named.st_ino});
-        if (!guard) {
-            // A descriptor is opened only for a file without a guard: one more closed later would drop the locks.
-            const int descriptor = openForReading(databaseFile);
-            struct stat opened{};
-            if (descriptor < 0 || ::fstat(descriptor, &opened) != 0) {
-                if (descriptor >= 0)
-                    ::close(descriptor);
-                return nullptr;
-            }
-            const FileId id{opened.st_dev, opened.st_ino};
-            guard = find(id);
-            if (guard) {
-                guard->FAlsoOpen.push_back(descriptor);
-            } else {
-                guard = new StoreFileLocks(id, descriptor, QFileInfo(databaseFile).canonicalFilePath());
-                files.emplace(id, guard);
-            }
-        }
-        ++guard->FUsers;
-        return guard;
-    }
-};
-
 StoreFileLocks::Registry &StoreFileLocks::registry()
 {
     // Never destroyed: a connection may still close while the program's statics go.
@@ -77,16 +37,38 @@ StoreFileLocks::Registry &StoreFileLocks::registry()
     return *files;
 }
 
-std::shared_ptr<StoreFileLocks> StoreFileLocks::of(const QString &databaseFile)
+StoreFileLocks *StoreFileLocks::join(const QString &databaseFile)
 {
-    StoreFileLocks *guard = nullptr;
-    {
-        Registry &files = registry();
-        const std::lock_guard lock(files.mutex);
-        guard = files.take(databaseFile);
+    Registry &files = registry();
+    const std::lock_guard lock(files.mutex);
+    const auto find = [&](const FileId &id) {
+        const auto found = files.files.find(id);
+        return found == files.files.end() ? nullptr : found->second;
+    };
+    struct stat named{};
+    if (::stat(QFile::encodeName(databaseFile).constData(), &named) != 0)
+        return nullptr;
+    StoreFileLocks *guard = find({named.st_dev, named.st_ino});
+    if (!guard) {
+        // A descriptor is opened only for a file without a guard: one more closed later would drop SQLite's locks.
+        const int descriptor = openForReading(databaseFile);
+        struct stat opened{};
+        if (descriptor < 0 || ::fstat(descriptor, &opened) != 0) {
+            if (descriptor >= 0)
+                ::close(descriptor);
+            return nullptr;
+        }
+        const FileId id{opened.st_dev, opened.st_ino};
+        guard = find(id);
+        if (guard) {
+            guard->FAlsoOpen.push_back(descriptor);
+        } else {
+            guard = new StoreFileLocks(id, descriptor, QFileInfo(databaseFile).canonicalFilePath());
+            files.files.emplace(id, guard);
+        }
     }
-    // Made outside the registry's lock: the release it calls when it cannot be made takes that lock.
-    return guard ? std::shared_ptr<StoreFileLocks>(guard, &StoreFileLocks::release) : nullptr;
+    ++guard->FUsers;
+    return guard;
 }
 
 StoreFileLocks::StoreFileLocks(FileId id, int databaseDescriptor, QString databaseFile)
@@ -96,20 +78,9 @@ StoreFileLocks::StoreFileLocks(FileId id, int databaseDescriptor, QString databa
 {
 }
 
-void StoreFileLocks::release(StoreFileLocks *locks)
-{
-    // Under the registry's mutex, so that a connection opening meanwhile either keeps this guard or finds its
-    // descriptors already closed, never closed under its new locks.
-    Registry &files = registry();
-    const std::lock_guard lock(files.mutex);
-    if (--locks->FUsers > 0)
-        return;
-    files.files.erase(locks->FId);
-    delete locks;
-}
-
 StoreFileLocks::~StoreFileLocks()
 {
+    // Only once no connection of the process has the file open: these closes drop the process's POSIX locks.
     ::close(FDatabaseDescriptor);
     for (const int descriptor : FAlsoOpen)
         ::close(descriptor);
@@ -117,28 +88,73 @@ StoreFileLocks::~StoreFileLocks()
         ::close(FSharedMemoryDescriptor);
 }
 
-void StoreFileLocks::regain()
+void StoreFileLocks::hold()
 {
-    const std::lock_guard lock(FLocking);
+    const std::lock_guard lock(registry().mutex);
+    if (FHeld)
+        return;
     if (FSharedMemoryDescriptor < 0)
         FSharedMemoryDescriptor = openForReading(FDatabaseFile + QStringLiteral("-shm"));
-    // Taking a read lock the process already holds changes nothing.
-    lockForReading(FDatabaseDescriptor, SharedFirst, SharedSize);
-    if (FSharedMemoryDescriptor >= 0)
-        lockForReading(FSharedMemoryDescriptor, SharedMemoryInUse, 1);
+    if (FSharedMemoryDescriptor < 0) {
+        warn();
+        return;
+    }
+    // Another program opening the file holds the in-use byte for writing only while it sets up its -shm.
+    constexpr int Tries = 100;
+    for (int attempt = 1; attempt <= Tries; ++attempt) {
+        if (setLock(FDatabaseDescriptor, F_RDLCK, SharedFirst, SharedSize)
+            && setLock(FSharedMemoryDescriptor, F_RDLCK, SharedMemoryInUse, 1)) {
+            FHeld = true;
+            return;
+        }
+        if (errno != EAGAIN && errno != EACCES)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    warn();
+    unlock();
 }
 
-void StoreFileLocks::lockForReading(int descriptor, off_t start, off_t length)
+void StoreFileLocks::warn()
 {
+    if (!std::exchange(FWarned, true))
+        qCWarning(lcStore, "Cannot hold the locks on %s: %s", qUtf8Printable(FDatabaseFile),
+                  qUtf8Printable(qt_error_string(errno)));
+}
+
+void StoreFileLocks::leave(const std::function<void()> &closeConnection)
+{
+    Registry &files = registry();
+    {
+        // Under the registry's mutex, so that a connection opening meanwhile either keeps this guard and its locks, or
+        // joins a new one once this one's descriptors are closed.
+        const std::lock_guard lock(files.mutex);
+        if (FUsers == 1 && FHeld)
+            unlock();
+        closeConnection();
+        if (--FUsers > 0)
+            return;
+        files.files.erase(FId);
+    }
+    delete this;
+}
+
+void StoreFileLocks::unlock()
+{
+    // Unlocked, not closed: closing a descriptor would drop the process's POSIX locks, which SQLite's close needs.
+    setLock(FDatabaseDescriptor, F_UNLCK, SharedFirst, SharedSize);
+    if (FSharedMemoryDescriptor >= 0)
+        setLock(FSharedMemoryDescriptor, F_UNLCK, SharedMemoryInUse, 1);
+    FHeld = false;
+}
+
+bool StoreFileLocks::setLock(int descriptor, short type, off_t start, off_t length)
+{
+    // Locks of the open file description: no close of another descriptor of the file drops them.
     struct flock lock{};
-    lock.l_type = F_RDLCK;
+    lock.l_type = type;
     lock.l_whence = SEEK_SET;
     lock.l_start = start;
     lock.l_len = length;
-    // Another program holding it for writing is SQLite's to wait for.
-    if (::fcntl(descriptor, F_SETLK, &lock) == 0 || errno == EAGAIN || errno == EACCES || FWarned)
-        return;
-    FWarned = true;
-    qCWarning(lcStore, "Cannot take the locks on %s again: %s", qUtf8Printable(FDatabaseFile),
-              qUtf8Printable(qt_error_string(errno)));
+    return ::fcntl(descriptor, F_OFD_SETLK, &lock) == 0;
 }

@@ -2,6 +2,7 @@
 #include "driver/TagNumbers.h"
 #include "driver/TavrixLib_TLB.h"
 #include "driver/emulator/ResultCodes.h"
+#include "driver/emulator/StoreFileMarks.h"
 #include "tests/support/RegisterAmounts.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/StoredDocuments.h"
@@ -33,6 +34,7 @@
 #include <functional>
 #include <initializer_list>
 #include <set>
+#include <thread>
 #include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -52,7 +54,7 @@ constexpr const char *DialogChildDatabaseVariable = "ZELFA_STORE_TEST_DIALOG_CHI
 // Marks the child's line "<result> <milliseconds the sale took> <result description>" in its output.
 constexpr const char *DialogChildSale = "[sale] ";
 // The child that looks at the store's locks as the next program to open it would, without opening it: marks its
-// line "<process holding the database file's shared range> <process holding the -shm's in-use byte>", 0 for none.
+// line "<database file's shared range held> <-shm's in-use byte held>", 1 for held and 0 for free.
 constexpr const char *LocksChildDatabaseVariable = "ZELFA_STORE_TEST_LOCKS_CHILD_DATABASE";
 constexpr const char *LocksChildHolders = "[holders] ";
 // The child that reads the store file as a program started afresh: marks its line "<integrity check> <document
@@ -217,9 +219,22 @@ QStringList deletedStoreFilesOpenHere(const QString &path)
     return deleted;
 }
 
-// The processes another program finds holding the store's locks (0 for none), the shared range of the database
-// file and the -shm's in-use byte: with neither held, it takes itself for the file's only user.
-QList<qint64> storeLockHolders(const QString &path)
+// Runs the statements on the file in a program that is not this one, an SQLite client and nothing else, to its
+// end; gives its rows, one line each.
+QList<QByteArray> plainClientRows(const QString &path, const QStringList &statements)
+{
+    QProcess client;
+    client.start(QStringLiteral(PLAIN_SQLITE_CLIENT), QStringList{path} + statements);
+    EXPECT_TRUE(client.waitForFinished(60000));
+    EXPECT_EQ(client.exitCode(), 0) << client.readAllStandardError().toStdString();
+    QList<QByteArray> rows = client.readAllStandardOutput().split('\n');
+    rows.removeAll(QByteArray());
+    return rows;
+}
+
+// Whether another program finds the store's locks held (1) or free (0), the shared range of the database file and
+// the -shm's in-use byte: with neither held, it takes itself for the file's only user.
+QList<qint64> storeLocksHeld(const QString &path)
 {
     QList<qint64> holders;
     for (const QByteArray &holder : childReport("EmulatorStoreChild.ReportsTheStoreLockHolders",
@@ -346,7 +361,7 @@ TEST(EmulatorStoreChild, ReportsTheStoreLockHolders)
 {
     const QString path = qEnvironmentVariable(LocksChildDatabaseVariable);
     if (path.isEmpty())
-        GTEST_SKIP() << "run by EmulatorStore.TheNextCallTakesBackTheLocksThatAClosedDescriptorDropped";
+        GTEST_SKIP() << "run by EmulatorStore.NoDescriptorClosedInTheProgramLetsGoOfTheStore";
     // SQLite's locking protocol: the database file's shared range past the pending and reserved bytes at 1 GiB,
     // and the -shm's in-use byte after its eight lock bytes at 120.
     const auto holder = [](const QString &file, off_t start, off_t length) -> qint64 {
@@ -360,7 +375,7 @@ TEST(EmulatorStoreChild, ReportsTheStoreLockHolders)
         lock.l_len = length;
         const bool asked = ::fcntl(descriptor, F_GETLK, &lock) == 0;
         ::close(descriptor);
-        return !asked ? -1 : lock.l_type == F_UNLCK ? 0 : lock.l_pid;
+        return !asked ? -1 : lock.l_type == F_UNLCK ? 0 : 1;
     };
     std::printf("%s%lld %lld\n", LocksChildHolders, static_cast<long long>(holder(path, 0x40000002, 510)),
                 static_cast<long long>(holder(path + QStringLiteral("-shm"), 128, 1)));
@@ -645,14 +660,14 @@ TEST_F(EmulatorStore, AnotherProgramSellsWhileADialogIsOpen)
     EXPECT_EQ(receipts, 2) << "this program sees the other's receipts";
 }
 
-// Whatever code of the program closes a descriptor of the store's files drops its locks on them; its next call takes
-// them again, so that the next program to open the file does not take itself for its only user and reset the -shm.
-TEST_F(EmulatorStore, TheNextCallTakesBackTheLocksThatAClosedDescriptorDropped)
+// Whatever code of the program closes a descriptor of the store's files drops SQLite's locks on them; the program's
+// own hold stays, between calls as during them, so that the next program to open the file does not take itself for
+// its only user and reset the -shm. The hold goes with the program's last connection to the file.
+TEST_F(EmulatorStore, NoDescriptorClosedInTheProgramLetsGoOfTheStore)
 {
     const QString path = fixture.databasePath();
-    const qint64 self = QCoreApplication::applicationPid();
     ASSERT_EQ(sellReceipt(*driver, rub(3)), 0);
-    ASSERT_EQ(storeLockHolders(path), (QList<qint64>{self, self})) << "the locks SQLite holds while it is open";
+    ASSERT_EQ(storeLocksHeld(path), (QList<qint64>{1, 1})) << "the locks held while the program has the file open";
     struct Case
     {
         const char *call;
@@ -662,10 +677,22 @@ TEST_F(EmulatorStore, TheNextCallTakesBackTheLocksThatAClosedDescriptorDropped)
                           Case{"writing", [&] { return sellReceipt(*driver, rub(4)); }}}) {
         SCOPED_TRACE(c.call);
         ASSERT_NO_FATAL_FAILURE(closeADescriptorOfEachStoreFile(path));
-        ASSERT_EQ(storeLockHolders(path), (QList<qint64>{0, 0}));
+        EXPECT_EQ(storeLocksHeld(path), (QList<qint64>{1, 1})) << "between calls";
         ASSERT_EQ(c.run(), 0);
-        EXPECT_EQ(storeLockHolders(path), (QList<qint64>{self, self}));
+        EXPECT_EQ(storeLocksHeld(path), (QList<qint64>{1, 1}));
     }
+    // A second register object and a worker's connection on the file share the hold; the last one to close ends it.
+    std::shared_ptr<EmulatedRegister> second = fixture.createRegister();
+    std::thread worker([&] {
+        (void)second->database().connection();
+        EmulatorDatabase::releaseThreadConnections();
+    });
+    worker.join();
+    driver.reset();
+    device.reset();
+    EXPECT_EQ(storeLocksHeld(path), (QList<qint64>{1, 1})) << "the second object still has the file";
+    second.reset();
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-shm")));
 }
 
 // A program that lost its locks on the store (Qt's file dialog read the files) keeps its journal when another
@@ -721,6 +748,63 @@ TEST_F(EmulatorStore, AProgramThatLostItsLocksKeepsItsJournalAndEveryReceipt)
         stored.insert(number.toInt());
     for (const int number : sold)
         EXPECT_TRUE(stored.count(number)) << "receipt " << number << " is not in the file";
+}
+
+// A program that lost SQLite's locks on the store (some code in it closed a descriptor of each file) still holds the
+// file: an SQLite client that is not this program reads it and exits without taking itself for the last, so the
+// journal stays, the next sale gets the next number and every receipt is in a whole file.
+TEST_F(EmulatorStore, APlainSqliteClientLeavesTheJournalOfAProgramThatClosedDescriptorsOfItsFiles)
+{
+    const QString path = fixture.databasePath();
+    ASSERT_EQ(sellReceipt(*driver, rub(5)), 0);
+    const int first = driver->get_DocumentNumber();
+    ASSERT_NO_FATAL_FAILURE(closeADescriptorOfEachStoreFile(path));
+
+    EXPECT_EQ(plainClientRows(path, {QStringLiteral("SELECT max(number) FROM fn_documents")}),
+              QList<QByteArray>{QByteArray::number(first)});
+    for (const char *companion : {"-wal", "-shm"})
+        EXPECT_TRUE(QFileInfo::exists(path + QLatin1String(companion))) << companion;
+    const QStringList deleted = deletedStoreFilesOpenHere(path);
+    EXPECT_TRUE(deleted.isEmpty()) << deleted.join(QLatin1String(", ")).toStdString();
+
+    ASSERT_EQ(sellReceipt(*driver, rub(6)), 0) << driver->get_ResultCodeDescription().toStdString();
+    EXPECT_EQ(driver->get_DocumentNumber(), first + 1);
+    const QList<QByteArray> file = plainClientRows(
+        path, {QStringLiteral("PRAGMA integrity_check"),
+               QStringLiteral("SELECT count(*) FROM fn_documents WHERE number IN (%1, %2)").arg(first).arg(first + 1)});
+    EXPECT_EQ(file, (QList<QByteArray>{"ok", "2"}));
+}
+
+// The journal no longer outlives the programs: while another program has the file, a program that closes leaves
+// it; the last one to close folds it back into the file and removes it and the -shm.
+TEST(EmulatorStoreFile, TheLastProgramToCloseTheStoreFoldsItsJournalBackAndRemovesIt)
+{
+    EmulatorFixture fixture;
+    const QString path = fixture.databasePath();
+    const auto companions = [&] {
+        QStringList present;
+        for (const char *companion : {"-wal", "-shm"})
+            if (QFileInfo::exists(path + QLatin1String(companion)))
+                present << QLatin1String(companion);
+        return present;
+    };
+    {
+        TZelfa driver(fixture.createRegister());
+        ASSERT_EQ(registerFiscalStorage(driver), 0);
+        ASSERT_EQ(driver.OpenSession(), 0);
+        QProcess child;
+        startChild(child, "EmulatorStoreChild.SellsIntoTheSharedDatabase",
+                   {{ChildDatabaseVariable, path}, {ChildOutputVariable, path + QStringLiteral(".child")}});
+        ASSERT_TRUE(child.waitForFinished(120000));
+        ASSERT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+        EXPECT_EQ(companions(), (QStringList{QStringLiteral("-wal"), QStringLiteral("-shm")}))
+            << "this program still has the file";
+        EXPECT_EQ(sellReceipt(driver, rub(2)), 0);
+    }
+    EXPECT_TRUE(companions().isEmpty()) << companions().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(plainClientRows(path, {QStringLiteral("PRAGMA integrity_check"),
+                                     QStringLiteral("SELECT count(*) FROM fn_documents WHERE type = 3")}),
+              (QList<QByteArray>{"ok", QByteArray::number(ReceiptsPerChild + 1)}));
 }
 
 namespace {
@@ -1312,6 +1396,12 @@ INSTANTIATE_TEST_SUITE_P(
         FileDamage{"NotADatabase", replaceWithText, "file is not a database", false},
         FileDamage{"LayoutBelowZero",
                    [](const QString &path) { execOnFile(path, {QStringLiteral("PRAGMA user_version = -1")}); },
+                   "номер формата файла -1 меньше нуля", true},
+        // The layout is read before the journal mode is set: the kept copy is the file as it was, header and all.
+        FileDamage{"LayoutBelowZeroInRollbackJournalMode",
+                   [](const QString &path) {
+                       execOnFile(path, {QStringLiteral("PRAGMA journal_mode=DELETE"), QStringLiteral("PRAGMA user_version = -1")});
+                   },
                    "номер формата файла -1 меньше нуля", true}),
     [](const ::testing::TestParamInfo<FileDamage> &info) { return std::string(info.param.what); });
 
@@ -1932,6 +2022,202 @@ TEST(EmulatorStoreFile, AFileOfAnEarlierLayoutStartsTheRecordsAddedSinceNew)
     EXPECT_EQ(device->model().legacyMemory.taxPassword(), ModelProfile::current().parameters.value(36).value.toInt());
     EXPECT_TRUE(device->tapeEntries().empty());
     EXPECT_EQ(layoutOf(fixture.databasePath()), EmulatorDatabase::StoreLayout) << "a moved file";
+}
+
+
+namespace {
+
+// A register's file that a user's tools set back to a rollback journal: the mode lives in the file's own header.
+void makeRollbackJournalFile(const QString &path, const QStringList &statements)
+{
+    {
+        TZelfa driver(EmulatedRegister::create([&] {
+            EmulatorOptions options;
+            options.databasePath = path;
+            return options;
+        }()));
+        ASSERT_EQ(driver.GetECRStatus(), 0);
+    }
+    execOnFile(path, QStringList{QStringLiteral("PRAGMA journal_mode=DELETE")} + statements);
+}
+
+// Another program's database where the register looks for its file: tables named as the register's, other shapes.
+void makeAnotherProgramsDatabase(const QString &path)
+{
+    execOnFile(path, {QStringLiteral("PRAGMA journal_mode=DELETE"), QStringLiteral("CREATE TABLE settings (name, value)"),
+                      QStringLiteral("INSERT INTO settings VALUES ('Password', '1234')"),
+                      QStringLiteral("CREATE TABLE tape (id INTEGER PRIMARY KEY, title TEXT)"),
+                      QStringLiteral("INSERT INTO tape (title) VALUES ('Сторона А')")});
+}
+
+struct ForeignFile
+{
+    const char *what;
+    std::function<void(const QString &path)> make;
+    const char *reason; // what the message says is wrong
+};
+
+class NotTheRegistersFile : public ::testing::TestWithParam<ForeignFile>
+{
+};
+
+} // namespace
+
+// A database that is not the register's, or one it may not write, is refused as it is: nothing written, not even its
+// journal mode, and no reset offered, since it is not a damaged register.
+TEST_P(NotTheRegistersFile, IsRefusedNamedAndLeftAsItWas)
+{
+    EmulatorFixture fixture;
+    const QString path = fixture.databasePath();
+    ASSERT_NO_FATAL_FAILURE(GetParam().make(path));
+    const QByteArray before = fileBytes(path);
+    const QString journalMode = [&] {
+        QString mode;
+        onOwnConnection(path, [&](QSqlDatabase &db) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("PRAGMA journal_mode")) && query.next())
+                mode = query.value(0).toString();
+        });
+        return mode;
+    }();
+
+    const InstalledEmulatorDialogs dialogs;
+    ScriptedPrompts prompts; // a question would fail the test
+    try {
+        EmulatedRegister::create(fixture.options());
+        FAIL() << "the file was opened";
+    } catch (const EStoredRecordError &e) {
+        FAIL() << "offered as damage: " << e.message().toStdString();
+    } catch (const Exception &e) {
+        EXPECT_TRUE(e.message().contains(path)) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QString::fromUtf8(GetParam().reason))) << e.message().toStdString();
+    }
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(journalMode, QStringLiteral("delete"));
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-wal")));
+    EXPECT_TRUE(keptFiles(path).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EmulatorStore, NotTheRegistersFile,
+    ::testing::Values(
+        ForeignFile{"AnotherProgramsTablesUnderTheRegistersNames", makeAnotherProgramsDatabase, "другой программы"},
+        ForeignFile{"AnotherProgramsTables",
+                    [](const QString &path) {
+                        execOnFile(path, {QStringLiteral("CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT)")});
+                    },
+                    "«notes»"},
+        ForeignFile{"TheRegistersSettingsBesideAnotherTapeTable",
+                    [](const QString &path) {
+                        execOnFile(path, {QStringLiteral("CREATE TABLE settings (name TEXT PRIMARY KEY, value)"),
+                                          QStringLiteral("CREATE TABLE tape (id INTEGER PRIMARY KEY, title TEXT)")});
+                    },
+                    "«tape»"},
+        ForeignFile{"MarkedByAnotherProgram",
+                    [](const QString &path) {
+                        execOnFile(path, {QStringLiteral("PRAGMA application_id = 42"),
+                                          QStringLiteral("CREATE TABLE settings (name TEXT PRIMARY KEY, value)")});
+                    },
+                    "application_id 42"},
+        ForeignFile{"ANewerLayoutInRollbackJournalMode",
+                    [](const QString &path) {
+                        makeRollbackJournalFile(
+                            path, {QStringLiteral("PRAGMA user_version = %1").arg(EmulatorDatabase::StoreLayout + 1)});
+                    },
+                    "более новой версией программы"}),
+    [](const ::testing::TestParamInfo<ForeignFile> &info) { return std::string(info.param.what); });
+
+// Another program's database in WAL mode whose newest changes are still in its -wal (the program was killed) keeps
+// both as they came: the register's connection that refused it folds nothing back when it closes.
+TEST(EmulatorStoreFile, AnotherProgramsJournalIsLeftAsItCame)
+{
+    EmulatorFixture fixture;
+    const QString path = fixture.databasePath();
+    const QString writer = path + QStringLiteral(".writer");
+    {
+        HeldConnection other(writer);
+        other.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        other.exec(QStringLiteral("CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT)"));
+        other.exec(QStringLiteral("INSERT INTO notes (body) VALUES ('не сохранено в файле')"));
+        for (const QString &suffix : {QString(), QStringLiteral("-wal")})
+            ASSERT_TRUE(QFile::copy(writer + suffix, path + suffix));
+    }
+    const QByteArray file = fileBytes(path);
+    const QByteArray journal = fileBytes(path + QStringLiteral("-wal"));
+    ASSERT_FALSE(journal.isEmpty());
+
+    EXPECT_THROW(EmulatedRegister::create(fixture.options()), Exception);
+    EXPECT_EQ(fileBytes(path), file);
+    EXPECT_EQ(fileBytes(path + QStringLiteral("-wal")), journal);
+}
+
+// What stands in the file's place is refused before SQLite opens it, with a message that says what it is: a folder,
+// or a register's file under a second name, which would give each name a journal of its own.
+TEST(EmulatorStoreFile, AFolderOrASecondNameInTheFilesPlaceIsRefusedAndSaysWhy)
+{
+    EmulatorFixture fixture;
+    const QString path = fixture.databasePath();
+    const auto refusal = [&](const QString &file) {
+        EmulatorOptions options = fixture.options();
+        options.databasePath = file;
+        try {
+            EmulatedRegister::create(options);
+        } catch (const EStoredRecordError &e) {
+            return QStringLiteral("offered as damage: ") + e.message();
+        } catch (const Exception &e) {
+            return e.message();
+        }
+        return QString();
+    };
+
+    ASSERT_TRUE(QDir().mkpath(path));
+    const QString folder = refusal(path);
+    EXPECT_TRUE(folder.contains(path) && folder.contains(QStringLiteral("папка"))) << folder.toStdString();
+    ASSERT_TRUE(QDir().rmdir(path));
+
+    {
+        TZelfa driver(fixture.createRegister());
+        ASSERT_EQ(registerFiscalStorage(driver), 0);
+    }
+    const QString second = path + QStringLiteral(".second");
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
+    const QByteArray before = fileBytes(path);
+    for (const QString &name : {path, second}) {
+        const QString linked = refusal(name);
+        EXPECT_TRUE(linked.contains(name) && linked.contains(QStringLiteral("жёсткие ссылки"))) << linked.toStdString();
+    }
+    EXPECT_EQ(fileBytes(path), before);
+    ASSERT_EQ(::unlink(QFile::encodeName(second).constData()), 0);
+    EXPECT_NO_THROW(fixture.createRegister()) << "one name again";
+}
+
+// Files of earlier releases carry no mark: the register knows them by its own tables, in their shapes, keeps
+// everything in them and marks them.
+TEST(EmulatorStoreFile, AFileOfAnEarlierReleaseOpensAndIsMarked)
+{
+    EmulatorFixture fixture;
+    const QString path = fixture.databasePath();
+    const auto applicationId = [&] { return numberOnFile(path, QStringLiteral("PRAGMA application_id")); };
+    // What the earliest start wrote before its first call: the settings table alone.
+    execOnFile(path, {QStringLiteral("CREATE TABLE settings (name TEXT PRIMARY KEY, value)"),
+                      QStringLiteral("INSERT INTO settings VALUES ('Timeout', 250)")});
+    {
+        TZelfa driver(EmulatedRegister::create(fixture.options()));
+        EXPECT_EQ(driver.get_Timeout(), 250);
+        ASSERT_EQ(registerFiscalStorage(driver), 0);
+        ASSERT_EQ(driver.OpenSession(), 0);
+        ASSERT_EQ(sellReceipt(driver, rub(8)), 0);
+    }
+    EXPECT_EQ(applicationId(), StoreFileMarks::ApplicationId);
+
+    // A whole register as the previous release left it: the same tables, no mark.
+    execOnFile(path, {QStringLiteral("PRAGMA application_id = 0")});
+    ASSERT_EQ(applicationId(), 0);
+    const qint64 documents = numberOnFile(path, QStringLiteral("SELECT count(*) FROM fn_documents"));
+    TZelfa driver(EmulatedRegister::create(fixture.options()));
+    EXPECT_EQ(sellReceipt(driver, rub(9)), 0) << driver.get_ResultCodeDescription().toStdString();
+    EXPECT_EQ(driver.get_DocumentNumber(), documents + 1);
+    EXPECT_EQ(applicationId(), StoreFileMarks::ApplicationId);
 }
 
 // A file a newer program wrote is refused before anything is written to it, and no reset is offered: it is sound.
