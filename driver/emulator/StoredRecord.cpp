@@ -110,7 +110,7 @@ std::optional<qint64> wholeNumber(const QJsonValue &value)
 }
 
 // The reader takes blanks around a number a person typed; moneyText writes none, so any is damage.
-std::optional<Currency> amount(const QJsonValue &value)
+std::optional<Currency> storedAmount(const QJsonValue &value)
 {
     const QString scaledText = value.toString();
     const std::optional<qint64> scaled = value.isString() ? ReadInteger(scaledText) : std::nullopt;
@@ -201,7 +201,7 @@ QString text(const QJsonObject &json, const char *key)
 
 std::optional<Currency> moneyWithin(const QJsonValue &value, Currency minimum, Currency maximum)
 {
-    const std::optional<Currency> result = amount(value);
+    const std::optional<Currency> result = storedAmount(value);
     if (!result || *result < minimum || *result > maximum)
         return std::nullopt;
     return result;
@@ -211,7 +211,7 @@ void refuseMoney(const QJsonValue &value, const QString &what, Currency minimum,
 {
     if (!value.isString())
         fail(QCoreApplication::translate("EmulatorStore", "%1 не является строкой").arg(what));
-    const std::optional<Currency> result = amount(value);
+    const std::optional<Currency> result = storedAmount(value);
     if (!result)
         fail(QCoreApplication::translate("EmulatorStore", "%1 не является суммой").arg(what));
     outOfRange(what, result->toString(), minimum.toString(), maximum.toString());
