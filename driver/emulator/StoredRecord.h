@@ -79,6 +79,7 @@ Currency columnMoney(const SqlStatement &row, int column, Currency minimum, Curr
         return Currency::fromScaled(*value);
     refuseMoneyColumn(row, column, what(), minimum, maximum);
 }
+
 bool boolean(const QJsonObject &json, const char *key);
 double number(const QJsonObject &json, const char *key);
 QString text(const QJsonValue &value, const char *what);
