@@ -708,9 +708,10 @@ int32_t EmulatedRegister::run(ZelfaOperation operation)
                 // Nothing of the call was kept: the register refuses the text as a wrong parameter.
                 result = ResultCodes::InvalidParameters;
                 description = e.message();
-            } catch (const EAccumulationOverflow &) {
+            } catch (const EAccumulationOverflow &e) {
                 // Nothing of the call was kept: no register or counter was carried past its range.
                 result = ResultCodes::AccumulationOverflow;
+                description = e.message();
             } catch (const std::exception &e) {
                 throw EDispatchError(DispatchResult::Fail, QString::fromUtf8(e.what()));
             }

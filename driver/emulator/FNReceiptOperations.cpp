@@ -116,10 +116,7 @@ int32_t buildCorrection(OperationContext &ctx, bool secondVersion)
     storeFiscalDocument(ctx, std::move(document));
     m.tape.cut(true);
     // Numbered among the shift's receipts, itself counted.
-    int32_t receipts = 0;
-    for (int type = 0; type < 4; ++type)
-        receipts += m.registers.operations(type).value_or(0);
-    ctx.props.set<ZelfaProperty::ReceiptNumber>(receipts);
+    ctx.props.set<ZelfaProperty::ReceiptNumber>(m.registers.receiptsInShift());
     return ResultCodes::Ok;
 }
 

@@ -53,30 +53,55 @@ QDateTime documentDateOf(const EmulatorDatabase &database, const QString &text, 
     return date;
 }
 
+// The names of a document row's numbers in the messages about them.
+QString documentTypeName()
+{
+    return QCoreApplication::translate("EmulatorStore", "тип документа");
+}
+
+QString fiscalSignName()
+{
+    return QCoreApplication::translate("EmulatorStore", "фискальный признак");
+}
+
+QString shiftNumberName()
+{
+    return QCoreApplication::translate("EmulatorStore", "номер смены");
+}
+
+QString operationTypeName()
+{
+    return QCoreApplication::translate("EmulatorStore", "признак расчета");
+}
+
+QString documentAmountName()
+{
+    return QCoreApplication::translate("EmulatorStore", "сумма документа");
+}
+
 FiscalDocument documentFromRow(const EmulatorDatabase &database, const SqlStatement &query, int number)
 {
-    // Columns left empty by older files read as 0; text where a number belongs, or a number outside what the
-    // register writes there, is a damaged row.
-    const auto integer = [&](int column, const char *name, qint64 minimum, qint64 maximum) -> qint64 {
-        if (query.isNull(column))
-            return 0;
-        try {
-            return StoredRecord::columnInteger(query.text(column), name, minimum, maximum);
-        } catch (const EStoredRecordError &e) {
-            throw damagedDocument(database, number, e.message());
-        }
-    };
+    // Columns left empty by older files read as 0; anything but an integer where a number belongs, or a number
+    // outside what the register writes there, is a damaged row.
+    using StoredRecord::columnInteger;
     FiscalDocument d;
     d.number = number;
-    d.type = static_cast<int>(integer(0, "type", 0, RegisterLimits::MaxByte));
+    try {
+        d.type = static_cast<int>(columnInteger(query, 0, 0, RegisterLimits::MaxByte, documentTypeName));
+        d.fiscalSign = static_cast<uint32_t>(columnInteger(query, 2, 0, UINT32_MAX, fiscalSignName));
+        if (!query.isNull(3))
+            d.session = static_cast<int>(columnInteger(query, 3, 0, RegisterLimits::MaxShiftNumber, shiftNumberName));
+        if (!query.isNull(4))
+            d.operationType = static_cast<int>(columnInteger(query, 4, 0, 4, operationTypeName));
+        if (!query.isNull(5))
+            d.amount = StoredRecord::columnMoney(query, 5, Currency(), RegisterLimits::MaxCash, documentAmountName);
+    } catch (const EStoredRecordError &e) {
+        throw damagedDocument(database, number, e.message());
+    }
     if (!FiscalDocumentType::isKnown(d.type))
         throw damagedDocument(database, number,
                               QCoreApplication::translate("EmulatorStore", "неизвестный тип документа %1").arg(d.type));
     d.date = documentDateOf(database, query.text(1), number);
-    d.fiscalSign = static_cast<uint32_t>(integer(2, "fiscal_sign", 0, UINT32_MAX));
-    d.session = static_cast<int>(integer(3, "session", 0, RegisterLimits::MaxShiftNumber));
-    d.operationType = static_cast<int>(integer(4, "operation", 0, 4));
-    d.amount = Currency::fromScaled(integer(5, "amount", 0, RegisterLimits::MaxCash.scaled()));
     d.tlv = query.bytes(6);
     // A cut document would read as one without its last tags.
     const qsizetype wholeTags = Tlv::forEachEntry(d.tlv, [](uint16_t, QByteArrayView) {});

@@ -183,13 +183,15 @@ void NotificationStore::clear(QSqlDatabase &db)
 
 void NotificationStore::loadRows(QSqlDatabase &db)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
+    using StoredRecord::columnInteger;
     if (!FArchiveRestarted) {
-        StoredRecord::ensure(query.exec(QStringLiteral("SELECT document FROM archive_reading ORDER BY position")), query);
-        while (query.next())
-            FArchiveDocuments.push_back(static_cast<int>(
-                StoredRecord::columnInteger(query.value(0).toString(), "document", 0, RegisterLimits::MaxDocumentNumber)));
+        SqlStatement &documents =
+            EmulatorDatabase::statement(db, QStringLiteral("SELECT document FROM archive_reading ORDER BY position"));
+        forEachRow(documents, [&](const SqlStatement &row) {
+            FArchiveDocuments.push_back(static_cast<int>(columnInteger(row, 0, 0, RegisterLimits::MaxDocumentNumber, [] {
+                return QCoreApplication::translate("EmulatorStore", "номер документа");
+            })));
+        });
         if (FArchiveDocuments.size() != FArchiveSaved)
             throw EStoredRecordError(
                 QCoreApplication::translate("EmulatorStore", "документов чтения архива %1 вместо %2")
@@ -197,11 +199,14 @@ void NotificationStore::loadRows(QSqlDatabase &db)
                     .arg(FArchiveSaved));
     }
     if (!FItemsInRecord) {
-        StoredRecord::ensure(query.exec(QStringLiteral("SELECT number, data FROM notifications ORDER BY number")), query);
-        while (query.next())
-            FItems.push_back({static_cast<int32_t>(StoredRecord::columnInteger(query.value(0).toString(), "number", 1,
-                                                                              RegisterLimits::MaxNotificationNumber)),
-                              query.value(1).toByteArray()});
+        SqlStatement &notifications =
+            EmulatorDatabase::statement(db, QStringLiteral("SELECT number, data FROM notifications ORDER BY number"));
+        forEachRow(notifications, [&](const SqlStatement &row) {
+            const auto number = static_cast<int32_t>(columnInteger(row, 0, 1, RegisterLimits::MaxNotificationNumber, [] {
+                return QCoreApplication::translate("EmulatorStore", "номер уведомления");
+            }));
+            FItems.push_back({number, row.bytes(1)});
+        });
         if (FItems.size() != FStoredCount)
             throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "уведомлений %1 вместо %2")
                                          .arg(FItems.size())

@@ -246,23 +246,30 @@ std::vector<TapeEntry> PaperTape::entries(const EmulatorDatabase &database) cons
     if (FNewest.size() >= static_cast<std::size_t>(KeptEntries))
         return {FNewest.end() - KeptEntries, FNewest.end()};
     std::vector<TapeEntry> result;
-    QSqlQuery query(database.connection());
     // The newest kept entries: older ones still stored wait for the next trim.
-    query.prepare(QStringLiteral("SELECT kind, font, count, text, station FROM "
-                                 "(SELECT * FROM tape ORDER BY id DESC LIMIT ?) ORDER BY id"));
-    query.addBindValue(KeptEntries - static_cast<int>(FNewest.size()));
-    ensureTape(query.exec(), query);
+    SqlStatement &query = database.statement(QStringLiteral("SELECT kind, font, count, text, station FROM "
+                                                            "(SELECT * FROM tape ORDER BY id DESC LIMIT ?) ORDER BY id"));
+    query.bind(0, KeptEntries - static_cast<int>(FNewest.size()));
     // An empty font or count, which older files may hold, reads as 0.
-    const auto column = [&](int index, const char *name, int maximum) {
-        const QVariant value = query.value(index);
-        return value.isNull() ? 0 : static_cast<int>(StoredRecord::columnInteger(value.toString(), name, 0, maximum));
+    const auto column = [](const SqlStatement &row, int index, int maximum, auto what) {
+        return row.isNull(index) ? 0 : static_cast<int>(StoredRecord::columnInteger(row, index, 0, maximum, what));
     };
     try {
-        while (query.next())
-            result.push_back({static_cast<TapeEntry::Kind>(column(0, "kind", TapeEntry::MaxKind)),
-                              column(1, "font", TapeEntry::MaxFont), column(2, "count", TapeEntry::MaxCount),
-                              query.value(3).toString(),
-                              static_cast<TapeEntry::Station>(column(4, "station", TapeEntry::MaxStation))});
+        forEachRow(query, [&](const SqlStatement &row) {
+            const int kind = column(row, 0, TapeEntry::MaxKind,
+                                    [] { return QCoreApplication::translate("EmulatorStore", "вид записи ленты"); });
+            const int font =
+                column(row, 1, TapeEntry::MaxFont, [] { return QCoreApplication::translate("EmulatorStore", "шрифт"); });
+            const int count = column(row, 2, TapeEntry::MaxCount, [] {
+                return QCoreApplication::translate("EmulatorStore", "число строк подачи или вид отрезки");
+            });
+            const int station = column(row, 4, TapeEntry::MaxStation,
+                                       [] { return QCoreApplication::translate("EmulatorStore", "станция печати"); });
+            result.push_back({static_cast<TapeEntry::Kind>(kind), font, count, row.text(3),
+                              static_cast<TapeEntry::Station>(station)});
+        });
+    } catch (const EStoredFileError &) {
+        throw;
     } catch (const EStoredRecordError &e) {
         throw StoredRecord::unreadable(database.path(), QStringLiteral("tape"), e.message());
     }

@@ -4,6 +4,7 @@
 #include "driver/emulator/SqlStatement.h"
 #include "driver/emulator/StoredRecord.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 using StoredRecord::ensure;
@@ -13,10 +14,15 @@ namespace {
 // A stored line whose font or station is outside its range stops the call, naming the file.
 PrintBufferLine lineOf(const EmulatorDatabase &database, const SqlStatement &row)
 {
+    using StoredRecord::columnInteger;
     try {
-        return {row.text(0), static_cast<int>(StoredRecord::columnInteger(row.text(1), "font", 0, TapeEntry::MaxFont)),
-                static_cast<TapeEntry::Station>(StoredRecord::columnInteger(row.text(2), "station", 0, TapeEntry::MaxStation)),
-                row.integer(3) != 0};
+        const auto font = static_cast<int>(columnInteger(row, 1, 0, TapeEntry::MaxFont, [] {
+            return QCoreApplication::translate("EmulatorStore", "шрифт");
+        }));
+        const auto station = static_cast<TapeEntry::Station>(columnInteger(row, 2, 0, TapeEntry::MaxStation, [] {
+            return QCoreApplication::translate("EmulatorStore", "станция печати");
+        }));
+        return {row.text(0), font, station, row.integer(3) != 0};
     } catch (const EStoredRecordError &e) {
         throw StoredRecord::unreadable(database.path(), QStringLiteral("print_buffer"), e.message());
     }

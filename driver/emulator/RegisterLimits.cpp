@@ -7,6 +7,11 @@ EAccumulationOverflow::EAccumulationOverflow()
 {
 }
 
+EAccumulationOverflow::EAccumulationOverflow(const QString &message)
+    : Exception(message)
+{
+}
+
 namespace RegisterLimits {
 
 Currency accumulated(Currency value, Currency amount, Currency maximum)

@@ -22,6 +22,10 @@ inline constexpr Currency MaxCommandAmount = Currency::fromScaled(((int64_t(1) <
 // in 32 bits and answered as their two halves.
 inline constexpr int32_t MaxCount = 0xFFFF;
 inline constexpr int32_t MaxLongCount = std::numeric_limits<int32_t>::max();
+// Earlier releases kept every operation register in 32 bits, and a long run of receipts in one shift left counts
+// past two bytes: such a count is read, and an operation that would count it further is refused until the shift
+// closing clears it.
+inline constexpr int32_t MaxStoredCount = std::numeric_limits<int32_t>::max();
 // A shift number travels in two bytes.
 inline constexpr int MaxShiftNumber = 0xFFFF;
 // A document number travels in four bytes into a signed 32-bit property; the first document the OFD has not
@@ -43,7 +47,10 @@ inline constexpr int MaxTagLength = 0xFFFF;
 class EAccumulationOverflow final : public Exception
 {
 public:
+    // The result's own description.
     EAccumulationOverflow();
+    // A description that says what overflowed, and what clears it.
+    explicit EAccumulationOverflow(const QString &message);
 };
 
 namespace RegisterLimits {

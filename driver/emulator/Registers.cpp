@@ -2,12 +2,14 @@
 
 #include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/RegisterLimits.h"
+#include "driver/emulator/ResultCodes.h"
 #include "driver/emulator/SqlStatement.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -190,6 +192,32 @@ int nonClearablePaymentCash(ReceiptType type, int payment)
 constexpr QLatin1StringView CashKind("cash");
 constexpr QLatin1StringView OperationKind("operation");
 
+// A register as the messages about it name it: its kind, number and name.
+QString describedRegister(Kind kind, int number)
+{
+    const QString described =
+        kind == Kind::Cash ? Registers::tr("денежный регистр %1 «%2»") : Registers::tr("операционный регистр %1 «%2»");
+    return described.arg(QString::number(number), registerName(kind, number));
+}
+
+QString registerNumberName()
+{
+    return Registers::tr("номер регистра");
+}
+
+// An operation would carry the register past what it holds: the description names it with its value and bound, and
+// for a register of the shift says that the shift closing clears it.
+EAccumulationOverflow overflowOf(Kind kind, int number, const QString &value, const QString &maximum)
+{
+    QString message = Registers::tr("%1: %2 = %3, предел %4.")
+                          .arg(ResultCodes::description(ResultCodes::AccumulationOverflow),
+                               describedRegister(kind, number), value, maximum);
+    const RegisterRange *range = findRange(kind, number);
+    if (range && range->lifetime == Lifetime::Shift)
+        message += QLatin1Char(' ') + Registers::tr("Закрытие смены обнуляет сменные регистры.");
+    return EAccumulationOverflow(message);
+}
+
 } // namespace
 
 Registers::Registers()
@@ -272,12 +300,24 @@ void Registers::apply(const Accumulation &changes)
 {
     std::vector<Currency> sums;
     sums.reserve(changes.cash.size());
-    for (const auto &[number, amount] : changes.cash)
-        sums.push_back(RegisterLimits::accumulated(FCash[at(number)], amount, RegisterLimits::MaxCash));
+    for (const auto &[number, amount] : changes.cash) {
+        try {
+            sums.push_back(RegisterLimits::accumulated(FCash[at(number)], amount, RegisterLimits::MaxCash));
+        } catch (const EAccumulationOverflow &) {
+            throw overflowOf(Kind::Cash, number, FCash[at(number)].toString(2), RegisterLimits::MaxCash.toString(2));
+        }
+    }
+    // A count read past its bound from an earlier release's file is refused here too, until the shift closing.
     std::vector<int32_t> counts;
     counts.reserve(changes.counts.size());
-    for (const int number : changes.counts)
-        counts.push_back(RegisterLimits::incremented(FOperations[at(number)], maxOperations(number)));
+    for (const int number : changes.counts) {
+        try {
+            counts.push_back(RegisterLimits::incremented(FOperations[at(number)], maxOperations(number)));
+        } catch (const EAccumulationOverflow &) {
+            throw overflowOf(Kind::Operation, number, QString::number(FOperations[at(number)]),
+                             QString::number(maxOperations(number)));
+        }
+    }
     for (std::size_t i = 0; i < sums.size(); ++i)
         setCash(changes.cash[i].first, sums[i]);
     for (std::size_t i = 0; i < counts.size(); ++i)
@@ -324,6 +364,14 @@ void Registers::addReceipt(const ClosedReceipt &receipt)
     if (receipt.charges != Currency())
         changes.count(FirstChargeReceiptCount + type);
     apply(changes);
+}
+
+int32_t Registers::receiptsInShift() const
+{
+    qint64 receipts = 0;
+    for (int type = 0; type < 4; ++type)
+        receipts += FOperations[at(FirstReceiptCount + type)];
+    return static_cast<int32_t>(std::min<qint64>(receipts, RegisterLimits::MaxStoredCount));
 }
 
 std::array<Currency, 16> Registers::nonClearablePayments(ReceiptType type) const
@@ -458,16 +506,28 @@ void Registers::fromJson(const QJsonObject &json)
         if (values.size() != 3)
             throw EStoredRecordError(
                 QCoreApplication::translate("EmulatorStore", "значение регистра в записи не является массивом из 3 элементов"));
-        const auto number = static_cast<std::size_t>(StoredRecord::integer(values[0], "newest", 0, CashCount - 1));
+        const auto number = static_cast<int>(StoredRecord::integer(values[0], 0, CashCount - 1, registerNumberName));
         // Which of two values is the register's cannot be told: the next write would store either over it.
-        if (FNumbersInRecord.test(number))
+        if (FNumbersInRecord.test(at(number)))
             throw EStoredRecordError(
                 QCoreApplication::translate("EmulatorStore", "регистр %1 записан в записи дважды").arg(number));
-        FCash[number] = StoredRecord::money(values[1], "newest", Currency(), RegisterLimits::MaxCash);
-        FOperations[number] =
-            static_cast<int32_t>(StoredRecord::integer(values[2], "newest", 0, maxOperations(static_cast<int>(number))));
-        FNumbersInRecord.set(number);
+        FCash[at(number)] = readCash(values[1], number);
+        FOperations[at(number)] = readCount(values[2], number);
+        FNumbersInRecord.set(at(number));
     }
+}
+
+Currency Registers::readCash(const QJsonValue &value, int number)
+{
+    return StoredRecord::money(value, Currency(), RegisterLimits::MaxCash,
+                               [number] { return describedRegister(Kind::Cash, number); });
+}
+
+int32_t Registers::readCount(const QJsonValue &value, int number)
+{
+    return static_cast<int32_t>(StoredRecord::integer(value, 0, RegisterLimits::MaxStoredCount, [number] {
+        return describedRegister(Kind::Operation, number);
+    }));
 }
 
 // The layout before the rows: the first 99 cash and 8 operation registers, the never-cleared payments and the
@@ -480,18 +540,16 @@ void Registers::readOldRecord(const QJsonObject &json)
     FOperations = {};
     const QJsonArray cash = StoredRecord::array(json, "cash", OldCashCount);
     for (int i = 0; i < OldCashCount; ++i)
-        FCash[at(i)] = StoredRecord::money(cash.at(i), "cash", Currency(), RegisterLimits::MaxCash);
+        FCash[at(i)] = readCash(cash.at(i), i);
     const QJsonArray counts = StoredRecord::array(json, "operations", OldOperationCount);
     for (int i = 0; i < OldOperationCount; ++i)
-        FOperations[at(i)] = static_cast<int32_t>(StoredRecord::integer(counts.at(i), "operations", 0, maxOperations(i)));
+        FOperations[at(i)] = readCount(counts.at(i), i);
     const QJsonArray payments = StoredRecord::array(json, "nonClearablePayments", 4 * PaymentTypes);
     for (int i = 0; i < 4 * PaymentTypes; ++i)
-        FCash[at(FirstNonClearablePaymentCash + i)] =
-            StoredRecord::money(payments.at(i), "nonClearablePayments", Currency(), RegisterLimits::MaxCash);
+        FCash[at(FirstNonClearablePaymentCash + i)] = readCash(payments.at(i), FirstNonClearablePaymentCash + i);
     const QJsonArray corrections = StoredRecord::array(json, "corrections", 4);
     for (int i = 0; i < 4; ++i)
-        FCash[at(FirstCorrectionCash + i)] =
-            StoredRecord::money(corrections.at(i), "corrections", Currency(), RegisterLimits::MaxCash);
+        FCash[at(FirstCorrectionCash + i)] = readCash(corrections.at(i), FirstCorrectionCash + i);
     // The rows are written with the next write.
     FChangedCash.set();
     FChangedOperations.set();
@@ -539,22 +597,17 @@ void Registers::loadRows(QSqlDatabase &db)
     SqlStatement &query =
         EmulatorDatabase::statement(db, QStringLiteral("SELECT number, cash, operation FROM register_values"));
     forEachRow(query, [&](const SqlStatement &row) {
-        const qint64 number = row.integer(0);
-        const qint64 cash = row.integer(1);
-        const qint64 operation = row.integer(2);
-        const auto refuse = [&](QLatin1StringView kind) {
-            return EStoredRecordError(
-                QCoreApplication::translate("EmulatorStore", "регистр %1 %2 не читается").arg(kind, row.text(0)));
-        };
-        if (number < 0 || number >= CashCount || !row.isInteger(1) || cash < 0 || cash > RegisterLimits::MaxCash.scaled())
-            throw refuse(CashKind);
-        if (!row.isInteger(2) || operation < 0 || operation > maxOperations(static_cast<int>(number)))
-            throw refuse(OperationKind);
-        const std::size_t index = at(static_cast<int>(number));
+        using StoredRecord::columnInteger;
+        const auto number = static_cast<int>(columnInteger(row, 0, 0, CashCount - 1, registerNumberName));
+        const Currency cash = StoredRecord::columnMoney(row, 1, Currency(), RegisterLimits::MaxCash,
+                                                        [number] { return describedRegister(Kind::Cash, number); });
+        const qint64 operation = columnInteger(row, 2, 0, RegisterLimits::MaxStoredCount,
+                                               [number] { return describedRegister(Kind::Operation, number); });
+        const std::size_t index = at(number);
         read.set(index);
         if (FNumbersInRecord.test(index))
             return;
-        FCash[index] = Currency::fromScaled(cash);
+        FCash[index] = cash;
         FOperations[index] = static_cast<int32_t>(operation);
     });
     if (!read.all())

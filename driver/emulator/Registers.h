@@ -90,6 +90,9 @@ public:
     // Each change below (from addReceipt to closeShift) is made whole or not at all: it throws EAccumulationOverflow,
     // nothing changed, when a register would leave what it can carry (RegisterLimits).
     void addReceipt(const ClosedReceipt &receipt);
+    // The shift's receipts of the four types, corrections among them; counts read from an earlier release's file
+    // may add up past 32 bits, which reads as the largest.
+    int32_t receiptsInShift() const;
     // Never cleared: the payment amounts (Summ1..16) of every receipt type, and correction totals by
     // calculation sign 1-4.
     std::array<Currency, 16> nonClearablePayments(ReceiptType type) const;
@@ -113,7 +116,8 @@ public:
     static void clear(QSqlDatabase &db);
 
 private:
-    // What an operation register can hold, from 0; a cash register holds 0 to RegisterLimits::MaxCash.
+    // What an operation register can count to, from 0; a cash register holds 0 to RegisterLimits::MaxCash. A count
+    // is read up to RegisterLimits::MaxStoredCount.
     static int32_t maxOperations(int number);
     // The changes of one operation, checked together before any is made; each register at most once.
     struct Accumulation
@@ -129,6 +133,9 @@ private:
     void setCash(int number, Currency value);
     void setOperation(int number, int32_t value);
     void readOldRecord(const QJsonObject &json);
+    // A register's value in a record; a count is read up to RegisterLimits::MaxStoredCount.
+    static Currency readCash(const QJsonValue &value, int number);
+    static int32_t readCount(const QJsonValue &value, int number);
 
     std::array<Currency, CashCount> FCash{};
     std::array<int32_t, OperationCount> FOperations{};

@@ -32,10 +32,21 @@ QString name(const char *what)
     return QString::fromUtf8(what);
 }
 
-[[noreturn]] void outOfRange(const char *what, const QString &value, const QString &minimum, const QString &maximum)
+// A field named by its key, as the messages about it show it.
+QString keyed(const char *key)
 {
-    fail(QCoreApplication::translate("EmulatorStore", "«%1» = %2 вне диапазона %3..%4")
-             .arg(name(what), value, minimum, maximum));
+    return QStringLiteral("«%1»").arg(name(key));
+}
+
+// The messages about a stored value name it as `what` gives it: by its key, or in the user's words.
+[[noreturn]] void notAnInteger(const QString &what)
+{
+    fail(QCoreApplication::translate("EmulatorStore", "%1 не является целым числом").arg(what));
+}
+
+[[noreturn]] void outOfRange(const QString &what, const QString &value, const QString &minimum, const QString &maximum)
+{
+    fail(QCoreApplication::translate("EmulatorStore", "%1 = %2 вне диапазона %3..%4").arg(what, value, minimum, maximum));
 }
 
 QJsonValue field(const QJsonObject &json, const char *key)
@@ -87,16 +98,48 @@ QJsonArray array(const QJsonObject &json, const char *key, qsizetype size)
     return result;
 }
 
-qint64 integer(const QJsonValue &value, const char *what, qint64 minimum, qint64 maximum)
+namespace {
+
+// Doubles hold integers exactly only up to 2^53; the stored counters stay far below it.
+std::optional<qint64> wholeNumber(const QJsonValue &value)
 {
     const double number = value.toDouble(std::numeric_limits<double>::quiet_NaN());
-    // Doubles hold integers exactly only up to 2^53; the stored counters stay far below it.
     if (!value.isDouble() || std::trunc(number) != number || std::fabs(number) > 9007199254740992.0)
-        fail(QCoreApplication::translate("EmulatorStore", "«%1» не является целым числом").arg(name(what)));
-    const auto result = static_cast<qint64>(number);
-    if (result < minimum || result > maximum)
-        outOfRange(what, QString::number(result), QString::number(minimum), QString::number(maximum));
-    return result;
+        return std::nullopt;
+    return static_cast<qint64>(number);
+}
+
+// The reader takes blanks around a number a person typed; moneyText writes none, so any is damage.
+std::optional<Currency> storedAmount(const QJsonValue &value)
+{
+    const QString scaledText = value.toString();
+    const std::optional<qint64> scaled = value.isString() ? ReadInteger(scaledText) : std::nullopt;
+    if (!scaled || scaledText.trimmed().size() != scaledText.size())
+        return std::nullopt;
+    return Currency::fromScaled(*scaled);
+}
+
+} // namespace
+
+std::optional<qint64> integerWithin(const QJsonValue &value, qint64 minimum, qint64 maximum)
+{
+    const std::optional<qint64> number = wholeNumber(value);
+    if (!number || *number < minimum || *number > maximum)
+        return std::nullopt;
+    return number;
+}
+
+void refuseInteger(const QJsonValue &value, const QString &what, qint64 minimum, qint64 maximum)
+{
+    const std::optional<qint64> number = wholeNumber(value);
+    if (!number)
+        notAnInteger(what);
+    outOfRange(what, QString::number(*number), QString::number(minimum), QString::number(maximum));
+}
+
+qint64 integer(const QJsonValue &value, const char *what, qint64 minimum, qint64 maximum)
+{
+    return integer(value, minimum, maximum, [what] { return keyed(what); });
 }
 
 qint64 integer(const QJsonObject &json, const char *key, qint64 minimum, qint64 maximum)
@@ -104,14 +147,28 @@ qint64 integer(const QJsonObject &json, const char *key, qint64 minimum, qint64 
     return integer(field(json, key), key, minimum, maximum);
 }
 
-qint64 columnInteger(const QString &text, const char *column, qint64 minimum, qint64 maximum)
+std::optional<qint64> columnWithin(const SqlStatement &row, int column, qint64 minimum, qint64 maximum)
 {
-    const std::optional<qint64> number = ReadInteger(text);
-    if (!number)
-        fail(QCoreApplication::translate("EmulatorStore", "«%1» не является целым числом").arg(name(column)));
-    if (*number < minimum || *number > maximum)
-        outOfRange(column, QString::number(*number), QString::number(minimum), QString::number(maximum));
-    return *number;
+    if (!row.isInteger(column))
+        return std::nullopt;
+    const qint64 value = row.integer(column);
+    if (value < minimum || value > maximum)
+        return std::nullopt;
+    return value;
+}
+
+void refuseColumn(const SqlStatement &row, int column, const QString &what, qint64 minimum, qint64 maximum)
+{
+    if (!row.isInteger(column))
+        notAnInteger(what);
+    outOfRange(what, QString::number(row.integer(column)), QString::number(minimum), QString::number(maximum));
+}
+
+void refuseMoneyColumn(const SqlStatement &row, int column, const QString &what, Currency minimum, Currency maximum)
+{
+    if (!row.isInteger(column))
+        notAnInteger(what);
+    outOfRange(what, Currency::fromScaled(row.integer(column)).toString(), minimum.toString(), maximum.toString());
 }
 
 bool boolean(const QJsonObject &json, const char *key)
@@ -133,7 +190,7 @@ double number(const QJsonObject &json, const char *key)
 QString text(const QJsonValue &value, const char *what)
 {
     if (!value.isString())
-        fail(QCoreApplication::translate("EmulatorStore", "«%1» не является строкой").arg(name(what)));
+        fail(QCoreApplication::translate("EmulatorStore", "%1 не является строкой").arg(keyed(what)));
     return value.toString();
 }
 
@@ -142,17 +199,27 @@ QString text(const QJsonObject &json, const char *key)
     return text(field(json, key), key);
 }
 
+std::optional<Currency> moneyWithin(const QJsonValue &value, Currency minimum, Currency maximum)
+{
+    const std::optional<Currency> result = storedAmount(value);
+    if (!result || *result < minimum || *result > maximum)
+        return std::nullopt;
+    return result;
+}
+
+void refuseMoney(const QJsonValue &value, const QString &what, Currency minimum, Currency maximum)
+{
+    if (!value.isString())
+        fail(QCoreApplication::translate("EmulatorStore", "%1 не является строкой").arg(what));
+    const std::optional<Currency> result = storedAmount(value);
+    if (!result)
+        fail(QCoreApplication::translate("EmulatorStore", "%1 не является суммой").arg(what));
+    outOfRange(what, result->toString(), minimum.toString(), maximum.toString());
+}
+
 Currency money(const QJsonValue &value, const char *what, Currency minimum, Currency maximum)
 {
-    const QString scaledText = text(value, what);
-    // The reader takes blanks around a number a person typed; moneyText writes none, so any is damage.
-    const std::optional<qint64> scaled = ReadInteger(scaledText);
-    if (!scaled || scaledText.trimmed().size() != scaledText.size())
-        fail(QCoreApplication::translate("EmulatorStore", "«%1» не является суммой").arg(name(what)));
-    const Currency result = Currency::fromScaled(*scaled);
-    if (result < minimum || result > maximum)
-        outOfRange(what, result.toString(), minimum.toString(), maximum.toString());
-    return result;
+    return money(value, minimum, maximum, [what] { return keyed(what); });
 }
 
 Currency money(const QJsonObject &json, const char *key, Currency minimum, Currency maximum)

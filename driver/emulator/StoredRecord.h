@@ -10,8 +10,11 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <optional>
+
 class QSqlDatabase;
 class QSqlQuery;
+class SqlStatement;
 
 // A record read back from the emulator's database that does not hold what its part needs.
 class EStoredRecordError : public Exception
@@ -28,7 +31,10 @@ public:
     using EStoredRecordError::EStoredRecordError;
 };
 
-// Strict readers for stored records: a missing field or a wrong type throws EStoredRecordError naming it.
+// Strict readers for stored records: a missing field or a wrong type throws EStoredRecordError naming it, by its
+// key, or in the user's words where a reader takes a `what` that gives them ("операционный регистр 148 «Резерв»");
+// a number outside its bound is named with the value and the bound. `what()` is called only for the message, so that
+// reading builds no text.
 namespace StoredRecord {
 
 QJsonObject parse(const QByteArray &text);
@@ -38,8 +44,42 @@ QJsonArray array(const QJsonObject &json, const char *key);
 QJsonArray array(const QJsonObject &json, const char *key, qsizetype size);
 qint64 integer(const QJsonValue &value, const char *what, qint64 minimum, qint64 maximum);
 qint64 integer(const QJsonObject &json, const char *key, qint64 minimum, qint64 maximum);
-// A table's column as its text (a number or text alike), read by ReadInteger within minimum..maximum.
-qint64 columnInteger(const QString &text, const char *column, qint64 minimum, qint64 maximum);
+// A JSON integer within minimum..maximum, or nothing for anything else.
+std::optional<qint64> integerWithin(const QJsonValue &value, qint64 minimum, qint64 maximum);
+// The error for a value that integerWithin refused, naming it as `what`.
+[[noreturn]] void refuseInteger(const QJsonValue &value, const QString &what, qint64 minimum, qint64 maximum);
+template <typename What>
+qint64 integer(const QJsonValue &value, qint64 minimum, qint64 maximum, What &&what)
+{
+    if (const std::optional<qint64> result = integerWithin(value, minimum, maximum))
+        return *result;
+    refuseInteger(value, what(), minimum, maximum);
+}
+
+// An integer column of a table's row within minimum..maximum, read as the integer SQLite keeps: the value as it is, or
+// nothing when the column holds anything else (text, a real, a blob, null, a number outside).
+std::optional<qint64> columnWithin(const SqlStatement &row, int column, qint64 minimum, qint64 maximum);
+// The error for a column that columnWithin refused, naming it as `what` and saying what it holds.
+[[noreturn]] void refuseColumn(const SqlStatement &row, int column, const QString &what, qint64 minimum, qint64 maximum);
+// The one reader of a table's integer columns.
+template <typename What>
+qint64 columnInteger(const SqlStatement &row, int column, qint64 minimum, qint64 maximum, What &&what)
+{
+    if (const std::optional<qint64> value = columnWithin(row, column, minimum, maximum))
+        return *value;
+    refuseColumn(row, column, what(), minimum, maximum);
+}
+// The same for a column of money, kept as its scaled value; the message shows amounts.
+[[noreturn]] void refuseMoneyColumn(const SqlStatement &row, int column, const QString &what, Currency minimum,
+                                    Currency maximum);
+template <typename What>
+Currency columnMoney(const SqlStatement &row, int column, Currency minimum, Currency maximum, What &&what)
+{
+    if (const std::optional<qint64> value = columnWithin(row, column, minimum.scaled(), maximum.scaled()))
+        return Currency::fromScaled(*value);
+    refuseMoneyColumn(row, column, what(), minimum, maximum);
+}
+
 bool boolean(const QJsonObject &json, const char *key);
 double number(const QJsonObject &json, const char *key);
 QString text(const QJsonValue &value, const char *what);
@@ -48,6 +88,15 @@ QString text(const QJsonObject &json, const char *key);
 // within minimum..maximum.
 Currency money(const QJsonValue &value, const char *what, Currency minimum, Currency maximum);
 Currency money(const QJsonObject &json, const char *key, Currency minimum, Currency maximum);
+std::optional<Currency> moneyWithin(const QJsonValue &value, Currency minimum, Currency maximum);
+[[noreturn]] void refuseMoney(const QJsonValue &value, const QString &what, Currency minimum, Currency maximum);
+template <typename What>
+Currency money(const QJsonValue &value, Currency minimum, Currency maximum, What &&what)
+{
+    if (const std::optional<Currency> result = moneyWithin(value, minimum, maximum))
+        return *result;
+    refuseMoney(value, what(), minimum, maximum);
+}
 QByteArray hex(const QJsonObject &json, const char *key);
 // ISO text; an empty text is a date that was never set.
 QDateTime dateTime(const QJsonObject &json, const char *key);

@@ -1173,6 +1173,8 @@ struct Damage
     const char *what;
     const char *part;
     const char *statement;
+    // What the message says of the value, in the user's words with the value and its bound, where the case pins it.
+    const char *detail = nullptr;
 };
 
 class DamagedRecord : public ::testing::TestWithParam<Damage>
@@ -1216,6 +1218,9 @@ TEST_P(DamagedRecord, IsRefusedWithTheFileUnchangedUntilReset)
             EXPECT_TRUE(e.message().contains(options.databasePath)) << e.message().toStdString();
             EXPECT_TRUE(e.message().contains(QStringLiteral("«%1»").arg(QLatin1String(GetParam().part))))
                 << e.message().toStdString();
+            if (GetParam().detail) {
+                EXPECT_TRUE(e.message().contains(QString::fromUtf8(GetParam().detail))) << e.message().toStdString();
+            }
         }
     };
     expectRefused(fixture.options());
@@ -1263,16 +1268,27 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"MissingField", "registers",
                "UPDATE device_state SET json = json_remove(json, '$.rows') WHERE part = 'registers'"},
         Damage{"RegisterNotANumber", "registers",
-               "UPDATE register_values SET cash = 'много' WHERE number = 200"},
+               "UPDATE register_values SET cash = 'много' WHERE number = 200",
+               "(денежный регистр 200 «Необнуляемое накопление оплат типом 9 в приходах» не является целым числом)"},
         Damage{"NegativeCount", "registers",
-               "UPDATE register_values SET operation = -1 WHERE number = 3"},
-        Damage{"UnknownRegister", "registers", "UPDATE register_values SET number = 256 WHERE number = 255"},
+               "UPDATE register_values SET operation = -1 WHERE number = 3",
+               "(операционный регистр 3 «Количество чеков возвратов расхода за смену» = -1 вне диапазона 0..2147483647)"},
+        Damage{"UnknownRegister", "registers", "UPDATE register_values SET number = 256 WHERE number = 255",
+               "(номер регистра = 256 вне диапазона 0..255)"},
         Damage{"LostRegisterRow", "registers", "DELETE FROM register_values WHERE number = 255"},
         Damage{"UnknownRegisterInTheRecord", "registers",
                "UPDATE device_state SET json = json_set(json, '$.newest', json('[[256, \"0\", 0]]')) "
-               "WHERE part = 'registers'"},
+               "WHERE part = 'registers'",
+               "(номер регистра = 256 вне диапазона 0..255)"},
         Damage{"WrongType", "fiscal",
                "UPDATE device_state SET json = json_set(json, '$.lastDocument', 'много') WHERE part = 'fiscal'"},
+        // The layout before the rows: 99 cash registers and 8 counts as arrays in the record.
+        Damage{"CountPast32BitsInAnOldRecord", "registers",
+               "UPDATE device_state SET json = json_object('cash', (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+               "SELECT i + 1 FROM n WHERE i < 99) SELECT json_group_array('0') FROM n), "
+               "'operations', json_array(0, 0, 0, 0, 0, 2147483648, 0, 0), 'nonClearablePayments', json_array(), "
+               "'corrections', json_array()) WHERE part = 'registers'",
+               "(операционный регистр 5 «Количество выплат за смену» = 2147483648 вне диапазона 0..2147483647)"},
         Damage{"ShortArrayInAnOldRecord", "registers",
                "UPDATE device_state SET json = json_object('cash', json_array('0'), 'operations', json_array(), "
                "'nonClearablePayments', json_array(), 'corrections', json_array()) WHERE part = 'registers'"},
@@ -1413,11 +1429,22 @@ INSTANTIATE_TEST_SUITE_P(
         // Register 92 in the record and in its row: one kopeck past six bytes, and the largest 64-bit number.
         Damage{"GrandTotalPastSixBytes", "registers",
                "UPDATE device_state SET json = json_set(json, '$.newest', json('[[92,\"28147497671065600\",0]]')) "
-               "WHERE part = 'registers'"},
+               "WHERE part = 'registers'",
+               "(денежный регистр 92 «Необнуляемый итог приходов» = 2814749767106.5600 вне диапазона "
+               "0.0000..2814749767106.5500)"},
         Damage{"GrandTotalRowOfTheLargestInteger", "registers",
-               "UPDATE register_values SET cash = 9223372036854775807 WHERE number = 92"},
+               "UPDATE register_values SET cash = 9223372036854775807 WHERE number = 92",
+               "(денежный регистр 92 «Необнуляемый итог приходов» = 922337203685477.5807 вне диапазона "
+               "0.0000..2814749767106.5500)"},
         Damage{"DrawerBelowZero", "registers", "UPDATE register_values SET cash = -100 WHERE number = 98"},
-        Damage{"ShiftCountPastTwoBytes", "registers", "UPDATE register_values SET operation = 65536 WHERE number = 0"},
+        // Earlier releases kept counts in 32 bits: a count is read up to what they wrote, and no further.
+        Damage{"ShiftCountPast32Bits", "registers",
+               "UPDATE register_values SET operation = 2147483648 WHERE number = 0",
+               "(операционный регистр 0 «Количество чеков приходов за смену» = 2147483648 вне диапазона 0..2147483647)"},
+        Damage{"ReserveCountPast32BitsInTheRecord", "registers",
+               "UPDATE device_state SET json = json_set(json, '$.newest', json('[[148,\"0\",4294967296]]')) "
+               "WHERE part = 'registers'",
+               "(операционный регистр 148 «Резерв» = 4294967296 вне диапазона 0..2147483647)"},
         Damage{"ShiftNumberPastTwoBytes", "shift",
                "UPDATE device_state SET json = json_set(json, '$.number', 65536) WHERE part = 'shift'"},
         // Stored lines pass the check of a line being added, and their totals stay within six bytes.
@@ -1582,7 +1609,8 @@ TEST_P(StoredNumberAtItsBound, RefusesTheCallThatWouldPassItAndWritesNothing)
     }
     const qint64 revision = storedRevision(fixture.databasePath());
     EXPECT_EQ(GetParam().overflowing(driver), ResultCodes::AccumulationOverflow);
-    EXPECT_EQ(driver.get_ResultCodeDescription(), QStringLiteral("Переполнение накопления"));
+    EXPECT_TRUE(driver.get_ResultCodeDescription().startsWith(QStringLiteral("Переполнение накопления")))
+        << driver.get_ResultCodeDescription().toStdString();
     EXPECT_EQ(storedRevision(fixture.databasePath()), revision);
     EXPECT_EQ(GetParam().fitting(driver), 0) << driver.get_ResultCodeDescription().toStdString();
     // What the register wrote it reads again.
@@ -1677,6 +1705,95 @@ INSTANTIATE_TEST_SUITE_P(
                 [](TZelfa &d) { return shortReportOfShifts(d, 2, 2); }}),
     [](const ::testing::TestParamInfo<AtBound> &info) { return std::string(info.param.what); });
 
+namespace {
+
+struct EarlierCount
+{
+    const char *what;
+    int number;            // the operation register
+    const char *statement; // leaves 65 543 in it as the previous release stored such a count
+    const char *name;      // the register as the overflow names it
+    // A call that opens the receipt whose close counts it, if any; a receipt it left open is cancelled.
+    int32_t (*openReceipt)(TZelfa &);
+    // A call that counts it.
+    int32_t (*count)(TZelfa &);
+};
+
+class CountOfAnEarlierRelease : public ::testing::TestWithParam<EarlierCount>
+{
+};
+
+int32_t operationRegister(TZelfa &driver, int32_t number)
+{
+    driver.put_RegisterNumber(number);
+    EXPECT_EQ(driver.GetOperationReg(), 0) << driver.get_ResultCodeDescription().toStdString();
+    return driver.get_ContentsOfOperationRegister();
+}
+
+} // namespace
+
+// The previous release kept a shift's counts in 32 bits, and a run of more receipts than two bytes count in one
+// shift left one past them. Its file opens; the count reads as it is; the next call that would count it answers the
+// overflow, naming the register and the shift closing that clears it, and changes nothing; the closing clears it.
+TEST_P(CountOfAnEarlierRelease, IsReadRefusedFurtherAndClearedByTheShiftClosing)
+{
+    EmulatorFixture fixture;
+    {
+        auto device = fixture.createRegister();
+        TZelfa driver(device);
+        sellOneReceipt(*device, driver);
+        if (HasFatalFailure())
+            return;
+    }
+    execOnFile(fixture.databasePath(), {QString::fromUtf8(GetParam().statement)});
+
+    std::shared_ptr<EmulatedRegister> device;
+    ASSERT_NO_THROW(device = fixture.createRegister());
+    TZelfa driver(device);
+    const int32_t number = GetParam().number;
+    EXPECT_EQ(operationRegister(driver, number), 65543);
+
+    if (GetParam().openReceipt) {
+        ASSERT_EQ(GetParam().openReceipt(driver), 0);
+    }
+    const qint64 revision = storedRevision(fixture.databasePath());
+    EXPECT_EQ(GetParam().count(driver), ResultCodes::AccumulationOverflow);
+    const QString description = driver.get_ResultCodeDescription();
+    EXPECT_TRUE(description.startsWith(QStringLiteral("Переполнение накопления: %1 = 65543, предел 65535.")
+                                           .arg(QString::fromUtf8(GetParam().name))))
+        << description.toStdString();
+    EXPECT_TRUE(description.endsWith(QStringLiteral("Закрытие смены обнуляет сменные регистры."))) << description.toStdString();
+    EXPECT_EQ(storedRevision(fixture.databasePath()), revision);
+    EXPECT_EQ(operationRegister(driver, number), 65543);
+    if (GetParam().openReceipt) {
+        ASSERT_EQ(driver.CancelCheck(), 0);
+    }
+
+    ASSERT_EQ(driver.PrintReportWithCleaning(), 0) << driver.get_ResultCodeDescription().toStdString();
+    EXPECT_EQ(operationRegister(driver, number), 0);
+    ASSERT_EQ(driver.OpenSession(), 0);
+    if (GetParam().openReceipt) {
+        ASSERT_EQ(GetParam().openReceipt(driver), 0);
+    }
+    EXPECT_EQ(GetParam().count(driver), 0) << driver.get_ResultCodeDescription().toStdString();
+    EXPECT_EQ(operationRegister(driver, number), 1);
+    EXPECT_NO_THROW(fixture.createRegister());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StoredBound, CountOfAnEarlierRelease,
+    ::testing::Values(
+        // A receipt changes few registers: the newest values ride in the registers' record, the sales count first.
+        EarlierCount{"SalesInTheRegistersRecord", 0,
+                     "UPDATE device_state SET json = json_set(json, '$.newest[0][2]', 65543) "
+                     "WHERE part = 'registers' AND json_extract(json, '$.newest[0][0]') = 0",
+                     "операционный регистр 0 «Количество чеков приходов за смену»",
+                     [](TZelfa &d) { return saleOf(d, rub(3)); }, [](TZelfa &d) { return closeInCash(d, rub(3)); }},
+        EarlierCount{"CashInsInTheirRow", 4, "UPDATE register_values SET operation = 65543 WHERE number = 4",
+                     "операционный регистр 4 «Количество внесений за смену»", nullptr,
+                     [](TZelfa &d) { return cashIn(d, rub(1)); }}),
+    [](const ::testing::TestParamInfo<EarlierCount> &info) { return std::string(info.param.what); });
+
 struct RowDamage
 {
     const char *what;
@@ -1742,6 +1859,8 @@ struct ArchiveDamage
 {
     const char *what;
     const char *statement; // %1 is the document number
+    // What the message says of the value, where the case pins it.
+    const char *detail = nullptr;
 };
 
 class DamagedArchiveRow : public ::testing::TestWithParam<ArchiveDamage>
@@ -1772,6 +1891,9 @@ TEST_P(DamagedArchiveRow, IsRefusedWhenTheDocumentIsReadWithTheFileUnchanged)
         EXPECT_TRUE(e.message().contains(fixture.databasePath())) << message;
         EXPECT_FALSE(e.message().contains(QStringLiteral("не запущен"))) << message;
         EXPECT_FALSE(e.message().contains(QStringLiteral("сбросить"))) << message;
+        if (GetParam().detail) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(GetParam().detail))) << message;
+        }
     }
     EXPECT_EQ(fileBytes(fixture.databasePath()), before);
     driver.put_DocumentNumber(receipt - 1);
@@ -1781,7 +1903,14 @@ TEST_P(DamagedArchiveRow, IsRefusedWhenTheDocumentIsReadWithTheFileUnchanged)
 
 INSTANTIATE_TEST_SUITE_P(
     EmulatorStore, DamagedArchiveRow,
-    ::testing::Values(ArchiveDamage{"AmountNotANumber", "UPDATE fn_documents SET amount = 'много' WHERE number = %1"},
+    ::testing::Values(ArchiveDamage{"AmountNotANumber", "UPDATE fn_documents SET amount = 'много' WHERE number = %1",
+                                    "(сумма документа не является целым числом)"},
+                      // A number is read as the integer SQLite keeps: a real or bytes of digits are no integer.
+                      ArchiveDamage{"OperationAReal", "UPDATE fn_documents SET operation = 1.5 WHERE number = %1",
+                                    "(признак расчета не является целым числом)"},
+                      ArchiveDamage{"TypeBytesOfDigits",
+                                    "UPDATE fn_documents SET type = CAST('3' AS BLOB) WHERE number = %1",
+                                    "(тип документа не является целым числом)"},
                       // Cut within its second tag: read in part, it showed as an empty receipt.
                       ArchiveDamage{"TagsCutShort", "UPDATE fn_documents SET tlv = substr(tlv, 1, 10) WHERE number = %1"},
                       ArchiveDamage{"DateNotADate", "UPDATE fn_documents SET date = '2026-13-45T10:00:00' WHERE number = %1"},
@@ -1906,11 +2035,14 @@ TEST(EmulatorStoreFile, AFileMovedAwayByHandTakesItsMarkOfDamageWithIt)
 // An archive row holds what the register wrote there: a number outside it is damage.
 INSTANTIATE_TEST_SUITE_P(
     StoredBound, DamagedArchiveRow,
-    ::testing::Values(ArchiveDamage{"ShiftPastTwoBytes", "UPDATE fn_documents SET session = 65536 WHERE number = %1"},
+    ::testing::Values(ArchiveDamage{"ShiftPastTwoBytes", "UPDATE fn_documents SET session = 65536 WHERE number = %1",
+                                    "(номер смены = 65536 вне диапазона 0..65535)"},
                       ArchiveDamage{"AmountPastSixBytes",
-                                    "UPDATE fn_documents SET amount = 28147497671065600 WHERE number = %1"},
+                                    "UPDATE fn_documents SET amount = 28147497671065600 WHERE number = %1",
+                                    "(сумма документа = 2814749767106.5600 вне диапазона 0.0000..2814749767106.5500)"},
                       ArchiveDamage{"FiscalSignPastFourBytes",
-                                    "UPDATE fn_documents SET fiscal_sign = 4294967296 WHERE number = %1"}),
+                                    "UPDATE fn_documents SET fiscal_sign = 4294967296 WHERE number = %1",
+                                    "(фискальный признак = 4294967296 вне диапазона 0..4294967295)"}),
     [](const ::testing::TestParamInfo<ArchiveDamage> &info) { return std::string(info.param.what); });
 
 // A file made before the store was kept private, and the companions SQLite then makes from it, become private.
