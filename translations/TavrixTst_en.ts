@@ -689,10 +689,6 @@
         <translation>%1 registers instead of %2</translation>
     </message>
     <message>
-        <source>регистр %1 %2 не читается</source>
-        <translation>register %1 %2 cannot be read</translation>
-    </message>
-    <message>
         <source>прочитано %1 регистров вместо %2</source>
         <translation>%1 registers read instead of %2</translation>
     </message>
@@ -725,28 +721,12 @@
         <translation>field “%1” has %2 elements instead of %3</translation>
     </message>
     <message>
-        <source>«%1» не является целым числом</source>
-        <translation>“%1” is not an integer</translation>
-    </message>
-    <message>
-        <source>«%1» = %2 вне диапазона %3..%4</source>
-        <translation>“%1” = %2 outside the range %3..%4</translation>
-    </message>
-    <message>
         <source>поле «%1» не является логическим</source>
         <translation>field “%1” is not a boolean</translation>
     </message>
     <message>
         <source>поле «%1» не является числом</source>
         <translation>field “%1” is not a number</translation>
-    </message>
-    <message>
-        <source>«%1» не является строкой</source>
-        <translation>“%1” is not a string</translation>
-    </message>
-    <message>
-        <source>«%1» не является суммой</source>
-        <translation>“%1” is not an amount</translation>
     </message>
     <message>
         <source>поле «%1» не является шестнадцатеричной строкой</source>
@@ -839,6 +819,142 @@
     <message>
         <source>Эмулятор ККТ не запущен: база данных «%1» не читается (%2). Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.</source>
         <translation>The emulated register has not started: the database “%1” cannot be read (%2). The file is unchanged; the emulator can be reset to factory state in its settings.</translation>
+    </message>
+    <message>
+        <source>тип документа</source>
+        <translation>document type</translation>
+    </message>
+    <message>
+        <source>фискальный признак</source>
+        <translation>fiscal sign</translation>
+    </message>
+    <message>
+        <source>номер смены</source>
+        <translation>shift number</translation>
+    </message>
+    <message>
+        <source>признак расчета</source>
+        <translation>calculation sign</translation>
+    </message>
+    <message>
+        <source>сумма документа</source>
+        <translation>document amount</translation>
+    </message>
+    <message>
+        <source>в архиве ФН документы %1..%2, а последний документ %3</source>
+        <translation>the FN archive holds documents %1..%2, but the last document is %3</translation>
+    </message>
+    <message>
+        <source>квитанция ОФД на документ %1, а не отправлен документ %2</source>
+        <translation>an OFD ticket for document %1, yet document %2 is not sent</translation>
+    </message>
+    <message>
+        <source>регистрация в документе %1 после последнего документа %2</source>
+        <translation>a registration in document %1 is past the last document %2</translation>
+    </message>
+    <message>
+        <source>составной тег %1 из %2 байт недопустим</source>
+        <translation>composite tag %1 of %2 bytes is not allowed</translation>
+    </message>
+    <message>
+        <source>«%1» = %2 после последнего документа %3</source>
+        <translation>“%1” = %2 is past the last document %3</translation>
+    </message>
+    <message>
+        <source>номер документа</source>
+        <translation>document number</translation>
+    </message>
+    <message>
+        <source>номер уведомления</source>
+        <translation>notification number</translation>
+    </message>
+    <message>
+        <source>уведомление %1 после последнего номера %2</source>
+        <translation>notification %1 is past the last number %2</translation>
+    </message>
+    <message>
+        <source>вид записи ленты</source>
+        <translation>tape entry kind</translation>
+    </message>
+    <message>
+        <source>шрифт</source>
+        <translation>font</translation>
+    </message>
+    <message>
+        <source>число строк подачи или вид отрезки</source>
+        <translation>lines fed or cut kind</translation>
+    </message>
+    <message>
+        <source>станция печати</source>
+        <translation>print station</translation>
+    </message>
+    <message>
+        <source>поле «%1»: %2</source>
+        <translation>field “%1”: %2</translation>
+    </message>
+    <message>
+        <source>промежуточный итог чека вне диапазона 0..%1</source>
+        <translation>the receipt subtotal is outside the range 0..%1</translation>
+    </message>
+    <message>
+        <source>чек не открыт, а в его записи есть строки, скидки или надбавки</source>
+        <translation>no receipt is open, yet its record holds lines, discounts or charges</translation>
+    </message>
+    <message>
+        <source>Файл «%1» — база данных другой программы, а не эмулятора ККТ: %2. Файл не изменён; укажите файл эмулятора или новый файл.</source>
+        <translation>“%1” is another program&apos;s database, not the emulated cash register&apos;s: %2. The file has not been changed; choose the register&apos;s file or a new one.</translation>
+    </message>
+    <message>
+        <source>у таблицы «%1» не те столбцы, что хранит эмулятор</source>
+        <translation>table “%1” does not have the columns the register keeps</translation>
+    </message>
+    <message>
+        <source>На месте файла базы данных эмулятора ККТ «%1» находится папка; укажите путь к файлу.</source>
+        <translation>There is a folder where the emulated cash register&apos;s database file “%1” should be; give the path of a file.</translation>
+    </message>
+    <message>
+        <source>На месте файла базы данных эмулятора ККТ «%1» находится не обычный файл; укажите путь к файлу.</source>
+        <translation>Something other than a regular file is where the emulated cash register&apos;s database file “%1” should be; give the path of a file.</translation>
+    </message>
+    <message>
+        <source>Файл базы данных эмулятора ККТ «%1» известен под %2 именами (жёсткие ссылки): у каждого имени был бы свой журнал, и программы выдали бы одни и те же номера документов. Файл не изменён; оставьте у файла одно имя.</source>
+        <translation>The emulated cash register&apos;s database file “%1” has %2 names (hard links): each name would get a journal of its own, and programs would give out the same document numbers. The file has not been changed; leave the file only one name.</translation>
+    </message>
+    <message>
+        <source>файл помечен другой программой (application_id %1)</source>
+        <translation>the file is marked by another program (application_id %1)</translation>
+    </message>
+    <message>
+        <source>эмулятор не хранит «%1»</source>
+        <translation>the register keeps no “%1”</translation>
+    </message>
+    <message>
+        <source>в нём нет таблицы настроек эмулятора</source>
+        <translation>it has no table of the register&apos;s settings</translation>
+    </message>
+    <message>
+        <source>Файл базы данных эмулятора ККТ «%1» заменён файлом без его отметки после того, как эмулятор его открыл. Файл не изменён; перезапустите программу.</source>
+        <translation>The emulated cash register&apos;s database file “%1” was replaced by a file without the register&apos;s mark after the register opened it. The file has not been changed; restart the program.</translation>
+    </message>
+    <message>
+        <source>%1 не является целым числом</source>
+        <translation>%1 is not an integer</translation>
+    </message>
+    <message>
+        <source>%1 = %2 вне диапазона %3..%4</source>
+        <translation>%1 = %2 is outside %3..%4</translation>
+    </message>
+    <message>
+        <source>%1 не является строкой</source>
+        <translation>%1 is not a string</translation>
+    </message>
+    <message>
+        <source>%1 не является суммой</source>
+        <translation>%1 is not an amount</translation>
+    </message>
+    <message>
+        <source>теги поля «%1» обрываются на байте %2 из %3</source>
+        <translation>the tags of field “%1” break off at byte %2 of %3</translation>
     </message>
 </context>
 <context>
@@ -1859,6 +1975,26 @@ Continue anyway?</translation>
     <message>
         <source>%1, старшие 16 бит</source>
         <translation>%1, high 16 bits</translation>
+    </message>
+    <message>
+        <source>денежный регистр %1 «%2»</source>
+        <translation>cash register %1 “%2”</translation>
+    </message>
+    <message>
+        <source>операционный регистр %1 «%2»</source>
+        <translation>operation register %1 “%2”</translation>
+    </message>
+    <message>
+        <source>номер регистра</source>
+        <translation>register number</translation>
+    </message>
+    <message>
+        <source>%1: %2 = %3, предел %4.</source>
+        <translation>%1: %2 = %3, limit %4.</translation>
+    </message>
+    <message>
+        <source>Закрытие смены обнуляет сменные регистры.</source>
+        <translation>Closing the shift clears the shift registers.</translation>
     </message>
 </context>
 <context>
@@ -3543,6 +3679,10 @@ Continue anyway?</translation>
         <source>, Неизвестное значение</source>
         <translation>, Unknown value</translation>
     </message>
+    <message>
+        <source>Ошибка: </source>
+        <translation>Error: </translation>
+    </message>
 </context>
 <context>
     <name>TaxPasswordConfirmation</name>
@@ -4321,6 +4461,14 @@ Continue anyway?</translation>
     <message>
         <source>Модель ККТ не изменена: на ККТ открыт чек или документ. Закройте или отмените его, затем смените модель. Остальные настройки сохранены.</source>
         <translation>The register&apos;s model was not changed: a receipt or document is open on the register. Close or cancel it, then change the model. The other settings were saved.</translation>
+    </message>
+    <message>
+        <source>Сбросить ККТ в заводское состояние? Файл эмулятора повреждён: он сохранится рядом, а регистрация, смены, документы ФН, счетчики, таблицы и лента начнутся заново в новом файле.</source>
+        <translation>Reset the register to factory state? The emulator&apos;s file is damaged: it will be kept beside the new one, and registration, shifts, FN documents, counters, tables and the tape will start afresh in a new file.</translation>
+    </message>
+    <message>
+        <source>Повреждённый файл эмулятора сохранён под именем «%1».</source>
+        <translation>The damaged emulator file has been kept as “%1”.</translation>
     </message>
 </context>
 <context>

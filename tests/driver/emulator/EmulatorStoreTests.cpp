@@ -1917,6 +1917,43 @@ INSTANTIATE_TEST_SUITE_P(
                       ArchiveDamage{"UnknownType", "UPDATE fn_documents SET type = 99 WHERE number = %1"}),
     [](const ::testing::TestParamInfo<ArchiveDamage> &info) { return std::string(info.param.what); });
 
+// A program still working on a file that was set aside under another name (a reset after damage, in this program
+// or another) closes it last: a close that folded the journal back would remove the -wal and -shm by the old name,
+// which the new file now has. SQLite leaves the journal of a file that has moved; this holds it to that.
+TEST(EmulatorStoreFile, TheLastCloseOfAFileSetAsideLeavesTheJournalOfTheNewFileInItsPlace)
+{
+    EmulatorFixture fixture;
+    const QString path = fixture.databasePath();
+    const QString keptName = path + QStringLiteral(".kept");
+    auto setAsideFile = std::make_unique<TZelfa>(fixture.createRegister());
+    ASSERT_EQ(registerFiscalStorage(*setAsideFile), 0);
+    ASSERT_EQ(setAsideFile->OpenSession(), 0);
+    ASSERT_EQ(sellReceipt(*setAsideFile, rub(3)), 0);
+    for (const char *companion : {"", "-wal", "-shm"})
+        ASSERT_EQ(std::rename(QFile::encodeName(path + QLatin1String(companion)).constData(),
+                              QFile::encodeName(keptName + QLatin1String(companion)).constData()),
+                  0)
+            << companion;
+
+    TZelfa newFile(fixture.createRegister());
+    ASSERT_EQ(registerFiscalStorage(newFile), 0);
+    ASSERT_EQ(newFile.OpenSession(), 0);
+    ASSERT_EQ(sellReceipt(newFile, rub(4)), 0);
+    const int sold = newFile.get_DocumentNumber();
+    setAsideFile.reset();
+
+    for (const char *companion : {"-wal", "-shm"})
+        EXPECT_TRUE(QFileInfo::exists(path + QLatin1String(companion))) << companion << " of the new file was removed";
+    const QStringList deleted = deletedStoreFilesOpenHere(path);
+    EXPECT_TRUE(deleted.isEmpty()) << deleted.join(QLatin1String(", ")).toStdString();
+    EXPECT_EQ(plainClientRows(path, {QStringLiteral("PRAGMA integrity_check"),
+                                     QStringLiteral("SELECT max(number) FROM fn_documents")}),
+              (QList<QByteArray>{"ok", QByteArray::number(sold)}));
+    EXPECT_EQ(plainClientRows(keptName, {QStringLiteral("PRAGMA integrity_check"),
+                                         QStringLiteral("SELECT count(*) FROM fn_documents WHERE type = 3")}),
+              (QList<QByteArray>{"ok", "1"}));
+}
+
 // Once the oldest unsent document is due, the OFD link reads it before every call: while it cannot be read no call
 // goes on, so that message, unlike a lone document's, points to the reset in the register's settings. That reset
 // keeps the file, with every readable document, beside the new one.
