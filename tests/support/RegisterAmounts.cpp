@@ -15,3 +15,10 @@ Currency cashRegister(TZelfa &driver, int32_t number)
     EXPECT_EQ(driver.GetCashReg(), 0);
     return driver.get_ContentsOfCashRegister();
 }
+
+int32_t operationRegister(TZelfa &driver, int32_t number)
+{
+    driver.put_RegisterNumber(number);
+    EXPECT_EQ(driver.GetOperationReg(), 0) << number << ": " << driver.get_ResultCodeDescription().toStdString();
+    return driver.get_ContentsOfOperationRegister();
+}

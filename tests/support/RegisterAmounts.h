@@ -1,4 +1,4 @@
-// Amounts as the tests write them, and a cash register's contents as a test reads them back.
+// Amounts as the tests write them, and a register's contents as a test reads them back.
 #pragma once
 
 #include "driver/Currency.h"
@@ -12,3 +12,5 @@ Currency rub(int64_t units, int64_t kopecks = 0);
 
 // The contents of cash register number, read through the driver; the read must succeed.
 Currency cashRegister(TZelfa &driver, int32_t number);
+// The same for an operation register.
+int32_t operationRegister(TZelfa &driver, int32_t number);

@@ -51,13 +51,6 @@ int32_t ecrMode(TZelfa &driver)
     return driver.get_ECRMode();
 }
 
-int32_t operationRegister(TZelfa &driver, int32_t number)
-{
-    driver.put_RegisterNumber(number);
-    EXPECT_EQ(driver.GetOperationReg(), 0);
-    return driver.get_ContentsOfOperationRegister();
-}
-
 uint64_t tagNumber(const std::vector<Tlv::Entry> &entries, uint16_t tag)
 {
     for (const Tlv::Entry &e : entries)

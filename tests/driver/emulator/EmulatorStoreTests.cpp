@@ -1723,13 +1723,6 @@ class CountOfAnEarlierRelease : public ::testing::TestWithParam<EarlierCount>
 {
 };
 
-int32_t operationRegister(TZelfa &driver, int32_t number)
-{
-    driver.put_RegisterNumber(number);
-    EXPECT_EQ(driver.GetOperationReg(), 0) << driver.get_ResultCodeDescription().toStdString();
-    return driver.get_ContentsOfOperationRegister();
-}
-
 } // namespace
 
 // The previous release kept a shift's counts in 32 bits, and a run of more receipts than two bytes count in one

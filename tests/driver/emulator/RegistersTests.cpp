@@ -11,13 +11,6 @@
 
 namespace {
 
-int32_t operationRegister(TZelfa &driver, int32_t number)
-{
-    driver.put_RegisterNumber(number);
-    EXPECT_EQ(driver.GetOperationReg(), 0) << number;
-    return driver.get_ContentsOfOperationRegister();
-}
-
 // One item of 1 x price in department 2, by the item operation of the receipt type (Sale, ReturnSale, ...).
 int32_t addItem(TZelfa &driver, int32_t (TZelfa::*operation)(), Currency price)
 {
