@@ -283,7 +283,7 @@ void EmulatorDatabase::createSchema()
     (void)layout();
     makePrivate();
     // The mode bits decide, before any write: a process of root could write a file its owner made read-only.
-    if (!(QFile::permissions(FPath) & QFileDevice::WriteOwner))
+    if (QFileInfo::exists(FPath) && !(QFile::permissions(FPath) & QFileDevice::WriteOwner))
         throw unwritable(QCoreApplication::translate("EmulatorStore", "файл доступен только для чтения"));
     QSqlQuery query(open.db);
     // The first write: a file or folder the program may not write fails here, and the message names it.
