@@ -118,10 +118,6 @@ void setAside(const QString &path, const QString &keptName)
     });
 }
 
-} // namespace DamagedStore
-
-namespace DamagedStore {
-
 void markDamage(const QString &path, const QString &message)
 {
     const std::optional<QByteArray> identity = fileIdentity(path);
