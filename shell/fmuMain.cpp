@@ -399,6 +399,17 @@ void TfmMain::PagesChanged(TChangeType changeType, const QString &failure)
             FTickCount.start();
             for (const TEditId box : StatusBoxes)
                 statusLine().setText(box, {});
+            FInputAtStart.clear();
+            FOutputAtStart.clear();
+            try {
+                if (DriverExists()) {
+                    DriverTransaction transaction;
+                    FInputAtStart = transaction.driver().get_ECRInput();
+                    FOutputAtStart = transaction.driver().get_ECROutput();
+                }
+            } catch (...) {
+                // A driver that refuses the read has no frames to keep from before.
+            }
             QCoreApplication::processEvents();
         } else if (changeType == TChangeType::ctStop) {
             // A handler that failed shows why beside its error box, never a result the driver kept from before.
@@ -412,8 +423,11 @@ void TfmMain::PagesChanged(TChangeType changeType, const QString &failure)
                 DriverTransaction transaction;
                 values = ReadStatusValues(transaction.driver());
             }
-            showFrame(edtInput, values.ECRInput);
-            showFrame(edtOutput, values.ECROutput);
+            // A driver whose call threw may keep the frames of the call before, which belong to another handler.
+            const bool framesOfThisHandler =
+                failure.isEmpty() || values.ECRInput != FInputAtStart || values.ECROutput != FOutputAtStart;
+            showFrame(edtInput, framesOfThisHandler ? values.ECRInput : QString());
+            showFrame(edtOutput, framesOfThisHandler ? values.ECROutput : QString());
             if (failure.isEmpty())
                 statusLine().setText(edtResult, ResultText(values.ResultCode, values.ResultCodeDescription));
             statusLine().setText(edtTime, ElapsedText(uint32_t(FTickCount.isValid() ? FTickCount.elapsed() : 0)));

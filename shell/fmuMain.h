@@ -73,6 +73,9 @@ private:
     QList<TfmTabbedPage *> FGroups;
     TPage *FPage = nullptr;
     QElapsedTimer FTickCount;
+    // The driver's frames as the handler starts: a handler that fails shows only frames its own calls left.
+    QString FInputAtStart;
+    QString FOutputAtStart;
     std::optional<QPoint> FRestoredTopLeft;
     bool FRestoredMaximized = false;
     // The settings as read at start, for the pages built later; none when nothing was saved.

@@ -29,10 +29,11 @@ bool NeedsClosingBlock(int32_t fileType, qint64 size, bool softVersionD3)
 
 int ProgressPercent(qint64 sentBytes, qint64 size)
 {
-    if (size <= 0)
+    if (sentBytes >= size)
         return 100;
-    // The 1-based position of the first byte not yet sent, as the register's tools count it.
-    return static_cast<int>(std::min<qint64>(100, 100 * (sentBytes + 1) / size));
+    // The 1-based position of the first byte not yet sent, as the register's tools count it; 100 only once every
+    // byte is sent.
+    return static_cast<int>(std::min<qint64>(99, 100 * (sentBytes + 1) / size));
 }
 
 } // namespace SDCard
@@ -66,6 +67,8 @@ void WriteSDCardFile(TDriver &driver, const QString &fileName, int32_t fileType,
 
     if (events.started)
         events.started();
+    // A closing block is the transfer's last step: the bar is full only once it is taken.
+    const bool closingBlock = SDCard::NeedsClosingBlock(fileType, size, softVersionD3);
     driver.put_BlockNumber(0);
     for (qint64 offset = 0; offset < size; offset += SDCard::BlockSize) {
         driver.put_BlockData(QString::fromLatin1(data.mid(offset, SDCard::BlockSize)));
@@ -73,14 +76,17 @@ void WriteSDCardFile(TDriver &driver, const QString &fileName, int32_t fileType,
         driver.put_BlockNumber(driver.get_BlockNumber() + 1);
         const qint64 sent = std::min(offset + SDCard::BlockSize, size);
         if (events.setProgress)
-            events.setProgress(SDCard::ProgressPercent(sent, size));
+            events.setProgress(closingBlock ? std::min(SDCard::ProgressPercent(sent, size), 99)
+                                            : SDCard::ProgressPercent(sent, size));
         if (events.stopRequested && events.stopRequested())
             throw Exception(QCoreApplication::translate("TfmSDCard", "Операция отменена"));
         if (events.processEvents)
             events.processEvents();
     }
-    if (SDCard::NeedsClosingBlock(fileType, size, softVersionD3)) {
+    if (closingBlock) {
         driver.put_BlockData(QString());
         TDriver::Check(driver.LoadBlockOnSDCard());
+        if (events.setProgress)
+            events.setProgress(100);
     }
 }

@@ -25,7 +25,7 @@ bool FileSizeAccepted(int32_t fileType, qint64 size);
 // The empty block that ends a loader or firmware longer than its minimum; a "D.3" register takes no such
 // block after a loader.
 bool NeedsClosingBlock(int32_t fileType, qint64 size, bool softVersionD3);
-// The bar's position once the bytes before the 0-based `sentBytes` are sent: whole percent, at most 100.
+// The bar's position once the bytes before the 0-based `sentBytes` are sent: whole percent, 100 only once all are.
 int ProgressPercent(qint64 sentBytes, qint64 size);
 
 } // namespace SDCard
@@ -33,7 +33,8 @@ int ProgressPercent(qint64 sentBytes, qint64 size);
 // What the transfer asks of its page between blocks.
 struct TSDCardEvents
 {
-    // Called with 0 before the first block and after every block with the new percentage.
+    // Called with 0 before the first block and after every block with the new percentage; 100 only once the last
+    // block, the closing one where the file takes one, is taken.
     std::function<void(int percent)> setProgress;
     // Lets the window handle pending input, so that "Прервать" can be pressed.
     std::function<void()> processEvents;

@@ -10,7 +10,7 @@
 
 #include <QCoreApplication>
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -31,7 +31,8 @@ void call(const std::function<void()> &event)
 
 QString PercentText(int64_t part, int64_t whole)
 {
-    const long long percent = whole > 0 ? std::llround(100.0 * double(part) / double(whole)) : 0;
+    // Rounded down: 100% only once every step is done, however many steps there are.
+    const int64_t percent = whole > 0 ? std::clamp<int64_t>(part, 0, whole) * 100 / whole : 0;
     return QStringLiteral("%1%").arg(percent);
 }
 

@@ -20,7 +20,7 @@ struct TProgressEvents
     std::function<bool()> stopRequested;
 };
 
-// "N%": the rounded share of part in whole; "0%" for an empty whole.
+// "N%": the share of part in whole, rounded down, so that "100%" means every step done; "0%" for an empty whole.
 QString PercentText(int64_t part, int64_t whole);
 
 // Has the driver read a range of FN documents and write them as an archive file of its own.

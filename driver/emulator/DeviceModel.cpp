@@ -170,9 +170,10 @@ void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
                 continue;
             }
             throw EStoredRecordError(
+                EStoredRecordError::Stopped::Start,
                 QCoreApplication::translate(
                     "EmulatorStore",
-                    "Эмулятор ККТ не запущен: в базе данных «%1» нет записи «%2». "
+                    "в базе данных «%1» нет записи «%2». "
                     "Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.")
                     .arg(FDatabase.path(), QString::fromLatin1(part.name)));
         }

@@ -135,6 +135,16 @@ std::optional<QString> askToSetAside(const QString &path, const QString &damage)
     return keptName;
 }
 
+// A call that throws answers no result: ResultCode and its description say why it failed, and the frames are the
+// request it sent, if any, with no answer; never those of the call before.
+void recordFailedCall(PropertyStore &props, const OperationContext &context, const EDispatchError &failure)
+{
+    props.set<ZelfaProperty::ResultCode>(failure.hresult());
+    props.set<ZelfaProperty::ResultCodeDescription>(failure.message());
+    props.set<ZelfaProperty::ECRInput>(BytesToHex(context.requestFrame()));
+    props.set<ZelfaProperty::ECROutput>(QString());
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -694,15 +704,17 @@ int32_t EmulatedRegister::run(ZelfaOperation operation)
                 bool handlerStarted = false;
                 try {
                     result = runHandler(operation, *handler, context, handlerStarted);
-                } catch (const EStoredRecordError &e) {
+                } catch (EStoredRecordError &e) {
                     // A record that only this call needed stops no other call; the file itself, the state every
                     // call loads and the OFD link every call asks first stop them all.
                     const bool stopsEveryCall = !handlerStarted || dynamic_cast<const EStoredFileError *>(&e);
+                    e.restate(stopsEveryCall ? EStoredRecordError::Stopped::EveryCall : EStoredRecordError::Stopped::Call);
                     if (!stopsEveryCall || !resetAfterDamage(e.message()))
                         throw;
                     result = runHandler(operation, *handler, context, handlerStarted);
                 }
-            } catch (const EDispatchError &) {
+            } catch (const EDispatchError &e) {
+                recordFailedCall(FProps, context, e);
                 throw;
             } catch (const EUnprintableText &e) {
                 // Nothing of the call was kept: the register refuses the text as a wrong parameter.
@@ -712,8 +724,16 @@ int32_t EmulatedRegister::run(ZelfaOperation operation)
                 // Nothing of the call was kept: no register or counter was carried past its range.
                 result = ResultCodes::AccumulationOverflow;
                 description = e.message();
+                // The shift closing, which clears the counts, waits for an open receipt to end; cancelling it always
+                // works.
+                if (FModel->receipt.isReceiptOpen())
+                    description += QLatin1Char(' ')
+                                   + QCoreApplication::translate("Emulator", "Открыт чек: чтобы закрыть смену, сначала "
+                                                                             "аннулируйте его.");
             } catch (const std::exception &e) {
-                throw EDispatchError(DispatchResult::Fail, QString::fromUtf8(e.what()));
+                const EDispatchError failure(DispatchResult::Fail, QString::fromUtf8(e.what()));
+                recordFailedCall(FProps, context, failure);
+                throw failure;
             }
         }
     }

@@ -42,6 +42,7 @@ int32_t openCheckCorrection(OperationContext &ctx)
         return ResultCodes::ReceiptOpen;
     if (const int32_t result = ensureShiftForReceipt(ctx))
         return result;
+    ensureReceiptCanClose(ctx, *type);
     m.receipt.open(*type, true);
     print(ctx, Texts::tr("КАССОВЫЙ ЧЕК КОРРЕКЦИИ"));
     return ResultCodes::Ok;

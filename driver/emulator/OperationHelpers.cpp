@@ -1,6 +1,7 @@
 #include "OperationHelpers.h"
 
 #include "driver/DeviceTableNumbers.h"
+#include "driver/emulator/RegisterLimits.h"
 #include "driver/emulator/Tlv.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,20 @@ QString fnTableText(OperationContext &ctx, int field)
 {
     const int table = ctx.device.profile().parameters.value(TableModelParameter::FiscalStorage).value.toInt();
     return model(ctx).tables.value(table, 1, field).toString();
+}
+
+// A document of the open shift other than its closing report: one number stays for that report, so that no
+// document number refuses the shift closing.
+void ensureNumberBesideShiftClosing(OperationContext &ctx)
+{
+    const int last = model(ctx).fiscal.lastDocumentNumber();
+    if (last < RegisterLimits::MaxDocumentNumber - 1)
+        return;
+    throw EAccumulationOverflow(
+        Texts::tr("%1: номер фискального документа %2, предел %3; последний номер остаётся для отчёта о закрытии смены.")
+            .arg(ResultCodes::description(ResultCodes::AccumulationOverflow))
+            .arg(last)
+            .arg(RegisterLimits::MaxDocumentNumber));
 }
 
 } // namespace
@@ -94,11 +109,20 @@ bool documentOpen(OperationContext &ctx)
     return model(ctx).receipt.isReceiptOpen() || model(ctx).fiscal.openDocument() != FiscalStorage::NoDocument;
 }
 
+void ensureReceiptCanClose(OperationContext &ctx, ReceiptType type)
+{
+    model(ctx).registers.ensureReceiptCountable(type);
+    if (hasFiscalStorage(ctx))
+        ensureNumberBesideShiftClosing(ctx);
+}
+
 void storeFiscalDocument(OperationContext &ctx, FiscalDocument document)
 {
     DeviceModel &m = model(ctx);
     if (!hasFiscalStorage(ctx))
         return;
+    if (m.shift.isOpen() && document.type != FiscalDocumentType::CloseShift)
+        ensureNumberBesideShiftClosing(ctx);
     document.date = ctx.device.now();
     document.tlv.append(m.fiscal.takeDocumentTags());
     const FiscalDocument &stored = m.fiscal.storeDocument(std::move(document), ctx.device.random().generate());

@@ -40,9 +40,14 @@ bool documentOpen(OperationContext &ctx);
 int32_t ensureShiftForReceipt(OperationContext &ctx);
 // Opens the shift (with its fiscal document); the caller has checked the state.
 void openShift(OperationContext &ctx);
+// A receipt of the type opens only when its close could be kept: its counts (Registers::ensureReceiptCountable)
+// and, with a fiscal storage, a number for its document beside the one the shift closing keeps. Throws
+// EAccumulationOverflow, naming what is full, when it could not; called in the open shift.
+void ensureReceiptCanClose(OperationContext &ctx, ReceiptType type);
 
 // Stores a fiscal document (when the model has a fiscal storage) with the document tags sent for it, and
-// answers its number and fiscal sign in DocumentNumber and FiscalSign.
+// answers its number and fiscal sign in DocumentNumber and FiscalSign. While a shift is open, the last document
+// number is its closing report's: any other document that would take it throws EAccumulationOverflow.
 void storeFiscalDocument(OperationContext &ctx, FiscalDocument document);
 
 // A shift closing on a fiscalized register with fiscal memory writes the shift's totals into it.

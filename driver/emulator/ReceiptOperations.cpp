@@ -66,6 +66,7 @@ int32_t prepareReceipt(OperationContext &ctx, ReceiptType type)
         return m.receipt.type() == type ? ResultCodes::Ok : ResultCodes::ReceiptOpen;
     if (const int32_t result = ensureShiftForReceipt(ctx))
         return result;
+    ensureReceiptCanClose(ctx, type);
     m.receipt.open(type);
     print(ctx, receiptTitle(type));
     return ResultCodes::Ok;

@@ -24,7 +24,7 @@ inline constexpr int32_t MaxCount = 0xFFFF;
 inline constexpr int32_t MaxLongCount = std::numeric_limits<int32_t>::max();
 // Earlier releases kept every operation register in 32 bits, and a long run of receipts in one shift left counts
 // past two bytes: such a count is read, and an operation that would count it further is refused until the shift
-// closing clears it.
+// closing clears it; a cancellation and the shift closing, the ways out, are not counted further instead.
 inline constexpr int32_t MaxStoredCount = std::numeric_limits<int32_t>::max();
 // A shift number travels in two bytes.
 inline constexpr int MaxShiftNumber = 0xFFFF;

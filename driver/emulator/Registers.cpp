@@ -366,6 +366,16 @@ void Registers::addReceipt(const ClosedReceipt &receipt)
     apply(changes);
 }
 
+void Registers::ensureReceiptCountable(ReceiptType type) const
+{
+    Accumulation close;
+    close.countReceipt(type);
+    for (const int number : close.counts)
+        if (FOperations[at(number)] >= maxOperations(number))
+            throw overflowOf(Kind::Operation, number, QString::number(FOperations[at(number)]),
+                             QString::number(maxOperations(number)));
+}
+
 int32_t Registers::receiptsInShift() const
 {
     qint64 receipts = 0;
@@ -407,9 +417,13 @@ void Registers::addCorrection(int calculationSign, Currency amount)
 
 void Registers::addCancelledReceipt()
 {
-    Accumulation changes;
-    changes.count(CancelledCount);
-    apply(changes);
+    countUpToBound(CancelledCount);
+}
+
+void Registers::countUpToBound(int number)
+{
+    if (FOperations[at(number)] < maxOperations(number))
+        setOperation(number, FOperations[at(number)] + 1);
 }
 
 void Registers::setGrandTotal(ReceiptType type, Currency total)
@@ -441,9 +455,7 @@ void Registers::addCashOut(Currency amount)
 
 void Registers::closeShift()
 {
-    Accumulation report;
-    report.count(ShiftReportCount);
-    apply(report);
+    countUpToBound(ShiftReportCount);
     for (const RegisterRange &range : Ranges) {
         if (range.lifetime != Lifetime::Shift)
             continue;

@@ -87,9 +87,13 @@ public:
         std::array<Currency, 16> payments{};
         Currency change;
     };
-    // Each change below (from addReceipt to closeShift) is made whole or not at all: it throws EAccumulationOverflow,
-    // nothing changed, when a register would leave what it can carry (RegisterLimits).
+    // Each change below (from addReceipt to addCashOut) is made whole or not at all: it throws EAccumulationOverflow,
+    // nothing changed, when a register would leave what it can carry (RegisterLimits). The ways out of a receipt and
+    // a shift, a cancellation and the shift closing, are never refused by a count.
     void addReceipt(const ClosedReceipt &receipt);
+    // A receipt opens only when its close could be counted: throws EAccumulationOverflow, naming the count that is
+    // full (the shift's receipts of the type, or all receipts) and what clears it, when it could not.
+    void ensureReceiptCountable(ReceiptType type) const;
     // The shift's receipts of the four types, corrections among them; counts read from an earlier release's file
     // may add up past 32 bits, which reads as the largest.
     int32_t receiptsInShift() const;
@@ -98,12 +102,14 @@ public:
     std::array<Currency, 16> nonClearablePayments(ReceiptType type) const;
     std::array<Currency, 4> corrections() const;
     void addCorrection(int calculationSign, Currency amount);
+    // A cancellation past what the count carries is not counted further: no count refuses a cancellation.
     void addCancelledReceipt();
     // The fiscal storage's counters are the reference the grand totals are brought back to.
     void setGrandTotal(ReceiptType type, Currency total);
     void addCashIn(Currency amount);
     void addCashOut(Currency amount);
-    // The shift-closing report clears the shift registers.
+    // The shift-closing report clears the shift registers. It is never refused: a count of shift-closing reports
+    // at its bound stays there.
     void closeShift();
 
     QJsonObject toJson() const override;
@@ -130,6 +136,8 @@ private:
         void countReceipt(ReceiptType type);
     };
     void apply(const Accumulation &changes);
+    // A count that is not counted past its bound: one at or past it stays as it is.
+    void countUpToBound(int number);
     void setCash(int number, Currency value);
     void setOperation(int number, int32_t value);
     void readOldRecord(const QJsonObject &json);

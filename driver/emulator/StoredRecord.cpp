@@ -18,6 +18,33 @@
 #include <limits>
 #include <utility>
 
+namespace {
+
+QString stoppedText(EStoredRecordError::Stopped stopped)
+{
+    switch (stopped) {
+    case EStoredRecordError::Stopped::Start: return QCoreApplication::translate("EmulatorStore", "Эмулятор ККТ не запущен: ");
+    case EStoredRecordError::Stopped::Call:
+        return QCoreApplication::translate("EmulatorStore", "Эмулятор ККТ не выполнил команду: ");
+    case EStoredRecordError::Stopped::EveryCall:
+        return QCoreApplication::translate("EmulatorStore", "Эмулятор ККТ не выполняет команды: ");
+    }
+    return {};
+}
+
+} // namespace
+
+EStoredRecordError::EStoredRecordError(Stopped stopped, const QString &reason)
+    : Exception(stoppedText(stopped) + reason), FReason(reason)
+{
+}
+
+void EStoredRecordError::restate(Stopped stopped)
+{
+    if (!FReason.isEmpty())
+        setMessage(stoppedText(stopped) + FReason);
+}
+
 namespace StoredRecord {
 
 namespace {
@@ -308,8 +335,9 @@ QString isoText(const QDateTime &value)
 EStoredRecordError unreadable(const QString &fileName, const QString &record, const QString &detail)
 {
     return EStoredRecordError(
+        EStoredRecordError::Stopped::Start,
         QCoreApplication::translate("EmulatorStore",
-                                    "Эмулятор ККТ не запущен: в базе данных «%1» не читается запись «%2» (%3). "
+                                    "в базе данных «%1» не читается запись «%2» (%3). "
                                     "Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.")
             .arg(fileName, record, detail));
 }
@@ -317,8 +345,9 @@ EStoredRecordError unreadable(const QString &fileName, const QString &record, co
 EStoredFileError unreadableFile(const QString &fileName, const QString &detail)
 {
     return EStoredFileError(
+        EStoredRecordError::Stopped::Start,
         QCoreApplication::translate("EmulatorStore",
-                                    "Эмулятор ККТ не запущен: база данных «%1» не читается (%2). "
+                                    "база данных «%1» не читается (%2). "
                                     "Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.")
             .arg(fileName, detail));
 }

@@ -21,6 +21,17 @@ class EStoredRecordError : public Exception
 {
 public:
     using Exception::Exception;
+
+    // What the damage stopped: the register's start, the one call that met it, or every call.
+    enum class Stopped { Start, Call, EveryCall };
+    // Damage that stops the register: the message says what it stopped, then `reason`.
+    EStoredRecordError(Stopped stopped, const QString &reason);
+    // Says what the damage stopped where a running register met it; a message that does not say it stays.
+    void restate(Stopped stopped);
+
+private:
+    // What is wrong, after the words of what was stopped; empty for a message that does not say it.
+    QString FReason;
 };
 
 // The database file itself cannot be read: SQLite found it damaged or not a database. Its message names the file

@@ -78,6 +78,11 @@ int32_t RecordingControl::Invoke(DispId operation)
     std::lock_guard lock(FMutex);
     const QString name = QString::fromLatin1(ZelfaCatalogue::operations()[static_cast<std::size_t>(operation - OperationBase)].name);
     FLog << QStringLiteral("call ") + name;
+    if (const auto failure = FFailures.constFind(name); failure != FFailures.cend()) {
+        const QString message = failure.value();
+        FFailures.erase(failure);
+        throw EDispatchError(DispatchResult::Fail, message);
+    }
     auto results = FResults.find(name);
     const int32_t result = results != FResults.end() && !results->isEmpty() ? results->takeFirst() : 0;
     FValues.insert(QStringLiteral("ResultCode"), QVariant::fromValue(result));
@@ -96,6 +101,12 @@ void RecordingControl::scriptResults(const QString &operation, QList<int32_t> re
 {
     std::lock_guard lock(FMutex);
     FResults[operation] = std::move(results);
+}
+
+void RecordingControl::scriptFailure(const QString &operation, const QString &message)
+{
+    std::lock_guard lock(FMutex);
+    FFailures.insert(operation, message);
 }
 
 void RecordingControl::setValue(const QString &property, const QVariant &value)

@@ -23,6 +23,9 @@ public:
 
     // The next calls of the operation return these codes in turn; then 0.
     void scriptResults(const QString &operation, QList<int32_t> results);
+    // The next call of the operation fails at the dispatch level with the message, as a driver's may; its properties
+    // stay as they were.
+    void scriptFailure(const QString &operation, const QString &message);
     // What a get of the property returns until the next put; else the catalogue type's default.
     void setValue(const QString &property, const QVariant &value);
     // The values a property returns on successive gets (the last one repeats).
@@ -41,6 +44,7 @@ private:
     QHash<QString, QVariant> FValues;
     QHash<QString, QList<QVariant>> FScriptedValues;
     QHash<QString, QList<int32_t>> FResults;
+    QHash<QString, QString> FFailures;
 };
 
 // The text a value is logged as: numbers and texts plainly, booleans as true/false, money with 4 decimals.

@@ -62,12 +62,13 @@ TEST(SDCardPlan, ClosingBlockOnlyAfterAFileLongerThanItsMinimum)
         EXPECT_EQ(SDCard::NeedsClosingBlock(c.type, c.size, c.softVersionD3), c.closing) << c.type << " " << c.size;
 }
 
-TEST(SDCardPlan, ProgressCountsTheNextBytesPositionAndStopsAt100)
+TEST(SDCardPlan, ProgressCountsTheNextBytesPositionAndIs100OnlyOnceEveryByteIsSent)
 {
     EXPECT_EQ(SDCard::ProgressPercent(128, 1000), 12);   // 100 * 129 / 1000
-    EXPECT_EQ(SDCard::ProgressPercent(999, 1000), 100);  // 100 * 1000 / 1000
-    EXPECT_EQ(SDCard::ProgressPercent(1000, 1000), 100); // 100.1 clamped
-    EXPECT_EQ(SDCard::ProgressPercent(128, 129), 100);
+    EXPECT_EQ(SDCard::ProgressPercent(999, 1000), 99);   // 100 * 1000 / 1000, one byte still to go
+    EXPECT_EQ(SDCard::ProgressPercent(1000, 1000), 100);
+    EXPECT_EQ(SDCard::ProgressPercent(128, 129), 99);
+    EXPECT_EQ(SDCard::ProgressPercent(0, 0), 100);
 }
 
 class SDCardTransfer : public ::testing::Test

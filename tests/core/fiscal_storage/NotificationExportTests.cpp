@@ -251,11 +251,22 @@ TEST(FNArchiveReaderTests, StopsOnRequestAndRefusesAReversedRange)
     EXPECT_THROW(reader.Read(5, 4, {}), Exception);
 }
 
-TEST(FNArchiveReaderTests, PercentTextRounds)
+// Rounded down: 100% only once the last step is done, for 200 steps or two billion.
+TEST(FNArchiveReaderTests, PercentTextRoundsDownTo100OnlyAtTheEnd)
 {
-    EXPECT_EQ(PercentText(1, 3), QStringLiteral("33%"));
-    EXPECT_EQ(PercentText(2, 3), QStringLiteral("67%"));
-    EXPECT_EQ(PercentText(0, 0), QStringLiteral("0%"));
+    struct Case
+    {
+        int64_t part;
+        int64_t whole;
+        const char *text;
+    };
+    const Case cases[] = {
+        {1, 3, "33%"},     {2, 3, "66%"},       {0, 0, "0%"},           {0, 200, "0%"},
+        {199, 200, "99%"}, {200, 200, "100%"},  {999, 1000, "99%"},     {1000, 1000, "100%"},
+        {2147483646, 2147483647, "99%"},        {2147483647, 2147483647, "100%"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PercentText(c.part, c.whole), QString::fromLatin1(c.text)) << c.part << " of " << c.whole;
 }
 
 } // namespace

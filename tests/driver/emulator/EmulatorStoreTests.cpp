@@ -1631,27 +1631,26 @@ INSTANTIATE_TEST_SUITE_P(
                     d.put_Summ1(rub(1));
                     return d.CashOutcome();
                 }},
+        // A receipt whose close could not be counted does not open.
         AtBound{"SalesInTheShift", sellOneReceipt,
                 "UPDATE device_state SET json = json_set(json, '$.newest', json('[[0,\"0\",65535]]')) WHERE part = 'registers'",
-                [](TZelfa &d) { return saleOf(d, rub(1)); }, [](TZelfa &d) { return closeInCash(d, rub(1)); },
-                [](TZelfa &d) { return d.CancelCheck(); }},
+                nullptr, [](TZelfa &d) { return saleOf(d, rub(1)); }, [](TZelfa &d) { return d.PrintReportWithCleaning(); }},
         AtBound{"AllReceipts", sellOneReceipt,
                 "UPDATE device_state SET json = json_set(json, '$.newest', json('[[20,\"0\",2147483647]]')) "
                 "WHERE part = 'registers'",
-                [](TZelfa &d) { return saleOf(d, rub(1)); }, [](TZelfa &d) { return closeInCash(d, rub(1)); },
-                [](TZelfa &d) { return d.CancelCheck(); }},
+                nullptr, [](TZelfa &d) { return saleOf(d, rub(1)); }, [](TZelfa &d) { return cashIn(d, rub(1)); }},
         AtBound{"ShiftNumber", sellOneReceipt,
                 "UPDATE device_state SET json = json_set(json, '$.number', 65535, '$.open', json('false')) "
                 "WHERE part = 'shift'",
                 nullptr, [](TZelfa &d) { return d.OpenSession(); },
                 [](TZelfa &d) { return d.PrintReportWithoutCleaning(); }},
+        // The last number is the open shift's closing report's.
         AtBound{"DocumentNumber", sellOneReceipt,
                 // The archive's last document is the counter's, as the counter beside it must be.
-                "UPDATE device_state SET json = json_set(json, '$.lastDocument', 2147483646, '$.firstUnsent', 2147483647) "
-                "WHERE part = 'fiscal'; INSERT INTO fn_documents SELECT 2147483646, type, date, fiscal_sign, session, "
+                "UPDATE device_state SET json = json_set(json, '$.lastDocument', 2147483645, '$.firstUnsent', 2147483646) "
+                "WHERE part = 'fiscal'; INSERT INTO fn_documents SELECT 2147483645, type, date, fiscal_sign, session, "
                 "operation, amount, tlv FROM fn_documents WHERE number = 1",
-                [](TZelfa &d) { return saleOf(d, rub(1)); }, [](TZelfa &d) { return closeInCash(d, rub(1)); },
-                [](TZelfa &d) { return d.CancelCheck(); }},
+                nullptr, [](TZelfa &d) { return saleOf(d, rub(1)); }, [](TZelfa &d) { return d.PrintReportWithCleaning(); }},
         AtBound{"ReceiptLines", leaveAReceiptOpen,
                 "UPDATE device_state SET json = json_set(json, '$.items[0].amount', '%1') WHERE part = 'receipt'",
                 nullptr, [](TZelfa &d) { return saleOf(d, rub(0, 1)); }, [](TZelfa &d) { return d.CancelCheck(); }},
@@ -1777,11 +1776,16 @@ INSTANTIATE_TEST_SUITE_P(
     StoredBound, CountOfAnEarlierRelease,
     ::testing::Values(
         // A receipt changes few registers: the newest values ride in the registers' record, the sales count first.
+        // A receipt whose close could not count it does not open.
         EarlierCount{"SalesInTheRegistersRecord", 0,
                      "UPDATE device_state SET json = json_set(json, '$.newest[0][2]', 65543) "
                      "WHERE part = 'registers' AND json_extract(json, '$.newest[0][0]') = 0",
-                     "операционный регистр 0 «Количество чеков приходов за смену»",
-                     [](TZelfa &d) { return saleOf(d, rub(3)); }, [](TZelfa &d) { return closeInCash(d, rub(3)); }},
+                     "операционный регистр 0 «Количество чеков приходов за смену»", nullptr,
+                     [](TZelfa &d) {
+                         if (const int32_t result = saleOf(d, rub(3)))
+                             return result;
+                         return closeInCash(d, rub(3));
+                     }},
         EarlierCount{"CashInsInTheirRow", 4, "UPDATE register_values SET operation = 65543 WHERE number = 4",
                      "операционный регистр 4 «Количество внесений за смену»", nullptr,
                      [](TZelfa &d) { return cashIn(d, rub(1)); }}),
