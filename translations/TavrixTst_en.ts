@@ -622,6 +622,14 @@
         <source>Символ %1%2 в позиции %3 не печатается ККТ: управляющие символы и символы вне кодовой страницы 866 не допускаются</source>
         <translation>Character %1%2 at position %3 cannot be printed by the register: control characters and characters outside code page 866 are not allowed</translation>
     </message>
+    <message>
+        <source>Открыт чек: чтобы закрыть смену, сначала аннулируйте его.</source>
+        <translation>A receipt is open: to close the shift, cancel it first.</translation>
+    </message>
+    <message>
+        <source>%1: номер фискального документа %2, предел %3; последний номер остаётся для отчёта о закрытии смены.</source>
+        <translation>%1: fiscal document number %2, limit %3; the last number is kept for the shift closing report.</translation>
+    </message>
 </context>
 <context>
     <name>EmulatorDialogs</name>
@@ -639,10 +647,6 @@
     <message>
         <source>версия %1 вне диапазона 0..%2</source>
         <translation>version %1 outside the range 0..%2</translation>
-    </message>
-    <message>
-        <source>Эмулятор ККТ не запущен: в базе данных «%1» нет записи «%2». Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.</source>
-        <translation>The emulated register has not started: the database “%1” has no record “%2”. The file is unchanged; the emulator can be reset to factory state in its settings.</translation>
     </message>
     <message>
         <source>Не удалось открыть базу данных эмулятора ККТ «%1»: %2</source>
@@ -741,10 +745,6 @@
         <translation>field “%1” is not a date</translation>
     </message>
     <message>
-        <source>Эмулятор ККТ не запущен: в базе данных «%1» не читается запись «%2» (%3). Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.</source>
-        <translation>The emulated register has not started: in the database “%1” the record “%2” cannot be read (%3). The file is unchanged; the emulator can be reset to factory state in its settings.</translation>
-    </message>
-    <message>
         <source>запись ленты не является массивом из 5 элементов</source>
         <translation>a tape entry is not an array of 5 elements</translation>
     </message>
@@ -815,10 +815,6 @@
     <message>
         <source>строка чека с ценой %1 и количеством %2 недопустима</source>
         <translation>a receipt line with price %1 and quantity %2 is not allowed</translation>
-    </message>
-    <message>
-        <source>Эмулятор ККТ не запущен: база данных «%1» не читается (%2). Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.</source>
-        <translation>The emulated register has not started: the database “%1” cannot be read (%2). The file is unchanged; the emulator can be reset to factory state in its settings.</translation>
     </message>
     <message>
         <source>тип документа</source>
@@ -955,6 +951,30 @@
     <message>
         <source>теги поля «%1» обрываются на байте %2 из %3</source>
         <translation>the tags of field “%1” break off at byte %2 of %3</translation>
+    </message>
+    <message>
+        <source>в базе данных «%1» нет записи «%2». Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.</source>
+        <translation>the database “%1” has no record “%2”. The file is unchanged; the emulator can be reset to factory state in its settings.</translation>
+    </message>
+    <message>
+        <source>Эмулятор ККТ не запущен: </source>
+        <translation>The emulated register has not started: </translation>
+    </message>
+    <message>
+        <source>Эмулятор ККТ не выполнил команду: </source>
+        <translation>The emulated register did not carry out the command: </translation>
+    </message>
+    <message>
+        <source>Эмулятор ККТ не выполняет команды: </source>
+        <translation>The emulated register carries out no commands: </translation>
+    </message>
+    <message>
+        <source>в базе данных «%1» не читается запись «%2» (%3). Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.</source>
+        <translation>in the database “%1” the record “%2” cannot be read (%3). The file is unchanged; the emulator can be reset to factory state in its settings.</translation>
+    </message>
+    <message>
+        <source>база данных «%1» не читается (%2). Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.</source>
+        <translation>the database “%1” cannot be read (%2). The file is unchanged; the emulator can be reset to factory state in its settings.</translation>
     </message>
 </context>
 <context>
