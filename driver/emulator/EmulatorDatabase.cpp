@@ -242,7 +242,7 @@ OpenConnection &EmulatorDatabase::openConnection() const
     open->instance = FInstance;
     open->name = QStringLiteral("emulator-%1-%2").arg(FInstance).arg(CurrentThreadConnections.serial);
     open->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), open->name);
-    if (FAccess == Access::Writing) {
+    if (FAccess == Access::Writing || FAccess == Access::ReadingWithoutSharedMemory) {
         open->db.setDatabaseName(FPath);
         open->db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     } else {
@@ -274,6 +274,21 @@ OpenConnection &EmulatorDatabase::openConnection() const
                             .arg(FPath, reason));
     }
     OpenConnection &added = *CurrentThreadConnections.open.emplace_back(std::move(open));
+    // Set before the first read: SQLite then keeps the -wal's index in memory and never makes a -shm.
+    if (FAccess == Access::ReadingWithoutSharedMemory) {
+        QSqlQuery pragmas(added.db);
+        if (!pragmas.exec(QStringLiteral("PRAGMA query_only = 1"))
+            || !pragmas.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"))) {
+            const QString reason = pragmas.lastError().text();
+            pragmas.finish();
+            added.close();
+            CurrentThreadConnections.open.pop_back();
+            throw Exception(
+                QCoreApplication::translate("EmulatorStore", "Не удалось открыть базу данных эмулятора ККТ «%1»: %2")
+                    .arg(FPath, reason));
+        }
+    }
+    // It reads the schema: not before the pragmas above.
     QSqlQuery(added.db).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     // The constructor's connection reads the file before it may write; every one after the claim finds it the
     // register's, in WAL mode, and joins the process's hold on it.
@@ -353,8 +368,7 @@ void EmulatorDatabase::createSchema()
     (void)layout();
     // The mode bits decide: a process of root could write a file its owner made read-only.
     if (!(QFile::permissions(FPath) & QFileDevice::WriteOwner))
-        throw Exception(QCoreApplication::translate("EmulatorStore", "Нельзя записать базу данных эмулятора ККТ «%1»: %2")
-                            .arg(FPath, QCoreApplication::translate("EmulatorStore", "файл доступен только для чтения")));
+        throw readOnly();
     checkWritable(companions);
     // A file without the settings table reads as one without settings, until the claim adds it.
     SqlStatement settings(open->handle, QStringLiteral("SELECT COUNT(*) FROM main.sqlite_schema WHERE name = 'settings'"));
@@ -370,6 +384,8 @@ EmulatorDatabase::Access EmulatorDatabase::readingAccess(const StoreFileOwner::H
     if (companions.journalHoldsData()) {
         // The register's own file with a transaction a program did not finish (others are refused before): SQLite rolls
         // it back at the first read of a connection that may write, which every program must before it reads.
+        if (!(QFile::permissions(FPath) & QFileDevice::WriteOwner))
+            throw readOnly();
         reopen(Access::Writing);
         SqlStatement(openConnection().handle, QStringLiteral("SELECT COUNT(*) FROM sqlite_schema")).run();
         return Access::Reading;
@@ -381,21 +397,21 @@ EmulatorDatabase::Access EmulatorDatabase::readingAccess(const StoreFileOwner::H
             return Access::Reading;
         if (!companions.walHoldsData())
             return Access::FileAlone;
-        // Data in a -wal without its -shm: SQLite makes the -shm to read it. Only beside the register's own file, known
-        // by its stamp or by its tables in the file alone.
-        if (header.stamp != Stamp
-            && recognise(openConnection().handle, FPath, header) == Ownership::Empty)
-            throw Exception(QCoreApplication::translate("EmulatorStore",
-                                                        "Файл «%1» не известен как файл эмулятора ККТ: отметки эмулятора "
-                                                        "и его таблиц в нём нет, а журнал «%2» рядом с ним хранит данные, "
-                                                        "которые не прочитать, не создав рядом файл «%3». Файлы не "
-                                                        "изменены; укажите файл эмулятора или новый файл.")
-                                .arg(FPath, FPath + QStringLiteral("-wal"), FPath + QStringLiteral("-shm")));
-        return Access::Reading;
+        // Data in a -wal without its -shm, which any other connection would make to read it. One that locks the file
+        // for itself needs a descriptor it may write, which a file the user made read-only does not give.
+        if (!(QFile::permissions(FPath) & QFileDevice::WriteOwner))
+            throw readOnly();
+        return Access::ReadingWithoutSharedMemory;
     }
     // A file in rollback-journal mode is read under SQLite's locks and gets no journal for it; an empty -wal beside it
     // would be opened, and a -shm made for it.
     return companions.wal >= 0 ? Access::FileAlone : Access::Reading;
+}
+
+Exception EmulatorDatabase::readOnly() const
+{
+    return Exception(QCoreApplication::translate("EmulatorStore", "Нельзя записать базу данных эмулятора ККТ «%1»: %2")
+                         .arg(FPath, QCoreApplication::translate("EmulatorStore", "файл доступен только для чтения")));
 }
 
 void EmulatorDatabase::reopen(Access access)

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class Exception;
 class SqlStatement;
 struct OpenConnection;
 
@@ -92,12 +93,15 @@ public:
 
 private:
     // How the calling thread's connection opens the file: reading it alone (SQLite neither locks it nor looks at its
-    // journals, so it makes none), reading it with its journals, or writing.
-    enum class Access { FileAlone, Reading, Writing };
+    // journals, so it makes none), reading it with its journals, reading it with a -wal but no -shm (the index of the
+    // -wal in the connection's own memory, the file locked for the connection alone, no statement may write), or
+    // writing.
+    enum class Access { FileAlone, Reading, ReadingWithoutSharedMemory, Writing };
 
     void createSchema();
     Access readingAccess(const StoreFileOwner::Header &header, const StoreFileOwner::Companions &companions);
     void reopen(Access access);
+    Exception readOnly() const;
     void checkWritable(const StoreFileOwner::Companions &companions) const;
     void makePrivate() const;
     OpenConnection &openConnection() const;
