@@ -381,6 +381,9 @@ EmulatorDatabase::Access EmulatorDatabase::readingAccess(const StoreFileOwner::H
                                                          const StoreFileOwner::Companions &companions)
 {
     using namespace StoreFileOwner;
+    // An empty file holds nothing to read, and SQLite's first read of one deletes the journals beside it.
+    if (header.size == 0)
+        return Access::FileAlone;
     if (companions.journalHoldsData()) {
         // The register's own file with a transaction a program did not finish (others are refused before): SQLite rolls
         // it back at the first read of a connection that may write, which every program must before it reads.
@@ -404,8 +407,8 @@ EmulatorDatabase::Access EmulatorDatabase::readingAccess(const StoreFileOwner::H
         return Access::ReadingWithoutSharedMemory;
     }
     // A file in rollback-journal mode is read under SQLite's locks and gets no journal for it; an empty -wal beside it
-    // would be opened, and a -shm made for it.
-    return companions.wal >= 0 ? Access::FileAlone : Access::Reading;
+    // would be opened, and a -shm made for it, and an empty -journal might be deleted.
+    return companions.wal >= 0 || companions.journal >= 0 ? Access::FileAlone : Access::Reading;
 }
 
 Exception EmulatorDatabase::readOnly() const
