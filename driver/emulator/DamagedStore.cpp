@@ -112,6 +112,7 @@ void setAside(const QString &path, const QString &keptName)
     moveAside(path, keptName);
     QFile::remove(damageMarkName(path));
     EmulatorDatabase fresh(path);
+    fresh.claim(); // a new, empty file
     fresh.transaction([&](QSqlDatabase &) {
         for (const auto &[name, value] : settings)
             fresh.setSetting(name, value);

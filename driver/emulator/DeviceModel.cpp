@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QScopedValueRollback>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -42,46 +43,147 @@ DeviceModel::DeviceModel(EmulatorDatabase &database, const ModelProfile &profile
               {"norbix", &norbix},   {"legacyMemory", &legacyMemory},   {"dumpStream", &dumpStream},
               {"firmwareUpdate", &firmwareUpdate}, {"tape", &tape}}}
 {
+    if (!FDatabase.claimed()) {
+        load();
+        return;
+    }
     createSchema(FDatabase);
     // The first operation reads the stored device, or writes a new one into an empty file.
     operation({});
 }
 
+void DeviceModel::claimFile()
+{
+    if (FDatabase.claimed())
+        return;
+    FDatabase.claim();
+    createSchema(FDatabase);
+    // Reads only what another program wrote since the load; writes what the load found missing.
+    operation({});
+}
+
+void DeviceModel::load()
+{
+    QSqlDatabase db = FDatabase.connection();
+    readAsThisLayout(db);
+    FDatabase.beginRead();
+    const QScopedValueRollback inTransaction(FInTransaction, true);
+    try {
+        refresh(db, false);
+    } catch (...) {
+        FDatabase.rollback();
+        throw;
+    }
+    FDatabase.rollback();
+}
+
+void DeviceModel::readAsThisLayout(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    const auto inFile = [&](const QString &table) {
+        ensure(query.exec(QStringLiteral("SELECT COUNT(*) FROM main.sqlite_schema WHERE type = 'table' AND name = '%1'")
+                              .arg(table)),
+               query);
+        const bool found = query.next() && query.value(0).toInt() != 0;
+        query.finish();
+        return found;
+    };
+    // The tables of this layout, as createSchema makes them in a new file: made once in memory.
+    struct Table
+    {
+        QString name;
+        QString sql;
+    };
+    std::vector<Table> tables;
+    {
+        const QString name = QStringLiteral("emulator-layout-%1").arg(reinterpret_cast<quintptr>(&tables));
+        {
+            QSqlDatabase layout = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            layout.setDatabaseName(QStringLiteral(":memory:"));
+            if (!layout.open())
+                throw Exception(layout.lastError().text());
+            createTables(layout);
+            QSqlQuery made(layout);
+            ensure(made.exec(QStringLiteral("SELECT name, sql FROM sqlite_schema WHERE type = 'table'")), made);
+            while (made.next())
+                tables.push_back({made.value(0).toString(), made.value(1).toString()});
+            made.finish();
+            layout.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    // Records an earlier layout kept elsewhere read as createSchema moves them: parts from before they had versions
+    // at revision 0, the revision counter from its table of its own, the registers from rows per kind.
+    QStringList standIns;
+    if (inFile(QStringLiteral("device_state"))) {
+        ensure(query.exec(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('device_state', 'main') "
+                                         "WHERE name = 'version'")),
+               query);
+        const bool versions = query.next() && query.value(0).toInt() != 0;
+        query.finish();
+        const bool revisionTable = inFile(QStringLiteral("state_revision"));
+        if (!versions || revisionTable) {
+            QString view = QStringLiteral("CREATE TEMP VIEW device_state AS SELECT part, json, %1 AS version "
+                                          "FROM main.device_state")
+                               .arg(versions ? QStringLiteral("version") : QStringLiteral("0"));
+            if (revisionTable)
+                view += QStringLiteral(" UNION ALL SELECT 'revision', NULL, revision FROM "
+                                       "(SELECT revision FROM main.state_revision LIMIT 1) WHERE NOT EXISTS "
+                                       "(SELECT 1 FROM main.device_state WHERE part = 'revision')");
+            standIns << view;
+        }
+    }
+    const QStringList moved = Registers::readEarlierLayout(db);
+    standIns << moved;
+    for (const Table &table : tables) {
+        const bool replaced = std::any_of(standIns.begin(), standIns.end(), [&](const QString &standIn) {
+            return standIn.startsWith(QStringLiteral("CREATE TEMP VIEW %1 ").arg(table.name));
+        });
+        if (!replaced && !inFile(table.name))
+            standIns << QString(table.sql).replace(0, int(qstrlen("CREATE TABLE")), QStringLiteral("CREATE TEMP TABLE"));
+    }
+    for (const QString &standIn : standIns)
+        ensure(query.exec(standIn), query);
+}
+
 void DeviceModel::createSchema(EmulatorDatabase &database)
 {
-    database.transaction([](QSqlDatabase &db) {
-        QSqlQuery query(db);
-        ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS device_state (part TEXT PRIMARY KEY, json TEXT, "
-                                         "version INTEGER NOT NULL DEFAULT 0)")),
+    database.transaction([](QSqlDatabase &db) { createTables(db); });
+}
+
+void DeviceModel::createTables(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS device_state (part TEXT PRIMARY KEY, json TEXT, "
+                                     "version INTEGER NOT NULL DEFAULT 0)")),
+           query);
+    // A file from before parts had versions: every part counts as written at revision 0.
+    ensure(query.exec(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('device_state') WHERE name = 'version'")),
+           query);
+    if (query.next() && query.value(0).toInt() == 0)
+        ensure(query.exec(QStringLiteral("ALTER TABLE device_state ADD COLUMN version INTEGER NOT NULL DEFAULT 0")),
                query);
-        // A file from before parts had versions: every part counts as written at revision 0.
-        ensure(query.exec(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('device_state') WHERE name = 'version'")),
+    // The revision counter is a row of the state table, part 'revision' with the counter as its version, so
+    // that a write that stamps a part writes the counter in the same page. A file that kept it in a table of
+    // its own moves it over.
+    ensure(query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'state_revision'")), query);
+    const bool oldRevisionTable = query.next() && query.value(0).toInt() != 0;
+    query.finish(); // an unfinished read of the schema would lock a table that a migration below drops
+    if (oldRevisionTable) {
+        ensure(query.exec(QStringLiteral("INSERT INTO device_state (part, json, version) "
+                                         "SELECT 'revision', NULL, revision FROM state_revision WHERE true "
+                                         "ON CONFLICT(part) DO NOTHING")),
                query);
-        if (query.next() && query.value(0).toInt() == 0)
-            ensure(query.exec(QStringLiteral("ALTER TABLE device_state ADD COLUMN version INTEGER NOT NULL DEFAULT 0")),
-                   query);
-        // The revision counter is a row of the state table, part 'revision' with the counter as its version, so
-        // that a write that stamps a part writes the counter in the same page. A file that kept it in a table of
-        // its own moves it over.
-        ensure(query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'state_revision'")), query);
-        const bool oldRevisionTable = query.next() && query.value(0).toInt() != 0;
-        query.finish(); // an unfinished read of the schema would lock a table that a migration below drops
-        if (oldRevisionTable) {
-            ensure(query.exec(QStringLiteral("INSERT INTO device_state (part, json, version) "
-                                             "SELECT 'revision', NULL, revision FROM state_revision WHERE true "
-                                             "ON CONFLICT(part) DO NOTHING")),
-                   query);
-            ensure(query.exec(QStringLiteral("DROP TABLE state_revision")), query);
-        }
-        PaperTape::createSchema(db);
-        FiscalStorage::createSchema(db);
-        ReceiptModel::createSchema(db);
-        NotificationStore::createSchema(db);
-        PortLocks::createSchema(db);
-        PrintBuffer::createSchema(db);
-        DumpStream::createSchema(db);
-        Registers::createSchema(db);
-    });
+        ensure(query.exec(QStringLiteral("DROP TABLE state_revision")), query);
+    }
+    PaperTape::createSchema(db);
+    FiscalStorage::createSchema(db);
+    ReceiptModel::createSchema(db);
+    NotificationStore::createSchema(db);
+    PortLocks::createSchema(db);
+    PrintBuffer::createSchema(db);
+    DumpStream::createSchema(db);
+    Registers::createSchema(db);
 }
 
 std::optional<qint64> DeviceModel::readRevision() const

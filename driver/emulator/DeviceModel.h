@@ -43,7 +43,14 @@ struct ModelProfile;
 class DeviceModel final
 {
 public:
+    // Reads the stored device. On a database not claimed yet it only reads: tables an older file lacks read as empty,
+    // and records an older layout kept elsewhere read as this layout keeps them; claimFile() then writes. On a claimed
+    // one it also writes what the file lacks at once (its tables, the records added since, a new device in an empty
+    // file). Throws EStoredRecordError when a stored record cannot be read, having written nothing to an unclaimed file.
     DeviceModel(EmulatorDatabase &database, const ModelProfile &profile, QRandomGenerator &random);
+    // Once the device has loaded: claims the database (its first writes), then moves an older file to this layout and
+    // writes what the load found missing. Does nothing on a claimed database.
+    void claimFile();
 
     ShiftModel shift;
     ReceiptModel receipt;
@@ -99,6 +106,10 @@ private:
     };
 
     static void createSchema(EmulatorDatabase &database);
+    static void createTables(QSqlDatabase &db);
+    // On a connection that may not write the file: temporary stand-ins for what createSchema would add or move.
+    static void readAsThisLayout(QSqlDatabase &db);
+    void load();
     static void eraseRows(QSqlDatabase &db);
     // The revision counter; none when the file has no revision row.
     std::optional<qint64> readRevision() const;

@@ -336,8 +336,10 @@ void EmulatedRegister::openStore(const QString &path)
     FDatabase = std::make_unique<EmulatorDatabase>(path);
     FPortHolder = std::make_unique<PortLocks::Holder>(*FDatabase);
     loadSettings();
-    loadDeviceLine();
+    // Nothing is written to the file before the register's state has loaded from it.
     FModel = std::make_unique<DeviceModel>(*FDatabase, *FProfile, FRandom);
+    FModel->claimFile();
+    loadDeviceLine();
 }
 
 void EmulatedRegister::startNewFile(const QString &keptName)

@@ -5,7 +5,6 @@
 #include "driver/ThreadResources.h"
 #include "driver/emulator/SqlStatement.h"
 #include "driver/emulator/StoreFileLocks.h"
-#include "driver/emulator/StoreFileMarks.h"
 #include "driver/emulator/StoredRecord.h"
 
 #include <QCoreApplication>
@@ -16,15 +15,20 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <memory>
+#include <stdexcept>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+#include <fcntl.h>
+#include <unistd.h>
 
 // A statement's text is looked up on every call that runs it: its length and a few characters spread over it tell
 // the few dozen kept texts apart at a fraction of a full hash, and equal hashes are still compared whole.
@@ -110,6 +114,51 @@ struct ThreadConnections final
 
 thread_local ThreadConnections CurrentThreadConnections;
 
+// Written back in this program's layout, a newer file's records would lose what the newer one keeps in them.
+void checkLayout(const QString &path, qint64 layout)
+{
+    if (layout < 0)
+        throw StoredRecord::unreadableFile(
+            path, QCoreApplication::translate("EmulatorStore", "номер формата файла %1 меньше нуля").arg(layout));
+    if (layout > EmulatorDatabase::StoreLayout)
+        throw Exception(QCoreApplication::translate("EmulatorStore",
+                                                    "База данных эмулятора ККТ «%1» записана более новой версией "
+                                                    "программы (формат %2, эта версия читает форматы до %3). Файл не "
+                                                    "изменён; откройте его более новой версией программы или укажите "
+                                                    "другой файл.")
+                            .arg(path)
+                            .arg(layout)
+                            .arg(EmulatorDatabase::StoreLayout));
+}
+
+// The file a path names once every symbolic link on the way is followed, also when the last one points to no file.
+QString linkTarget(const QString &path)
+{
+    constexpr int MostLinks = 40; // as the system follows at most
+    QString target = QFileInfo(path).absoluteFilePath();
+    for (int link = 0; link < MostLinks && QFileInfo(target).isSymLink(); ++link)
+        target = QFileInfo(target).symLinkTarget();
+    const QString canonical = QFileInfo(target).canonicalFilePath();
+    return canonical.isEmpty() ? target : canonical;
+}
+
+// SQLite's name of the file for a connection that only reads: a URI, with the file's name escaped.
+QString readingName(const QString &path, bool fileAlone)
+{
+    return QStringLiteral("file:%1?%2")
+        .arg(QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/")),
+             fileAlone ? QStringLiteral("immutable=1") : QStringLiteral("mode=ro"));
+}
+
+// Whether this process may make files in the folder: SQLite makes the file's journals there.
+bool folderWritable(const QString &folder, int *error)
+{
+    if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0)
+        return true;
+    *error = errno;
+    return false;
+}
+
 } // namespace
 
 using StoredRecord::ensure;
@@ -128,13 +177,6 @@ EmulatorDatabase::EmulatorDatabase(QString path)
     : FPath(std::move(path)),
       FInstance(NextInstance.fetch_add(1))
 {
-    QDir().mkpath(QFileInfo(FPath).absolutePath());
-    // The file holds passwords: it is private from its first byte, and SQLite gives its -wal and -shm
-    // files the mode of the database file. An empty file is an empty database.
-    QFile file(FPath);
-    if (!file.exists())
-        file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.close();
     try {
         createSchema();
     } catch (...) {
@@ -200,8 +242,13 @@ OpenConnection &EmulatorDatabase::openConnection() const
     open->instance = FInstance;
     open->name = QStringLiteral("emulator-%1-%2").arg(FInstance).arg(CurrentThreadConnections.serial);
     open->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), open->name);
-    open->db.setDatabaseName(FPath);
-    open->db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (FAccess == Access::Writing || FAccess == Access::ReadingWithoutSharedMemory) {
+        open->db.setDatabaseName(FPath);
+        open->db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    } else {
+        open->db.setDatabaseName(readingName(FPath, FAccess == Access::FileAlone));
+        open->db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+    }
     open->locks = StoreFileLocks::join(FPath);
     if (!open->db.open()) {
         const QString reason = open->db.lastError().text();
@@ -227,13 +274,28 @@ OpenConnection &EmulatorDatabase::openConnection() const
                             .arg(FPath, reason));
     }
     OpenConnection &added = *CurrentThreadConnections.open.emplace_back(std::move(open));
+    // Set before the first read: SQLite then keeps the -wal's index in memory and never makes a -shm.
+    if (FAccess == Access::ReadingWithoutSharedMemory) {
+        QSqlQuery pragmas(added.db);
+        if (!pragmas.exec(QStringLiteral("PRAGMA query_only = 1"))
+            || !pragmas.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"))) {
+            const QString reason = pragmas.lastError().text();
+            pragmas.finish();
+            added.close();
+            CurrentThreadConnections.open.pop_back();
+            throw Exception(
+                QCoreApplication::translate("EmulatorStore", "Не удалось открыть базу данных эмулятора ККТ «%1»: %2")
+                    .arg(FPath, reason));
+        }
+    }
+    // It reads the schema: not before the pragmas above.
     QSqlQuery(added.db).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-    // The constructor's connection reads the file before it may write; every later one finds it the register's,
-    // in WAL mode, and joins the process's hold on it.
+    // The constructor's connection reads the file before it may write; every one after the claim finds it the
+    // register's, in WAL mode, and joins the process's hold on it.
     if (FRecognised) {
         try {
-            StoreFileMarks::checkPlace(FPath);
-            StoreFileMarks::checkMarked(added.handle, FPath);
+            StoreFileOwner::checkPlace(FPath);
+            StoreFileOwner::checkStamped(added.handle, FPath);
         } catch (...) {
             added.close();
             CurrentThreadConnections.open.pop_back();
@@ -272,33 +334,149 @@ SqlStatement &EmulatorDatabase::statement(const QSqlDatabase &db, const QString 
 
 void EmulatorDatabase::createSchema()
 {
+    using namespace StoreFileOwner;
+    // What is in the file's place and what lies beside it are read before SQLite opens the file: its first read of
+    // the file would roll back a journal left beside it, or delete one beside an empty file, and make a -wal and -shm
+    // beside a file in WAL mode.
+    checkPlace(FPath);
+    const QString file = linkTarget(FPath);
+    if (!QFileInfo::exists(file)) {
+        checkBeforeMaking(FPath, companionsOf(file));
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        // The file holds passwords: it is private from its first byte, and SQLite gives its -wal and -shm files the mode
+        // of the database file. An empty file is an empty database.
+        const int made = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                                S_IRUSR | S_IWUSR);
+        if (made < 0 && errno != EEXIST)
+            throw Exception(QCoreApplication::translate("EmulatorStore",
+                                                        "Не удалось создать файл базы данных эмулятора ККТ «%1» в "
+                                                        "папке «%2»: %3.")
+                                .arg(FPath, QFileInfo(file).absolutePath(), qt_error_string(errno)));
+        if (made >= 0)
+            ::close(made); // a new file, which no connection has open yet
+    }
+    FAccess = Access::FileAlone;
+    OpenConnection *open = &openConnection();
+    const Header header = readHeader(open->handle);
+    const Companions companions = companionsOf(file);
+    checkBeforeReading(FPath, header, companions);
+    if (header.stamp == Stamp)
+        checkLayout(FPath, header.layout);
+    reopen(readingAccess(header, companions));
+    open = &openConnection();
+    FOwnership = recognise(open->handle, FPath, header);
+    (void)layout();
+    // The mode bits decide: a process of root could write a file its owner made read-only.
+    if (!(QFile::permissions(FPath) & QFileDevice::WriteOwner))
+        throw readOnly();
+    checkWritable(companions);
+    // A file without the settings table reads as one without settings, until the claim adds it.
+    SqlStatement settings(open->handle, QStringLiteral("SELECT COUNT(*) FROM main.sqlite_schema WHERE name = 'settings'"));
+    if (settings.next() && settings.integer(0) == 0)
+        SqlStatement(open->handle, QStringLiteral("CREATE TEMP TABLE settings (name TEXT PRIMARY KEY, value)")).run();
+    FReadFile = identityOf(FPath);
+}
+
+EmulatorDatabase::Access EmulatorDatabase::readingAccess(const StoreFileOwner::Header &header,
+                                                         const StoreFileOwner::Companions &companions)
+{
+    using namespace StoreFileOwner;
+    // An empty file holds nothing to read, and SQLite's first read of one deletes the journals beside it.
+    if (header.size == 0)
+        return Access::FileAlone;
+    if (companions.journalHoldsData()) {
+        // The register's own file with a transaction a program did not finish (others are refused before): SQLite rolls
+        // it back at the first read of a connection that may write, which every program must before it reads.
+        if (!(QFile::permissions(FPath) & QFileDevice::WriteOwner))
+            throw readOnly();
+        reopen(Access::Writing);
+        SqlStatement(openConnection().handle, QStringLiteral("SELECT COUNT(*) FROM sqlite_schema")).run();
+        return Access::Reading;
+    }
+    if (header.walMode || companions.walHoldsData()) {
+        // With both journals there, SQLite reads through them and makes none; without data in the -wal, the file alone
+        // is the whole database.
+        if (companions.wal >= 0 && companions.sharedMemory)
+            return Access::Reading;
+        if (!companions.walHoldsData())
+            return Access::FileAlone;
+        // Data in a -wal without its -shm, which any other connection would make to read it. One that locks the file
+        // for itself needs a descriptor it may write, which a file the user made read-only does not give.
+        if (!(QFile::permissions(FPath) & QFileDevice::WriteOwner))
+            throw readOnly();
+        return Access::ReadingWithoutSharedMemory;
+    }
+    // A file in rollback-journal mode is read under SQLite's locks and gets no journal for it; an empty -wal beside it
+    // would be opened, and a -shm made for it, and an empty -journal might be deleted.
+    return companions.wal >= 0 || companions.journal >= 0 ? Access::FileAlone : Access::Reading;
+}
+
+Exception EmulatorDatabase::readOnly() const
+{
+    return Exception(QCoreApplication::translate("EmulatorStore", "Нельзя записать базу данных эмулятора ККТ «%1»: %2")
+                         .arg(FPath, QCoreApplication::translate("EmulatorStore", "файл доступен только для чтения")));
+}
+
+void EmulatorDatabase::reopen(Access access)
+{
+    if (access == FAccess)
+        return;
+    // Closed through SQLite, which keeps the descriptor open while another connection of the process holds a lock.
+    closeOwnConnection();
+    FAccess = access;
+}
+
+void EmulatorDatabase::checkWritable(const StoreFileOwner::Companions &companions) const
+{
+    // The claim makes the -wal and -shm beside the file (and a rollback journal to switch an older file to WAL).
+    const QString folder = QFileInfo(linkTarget(FPath)).absolutePath();
+    int error = 0;
+    if ((companions.wal < 0 || !companions.sharedMemory) && !folderWritable(folder, &error))
+        throw Exception(QCoreApplication::translate("EmulatorStore",
+                                                    "Нельзя записать базу данных эмулятора ККТ «%1»: в папку «%2» "
+                                                    "нельзя записывать (%3), а SQLite создаёт в ней журналы файла. "
+                                                    "Файл не изменён; разрешите запись в папку или укажите файл в "
+                                                    "другой папке.")
+                            .arg(FPath, folder, qt_error_string(error)));
+}
+
+void EmulatorDatabase::claim()
+{
+    if (FRecognised)
+        return;
     const auto unwritable = [this](const QString &reason) {
         return Exception(QCoreApplication::translate("EmulatorStore", "Нельзя записать базу данных эмулятора ККТ «%1»: %2")
                              .arg(FPath, reason));
     };
-    // What is in the file's place, whose the file is, and its layout are read before anything can write to it.
-    StoreFileMarks::checkPlace(FPath);
-    OpenConnection &open = openConnection();
-    const StoreFileMarks::Ownership ownership = StoreFileMarks::recognise(open.handle, FPath);
-    (void)layout();
+    reopen(Access::Writing);
+    // The file at the path is the one that was read: another may have taken its name meanwhile.
+    StoreFileOwner::checkPlace(FPath);
+    if (StoreFileOwner::identityOf(FPath) != FReadFile)
+        throw Exception(QCoreApplication::translate("EmulatorStore",
+                                                    "Файл базы данных эмулятора ККТ «%1» заменён другим, пока эмулятор "
+                                                    "его читал. Файл не изменён; перезапустите программу.")
+                            .arg(FPath));
     makePrivate();
-    // The mode bits decide, before any write: a process of root could write a file its owner made read-only.
-    if (QFileInfo::exists(FPath) && !(QFile::permissions(FPath) & QFileDevice::WriteOwner))
-        throw unwritable(QCoreApplication::translate("EmulatorStore", "файл доступен только для чтения"));
+    OpenConnection &open = openConnection();
     QSqlQuery query(open.db);
-    // The first write: a file or folder the program may not write fails here, and the message names it.
-    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
+    const auto fail = [&] {
         throwIfDamaged(query);
+        StoreFileOwner::Companions none;
+        checkWritable(none);
         throw unwritable(query.lastError().text());
+    };
+    if (FOwnership == StoreFileOwner::Ownership::Stamped) {
+        StoreFileOwner::checkStamped(open.handle, FPath);
+    } else if (!query.exec(QStringLiteral("PRAGMA application_id = %1").arg(StoreFileOwner::Stamp))) {
+        // Stamped first: in an empty or rollback-journal file the stamp lands in the file itself.
+        fail();
     }
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+        fail();
     const bool walMode = query.next() && query.value(0).toString() == QLatin1String("wal");
     query.finish();
-    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value)"))
-        || (ownership == StoreFileMarks::Ownership::Unmarked
-            && !query.exec(QStringLiteral("PRAGMA application_id = %1").arg(StoreFileMarks::ApplicationId)))) {
-        throwIfDamaged(query);
-        throw unwritable(query.lastError().text());
-    }
+    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value)")))
+        fail();
     // Locks held on a file in rollback-journal mode would keep every writer, this process too, from committing.
     if (walMode && open.locks)
         open.locks->hold();
@@ -311,19 +489,7 @@ int EmulatorDatabase::layout() const
     SqlStatement &query = statement(QStringLiteral("PRAGMA user_version"));
     int layout = 0;
     forEachRow(query, [&](const SqlStatement &row) { layout = static_cast<int>(row.integer(0)); });
-    if (layout < 0)
-        throw StoredRecord::unreadableFile(
-            FPath, QCoreApplication::translate("EmulatorStore", "номер формата файла %1 меньше нуля").arg(layout));
-    // Written back in this program's layout, its records would lose what the newer one keeps in them.
-    if (layout > StoreLayout)
-        throw Exception(QCoreApplication::translate("EmulatorStore",
-                                                    "База данных эмулятора ККТ «%1» записана более новой версией "
-                                                    "программы (формат %2, эта версия читает форматы до %3). Файл не "
-                                                    "изменён; откройте его более новой версией программы или укажите "
-                                                    "другой файл.")
-                            .arg(FPath)
-                            .arg(layout)
-                            .arg(StoreLayout));
+    checkLayout(FPath, layout);
     return layout;
 }
 
@@ -345,6 +511,9 @@ QVariant EmulatorDatabase::setting(const QString &name, const QVariant &fallback
 
 void EmulatorDatabase::setSetting(const QString &name, const QVariant &value)
 {
+    // Before the claim the settings may be a stand-in that the reading connection takes with it.
+    if (!FRecognised)
+        throw std::logic_error("A setting written to the emulator's database before the file was claimed");
     QSqlQuery query(connection());
     query.prepare(QStringLiteral("INSERT INTO settings (name, value) VALUES (?, ?) "
                                  "ON CONFLICT(name) DO UPDATE SET value = excluded.value"));

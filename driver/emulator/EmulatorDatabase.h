@@ -1,5 +1,7 @@
 #pragma once
 
+#include "driver/emulator/StoreFileOwner.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -7,23 +9,40 @@
 
 #include <functional>
 
+class Exception;
 class SqlStatement;
 struct OpenConnection;
 
 // The emulated register's persistent state: an SQLite file, so that every program that creates the
 // register sees the same device across runs. Each thread gets its own connection, as Qt Sql requires: it is
 // opened, used, closed and removed by that thread only.
+//
+// Nothing is written to the file, or beside it, before it is known to be the register's and its state is known to
+// load: the object first only reads (the constructor), and the file is claimed (its first writes) once the device
+// model has loaded from it.
 class EmulatorDatabase final
 {
 public:
     // The file in the user's data folder, or the one named by ZELFA_EMULATOR_DATABASE.
     static QString defaultPath();
 
+    // Looks at the file before anything is written to it or beside it: what is in its place, whose it is, its layout,
+    // and whether this program may write it. A path with no file gets an empty one, private from its first byte.
+    // Throws Exception, naming the file and why, for a file that is not the register's or that it may not write;
+    // EStoredFileError for a stamped file SQLite cannot read. The calling thread's connection then only reads, and a
+    // file without the settings table reads as one without settings.
     explicit EmulatorDatabase(QString path);
     // Closes the calling thread's connection only.
     ~EmulatorDatabase();
     EmulatorDatabase(const EmulatorDatabase &) = delete;
     EmulatorDatabase &operator=(const EmulatorDatabase &) = delete;
+
+    // The first writes, once the register's state has loaded from the file: makes the file private, stamps it, switches
+    // it to WAL and adds the settings table. The calling thread's reading connection is closed for it (statements
+    // prepared on it go too); every connection opened from then on writes. Throws Exception, naming the file or the
+    // folder and why, when it cannot write them.
+    void claim();
+    bool claimed() const { return FRecognised; }
 
     const QString &path() const { return FPath; }
     QSqlDatabase connection() const;
@@ -73,13 +92,27 @@ public:
     void rollback() noexcept;
 
 private:
+    // How the calling thread's connection opens the file: reading it alone (SQLite neither locks it nor looks at its
+    // journals, so it makes none), reading it with its journals, reading it with a -wal but no -shm (the index of the
+    // -wal in the connection's own memory, the file locked for the connection alone, no statement may write), or
+    // writing.
+    enum class Access { FileAlone, Reading, ReadingWithoutSharedMemory, Writing };
+
     void createSchema();
+    Access readingAccess(const StoreFileOwner::Header &header, const StoreFileOwner::Companions &companions);
+    void reopen(Access access);
+    Exception readOnly() const;
+    void checkWritable(const StoreFileOwner::Companions &companions) const;
     void makePrivate() const;
     OpenConnection &openConnection() const;
     void closeOwnConnection() noexcept;
 
     QString FPath;
     int FInstance;
-    // Set once the constructor has found the file the register's: later connections check its mark only.
+    Access FAccess = Access::FileAlone;
+    // What the constructor found, for the claim.
+    StoreFileOwner::Ownership FOwnership = StoreFileOwner::Ownership::Empty;
+    StoreFileOwner::Identity FReadFile;
+    // Set once the file is claimed: later connections check its stamp only.
     bool FRecognised = false;
 };

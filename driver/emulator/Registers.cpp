@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QSqlQuery>
+#include <QStringList>
 
 #include <algorithm>
 #include <limits>
@@ -570,6 +571,19 @@ void Registers::readOldRecord(const QJsonObject &json)
 
 static_assert(Registers::CashCount == Registers::OperationCount, "a stored row holds a cash and an operation register");
 
+namespace {
+
+// The rows of the earlier layout's table as the current one keeps them, one per number with both registers.
+QString earlierLayoutPairs()
+{
+    return QStringLiteral("SELECT c.number AS number, c.value AS cash, o.value AS operation FROM main.registers c "
+                          "JOIN main.registers o ON o.kind = '%2' AND o.number = c.number "
+                          "WHERE c.kind = '%1' AND typeof(c.number) = 'integer'")
+        .arg(CashKind, OperationKind);
+}
+
+} // namespace
+
 void Registers::createSchema(QSqlDatabase &db)
 {
     // A row per register number holds that number's cash and operation register. The 256 small rows fit one
@@ -585,13 +599,30 @@ void Registers::createSchema(QSqlDatabase &db)
     query.finish(); // an unfinished read of the schema would lock the table dropped below
     if (!earlierLayout)
         return;
-    StoredRecord::ensure(query.exec(QStringLiteral("INSERT OR REPLACE INTO register_values (number, cash, operation) "
-                                                   "SELECT c.number, c.value, o.value FROM registers c "
-                                                   "JOIN registers o ON o.kind = '%2' AND o.number = c.number "
-                                                   "WHERE c.kind = '%1' AND typeof(c.number) = 'integer'")
-                                        .arg(CashKind, OperationKind)),
-                         query);
+    StoredRecord::ensure(
+        query.exec(QStringLiteral("INSERT OR REPLACE INTO register_values (number, cash, operation) ") + earlierLayoutPairs()),
+        query);
     StoredRecord::ensure(query.exec(QStringLiteral("DROP TABLE registers")), query);
+}
+
+QStringList Registers::readEarlierLayout(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    StoredRecord::ensure(query.exec(QStringLiteral("SELECT name FROM main.sqlite_schema WHERE type = 'table' "
+                                                   "AND name IN ('registers', 'register_values')")),
+                         query);
+    QStringList tables;
+    while (query.next())
+        tables << query.value(0).toString();
+    if (!tables.contains(QLatin1String("registers")))
+        return {};
+    // As createSchema moves them: a pair replaces the row of its number.
+    QString rows = earlierLayoutPairs();
+    if (tables.contains(QLatin1String("register_values")))
+        rows += QStringLiteral(" UNION ALL SELECT number, cash, operation FROM main.register_values "
+                               "WHERE number NOT IN (SELECT number FROM (%1))")
+                    .arg(earlierLayoutPairs());
+    return {QStringLiteral("CREATE TEMP VIEW register_values AS ") + rows};
 }
 
 void Registers::clear(QSqlDatabase &db)

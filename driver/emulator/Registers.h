@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <bitset>
@@ -119,6 +120,9 @@ public:
     void saveRows(QSqlDatabase &db) override;
 
     static void createSchema(QSqlDatabase &db);
+    // On a connection that may not write the file: a temporary view that reads the registers of a file of the earlier
+    // layout as createSchema moves them, under the current table's name; none for a file of this layout.
+    static QStringList readEarlierLayout(QSqlDatabase &db);
     static void clear(QSqlDatabase &db);
 
 private:

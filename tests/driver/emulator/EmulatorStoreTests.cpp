@@ -2,7 +2,7 @@
 #include "driver/TagNumbers.h"
 #include "driver/TavrixLib_TLB.h"
 #include "driver/emulator/ResultCodes.h"
-#include "driver/emulator/StoreFileMarks.h"
+#include "driver/emulator/StoreFileOwner.h"
 #include "tests/support/RegisterAmounts.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/StoredDocuments.h"
@@ -1320,20 +1320,6 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"RevisionBelowZero", "revision", "UPDATE device_state SET version = -1 WHERE part = 'revision'"}),
     [](const ::testing::TestParamInfo<Damage> &info) { return std::string(info.param.what); });
 
-namespace {
-
-void replaceWithText(const QString &path)
-{
-    // The journal the register keeps beside the file belongs to the database the text replaces.
-    for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")})
-        QFile::remove(path + suffix);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_GT(file.write(QByteArray("Касса 1: смены и чеки\n").repeated(400)), 0);
-}
-
-} // namespace
-
 struct FileDamage
 {
     const char *what;
@@ -1409,7 +1395,6 @@ INSTANTIATE_TEST_SUITE_P(
         FileDamage{"RegisterRowsPageOverwritten",
                    [](const QString &path) { overwriteTablePage(path, "register_values"); },
                    "database disk image is malformed", true},
-        FileDamage{"NotADatabase", replaceWithText, "file is not a database", false},
         FileDamage{"LayoutBelowZero",
                    [](const QString &path) { execOnFile(path, {QStringLiteral("PRAGMA user_version = -1")}); },
                    "номер формата файла -1 меньше нуля", true},
@@ -2116,9 +2101,11 @@ TEST(EmulatorStoreFile, OpeningClearsTheGroupAndOtherBitsOnly)
         ASSERT_EQ(chmod(QFile::encodeName(fixture.databasePath() + QLatin1String(file.suffix)).constData(), file.before), 0)
             << file.suffix;
 
-    // The modes are set before the file is opened: whether a user other than root then may open it is not asked here.
+    // The modes are set as the file is claimed, before it is opened for writing: whether a user other than root then may
+    // open it is not asked here.
     try {
         EmulatorDatabase database(fixture.databasePath());
+        database.claim();
     } catch (const Exception &) {
     }
     for (const auto &file : files)
@@ -2150,7 +2137,7 @@ TEST(EmulatorStoreFile, AReadOnlyStoreIsRefusedAndLeftAsItWas)
     }
     EmulatedRegister::setDamagedStateQuestion({});
     EXPECT_EQ(fileBytes(path), before);
-    EXPECT_EQ(modeOf(path), 0400u);
+    EXPECT_EQ(modeOf(path), 0444u) << "a file refused is not made private either";
 }
 
 TEST(EmulatorStoreFile, AFileThatCannotBeOpenedIsNamedAndLeavesNoConnection)
@@ -2357,24 +2344,24 @@ TEST(EmulatorStoreFile, AFolderOrASecondNameInTheFilesPlaceIsRefusedAndSaysWhy)
     EXPECT_NO_THROW(fixture.createRegister()) << "one name again";
 }
 
-// Files of earlier releases carry no mark: the register knows them by its own tables, in their shapes, keeps
-// everything in them and marks them.
+// Files of earlier releases carry no stamp: the register knows them by its own tables, in their shapes, keeps
+// everything in them and stamps them.
 TEST(EmulatorStoreFile, AFileOfAnEarlierReleaseOpensAndIsMarked)
 {
     EmulatorFixture fixture;
     const QString path = fixture.databasePath();
     const auto applicationId = [&] { return numberOnFile(path, QStringLiteral("PRAGMA application_id")); };
-    // What the earliest start wrote before its first call: the settings table alone.
-    execOnFile(path, {QStringLiteral("CREATE TABLE settings (name TEXT PRIMARY KEY, value)"),
-                      QStringLiteral("INSERT INTO settings VALUES ('Timeout', 250)")});
+    // What an earlier release's start left when it never reached its first call (the wizard's device search): the
+    // settings table alone, empty.
+    execOnFile(path, {QStringLiteral("PRAGMA journal_mode=WAL"),
+                      QStringLiteral("CREATE TABLE settings (name TEXT PRIMARY KEY, value)")});
     {
         TZelfa driver(EmulatedRegister::create(fixture.options()));
-        EXPECT_EQ(driver.get_Timeout(), 250);
         ASSERT_EQ(registerFiscalStorage(driver), 0);
         ASSERT_EQ(driver.OpenSession(), 0);
         ASSERT_EQ(sellReceipt(driver, rub(8)), 0);
     }
-    EXPECT_EQ(applicationId(), StoreFileMarks::ApplicationId);
+    EXPECT_EQ(applicationId(), StoreFileOwner::Stamp);
 
     // A whole register as the previous release left it: the same tables, no mark.
     execOnFile(path, {QStringLiteral("PRAGMA application_id = 0")});
@@ -2383,7 +2370,7 @@ TEST(EmulatorStoreFile, AFileOfAnEarlierReleaseOpensAndIsMarked)
     TZelfa driver(EmulatedRegister::create(fixture.options()));
     EXPECT_EQ(sellReceipt(driver, rub(9)), 0) << driver.get_ResultCodeDescription().toStdString();
     EXPECT_EQ(driver.get_DocumentNumber(), documents + 1);
-    EXPECT_EQ(applicationId(), StoreFileMarks::ApplicationId);
+    EXPECT_EQ(applicationId(), StoreFileOwner::Stamp);
 }
 
 // A file a newer program wrote is refused before anything is written to it, and no reset is offered: it is sound.

@@ -188,6 +188,7 @@ TEST(SqlStatement, BindsReadsAndRecoversFromAFailedRun)
 {
     QTemporaryDir folder;
     EmulatorDatabase database(folder.filePath(QStringLiteral("store.sqlite")));
+    database.claim();
     database.statement(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT, data BLOB, n INTEGER NOT NULL)"))
         .run();
     SqlStatement &insert = database.statement(QStringLiteral("INSERT INTO t (id, name, data, n) VALUES (?, ?, ?, ?)"));
@@ -232,6 +233,7 @@ TEST(SqlStatement, ALockOfAnotherProgramIsNamedWithTheFile)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("store.sqlite"));
     EmulatorDatabase otherProgram(path);
+    otherProgram.claim();
     otherProgram.beginWrite();
     const QString expected = QStringLiteral("ККТ использует другая программа: база данных эмулятора ККТ «%1» занята. "
                                             "Повторите операцию позже.")

@@ -1,0 +1,307 @@
+#include "StoreFileOwner.h"
+
+#include "driver/Exceptions.h"
+#include "driver/emulator/SqlStatement.h"
+#include "driver/emulator/StoredRecord.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+#include <sys/stat.h>
+
+namespace {
+
+// A table the register has written in some release: its key columns in order, then every other column any
+// release gave it.
+struct KnownTable
+{
+    const char *name;
+    std::initializer_list<const char *> key;
+    std::initializer_list<const char *> others;
+};
+
+const KnownTable KnownTables[] = {
+    {"settings", {"name"}, {"value"}},
+    {"device_state", {"part"}, {"json", "version"}},
+    {"state_revision", {"id"}, {"revision"}},
+    {"registers", {"kind", "number"}, {"value"}},
+    {"register_values", {"number"}, {"cash", "operation"}},
+    {"receipt_items", {"position"}, {"json"}},
+    {"port_locks", {"port"}, {"pid", "process_start", "holder"}},
+    {"fn_documents", {"number"}, {"type", "date", "fiscal_sign", "session", "operation", "amount", "tlv"}},
+    {"ofd_tickets", {"document"}, {"date", "sign"}},
+    {"replaced_fn_documents",
+     {"fn", "number"},
+     {"type", "date", "fiscal_sign", "session", "operation", "amount", "tlv"}},
+    {"replaced_ofd_tickets", {"fn", "document"}, {"date", "sign"}},
+    {"dump_area", {}, {"bytes"}},
+    {"sd_card_files", {"file_type"}, {"blocks", "closed"}},
+    {"sd_card_blocks", {"file_type", "block"}, {"data"}},
+    {"print_buffer", {"seq"}, {"text", "font", "station", "printed"}},
+    {"tape", {"id"}, {"kind", "font", "count", "text", "station"}},
+    {"tape_moved", {"id"}, {"kind", "font", "count", "text", "station"}},
+    {"notifications", {"number"}, {"data"}},
+    {"archive_reading", {"position"}, {"document"}},
+};
+
+// Every release wrote these at its first start, before any call: a file that lacks one of them holds no register, though
+// its other tables may have the shapes of the register's (a table of name and value is common to many programs).
+const char *const EveryReleaseTables[] = {"settings", "device_state"};
+
+const KnownTable *knownTable(const QString &name)
+{
+    const auto found = std::find_if(std::begin(KnownTables), std::end(KnownTables),
+                                    [&](const KnownTable &table) { return name == QLatin1String(table.name); });
+    return found == std::end(KnownTables) ? nullptr : found;
+}
+
+Exception notTheRegisters(const QString &path, const QString &reason)
+{
+    return Exception(QCoreApplication::translate("EmulatorStore",
+                                                 "Файл «%1» — база данных другой программы, а не эмулятора ККТ: %2. "
+                                                 "Файл не изменён; укажите файл эмулятора или новый файл.")
+                         .arg(path, reason));
+}
+
+int applicationId(sqlite3 *db)
+{
+    SqlStatement query(db, QStringLiteral("PRAGMA application_id"));
+    return query.next() ? static_cast<int>(query.integer(0)) : 0;
+}
+
+// Throws when the table's columns are not one of the shapes the register gave it: its key in order, then only
+// columns of its own.
+void checkShape(sqlite3 *db, const QString &path, const KnownTable &table)
+{
+    SqlStatement columns(db, QStringLiteral("SELECT name, pk FROM pragma_table_info(?)"));
+    columns.bind(0, QString::fromLatin1(table.name));
+    int keyColumns = 0;
+    bool shaped = true;
+    while (columns.next()) {
+        const QString column = columns.text(0);
+        const qint64 keyPosition = columns.integer(1);
+        const auto matches = [&](const char *name) { return column == QLatin1String(name); };
+        if (keyPosition > 0) {
+            ++keyColumns;
+            shaped = shaped && keyPosition <= qint64(table.key.size()) && matches(table.key.begin()[keyPosition - 1]);
+        } else {
+            shaped = shaped && std::any_of(table.others.begin(), table.others.end(), matches);
+        }
+    }
+    if (!shaped || keyColumns != int(table.key.size()))
+        throw notTheRegisters(path, QCoreApplication::translate("EmulatorStore",
+                                                                "у таблицы «%1» не те столбцы, что хранит эмулятор")
+                                        .arg(QLatin1String(table.name)));
+}
+
+bool holdsRows(sqlite3 *db, const KnownTable &table)
+{
+    // The name is one of the register's own, never outside input.
+    SqlStatement rows(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM main.\"%1\")").arg(QLatin1String(table.name)));
+    return rows.next() && rows.integer(0) != 0;
+}
+
+// The tables of an unstamped file, each checked to be one the register writes, in one of its shapes; throws for any
+// other object.
+std::vector<const KnownTable *> registersTables(sqlite3 *db, const QString &path)
+{
+    SqlStatement objects(db, QStringLiteral("SELECT type, name FROM main.sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' "
+                                            "ESCAPE '\\' ORDER BY type = 'table' DESC, name"));
+    std::vector<const KnownTable *> tables;
+    while (objects.next()) {
+        const QString name = objects.text(1);
+        const KnownTable *table = objects.text(0) == QLatin1String("table") ? knownTable(name) : nullptr;
+        if (!table)
+            throw notTheRegisters(path, QCoreApplication::translate("EmulatorStore",
+                                                                    "эмулятор не хранит «%1»")
+                                            .arg(name));
+        tables.push_back(table);
+    }
+    for (const KnownTable *table : tables)
+        checkShape(db, path, *table);
+    return tables;
+}
+
+quint32 bigEndian32(const unsigned char *bytes)
+{
+    return (quint32(bytes[0]) << 24) | (quint32(bytes[1]) << 16) | (quint32(bytes[2]) << 8) | quint32(bytes[3]);
+}
+
+} // namespace
+
+namespace StoreFileOwner {
+
+void checkPlace(const QString &path)
+{
+    struct stat file{};
+    if (::stat(QFile::encodeName(path).constData(), &file) != 0) {
+        // A file that is not there yet is made by the register; anything else that stops the way there is named.
+        if (errno == ELOOP)
+            throw Exception(QCoreApplication::translate("EmulatorStore",
+                                                        "Путь к базе данных эмулятора ККТ «%1» ведёт по кругу "
+                                                        "символических ссылок; укажите путь к файлу.")
+                                .arg(path));
+        return;
+    }
+    if (S_ISDIR(file.st_mode))
+        throw Exception(QCoreApplication::translate("EmulatorStore",
+                                                    "На месте файла базы данных эмулятора ККТ «%1» находится папка; "
+                                                    "укажите путь к файлу.")
+                            .arg(path));
+    if (!S_ISREG(file.st_mode))
+        throw Exception(QCoreApplication::translate("EmulatorStore",
+                                                    "На месте файла базы данных эмулятора ККТ «%1» находится не "
+                                                    "обычный файл; укажите путь к файлу.")
+                            .arg(path));
+    if (file.st_nlink > 1)
+        throw Exception(QCoreApplication::translate("EmulatorStore",
+                                                    "Файл базы данных эмулятора ККТ «%1» известен под %2 именами "
+                                                    "(жёсткие ссылки): у каждого имени был бы свой журнал, и "
+                                                    "программы выдали бы одни и те же номера документов. Файл не "
+                                                    "изменён; оставьте у файла одно имя.")
+                            .arg(path)
+                            .arg(file.st_nlink));
+}
+
+Companions companionsOf(const QString &databaseFile)
+{
+    const auto size = [&](const char *suffix) -> qint64 {
+        struct stat file{};
+        return ::stat(QFile::encodeName(databaseFile + QLatin1String(suffix)).constData(), &file) == 0 ? file.st_size : -1;
+    };
+    Companions companions;
+    companions.wal = size("-wal");
+    companions.journal = size("-journal");
+    companions.sharedMemory = size("-shm") >= 0;
+    return companions;
+}
+
+Header readHeader(sqlite3 *db)
+{
+    Header header;
+    sqlite3_file *file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+        throwStoreFailure(db);
+    sqlite3_int64 size = 0;
+    if (file->pMethods->xFileSize(file, &size) != SQLITE_OK)
+        throwStoreFailure(db);
+    header.size = size;
+    unsigned char bytes[100] = {};
+    // A file shorter than the header reads as far as it goes, the rest as zeros.
+    const int read = file->pMethods->xRead(file, bytes, sizeof bytes, 0);
+    if (read != SQLITE_OK && read != SQLITE_IOERR_SHORT_READ)
+        throwStoreFailure(db);
+    static constexpr char SqliteHeader[] = "SQLite format 3";
+    header.sqlite = std::memcmp(bytes, SqliteHeader, sizeof SqliteHeader) == 0;
+    header.walMode = header.sqlite && bytes[18] == 2 && bytes[19] == 2;
+    header.stamp = header.sqlite ? qint32(bigEndian32(bytes + 68)) : 0;
+    header.layout = header.sqlite ? qint32(bigEndian32(bytes + 60)) : 0;
+    return header;
+}
+
+void checkBeforeMaking(const QString &path, const Companions &companions)
+{
+    const QString journal = companions.walHoldsData() ? path + QStringLiteral("-wal") : path + QStringLiteral("-journal");
+    if (companions.walHoldsData() || companions.journalHoldsData())
+        throw Exception(QCoreApplication::translate("EmulatorStore",
+                                                    "Файла базы данных эмулятора ККТ «%1» нет, а журнал «%2» на его "
+                                                    "месте хранит данные: это журнал базы данных другой программы. "
+                                                    "Журнал не изменён; укажите файл эмулятора или новый файл.")
+                            .arg(path, journal));
+}
+
+void checkBeforeReading(const QString &path, const Header &header, const Companions &companions)
+{
+    const QString wal = path + QStringLiteral("-wal");
+    const QString journal = path + QStringLiteral("-journal");
+    if (header.size == 0) {
+        // SQLite's first read of an empty file deletes a journal beside it: another program's data.
+        if (companions.walHoldsData() || companions.journalHoldsData())
+            throw notTheRegisters(path, QCoreApplication::translate("EmulatorStore",
+                                                                    "файл пуст, а журнал «%1» рядом с ним хранит "
+                                                                    "данные; журнал тоже не изменён")
+                                            .arg(companions.walHoldsData() ? wal : journal));
+        return;
+    }
+    if (!header.sqlite)
+        throw Exception(QCoreApplication::translate("EmulatorStore",
+                                                    "Файл «%1» — файл другой программы, а не эмулятора ККТ: это не "
+                                                    "база данных SQLite. Файл не изменён; укажите файл эмулятора или "
+                                                    "новый файл.")
+                            .arg(path));
+    if (header.stamp != Stamp && header.stamp != 0)
+        throw notTheRegisters(path, QCoreApplication::translate("EmulatorStore", "файл помечен другой программой "
+                                                                                 "(application_id %1)")
+                                        .arg(header.stamp));
+    // SQLite's first read would roll the unfinished transaction back into the file and delete its journal: only the
+    // register's own file, and only one this program can read, lets it.
+    if (companions.journalHoldsData() && header.stamp != Stamp)
+        throw notTheRegisters(path, QCoreApplication::translate("EmulatorStore",
+                                                                "в журнале «%1» рядом с ним незавершённая запись "
+                                                                "программы, а отметки эмулятора в файле нет; журнал "
+                                                                "тоже не изменён")
+                                        .arg(journal));
+}
+
+Ownership recognise(sqlite3 *db, const QString &path, const Header &header)
+{
+    try {
+        const int stamp = applicationId(db);
+        if (stamp == Stamp)
+            return Ownership::Stamped;
+        if (stamp != 0)
+            throw notTheRegisters(path, QCoreApplication::translate("EmulatorStore", "файл помечен другой программой "
+                                                                                     "(application_id %1)")
+                                            .arg(stamp));
+        const std::vector<const KnownTable *> tables = registersTables(db, path);
+        for (const char *required : EveryReleaseTables) {
+            if (std::find(tables.begin(), tables.end(), knownTable(QLatin1String(required))) != tables.end())
+                continue;
+            // Tables of the register's shapes that hold nothing lose nothing: a start of an earlier release that never
+            // reached its first call (a device search of the wizard) left such a file.
+            if (std::none_of(tables.begin(), tables.end(), [&](const KnownTable *table) { return holdsRows(db, *table); }))
+                return Ownership::Empty;
+            throw notTheRegisters(path, QCoreApplication::translate("EmulatorStore",
+                                                                    "в нём нет таблицы «%1», которую пишет эмулятор")
+                                            .arg(QLatin1String(required)));
+        }
+        return Ownership::Unstamped;
+    } catch (const EStoredFileError &) {
+        // A stamped file SQLite cannot read is the register's, damaged; an unstamped one says nothing of whose it is.
+        if (header.stamp == Stamp)
+            throw;
+        throw Exception(QCoreApplication::translate("EmulatorStore",
+                                                    "Файл «%1» не известен как файл эмулятора ККТ: отметки эмулятора "
+                                                    "в нём нет, а SQLite не читает его (%2). Файл не изменён; укажите "
+                                                    "файл эмулятора или новый файл.")
+                            .arg(path, QString::fromUtf8(sqlite3_errmsg(db))));
+    }
+}
+
+void checkStamped(sqlite3 *db, const QString &path)
+{
+    if (applicationId(db) != Stamp)
+        throw Exception(QCoreApplication::translate("EmulatorStore",
+                                                    "Файл базы данных эмулятора ККТ «%1» заменён файлом без его "
+                                                    "отметки после того, как эмулятор его открыл. Файл не изменён; "
+                                                    "перезапустите программу.")
+                            .arg(path));
+}
+
+Identity identityOf(const QString &path)
+{
+    struct stat file{};
+    if (::stat(QFile::encodeName(path).constData(), &file) != 0)
+        return {};
+    return {file.st_dev, file.st_ino};
+}
+
+} // namespace StoreFileOwner

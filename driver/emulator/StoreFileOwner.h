@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+
+#include <sys/types.h>
+
+struct sqlite3;
+
+// Whose the file at the register's path is, read before anything is written to it or beside it: another program's
+// file handed to the register (a mistyped path is enough) must come out as it went in, and so must its journals.
+//
+// A file is the register's by its owner stamp (SQLite's application_id, written into every file the register claims),
+// by holding nothing (an empty file, or a database without a row, with no journal beside it that holds data), or by the
+// state tables every earlier release wrote, in their shapes. Everything else is another program's.
+namespace StoreFileOwner {
+
+// The owner stamp of every file this program claims: "ZELR" as SQLite's application_id.
+constexpr int Stamp = 0x5A454C52;
+
+// Throws Exception, naming the path, when what is there is no single regular file: a loop of symbolic links, a folder
+// or a device, or a file known under two names, which SQLite would give two journals.
+void checkPlace(const QString &path);
+
+// The journals SQLite keeps beside a database, named after its full name with every link resolved; a size of -1 for
+// one that is not there.
+struct Companions
+{
+    qint64 wal = -1;
+    qint64 journal = -1;
+    bool sharedMemory = false;
+
+    bool walHoldsData() const { return wal > 0; }
+    bool journalHoldsData() const { return journal > 0; }
+};
+Companions companionsOf(const QString &databaseFile);
+
+// What the first 100 bytes of a database file say, read as they are on disk.
+struct Header
+{
+    qint64 size = 0;      // of the whole file
+    bool sqlite = false;  // begins with SQLite's 16-byte header text
+    bool walMode = false; // SQLite's read and write versions are both 2
+    qint64 stamp = 0;     // application_id
+    qint64 layout = 0;    // user_version
+};
+// Reads the header through a connection that has run no statement yet, on SQLite's own descriptor of the file: one of
+// ours, closed again, would drop the locks every connection of this process holds on it.
+Header readHeader(sqlite3 *db);
+
+// Throws Exception, naming the file and why, when its header and the journals beside it already say that the file is
+// not the register's, or that SQLite's first read would change it or them: no database, a journal with data beside a
+// file that holds none, another program's stamp, the unfinished transaction of a file without the stamp.
+void checkBeforeReading(const QString &path, const Header &header, const Companions &companions);
+// The same for a path with no file at all, before the register makes one there.
+void checkBeforeMaking(const QString &path, const Companions &companions);
+
+// Whether the open file is the register's, as above: by its stamp, by holding nothing, or by the tables every release
+// wrote. Throws Exception, naming the file and why, for any other database and for an unstamped one SQLite cannot
+// read; EStoredFileError when SQLite cannot read a stamped one (by its header on disk). Reads only.
+enum class Ownership { Stamped, Unstamped, Empty };
+Ownership recognise(sqlite3 *db, const QString &path, const Header &header);
+
+// Throws Exception when the file a connection opened does not carry the stamp: another file took the name since the
+// register first opened it.
+void checkStamped(sqlite3 *db, const QString &path);
+
+// The file at the path now, for telling whether another took its name; a device and inode of 0 when there is none.
+struct Identity
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const Identity &) const = default;
+};
+Identity identityOf(const QString &path);
+
+} // namespace StoreFileOwner
