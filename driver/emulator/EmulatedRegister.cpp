@@ -712,6 +712,10 @@ int32_t EmulatedRegister::run(ZelfaOperation operation)
                 // Nothing of the call was kept: no register or counter was carried past its range.
                 result = ResultCodes::AccumulationOverflow;
                 description = e.message();
+            } catch (const EStoredStateRefused &e) {
+                // Nothing of the call was kept: the stored state it needed stays as an earlier release left it.
+                result = ResultCodes::WrongOperation;
+                description = e.message();
             } catch (const std::exception &e) {
                 throw EDispatchError(DispatchResult::Fail, QString::fromUtf8(e.what()));
             }

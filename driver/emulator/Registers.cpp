@@ -566,20 +566,35 @@ void Registers::createSchema(QSqlDatabase &db)
     StoredRecord::ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS register_values (number INTEGER PRIMARY KEY, "
                                                    "cash INTEGER NOT NULL, operation INTEGER NOT NULL)")),
                          query);
-    // A file of the earlier layout keeps a row per register keyed by kind and number: the pairs move over. A
-    // number without both rows, or that is no integer, stays behind, so that the load counts it as lost.
-    StoredRecord::ensure(query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'registers'")), query);
-    const bool earlierLayout = query.next() && query.value(0).toInt() != 0;
-    query.finish(); // an unfinished read of the schema would lock the table dropped below
-    if (!earlierLayout)
-        return;
-    StoredRecord::ensure(query.exec(QStringLiteral("INSERT OR REPLACE INTO register_values (number, cash, operation) "
-                                                   "SELECT c.number, c.value, o.value FROM registers c "
-                                                   "JOIN registers o ON o.kind = '%2' AND o.number = c.number "
-                                                   "WHERE c.kind = '%1' AND typeof(c.number) = 'integer'")
-                                        .arg(CashKind, OperationKind)),
-                         query);
-    StoredRecord::ensure(query.exec(QStringLiteral("DROP TABLE registers")), query);
+    // Files of earlier layouts keep a row per register: keyed by kind and number in one table, or by number in a
+    // table per kind. The pairs move over. A number without both rows, or that is no integer, stays behind, so that
+    // the load counts it as lost.
+    const auto exists = [&](const char *table) {
+        StoredRecord::ensure(query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = '%1'")
+                                            .arg(QLatin1String(table))),
+                             query);
+        const bool found = query.next() && query.value(0).toInt() != 0;
+        query.finish(); // an unfinished read of the schema would lock the tables dropped below
+        return found;
+    };
+    if (exists("registers")) {
+        StoredRecord::ensure(query.exec(QStringLiteral("INSERT OR REPLACE INTO register_values (number, cash, operation) "
+                                                       "SELECT c.number, c.value, o.value FROM registers c "
+                                                       "JOIN registers o ON o.kind = '%2' AND o.number = c.number "
+                                                       "WHERE c.kind = '%1' AND typeof(c.number) = 'integer'")
+                                            .arg(CashKind, OperationKind)),
+                             query);
+        StoredRecord::ensure(query.exec(QStringLiteral("DROP TABLE registers")), query);
+    }
+    if (exists("cash_registers") && exists("operation_registers")) {
+        StoredRecord::ensure(query.exec(QStringLiteral("INSERT OR REPLACE INTO register_values (number, cash, operation) "
+                                                       "SELECT c.number, c.value, o.value FROM cash_registers c "
+                                                       "JOIN operation_registers o ON o.number = c.number "
+                                                       "WHERE typeof(c.number) = 'integer'")),
+                             query);
+        StoredRecord::ensure(query.exec(QStringLiteral("DROP TABLE cash_registers")), query);
+        StoredRecord::ensure(query.exec(QStringLiteral("DROP TABLE operation_registers")), query);
+    }
 }
 
 void Registers::clear(QSqlDatabase &db)
