@@ -200,8 +200,9 @@ QByteArray FiscalStorage::takeDocumentTags()
     // Tags kept by an earlier release that took control characters go into no document.
     if (const std::optional<QString> unprintable = unprintableTag(FDocumentTags))
         throw EStoredStateRefused(QCoreApplication::translate("Emulator",
-                                                              "Теги документа, сохранённые в базе данных эмулятора, не "
-                                                              "могут войти в документ (%1). Документ можно отменить, чек — аннулировать.")
+                                                              "Теги документа, сохранённые в базе данных эмулятора, "
+                                                              "не могут войти в документ (%1). Документ можно "
+                                                              "отменить, чек — аннулировать.")
                                       .arg(*unprintable));
     QByteArray tags = FDocumentTags;
     FDocumentTags.clear();
@@ -239,9 +240,9 @@ std::optional<QByteArray> FiscalStorage::takeComposite(int tag)
     // An earlier release let a composite grow past what a tag's length carries.
     if (FComposite.size() > RegisterLimits::MaxTagLength)
         throw EStoredStateRefused(QCoreApplication::translate("Emulator",
-                                                              "Составной тег %1 из %2 байт, сохранённый в базе данных "
-                                                              "эмулятора, длиннее %3 байт, которые вмещает тег. Его можно "
-                                                              "начать заново (FNBeginSTLVTag).")
+                                                              "Составной тег %1 из %2 байт, сохранённый в базе "
+                                                              "данных эмулятора, длиннее %3 байт, которые вмещает "
+                                                              "тег. Его можно начать заново (FNBeginSTLVTag).")
                                       .arg(FCompositeTag)
                                       .arg(FComposite.size())
                                       .arg(RegisterLimits::MaxTagLength));

@@ -69,7 +69,8 @@ std::optional<QString> lineFault(const ReceiptItem &item)
             .arg(item.paymentTypeSign)
             .arg(item.paymentItemSign);
     if (roundQuantity(item.quantity, quantityDecimals(true)) != item.quantity)
-        return QCoreApplication::translate("Emulator", "количество %1 точнее, чем хранит ККТ").arg(quantityText(item.quantity));
+        return QCoreApplication::translate("Emulator", "количество %1 точнее, чем хранит ККТ")
+            .arg(quantityText(item.quantity));
     if (!wholeKopecks(item.price) || !wholeKopecks(item.amount))
         return QCoreApplication::translate("Emulator", "цена %1 или сумма %2 не в целых копейках")
             .arg(amountText(item.price), amountText(item.amount));
@@ -136,8 +137,8 @@ void ReceiptModel::checkUsable() const
 {
     if (!FStoredFault.isEmpty())
         throw EStoredStateRefused(QCoreApplication::translate("Emulator",
-                                                              "Чек, сохранённый в базе данных эмулятора, нельзя дополнить "
-                                                              "или закрыть: %1. Чек можно аннулировать.")
+                                                              "Чек, сохранённый в базе данных эмулятора, нельзя "
+                                                              "дополнить или закрыть: %1. Чек можно аннулировать.")
                                       .arg(FStoredFault));
 }
 
@@ -216,9 +217,11 @@ void ReceiptModel::sumStoredItems()
     const bool departmentsWithin = std::all_of(FDepartmentTotals.begin(), FDepartmentTotals.end(),
                                                [](Currency total) { return withinReceipt(total); });
     if (!FTotalKnown || !withinReceipt(FItemsTotal) || !departmentsWithin)
-        FStoredFault = QCoreApplication::translate("Emulator", "итог строк чека или его отдела вне диапазона %1").arg(range);
+        FStoredFault =
+            QCoreApplication::translate("Emulator", "итог строк чека или его отдела вне диапазона %1").arg(range);
     else if (*subtotal < Currency())
-        FStoredFault = QCoreApplication::translate("Emulator", "промежуточный итог чека %1 ниже нуля").arg(amountText(*subtotal));
+        FStoredFault =
+            QCoreApplication::translate("Emulator", "промежуточный итог чека %1 ниже нуля").arg(amountText(*subtotal));
     else if (!withinReceipt(subtotal))
         FStoredFault = QCoreApplication::translate("Emulator", "промежуточный итог чека %1 вне диапазона %2")
                            .arg(amountText(*subtotal), range);
@@ -276,7 +279,8 @@ ReceiptItem ReceiptModel::itemFromJson(const QJsonObject &o)
     // below zero, and an earlier release took a price, an amount or a byte field beyond today's bounds (sumStoredItems
     // names them). No release took a price below zero or a quantity outside (0, MaxItemQuantity].
     const auto anyInteger = [&](const char *key) {
-        return static_cast<int>(integer(o, key, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+        using Limits = std::numeric_limits<int32_t>;
+        return static_cast<int>(integer(o, key, Limits::min(), Limits::max()));
     };
     ReceiptItem item{text(o, "name"),
                      money(o, "price", Currency(), AnyAmount),

@@ -570,9 +570,10 @@ void Registers::createSchema(QSqlDatabase &db)
     // table per kind. The pairs move over. A number without both rows, or that is no integer, stays behind, so that
     // the load counts it as lost.
     const auto exists = [&](const char *table) {
-        StoredRecord::ensure(query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = '%1'")
-                                            .arg(QLatin1String(table))),
-                             query);
+        StoredRecord::ensure(
+            query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = '%1'")
+                           .arg(QLatin1String(table))),
+            query);
         const bool found = query.next() && query.value(0).toInt() != 0;
         query.finish(); // an unfinished read of the schema would lock the tables dropped below
         return found;

@@ -131,7 +131,8 @@ void require(Control &c, const char *name)
 void registerStorage(Control &c)
 {
     c.putText("INN", QString::fromLatin1(Inn));
-    c.putText("KKTRegistrationNumber", GenerateRNM(QStringLiteral("1"), QString::fromLatin1(Inn), QString::fromLatin1(KktSerial)));
+    c.putText("KKTRegistrationNumber",
+              GenerateRNM(QStringLiteral("1"), QString::fromLatin1(Inn), QString::fromLatin1(KktSerial)));
     c.putInt("TaxType", 1);
     c.putInt("WorkMode", 0);
     require(c, "FNBuildRegistrationReport");
@@ -211,8 +212,10 @@ QJsonObject reading(Control &c)
         }
         return QJsonObject{{"answered", number}, {"held", held}};
     };
-    state.insert("cash", registers("GetCashReg", [&] { return QJsonValue(scaledText(c.getMoney("ContentsOfCashRegister"))); }, true));
-    state.insert("operations", registers("GetOperationReg", [&] { return QJsonValue(c.getInt("ContentsOfOperationRegister")); }, false));
+    const auto cash = [&] { return QJsonValue(scaledText(c.getMoney("ContentsOfCashRegister"))); };
+    const auto count = [&] { return QJsonValue(c.getInt("ContentsOfOperationRegister")); };
+    state.insert("cash", registers("GetCashReg", cash, true));
+    state.insert("operations", registers("GetOperationReg", count, false));
     QJsonArray documents;
     const int last = state.value("documentNumber").toInt();
     for (int number = 1; number <= last; ++number) {
@@ -450,7 +453,7 @@ int writeCases(const QString &folder, const QString &commit)
                 const QJsonObject state = reading(control);
                 json.insert("state", state);
                 if (!each.reached(state))
-                    refused = Refused{"the state read back", 0, "the release kept another state than the case is after"};
+                    refused = Refused{{}, 0, "the release kept another state than the case is after"};
             }
             control.close();
         } catch (const Exception &e) {
@@ -460,13 +463,17 @@ int writeCases(const QString &folder, const QString &commit)
             continue;
         }
         if (refused) {
-            std::printf("%-30s not written: %s answered %d (%s)\n", each.name, refused->call.c_str(), refused->result,
-                        refused->description.c_str());
+            if (refused->call.empty())
+                std::printf("%-30s not written: %s\n", each.name, refused->description.c_str());
+            else
+                std::printf("%-30s not written: %s answered %d (%s)\n", each.name, refused->call.c_str(),
+                            refused->result, refused->description.c_str());
             removeFile(path);
             continue;
         }
         const bool folded = foldBack(path);
-        const bool whole = folded && !QFile::exists(path + QLatin1String("-wal")) && !QFile::exists(path + QLatin1String("-shm"));
+        const bool whole = folded && !QFile::exists(path + QLatin1String("-wal"))
+                           && !QFile::exists(path + QLatin1String("-shm"));
         if (!whole) {
             std::fprintf(stderr, "%s: the -wal or -shm stayed after the register closed\n", each.name);
             ++failures;
@@ -546,10 +553,19 @@ int probe(const QString &folder)
          }},
         {"Sale named with TAB", [](Control &c) { item(c, QStringLiteral("A\tB"), rub(1)); c.call("Sale"); }},
         {"Sale of quantity -1", [](Control &c) { item(c, QStringLiteral("A"), rub(1), -1.0); c.call("Sale"); }},
-        {"Sale of quantity 0.0000001", [](Control &c) { item(c, QStringLiteral("A"), rub(1), 0.0000001); c.call("Sale"); }},
+        {"Sale of quantity 0.0000001", [](Control &c) {
+             item(c, QStringLiteral("A"), rub(1), 0.0000001);
+             c.call("Sale");
+         }},
         {"Sale of price -1", [](Control &c) { item(c, QStringLiteral("A"), rub(-1)); c.call("Sale"); }},
-        {"Sale of price 99.9999", [](Control &c) { item(c, QStringLiteral("A"), Currency::fromScaled(999999)); c.call("Sale"); }},
-        {"Sale of price 0.01 x 0.333", [](Control &c) { item(c, QStringLiteral("A"), rub(0, 1), 0.333); c.call("Sale"); }},
+        {"Sale of price 99.9999", [](Control &c) {
+             item(c, QStringLiteral("A"), Currency::fromScaled(999999));
+             c.call("Sale");
+         }},
+        {"Sale of price 0.01 x 0.333", [](Control &c) {
+             item(c, QStringLiteral("A"), rub(0, 1), 0.333);
+             c.call("Sale");
+         }},
         {"FNOperation Summ1 99.9999", [](Control &c) {
              c.putInt("CheckType", 1);
              item(c, QStringLiteral("A"), Currency::fromScaled(999999));
@@ -566,7 +582,10 @@ int probe(const QString &folder)
              c.call("FNOperation");
              c.putBool("Summ1Enabled", false);
          }},
-        {"Sale of quantity 1.0000001", [](Control &c) { item(c, QStringLiteral("A"), rub(1), 1.0000001); c.call("Sale"); }},
+        {"Sale of quantity 1.0000001", [](Control &c) {
+             item(c, QStringLiteral("A"), rub(1), 1.0000001);
+             c.call("Sale");
+         }},
         {"Sale of quantity 0.0005", [](Control &c) { item(c, QStringLiteral("A"), rub(1), 0.0005); c.call("Sale"); }},
         {"Storno 15 of a receipt of 10", [](Control &c) { item(c, QStringLiteral("A"), rub(15)); c.call("Storno"); }},
         {"Storno 15 in department 2 of 10 each in 1 and 2", [](Control &c) {
@@ -577,11 +596,28 @@ int probe(const QString &folder)
              c.putInt("Department", 2);
              c.call("Storno");
          }},
-        {"Sale named outside code page 866", [](Control &c) { item(c, QStringLiteral("A\u20acB"), rub(1)); c.call("Sale"); }},
-        {"Sale of tax group 256", [](Control &c) { item(c, QStringLiteral("A"), rub(1)); c.putInt("Tax1", 256); c.call("Sale"); }},
-        {"Sale in department 17", [](Control &c) { item(c, QStringLiteral("A"), rub(1)); c.putInt("Department", 17); c.call("Sale"); }},
-        {"Sale of price 20 000 000 000", [](Control &c) { item(c, QStringLiteral("A"), rub(20000000000LL)); c.call("Sale"); }},
-        {"Sale of 9999999 at 1 000 000 000", [](Control &c) { item(c, QStringLiteral("A"), rub(1000000000LL), 9999999.0); c.call("Sale"); }},
+        {"Sale named outside code page 866", [](Control &c) {
+             item(c, QStringLiteral("A\u20acB"), rub(1));
+             c.call("Sale");
+         }},
+        {"Sale of tax group 256", [](Control &c) {
+             item(c, QStringLiteral("A"), rub(1));
+             c.putInt("Tax1", 256);
+             c.call("Sale");
+         }},
+        {"Sale in department 17", [](Control &c) {
+             item(c, QStringLiteral("A"), rub(1));
+             c.putInt("Department", 17);
+             c.call("Sale");
+         }},
+        {"Sale of price 20 000 000 000", [](Control &c) {
+             item(c, QStringLiteral("A"), rub(20000000000LL));
+             c.call("Sale");
+         }},
+        {"Sale of 9999999 at 1 000 000 000", [](Control &c) {
+             item(c, QStringLiteral("A"), rub(1000000000LL), 9999999.0);
+             c.call("Sale");
+         }},
         {"FNOperation of payment signs 300", [](Control &c) {
              c.putInt("CheckType", 1);
              item(c, QStringLiteral("A"), rub(1));

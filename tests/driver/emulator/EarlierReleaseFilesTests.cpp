@@ -60,7 +60,8 @@ std::vector<EarlierReleaseFile> earlierReleaseFiles(bool receiptOpen = false)
     std::vector<EarlierReleaseFile> files;
     const QDir folder(EarlierReleasesFolder);
     for (const QString &release : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        for (const QFileInfo &file : QDir(folder.filePath(release)).entryInfoList({QStringLiteral("*.sqlite")}, QDir::Files, QDir::Name))
+        for (const QFileInfo &file :
+             QDir(folder.filePath(release)).entryInfoList({QStringLiteral("*.sqlite")}, QDir::Files, QDir::Name))
             if (!receiptOpen || writtenBeside(file.filePath()).value("state").toObject().contains("subtotal"))
                 files.push_back({release.toStdString(), file.completeBaseName().toStdString()});
     return files;
@@ -107,9 +108,8 @@ class EarlierReleaseFileOpens : public ::testing::TestWithParam<EarlierReleaseFi
 protected:
     void SetUp() override
     {
-        const QString base = EarlierReleasesFolder + QStringLiteral("/%1/%2").arg(QString::fromStdString(GetParam().release),
-                                                                               QString::fromStdString(GetParam().caseName));
-        source = base + QStringLiteral(".sqlite");
+        source = EarlierReleasesFolder + QStringLiteral("/%1/%2.sqlite").arg(QString::fromStdString(GetParam().release),
+                                                                             QString::fromStdString(GetParam().caseName));
         written = writtenBeside(source);
         state = written.value("state").toObject();
         ASSERT_FALSE(state.isEmpty()) << "no state read by the release beside " << source.toStdString();
@@ -151,6 +151,16 @@ class EarlierReleaseReceipt : public EarlierReleaseFileOpens
 std::string whatItAnswered(TZelfa &driver)
 {
     return driver.get_ResultCodeDescription().toStdString();
+}
+
+// The last call's description names what is wrong in these words.
+::testing::AssertionResult itsAnswerNames(TZelfa &driver, const char *names)
+{
+    const QString description = driver.get_ResultCodeDescription();
+    if (description.contains(QString::fromUtf8(names)))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the answer \"" << description.toStdString() << "\" does not name \"" << names
+                                         << '"';
 }
 
 void expectRegistersAsRead(TZelfa &driver, const QJsonObject &registers, bool cash)
@@ -254,16 +264,17 @@ TEST_P(EarlierReleaseReceipt, ClosesOrNamesWhatIsWrong)
     if (refused && refused->composite) {
         driver->put_TagNumber(1223);
         EXPECT_NE(driver->FNSendSTLVTag(), 0);
-        EXPECT_TRUE(driver->get_ResultCodeDescription().contains(QString::fromUtf8(refused->names))) << whatItAnswered(*driver);
+        EXPECT_TRUE(itsAnswerNames(*driver, refused->names));
     }
     // Paid in whole kopecks, as a command carries them; a receipt refused is paid nothing.
     const Currency subtotal = amountRead(state.value("subtotal"));
     const int64_t kopeck = Currency::Scale / 100;
-    const Currency paid = Currency::fromScaled(refused && !refused->composite ? 0 : (subtotal.scaled() + kopeck - 1) / kopeck * kopeck);
-    const int32_t closed = payInCash(*driver, paid);
-    if (refused && !refused->composite) {
+    const bool closeRefused = refused && !refused->composite;
+    const int32_t closed =
+        payInCash(*driver, Currency::fromScaled(closeRefused ? 0 : (subtotal.scaled() + kopeck - 1) / kopeck * kopeck));
+    if (closeRefused) {
         EXPECT_EQ(closed, 94);
-        EXPECT_TRUE(driver->get_ResultCodeDescription().contains(QString::fromUtf8(refused->names))) << whatItAnswered(*driver);
+        EXPECT_TRUE(itsAnswerNames(*driver, refused->names));
         ASSERT_EQ(driver->FNGetStatus(), 0);
         EXPECT_EQ(driver->get_DocumentNumber(), documents);
         ASSERT_EQ(driver->CheckSubTotal(), 0) << whatItAnswered(*driver);
@@ -371,16 +382,16 @@ TEST_P(StoredStateOfAnEarlierRelease, LoadsAndIsRefusedWhereItWouldBeUsed)
     } catch (const Exception &e) {
         FAIL() << "the file did not open: " << e.message().toStdString();
     }
-    const QString names = QString::fromUtf8(GetParam().names);
+    const char *names = GetParam().names;
     if (GetParam().use == EarlierState::Use::Composite) {
         driver->put_TagNumber(1223);
         EXPECT_NE(driver->FNSendSTLVTag(), 0);
-        EXPECT_TRUE(driver->get_ResultCodeDescription().contains(names)) << whatItAnswered(*driver);
+        EXPECT_TRUE(itsAnswerNames(*driver, names));
         ASSERT_EQ(payInCash(*driver, rub(12)), 0) << whatItAnswered(*driver);
         return;
     }
     EXPECT_EQ(payInCash(*driver, rub(12)), 94);
-    EXPECT_TRUE(driver->get_ResultCodeDescription().contains(names)) << whatItAnswered(*driver);
+    EXPECT_TRUE(itsAnswerNames(*driver, names));
     if (GetParam().use == EarlierState::Use::Receipt) {
         // Nor may the receipt grow.
         driver->put_StringForPrinting(QStringLiteral("Товар"));
@@ -388,7 +399,7 @@ TEST_P(StoredStateOfAnEarlierRelease, LoadsAndIsRefusedWhereItWouldBeUsed)
         driver->put_Quantity(1);
         driver->put_Department(1);
         EXPECT_EQ(driver->Sale(), 94);
-        EXPECT_TRUE(driver->get_ResultCodeDescription().contains(names)) << whatItAnswered(*driver);
+        EXPECT_TRUE(itsAnswerNames(*driver, names));
     }
     ASSERT_EQ(driver->FNGetStatus(), 0);
     EXPECT_EQ(driver->get_DocumentNumber(), documents);
@@ -400,39 +411,47 @@ INSTANTIATE_TEST_SUITE_P(
     EarlierReleases, StoredStateOfAnEarlierRelease,
     ::testing::Values(
         EarlierState{"LinePriceOfTheLargestInteger",
-                     "UPDATE receipt_items SET json = json_set(json, '$.price', '9223372036854775807') WHERE position = 0",
-                     EarlierState::Use::Receipt, "строка 1: цена 922337203685477.5807 при количестве 1 не принимается ККТ"},
+                     "UPDATE receipt_items SET json = json_set(json, '$.price', '9223372036854775807') "
+                     "WHERE position = 0",
+                     EarlierState::Use::Receipt,
+                     "строка 1: цена 922337203685477.5807 при количестве 1 не принимается ККТ"},
         EarlierState{"LineAmountPastSixBytes",
                      "UPDATE receipt_items SET json = json_set(json, '$.amount', '28147497671065600') WHERE position = 0",
                      EarlierState::Use::Receipt, "итог строк чека или его отдела вне диапазона 0..2814749767106.55"},
         EarlierState{"LinesTotalPastTheMoneyType",
-                     "UPDATE receipt_items SET json = json_set(json, '$.amount', '9223372036854775800')", EarlierState::Use::Receipt,
-                     "итог строк чека или его отдела вне диапазона"},
-        EarlierState{"LineTaxPastOneByte", "UPDATE receipt_items SET json = json_set(json, '$.tax', 256) WHERE position = 0",
+                     "UPDATE receipt_items SET json = json_set(json, '$.amount', '9223372036854775800')",
+                     EarlierState::Use::Receipt, "итог строк чека или его отдела вне диапазона"},
+        EarlierState{"LineTaxPastOneByte",
+                     "UPDATE receipt_items SET json = json_set(json, '$.tax', 256) WHERE position = 0",
                      EarlierState::Use::Receipt, "налог 256 или признаки расчёта 4 и 1 не умещаются в байт"},
-        EarlierState{"LineAmountOfTenthsOfKopecks",
-                     "UPDATE receipt_items SET json = json_set(json, '$.amount', '19999') WHERE position = 1", EarlierState::Use::Receipt,
-                     "строка 2: цена 2.00 или сумма 1.9999 не в целых копейках"},
+        EarlierState{"LineAmountOfHundredthsOfKopecks",
+                     "UPDATE receipt_items SET json = json_set(json, '$.amount', '19999') WHERE position = 1",
+                     EarlierState::Use::Receipt, "строка 2: цена 2.00 или сумма 1.9999 не в целых копейках"},
         EarlierState{"LineQuantityOfTenToTheMinus300",
-                     "UPDATE device_state SET json = json_set(json, '$.items[0].quantity', 1e-300) WHERE part = 'receipt'",
+                     "UPDATE device_state SET json = json_set(json, '$.items[0].quantity', 1e-300) "
+                     "WHERE part = 'receipt'",
                      EarlierState::Use::Receipt, "количество 1e-300 точнее, чем хранит ККТ"},
         EarlierState{"LineRowNameWithAnEscape",
-                     "UPDATE receipt_items SET json = json_set(json, '$.name', 'Хлеб' || char(27)) WHERE position = 0", EarlierState::Use::Receipt,
-                     "строка 1: название: Символ U+001B в позиции 5 не печатается ККТ"},
+                     "UPDATE receipt_items SET json = json_set(json, '$.name', 'Хлеб' || char(27)) WHERE position = 0",
+                     EarlierState::Use::Receipt, "строка 1: название: Символ U+001B в позиции 5 не печатается ККТ"},
         EarlierState{"LineTagWithControlCharacters",
-                     "UPDATE device_state SET json = json_set(json, '$.items[0].tags', 'a8040300411b07') WHERE part = 'receipt'",
+                     "UPDATE device_state SET json = json_set(json, '$.items[0].tags', 'a8040300411b07') "
+                     "WHERE part = 'receipt'",
                      EarlierState::Use::Receipt, "тег 1192: Символ U+001B в позиции 2 не печатается ККТ"},
         EarlierState{"DiscountsAtTheSixByteBound",
-                     "UPDATE device_state SET json = json_set(json, '$.discounts', '28147497671065500') WHERE part = 'receipt'",
+                     "UPDATE device_state SET json = json_set(json, '$.discounts', '28147497671065500') "
+                     "WHERE part = 'receipt'",
                      EarlierState::Use::Receipt, "промежуточный итог чека -2814749767094.55 ниже нуля"},
         EarlierState{"DiscountOfAHundredthOfAKopeck",
-                     "UPDATE device_state SET json = json_set(json, '$.discounts', '1') WHERE part = 'receipt'", EarlierState::Use::Receipt,
-                     "скидки 0.0001 или надбавки 0.00 не в целых копейках"},
+                     "UPDATE device_state SET json = json_set(json, '$.discounts', '1') WHERE part = 'receipt'",
+                     EarlierState::Use::Receipt, "скидки 0.0001 или надбавки 0.00 не в целых копейках"},
         EarlierState{"DocumentTagWithControlCharacters",
-                     "UPDATE device_state SET json = json_set(json, '$.documentTags', 'a8040300411b07') WHERE part = 'fiscal'",
-                     EarlierState::Use::Document, "не могут войти в документ (тег 1192: Символ U+001B в позиции 2 не печатается ККТ"},
-        EarlierState{"CompositeMemberWithControlCharacters",
-                     "UPDATE device_state SET json = json_set(json, '$.compositeTag', 1223, '$.composite', 'a8040300411b07') "
+                     "UPDATE device_state SET json = json_set(json, '$.documentTags', 'a8040300411b07') "
                      "WHERE part = 'fiscal'",
+                     EarlierState::Use::Document,
+                     "не могут войти в документ (тег 1192: Символ U+001B в позиции 2 не печатается ККТ"},
+        EarlierState{"CompositeMemberWithControlCharacters",
+                     "UPDATE device_state SET json = json_set(json, '$.compositeTag', 1223, "
+                     "'$.composite', 'a8040300411b07') WHERE part = 'fiscal'",
                      EarlierState::Use::Composite, "Символ U+001B в позиции 2 не печатается ККТ"}),
     [](const ::testing::TestParamInfo<EarlierState> &info) { return std::string(info.param.what); });
