@@ -633,6 +633,16 @@ int probe(const QString &folder)
              c.call("FNOperation");
              c.putBool("Summ1Enabled", false);
          }},
+        {"CloseCheck of 9999999 at 1 000 000 000", [](Control &c) {
+             c.call("CancelCheck");
+             item(c, QStringLiteral("A"), rub(1000000000LL), 9999999.0);
+             c.call("Sale");
+             closeWith(c, Currency::fromScaled(7766269631452254720LL));
+             c.putInt("RegisterNumber", 92);
+             c.call("GetCashReg");
+             std::printf("%-40s register 92 holds %s\n", "",
+                         scaledText(c.getMoney("ContentsOfCashRegister")).toUtf8().constData());
+         }},
         {"Discount 0.0001", [](Control &c) { c.putMoney("Summ1", Currency::fromScaled(1)); c.call("Discount"); }},
         {"Charge 0.0001", [](Control &c) { c.putMoney("Summ1", Currency::fromScaled(1)); c.call("Charge"); }},
     };
@@ -646,7 +656,11 @@ int probe(const QString &folder)
             std::printf("%-40s setup refused: %s %d\n", p.what, r.call.c_str(), r.result);
             continue;
         }
-        p.call(c);
+        try {
+            p.call(c);
+        } catch (const Refused &r) {
+            std::printf("%-40s %s refused: %d\n", p.what, r.call.c_str(), r.result);
+        }
         const QString last = c.calls().last().toString();
         std::printf("%-40s %s\n", p.what, last.toUtf8().constData());
         const bool taken = c.lastResult() == 0;
