@@ -732,6 +732,10 @@ int32_t EmulatedRegister::run(ZelfaOperation operation)
                     description += QLatin1Char(' ')
                                    + QCoreApplication::translate("Emulator", "Открыт чек: чтобы закрыть смену, сначала "
                                                                              "аннулируйте его.");
+            } catch (const EStoredStateRefused &e) {
+                // Nothing of the call was kept: the stored state it needed stays as an earlier release left it.
+                result = ResultCodes::WrongOperation;
+                description = e.message();
             } catch (const std::exception &e) {
                 const EDispatchError failure(DispatchResult::Fail, QString::fromUtf8(e.what()));
                 recordFailedCall(FProps, context, failure);

@@ -197,10 +197,23 @@ void FiscalStorage::addDocumentTags(const QByteArray &tlv)
 
 QByteArray FiscalStorage::takeDocumentTags()
 {
+    // Tags kept by an earlier release that took control characters go into no document.
+    if (const std::optional<QString> unprintable = unprintableTag(FDocumentTags))
+        throw EStoredStateRefused(QCoreApplication::translate("Emulator",
+                                                              "Теги документа, сохранённые в базе данных эмулятора, "
+                                                              "не могут войти в документ (%1). Документ можно "
+                                                              "отменить, чек — аннулировать.")
+                                      .arg(*unprintable));
     QByteArray tags = FDocumentTags;
     FDocumentTags.clear();
     touch();
     return tags;
+}
+
+void FiscalStorage::dropDocumentTags()
+{
+    FDocumentTags.clear();
+    touch();
 }
 
 void FiscalStorage::beginComposite(int tag)
@@ -224,6 +237,15 @@ std::optional<QByteArray> FiscalStorage::takeComposite(int tag)
 {
     if (FCompositeTag == 0 || FCompositeTag != tag)
         return std::nullopt;
+    // An earlier release let a composite grow past what a tag's length carries.
+    if (FComposite.size() > RegisterLimits::MaxTagLength)
+        throw EStoredStateRefused(QCoreApplication::translate("Emulator",
+                                                              "Составной тег %1 из %2 байт, сохранённый в базе "
+                                                              "данных эмулятора, длиннее %3 байт, которые вмещает "
+                                                              "тег. Его можно начать заново (FNBeginSTLVTag).")
+                                      .arg(FCompositeTag)
+                                      .arg(FComposite.size())
+                                      .arg(RegisterLimits::MaxTagLength));
     QByteArray result = Tlv::encode(static_cast<uint16_t>(tag), FComposite);
     FCompositeTag = 0;
     FComposite.clear();
@@ -482,11 +504,12 @@ void FiscalStorage::fromJson(const QJsonObject &json)
     FDocumentTags = hex(json, "documentTags");
     FCompositeTag = static_cast<int>(integer(json, "compositeTag", 0, RegisterLimits::MaxTag));
     FComposite = hex(json, "composite");
-    // Kept only by the calls that check them: whole tags of printable text, and a composite's members only while
-    // one is being built, no more than its length carries.
+    // Every release kept whole tags, and a composite's members only while one is being built. Text with control
+    // characters and a composite past a tag's length were taken by earlier releases: they load, and the calls that
+    // would put them into a document refuse them (takeDocumentTags, takeComposite).
     checkStoredTags(FDocumentTags, "documentTags");
     checkStoredTags(FComposite, "composite");
-    if ((FCompositeTag == 0 && !FComposite.isEmpty()) || FComposite.size() > RegisterLimits::MaxTagLength)
+    if (FCompositeTag == 0 && !FComposite.isEmpty())
         throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "составной тег %1 из %2 байт недопустим")
                                      .arg(FCompositeTag)
                                      .arg(FComposite.size()));

@@ -106,11 +106,17 @@ public:
     // Tags sent for the document being built, in order; taken by the next stored document. Whatever call
     // brought them, their text is checked as typed text is (EUnprintableText) before any is kept.
     void addDocumentTags(const QByteArray &tlv);
+    // The tags for the document being stored; throws EStoredStateRefused, nothing taken, for stored tags whose text
+    // the register cannot print (an earlier release kept them).
     QByteArray takeDocumentTags();
+    // Drops the tags of a document that is cancelled, whatever they hold.
+    void dropDocumentTags();
     // A composite tag being built (FNBeginSTLVTag, FNAddTag, then a send of the same tag); its members are
     // checked as the document's tags are.
     void beginComposite(int tag);
     bool addToComposite(const QByteArray &tlv);
+    // The composite as one tag; nothing when none of that number is being built. Throws EStoredStateRefused for a
+    // stored composite past a tag's length.
     std::optional<QByteArray> takeComposite(int tag);
 
     // Numbers the document, signs it and keeps it; returns the stored document. Throws EAccumulationOverflow,

@@ -34,6 +34,7 @@ int32_t stornoDiscountOrCharge(OperationContext &ctx, bool isDiscount)
     if (amount <= Currency())
         return ResultCodes::InvalidParameters;
     ReceiptModel &receipt = model(ctx).receipt;
+    receipt.checkUsable();
     // A charge taken back may not leave the subtotal below zero, after the discounts given.
     if (amount > (isDiscount ? receipt.discounts() : receipt.charges()) || (!isDiscount && amount > receipt.total()))
         return ResultCodes::WrongOperation;

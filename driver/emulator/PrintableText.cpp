@@ -32,18 +32,3 @@ void checkPrintable(const QString &text)
                                .arg(codePoint(c), shown)
                                .arg(at + 1));
 }
-
-void checkStoredPrintable(const QString &text, const char *field)
-{
-    try {
-        checkPrintable(text);
-    } catch (const EUnprintableText &e) {
-        throw unprintableStoredField(field, e);
-    }
-}
-
-EStoredRecordError unprintableStoredField(const char *field, const EUnprintableText &error)
-{
-    return EStoredRecordError(
-        QCoreApplication::translate("EmulatorStore", "поле «%1»: %2").arg(QString::fromUtf8(field), error.message()));
-}

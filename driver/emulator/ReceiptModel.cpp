@@ -8,11 +8,13 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QLocale>
 #include <QSqlQuery>
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <span>
 
 namespace {
@@ -32,6 +34,52 @@ std::optional<Currency> receiptSubtotal(Currency items, Currency discounts, Curr
 {
     const std::optional<Currency> total = items.checkedAdd(charges);
     return total ? total->checkedAdd(-discounts) : std::nullopt;
+}
+
+// Any amount the money type holds: what earlier releases' calls stored in a line, a discount or a charge, without
+// the bounds later releases added.
+constexpr Currency AnyAmount = Currency::fromScaled(std::numeric_limits<int64_t>::max());
+
+bool wholeKopecks(Currency amount)
+{
+    return amount.scaled() % RegisterLimits::ScaledPerKopeck == 0;
+}
+
+// An amount as the messages show it: kopecks, or all four decimals of one that is not whole kopecks.
+QString amountText(Currency amount)
+{
+    return amount.toString(wholeKopecks(amount) ? 2 : 4);
+}
+
+QString quantityText(double quantity)
+{
+    return QString::number(quantity, 'g', QLocale::FloatingPointShortest);
+}
+
+// Why a stored line would be refused by this release's calls, if it would.
+std::optional<QString> lineFault(const ReceiptItem &item)
+{
+    const auto isByte = [](int value) { return value >= 0 && value <= RegisterLimits::MaxByte; };
+    if (!validItemTerms(item.price, item.quantity))
+        return QCoreApplication::translate("Emulator", "цена %1 при количестве %2 не принимается ККТ")
+            .arg(amountText(item.price), quantityText(item.quantity));
+    if (!isByte(item.tax) || !isByte(item.paymentTypeSign) || !isByte(item.paymentItemSign))
+        return QCoreApplication::translate("Emulator", "налог %1 или признаки расчёта %2 и %3 не умещаются в байт")
+            .arg(item.tax)
+            .arg(item.paymentTypeSign)
+            .arg(item.paymentItemSign);
+    if (roundQuantity(item.quantity, quantityDecimals(true)) != item.quantity)
+        return QCoreApplication::translate("Emulator", "количество %1 точнее, чем хранит ККТ")
+            .arg(quantityText(item.quantity));
+    if (!wholeKopecks(item.price) || !wholeKopecks(item.amount))
+        return QCoreApplication::translate("Emulator", "цена %1 или сумма %2 не в целых копейках")
+            .arg(amountText(item.price), amountText(item.amount));
+    try {
+        checkPrintable(item.name);
+    } catch (const EUnprintableText &e) {
+        return QCoreApplication::translate("Emulator", "название: %1").arg(e.message());
+    }
+    return unprintableTag(item.tags);
 }
 
 } // namespace
@@ -85,8 +133,18 @@ void ReceiptModel::openNonFiscal()
     touch();
 }
 
+void ReceiptModel::checkUsable() const
+{
+    if (!FStoredFault.isEmpty())
+        throw EStoredStateRefused(QCoreApplication::translate("Emulator",
+                                                              "Чек, сохранённый в базе данных эмулятора, нельзя "
+                                                              "дополнить или закрыть: %1. Чек можно аннулировать.")
+                                      .arg(FStoredFault));
+}
+
 void ReceiptModel::addItem(ReceiptItem item)
 {
+    checkUsable();
     // The name goes into the fiscal document whole, line breaks included.
     checkPrintable(item.name);
     const std::optional<Currency> items = FItemsTotal.checkedAdd(item.amount);
@@ -98,6 +156,7 @@ void ReceiptModel::addItem(ReceiptItem item)
 
 void ReceiptModel::addDiscount(Currency amount)
 {
+    checkUsable();
     const Currency discounts = RegisterLimits::accumulated(FDiscounts, amount, RegisterLimits::MaxCash);
     if (!withinReceipt(receiptSubtotal(FItemsTotal, discounts, FCharges)))
         throw EAccumulationOverflow();
@@ -107,6 +166,7 @@ void ReceiptModel::addDiscount(Currency amount)
 
 void ReceiptModel::addCharge(Currency amount)
 {
+    checkUsable();
     const Currency charges = RegisterLimits::accumulated(FCharges, amount, RegisterLimits::MaxCash);
     if (!withinReceipt(receiptSubtotal(FItemsTotal, FDiscounts, charges)))
         throw EAccumulationOverflow();
@@ -128,21 +188,53 @@ bool ReceiptModel::addToTotals(const ReceiptItem &item)
 
 void ReceiptModel::sumStoredItems()
 {
+    // Earlier releases' calls took lines, discounts and charges that this release's refuse; such a receipt loads,
+    // and the calls that would add to it or close it name the first of them.
     FItemsTotal = Currency();
     FDepartmentTotals = {};
-    for (const ReceiptItem &item : FItems)
-        if (!addToTotals(item))
-            throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "итог чека вне диапазона 0..%1")
-                                         .arg(RegisterLimits::MaxCash.toString(2)));
-    // Discounts and charges were given against the subtotal, which no call takes below zero or past a receipt's total.
-    if (!withinReceipt(receiptSubtotal(FItemsTotal, FDiscounts, FCharges)))
-        throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "промежуточный итог чека вне диапазона 0..%1")
-                                     .arg(RegisterLimits::MaxCash.toString(2)));
+    FStoredFault.clear();
+    FTotalKnown = true;
+    for (std::size_t i = 0; i < FItems.size(); ++i) {
+        const ReceiptItem &item = FItems[i];
+        if (const std::optional<QString> fault = lineFault(item); fault && FStoredFault.isEmpty())
+            FStoredFault = QCoreApplication::translate("Emulator", "строка %1: %2").arg(i + 1).arg(*fault);
+        Currency &department = FDepartmentTotals[static_cast<std::size_t>(item.department - 1)];
+        const std::optional<Currency> items = FItemsTotal.checkedAdd(item.amount);
+        const std::optional<Currency> inDepartment = department.checkedAdd(item.amount);
+        if (!items || !inDepartment) {
+            FTotalKnown = false;
+            continue;
+        }
+        FItemsTotal = *items;
+        department = *inDepartment;
+    }
+    const std::optional<Currency> subtotal =
+        FTotalKnown ? receiptSubtotal(FItemsTotal, FDiscounts, FCharges) : std::nullopt;
+    FTotalKnown = subtotal.has_value();
+    if (!FStoredFault.isEmpty())
+        return;
+    const QString range = QStringLiteral("0..%1").arg(RegisterLimits::MaxCash.toString(2));
+    const bool departmentsWithin = std::all_of(FDepartmentTotals.begin(), FDepartmentTotals.end(),
+                                               [](Currency total) { return withinReceipt(total); });
+    if (!FTotalKnown || !withinReceipt(FItemsTotal) || !departmentsWithin)
+        FStoredFault =
+            QCoreApplication::translate("Emulator", "итог строк чека или его отдела вне диапазона %1").arg(range);
+    else if (*subtotal < Currency())
+        FStoredFault =
+            QCoreApplication::translate("Emulator", "промежуточный итог чека %1 ниже нуля").arg(amountText(*subtotal));
+    else if (!withinReceipt(subtotal))
+        FStoredFault = QCoreApplication::translate("Emulator", "промежуточный итог чека %1 вне диапазона %2")
+                           .arg(amountText(*subtotal), range);
+    else if (!wholeKopecks(FDiscounts) || !wholeKopecks(FCharges))
+        FStoredFault = QCoreApplication::translate("Emulator", "скидки %1 или надбавки %2 не в целых копейках")
+                           .arg(amountText(FDiscounts), amountText(FCharges));
 }
 
 void ReceiptModel::close()
 {
     touch();
+    FStoredFault.clear();
+    FTotalKnown = true;
     FRowItems = FCleanItems = 0;
     FDocument = Document::None;
     FCorrection = false;
@@ -157,6 +249,7 @@ bool ReceiptModel::addItemTags(const QByteArray &tlv)
 {
     if (FItems.empty())
         return false;
+    checkUsable();
     checkPrintableTags(tlv);
     FItems.back().tags.append(tlv);
     FCleanItems = std::min(FCleanItems, FItems.size() - 1);
@@ -182,24 +275,25 @@ QByteArray ReceiptModel::itemRecord(const ReceiptItem &item)
 ReceiptItem ReceiptModel::itemFromJson(const QJsonObject &o)
 {
     using namespace StoredRecord;
-    using RegisterLimits::MaxByte;
-    using RegisterLimits::MaxCash;
-    // The department indexes the per-department totals; a storno's amount is below zero.
+    // Read as any release's calls stored it: the department indexes the per-department totals, a storno's amount is
+    // below zero, and an earlier release took a price, an amount or a byte field beyond today's bounds (sumStoredItems
+    // names them). No release took a price below zero or a quantity outside (0, MaxItemQuantity].
+    const auto anyInteger = [&](const char *key) {
+        using Limits = std::numeric_limits<int32_t>;
+        return static_cast<int>(integer(o, key, Limits::min(), Limits::max()));
+    };
     ReceiptItem item{text(o, "name"),
-                     money(o, "price", Currency(), RegisterLimits::MaxCommandAmount),
+                     money(o, "price", Currency(), AnyAmount),
                      number(o, "quantity"),
-                     money(o, "amount", -MaxCash, MaxCash),
+                     money(o, "amount", -AnyAmount, AnyAmount),
                      static_cast<int>(integer(o, "department", 1, Departments)),
-                     static_cast<int>(integer(o, "tax", 0, MaxByte)),
-                     static_cast<int>(integer(o, "paymentTypeSign", 0, MaxByte)),
-                     static_cast<int>(integer(o, "paymentItemSign", 0, MaxByte)),
+                     anyInteger("tax"),
+                     anyInteger("paymentTypeSign"),
+                     anyInteger("paymentItemSign"),
                      hex(o, "tags")};
-    // The call kept the quantity rounded to the register's decimals: a quantity finer than any it keeps was never
-    // added, and would go into the fiscal document as nothing.
-    if (!validItem(item) || roundQuantity(item.quantity, quantityDecimals(true)) != item.quantity)
+    if (!(item.quantity > 0.0 && item.quantity <= MaxItemQuantity))
         throw EStoredRecordError(QCoreApplication::translate("EmulatorStore", "строка чека с ценой %1 и количеством %2 недопустима")
-                                     .arg(item.price.toString(2), QString::number(item.quantity, 'g', 17)));
-    checkStoredPrintable(item.name, "name");
+                                     .arg(amountText(item.price), quantityText(item.quantity)));
     checkStoredTags(item.tags, "tags");
     return item;
 }
@@ -228,8 +322,9 @@ void ReceiptModel::fromJson(const QJsonObject &json)
     FDocument = static_cast<Document>(integer(json, "document", 0, 2));
     FType = static_cast<ReceiptType>(integer(json, "type", 0, 3));
     FCorrection = boolean(json, "correction");
-    FDiscounts = money(json, "discounts", Currency(), RegisterLimits::MaxCash);
-    FCharges = money(json, "charges", Currency(), RegisterLimits::MaxCash);
+    // Earlier releases bounded them only by the receipt's total; the subtotal they make is checked with the lines.
+    FDiscounts = money(json, "discounts", Currency(), AnyAmount);
+    FCharges = money(json, "charges", Currency(), AnyAmount);
     FItems.clear();
     // The record's lines are the newest; the rows before them are read next. A record of an older file holds
     // either all its lines (no count) or none (all in rows, no array).

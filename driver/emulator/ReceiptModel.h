@@ -43,12 +43,24 @@ public:
     void close();
 
     // Each throws EAccumulationOverflow, with nothing changed, when a total of the receipt, or its subtotal after
-    // discounts and charges, would leave 0 to RegisterLimits::MaxCash.
+    // discounts and charges, would leave 0 to RegisterLimits::MaxCash; and EStoredStateRefused for a stored receipt
+    // that can only be cancelled (storedFault).
     void addItem(ReceiptItem item);
     void addDiscount(Currency amount);
     void addCharge(Currency amount);
     // Item tags go to the last item, their text checked as the document's tags are; false when the receipt has none.
     bool addItemTags(const QByteArray &tlv);
+
+    // What keeps the open receipt, as it was read from the store, from being added to or closed: a line, a total, a
+    // discount or a charge that an earlier release's calls took and this release's refuse (a subtotal below zero,
+    // an amount not in whole kopecks, text the register cannot print, a quantity finer than it keeps). Empty when
+    // nothing does; the receipt can then only be cancelled.
+    const QString &storedFault() const { return FStoredFault; }
+    // Throws EStoredStateRefused naming the stored fault, if there is one.
+    void checkUsable() const;
+    // Whether total() and the department totals hold the receipt's sums: false only for stored lines whose sum
+    // leaves what the money type holds.
+    bool totalKnown() const { return FTotalKnown; }
 
     const std::vector<ReceiptItem> &items() const { return FItems; }
     Currency itemsTotal() const { return FItemsTotal; }
@@ -66,8 +78,10 @@ public:
     static void createSchema(QSqlDatabase &db);
     static void clear(QSqlDatabase &db);
 
-    // A line's row as it is stored. A line read back passes the checks of a line being added: its terms (validItem),
-    // a quantity the register keeps, a printable name, and whole tags of printable text.
+    // A line's row as it is stored. A line read back holds what some release's calls stored: a price not below
+    // zero, a quantity above zero and up to the largest, a department 1-16, whole tags. Whether this release's calls
+    // take it (validItem, a quantity the register keeps, whole kopecks, printable text) is the receipt's stored
+    // fault, not damage.
     static QByteArray itemRecord(const ReceiptItem &item);
     static ReceiptItem itemFromJson(const QJsonObject &json);
 
@@ -80,7 +94,7 @@ private:
     bool newestOverflow() const;
     // Adds the line to the totals; false, with them unchanged, when one would leave what a receipt carries.
     bool addToTotals(const ReceiptItem &item);
-    // The totals of the lines read back; throws EStoredRecordError when they leave what a receipt carries.
+    // The totals of the lines read back, and the stored fault of the receipt they make.
     void sumStoredItems();
 
     Document FDocument = Document::None;
@@ -91,6 +105,8 @@ private:
     Currency FCharges;
     Currency FItemsTotal;
     std::array<Currency, 16> FDepartmentTotals{};
+    QString FStoredFault;
+    bool FTotalKnown = true;
     // Lines [0, FRowItems) are the table's first rows, of which [0, FCleanItems) are stored as they are in
     // memory; the lines after them are the record's.
     std::size_t FRowItems = 0;

@@ -217,6 +217,7 @@ int32_t stornoItem(OperationContext &ctx, uint16_t command, ReceiptItem item)
         return ResultCodes::InvalidParameters;
     // Nor may it take the subtotal below zero, after the discounts given.
     const ReceiptModel &receipt = model(ctx).receipt;
+    receipt.checkUsable();
     if (item.amount > receipt.totalsByDepartment()[static_cast<std::size_t>(item.department - 1)] || item.amount > receipt.total())
         return ResultCodes::WrongOperation;
     print(ctx, Texts::tr("СТОРНО ") + item.name);
@@ -243,6 +244,7 @@ int32_t discountOrCharge(OperationContext &ctx, bool isDiscount)
     if (amount <= Currency())
         return ResultCodes::InvalidParameters;
     ReceiptModel &receipt = model(ctx).receipt;
+    receipt.checkUsable();
     if (isDiscount && amount > receipt.total())
         return ResultCodes::WrongOperation;
     print(ctx, isDiscount ? Texts::tr("СКИДКА") : Texts::tr("НАДБАВКА"));
@@ -258,6 +260,9 @@ int32_t checkSubTotal(OperationContext &ctx)
 {
     if (const int32_t result = requireReceipt(ctx, Command::SubTotal))
         return result;
+    // A stored receipt whose subtotal is past this release's bounds still shows it.
+    if (!model(ctx).receipt.totalKnown())
+        model(ctx).receipt.checkUsable();
     ctx.props.set<ZelfaProperty::Summ1>(model(ctx).receipt.total());
     return ResultCodes::Ok;
 }
@@ -308,6 +313,7 @@ int32_t closeReceipt(OperationContext &ctx, const ReceiptClosing &closing)
         return result;
     DeviceModel &m = model(ctx);
     ReceiptModel &receipt = m.receipt;
+    receipt.checkUsable();
     if (receipt.items().empty())
         return ResultCodes::ZeroReceiptTotal;
     const double percent = closing.discountPercent;
@@ -401,7 +407,7 @@ int32_t cancelCheck(OperationContext &ctx, PasswordKind password)
     if (m.receipt.isReceiptOpen())
         m.registers.addCancelledReceipt();
     m.receipt.close();
-    m.fiscal.takeDocumentTags();
+    m.fiscal.dropDocumentTags();
     print(ctx, Texts::tr("ЧЕК АННУЛИРОВАН"));
     m.tape.cut(true);
     return ResultCodes::Ok;

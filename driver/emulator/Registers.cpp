@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace {
@@ -574,12 +575,51 @@ static_assert(Registers::CashCount == Registers::OperationCount, "a stored row h
 namespace {
 
 // The rows of the earlier layout's table as the current one keeps them, one per number with both registers.
-QString earlierLayoutPairs()
+// The layouts earlier releases kept the registers in, a row per register: keyed by kind and number in one table, or
+// by number in a table per kind. Each gives its (number, cash, operation) pairs as the rows of today's layout.
+struct EarlierLayout
 {
-    return QStringLiteral("SELECT c.number AS number, c.value AS cash, o.value AS operation FROM main.registers c "
-                          "JOIN main.registers o ON o.kind = '%2' AND o.number = c.number "
-                          "WHERE c.kind = '%1' AND typeof(c.number) = 'integer'")
-        .arg(CashKind, OperationKind);
+    QStringList tables;
+    QString pairs;
+};
+
+const std::array<EarlierLayout, 2> &earlierLayouts()
+{
+    static const std::array<EarlierLayout, 2> layouts{{
+        {{QStringLiteral("registers")},
+         QStringLiteral("SELECT c.number AS number, c.value AS cash, o.value AS operation FROM main.registers c "
+                        "JOIN main.registers o ON o.kind = '%2' AND o.number = c.number "
+                        "WHERE c.kind = '%1' AND typeof(c.number) = 'integer'")
+             .arg(CashKind, OperationKind)},
+        {{QStringLiteral("cash_registers"), QStringLiteral("operation_registers")},
+         QStringLiteral("SELECT c.number AS number, c.value AS cash, o.value AS operation FROM main.cash_registers c "
+                        "JOIN main.operation_registers o ON o.number = c.number WHERE typeof(c.number) = 'integer'")},
+    }};
+    return layouts;
+}
+
+// The tables of the main database among those the layouts name.
+QStringList tablesOfEarlierLayouts(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    StoredRecord::ensure(query.exec(QStringLiteral("SELECT name FROM main.sqlite_schema WHERE type = 'table' AND name "
+                                                   "IN ('registers', 'cash_registers', 'operation_registers', "
+                                                   "'register_values')")),
+                         query);
+    QStringList tables;
+    while (query.next())
+        tables << query.value(0).toString();
+    return tables;
+}
+
+// The pairs of every earlier layout the file holds; empty when it holds none.
+QString earlierLayoutPairs(const QStringList &tables)
+{
+    QStringList pairs;
+    for (const EarlierLayout &layout : earlierLayouts())
+        if (std::all_of(layout.tables.begin(), layout.tables.end(), [&](const QString &t) { return tables.contains(t); }))
+            pairs << layout.pairs;
+    return pairs.join(QStringLiteral(" UNION ALL "));
 }
 
 } // namespace
@@ -592,36 +632,32 @@ void Registers::createSchema(QSqlDatabase &db)
     StoredRecord::ensure(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS register_values (number INTEGER PRIMARY KEY, "
                                                    "cash INTEGER NOT NULL, operation INTEGER NOT NULL)")),
                          query);
-    // A file of the earlier layout keeps a row per register keyed by kind and number: the pairs move over. A
-    // number without both rows, or that is no integer, stays behind, so that the load counts it as lost.
-    StoredRecord::ensure(query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'registers'")), query);
-    const bool earlierLayout = query.next() && query.value(0).toInt() != 0;
-    query.finish(); // an unfinished read of the schema would lock the table dropped below
-    if (!earlierLayout)
+    // A file of an earlier layout: the pairs move over, and its tables go. A number without both rows, or that is no
+    // integer, stays behind, so that the load counts it as lost.
+    const QStringList tables = tablesOfEarlierLayouts(db);
+    const QString pairs = earlierLayoutPairs(tables);
+    if (pairs.isEmpty())
         return;
-    StoredRecord::ensure(
-        query.exec(QStringLiteral("INSERT OR REPLACE INTO register_values (number, cash, operation) ") + earlierLayoutPairs()),
-        query);
-    StoredRecord::ensure(query.exec(QStringLiteral("DROP TABLE registers")), query);
+    StoredRecord::ensure(query.exec(QStringLiteral("INSERT OR REPLACE INTO register_values (number, cash, operation) ") + pairs),
+                         query);
+    for (const EarlierLayout &layout : earlierLayouts())
+        for (const QString &table : layout.tables)
+            if (tables.contains(table))
+                StoredRecord::ensure(query.exec(QStringLiteral("DROP TABLE %1").arg(table)), query);
 }
 
 QStringList Registers::readEarlierLayout(QSqlDatabase &db)
 {
-    QSqlQuery query(db);
-    StoredRecord::ensure(query.exec(QStringLiteral("SELECT name FROM main.sqlite_schema WHERE type = 'table' "
-                                                   "AND name IN ('registers', 'register_values')")),
-                         query);
-    QStringList tables;
-    while (query.next())
-        tables << query.value(0).toString();
-    if (!tables.contains(QLatin1String("registers")))
+    const QStringList tables = tablesOfEarlierLayouts(db);
+    const QString pairs = earlierLayoutPairs(tables);
+    if (pairs.isEmpty())
         return {};
     // As createSchema moves them: a pair replaces the row of its number.
-    QString rows = earlierLayoutPairs();
+    QString rows = pairs;
     if (tables.contains(QLatin1String("register_values")))
         rows += QStringLiteral(" UNION ALL SELECT number, cash, operation FROM main.register_values "
                                "WHERE number NOT IN (SELECT number FROM (%1))")
-                    .arg(earlierLayoutPairs());
+                    .arg(pairs);
     return {QStringLiteral("CREATE TEMP VIEW register_values AS ") + rows};
 }
 

@@ -159,7 +159,7 @@ int32_t resetECR(OperationContext &ctx)
         m.registers.addCancelledReceipt();
     if (m.receipt.document() != ReceiptModel::Document::None) {
         m.receipt.close();
-        m.fiscal.takeDocumentTags();
+        m.fiscal.dropDocumentTags();
         m.tape.cut(true);
     }
     return ResultCodes::Ok;

@@ -33,6 +33,8 @@ const KnownTable KnownTables[] = {
     {"device_state", {"part"}, {"json", "version"}},
     {"state_revision", {"id"}, {"revision"}},
     {"registers", {"kind", "number"}, {"value"}},
+    {"cash_registers", {"number"}, {"value"}},
+    {"operation_registers", {"number"}, {"value"}},
     {"register_values", {"number"}, {"cash", "operation"}},
     {"receipt_items", {"position"}, {"json"}},
     {"port_locks", {"port"}, {"pid", "process_start", "holder"}},

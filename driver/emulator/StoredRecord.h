@@ -42,6 +42,16 @@ public:
     using EStoredRecordError::EStoredRecordError;
 };
 
+// A stored state that a call would use or extend, which an earlier release's calls accepted and this release's
+// refuse (an open receipt whose subtotal went below zero, a composite tag past its length, text with control
+// characters). The state loads; the call is refused with ResultCodes::WrongOperation and this message, naming
+// what is wrong, and changes nothing. The calls that clear the state (a cancel) still work.
+class EStoredStateRefused final : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
 // Strict readers for stored records: a missing field or a wrong type throws EStoredRecordError naming it, by its
 // key, or in the user's words where a reader takes a `what` that gives them ("операционный регистр 148 «Резерв»");
 // a number outside its bound is named with the value and the bound. `what()` is called only for the message, so that

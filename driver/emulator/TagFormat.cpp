@@ -1,6 +1,7 @@
 #include "driver/emulator/TagFormat.h"
 
 #include "driver/emulator/PrintableText.h"
+#include "driver/emulator/StoredRecord.h"
 #include "driver/emulator/TagDescriptions.h"
 #include "driver/emulator/Tlv.h"
 #include "driver/HexConversion.h"
@@ -127,9 +128,32 @@ void checkStoredTags(QByteArrayView tlv, const char *field)
                                      .arg(QString::fromUtf8(field))
                                      .arg(whole)
                                      .arg(tlv.size()));
-    try {
-        checkPrintableTags(tlv);
-    } catch (const EUnprintableText &e) {
-        throw unprintableStoredField(field, e);
-    }
+}
+
+namespace {
+
+std::optional<QString> unprintableTagAt(QByteArrayView tlv, int depth)
+{
+    std::optional<QString> found;
+    Tlv::forEachEntry(tlv, [&](uint16_t tag, QByteArrayView value) {
+        if (found)
+            return;
+        if (tagFormat(tag) == TagFormat::Text) {
+            try {
+                checkPrintable(Tlv::decodeText(value.toByteArray()));
+            } catch (const EUnprintableText &e) {
+                found = QCoreApplication::translate("Emulator", "тег %1: %2").arg(tag).arg(e.message());
+            }
+        } else if (tagFormat(tag) == TagFormat::Structure && depth < MaxStructureDepth) {
+            found = unprintableTagAt(value, depth + 1);
+        }
+    });
+    return found;
+}
+
+} // namespace
+
+std::optional<QString> unprintableTag(QByteArrayView tlv)
+{
+    return unprintableTagAt(tlv, 0);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 // Documents nest a structure one or two levels deep; a stored document is outside input all the same, and
 // nesting as deep as its length allows would overflow the stack. Deeper structures are read as plain values.
@@ -28,6 +29,10 @@ QString tagValueText(uint16_t tag, const QByteArray &value);
 // Throws EUnprintableText for the first text tag in the TLV, those nested in structures included, that holds
 // a character the register cannot print; the position is the character's within that tag's text.
 void checkPrintableTags(QByteArrayView tlv);
-// Tags read back from the store pass the checks of the calls that kept them: whole entries of printable text.
-// Throws EStoredRecordError naming the field otherwise.
+// Tags read back from the store are whole entries, as every release's calls kept them; throws EStoredRecordError
+// naming the field otherwise. Their text is not checked here: earlier releases took control characters in tags, and
+// such tags are refused where they would go into a document (unprintableTag).
 void checkStoredTags(QByteArrayView tlv, const char *field);
+// The first text tag in the TLV, those nested in structures included, that holds a character the register cannot
+// print: "тег N: " and what checkPrintable says of it. Nothing when every text prints.
+std::optional<QString> unprintableTag(QByteArrayView tlv);

@@ -1432,18 +1432,10 @@ INSTANTIATE_TEST_SUITE_P(
                "(операционный регистр 148 «Резерв» = 4294967296 вне диапазона 0..2147483647)"},
         Damage{"ShiftNumberPastTwoBytes", "shift",
                "UPDATE device_state SET json = json_set(json, '$.number', 65536) WHERE part = 'shift'"},
-        // Stored lines pass the check of a line being added, and their totals stay within six bytes.
-        Damage{"LinePriceOfTheLargestInteger", "receipt",
-               "UPDATE receipt_items SET json = json_set(json, '$.price', '9223372036854775807') WHERE position = 0"},
+        // No release's calls took a quantity past the largest: what they took beyond today's bounds loads
+        // (EarlierReleaseFilesTests).
         Damage{"LineQuantityOf1e308", "receipt",
                "UPDATE device_state SET json = json_set(json, '$.items[0].quantity', 1e308) WHERE part = 'receipt'"},
-        Damage{"LineAmountPastSixBytes", "receipt",
-               "UPDATE receipt_items SET json = json_set(json, '$.amount', '28147497671065600') WHERE position = 0"},
-        Damage{"LineTaxPastOneByte", "receipt", "UPDATE receipt_items SET json = json_set(json, '$.tax', 256) WHERE position = 0"},
-        Damage{"LinesTotalPastSixBytes", "receipt",
-               "UPDATE receipt_items SET json = json_set(json, '$.amount', '20000000000000000')"},
-        Damage{"DiscountsPastSixBytes", "receipt",
-               "UPDATE device_state SET json = json_set(json, '$.discounts', '28147497671065600') WHERE part = 'receipt'"},
         Damage{"FiscalMemoryShiftTotalPastSixBytes", "legacyMemory",
                "UPDATE device_state SET json = json_set(json, '$.shifts', json('[{\"number\": 1, \"date\": \"\", "
                "\"totals\": [\"28147497671065600\", \"0\", \"0\", \"0\"]}]')) WHERE part = 'legacyMemory'"},
@@ -1460,31 +1452,16 @@ INSTANTIATE_TEST_SUITE_P(
                "WHERE part = 'tape'"}),
     [](const ::testing::TestParamInfo<Damage> &info) { return std::string(info.param.what); });
 
-// A stored open receipt, its tags and the counters beside the archive pass the checks of the calls that wrote
-// them: read without those checks, the receipt closed into a document the register could not read back, with
-// control characters in its text, a line of no quantity, a subtotal below zero or a number given out again.
+// A stored open receipt, its tags and the counters beside the archive hold what some release's calls could store:
+// tags cut short, lines in a closed receipt or counters that disagree with the archive were never written, and read
+// anyway, the receipt closed into a document the register could not read back or a number was given out again.
 INSTANTIATE_TEST_SUITE_P(
     StoredReceipt, DamagedRecord,
     ::testing::Values(
         Damage{"DocumentTagCutShort", "fiscal",
                "UPDATE device_state SET json = json_set(json, '$.documentTags', 'a80410004142') WHERE part = 'fiscal'"},
-        Damage{"DocumentTagWithControlCharacters", "fiscal",
-               "UPDATE device_state SET json = json_set(json, '$.documentTags', 'a8040300411b07') WHERE part = 'fiscal'"},
-        Damage{"CompositeMemberWithControlCharacters", "fiscal",
-               "UPDATE device_state SET json = json_set(json, '$.compositeTag', 1223, '$.composite', 'a8040300411b07') "
-               "WHERE part = 'fiscal'"},
-        Damage{"LineTagWithControlCharacters", "receipt",
-               "UPDATE device_state SET json = json_set(json, '$.items[0].tags', 'a8040300411b07') WHERE part = 'receipt'"},
         Damage{"LineRowTagCutShort", "receipt",
                "UPDATE receipt_items SET json = json_set(json, '$.tags', 'a80410004142') WHERE position = 0"},
-        Damage{"LineRowNameWithAnEscape", "receipt",
-               "UPDATE receipt_items SET json = json_set(json, '$.name', 'Хлеб' || char(27)) WHERE position = 0"},
-        Damage{"LineQuantityOfTenToTheMinus300", "receipt",
-               "UPDATE device_state SET json = json_set(json, '$.items[0].quantity', 1e-300) WHERE part = 'receipt'"},
-        Damage{"LineRowQuantityOfTheSmallestDouble", "receipt",
-               "UPDATE receipt_items SET json = json_set(json, '$.quantity', 5e-324) WHERE position = 0"},
-        Damage{"DiscountsAtTheSixByteBound", "receipt",
-               "UPDATE device_state SET json = json_set(json, '$.discounts', '28147497671065500') WHERE part = 'receipt'"},
         Damage{"LastDocumentBelowTheArchive", "fiscal",
                "UPDATE device_state SET json = json_set(json, '$.lastDocument', json_extract(json, '$.lastDocument') - 1, "
                "'$.firstUnsent', 1) WHERE part = 'fiscal'"},
