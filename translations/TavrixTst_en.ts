@@ -630,6 +630,62 @@
         <source>%1: номер фискального документа %2, предел %3; последний номер остаётся для отчёта о закрытии смены.</source>
         <translation>%1: fiscal document number %2, limit %3; the last number is kept for the shift closing report.</translation>
     </message>
+    <message>
+        <source>Теги документа, сохранённые в базе данных эмулятора, не могут войти в документ (%1). Документ можно отменить, чек — аннулировать.</source>
+        <translation>The document tags stored in the emulator's database cannot go into a document (%1). The document can be cancelled, the receipt voided.</translation>
+    </message>
+    <message>
+        <source>Составной тег %1 из %2 байт, сохранённый в базе данных эмулятора, длиннее %3 байт, которые вмещает тег. Его можно начать заново (FNBeginSTLVTag).</source>
+        <translation>Composite tag %1 of %2 bytes stored in the emulator's database is longer than the %3 bytes a tag holds. It can be started again (FNBeginSTLVTag).</translation>
+    </message>
+    <message>
+        <source>цена %1 при количестве %2 не принимается ККТ</source>
+        <translation>price %1 with quantity %2 is not accepted by the register</translation>
+    </message>
+    <message>
+        <source>налог %1 или признаки расчёта %2 и %3 не умещаются в байт</source>
+        <translation>tax %1 or the calculation signs %2 and %3 do not fit in a byte</translation>
+    </message>
+    <message>
+        <source>количество %1 точнее, чем хранит ККТ</source>
+        <translation>quantity %1 is finer than the register keeps</translation>
+    </message>
+    <message>
+        <source>цена %1 или сумма %2 не в целых копейках</source>
+        <translation>price %1 or amount %2 is not in whole kopecks</translation>
+    </message>
+    <message>
+        <source>название: %1</source>
+        <translation>name: %1</translation>
+    </message>
+    <message>
+        <source>Чек, сохранённый в базе данных эмулятора, нельзя дополнить или закрыть: %1. Чек можно аннулировать.</source>
+        <translation>The receipt stored in the emulator's database can be neither added to nor closed: %1. The receipt can be voided.</translation>
+    </message>
+    <message>
+        <source>строка %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>итог строк чека или его отдела вне диапазона %1</source>
+        <translation>the total of the receipt's lines or of its department is outside the range %1</translation>
+    </message>
+    <message>
+        <source>промежуточный итог чека %1 ниже нуля</source>
+        <translation>the receipt subtotal %1 is below zero</translation>
+    </message>
+    <message>
+        <source>промежуточный итог чека %1 вне диапазона %2</source>
+        <translation>the receipt subtotal %1 is outside the range %2</translation>
+    </message>
+    <message>
+        <source>скидки %1 или надбавки %2 не в целых копейках</source>
+        <translation>discounts %1 or charges %2 are not in whole kopecks</translation>
+    </message>
+    <message>
+        <source>тег %1: %2</source>
+        <translation>tag %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>EmulatorDialogs</name>
@@ -809,10 +865,6 @@
         <translation>Document %1 of the FN archive in the emulated register&apos;s database “%2” cannot be read (%3). The file is unchanged.</translation>
     </message>
     <message>
-        <source>итог чека вне диапазона 0..%1</source>
-        <translation>the receipt total is outside the range 0..%1</translation>
-    </message>
-    <message>
         <source>строка чека с ценой %1 и количеством %2 недопустима</source>
         <translation>a receipt line with price %1 and quantity %2 is not allowed</translation>
     </message>
@@ -885,14 +937,6 @@
         <translation>print station</translation>
     </message>
     <message>
-        <source>поле «%1»: %2</source>
-        <translation>field “%1”: %2</translation>
-    </message>
-    <message>
-        <source>промежуточный итог чека вне диапазона 0..%1</source>
-        <translation>the receipt subtotal is outside the range 0..%1</translation>
-    </message>
-    <message>
         <source>чек не открыт, а в его записи есть строки, скидки или надбавки</source>
         <translation>no receipt is open, yet its record holds lines, discounts or charges</translation>
     </message>
@@ -918,19 +962,15 @@
     </message>
     <message>
         <source>файл помечен другой программой (application_id %1)</source>
-        <translation>the file is marked by another program (application_id %1)</translation>
+        <translation>the file is stamped by another program (application_id %1)</translation>
     </message>
     <message>
         <source>эмулятор не хранит «%1»</source>
         <translation>the register keeps no “%1”</translation>
     </message>
     <message>
-        <source>в нём нет таблицы настроек эмулятора</source>
-        <translation>it has no table of the register&apos;s settings</translation>
-    </message>
-    <message>
         <source>Файл базы данных эмулятора ККТ «%1» заменён файлом без его отметки после того, как эмулятор его открыл. Файл не изменён; перезапустите программу.</source>
-        <translation>The emulated cash register&apos;s database file “%1” was replaced by a file without the register&apos;s mark after the register opened it. The file has not been changed; restart the program.</translation>
+        <translation>The emulated cash register&apos;s database file “%1” was replaced by a file without the register&apos;s stamp after the register opened it. The file has not been changed; restart the program.</translation>
     </message>
     <message>
         <source>%1 не является целым числом</source>
@@ -975,6 +1015,46 @@
     <message>
         <source>база данных «%1» не читается (%2). Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.</source>
         <translation>the database “%1” cannot be read (%2). The file is unchanged; the emulator can be reset to factory state in its settings.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать файл базы данных эмулятора ККТ «%1» в папке «%2»: %3.</source>
+        <translation>Cannot create the emulated register's database file “%1” in the folder “%2”: %3.</translation>
+    </message>
+    <message>
+        <source>Нельзя записать базу данных эмулятора ККТ «%1»: в папку «%2» нельзя записывать (%3), а SQLite создаёт в ней журналы файла. Файл не изменён; разрешите запись в папку или укажите файл в другой папке.</source>
+        <translation>Cannot write the emulated register's database “%1”: the folder “%2” cannot be written (%3), and SQLite makes the file's journals there. The file is unchanged; allow writing to the folder or choose a file in another folder.</translation>
+    </message>
+    <message>
+        <source>Файл базы данных эмулятора ККТ «%1» заменён другим, пока эмулятор его читал. Файл не изменён; перезапустите программу.</source>
+        <translation>The emulated register's database file “%1” was replaced by another while the register read it. The file is unchanged; restart the program.</translation>
+    </message>
+    <message>
+        <source>Путь к базе данных эмулятора ККТ «%1» ведёт по кругу символических ссылок; укажите путь к файлу.</source>
+        <translation>The path of the emulated register's database “%1” leads round a loop of symbolic links; give the path of a file.</translation>
+    </message>
+    <message>
+        <source>Файла базы данных эмулятора ККТ «%1» нет, а журнал «%2» на его месте хранит данные: это журнал базы данных другой программы. Журнал не изменён; укажите файл эмулятора или новый файл.</source>
+        <translation>The emulated register's database file “%1” is missing, while the journal “%2” in its place holds data: it is another program's database journal. The journal is unchanged; choose the register's file or a new one.</translation>
+    </message>
+    <message>
+        <source>файл пуст, а журнал «%1» рядом с ним хранит данные; журнал тоже не изменён</source>
+        <translation>the file is empty, while the journal “%1” beside it holds data; the journal is unchanged too</translation>
+    </message>
+    <message>
+        <source>Файл «%1» — файл другой программы, а не эмулятора ККТ: это не база данных SQLite. Файл не изменён; укажите файл эмулятора или новый файл.</source>
+        <translation>“%1” is another program's file, not the emulated cash register's: it is not an SQLite database. The file is unchanged; choose the register's file or a new one.</translation>
+    </message>
+    <message>
+        <source>в журнале «%1» рядом с ним незавершённая запись программы, а отметки эмулятора в файле нет; журнал тоже не изменён</source>
+        <translation>the journal “%1” beside it holds a program's unfinished write, and the file has no stamp of the register; the journal is unchanged too</translation>
+    </message>
+    <message>
+        <source>в нём нет таблицы «%1», которую пишет эмулятор</source>
+        <translation>it has no table “%1”, which the register writes</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не известен как файл эмулятора ККТ: отметки эмулятора в нём нет, а SQLite не читает его (%2). Файл не изменён; укажите файл эмулятора или новый файл.</source>
+        <translation>“%1” is not known as the emulated cash register's file: it has no stamp of the register, and SQLite cannot read it (%2). The file is unchanged; choose the register's file or a new one.</translation>
     </message>
 </context>
 <context>
