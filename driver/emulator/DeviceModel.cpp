@@ -42,6 +42,10 @@ DeviceModel::DeviceModel(EmulatorDatabase &database, const ModelProfile &profile
               {"norbix", &norbix},   {"legacyMemory", &legacyMemory},   {"dumpStream", &dumpStream},
               {"firmwareUpdate", &firmwareUpdate}, {"tape", &tape}}}
 {
+}
+
+void DeviceModel::load()
+{
     createSchema(FDatabase);
     // The first operation reads the stored device, or writes a new one into an empty file.
     operation({});
@@ -84,17 +88,19 @@ void DeviceModel::createSchema(EmulatorDatabase &database)
     });
 }
 
-std::optional<qint64> DeviceModel::readRevision() const
+DeviceModel::StoredRevision DeviceModel::readRevision() const
 {
-    SqlStatement &query = FDatabase.statement(QStringLiteral("SELECT version FROM device_state WHERE part = 'revision'"));
-    std::optional<qint64> revision;
+    SqlStatement &query =
+        FDatabase.statement(QStringLiteral("SELECT version, json FROM device_state WHERE part = 'revision'"));
+    StoredRevision revision;
     forEachRow(query, [&](const SqlStatement &row) {
         const QString text = row.text(0);
-        revision = ReadInteger(text, 0, std::numeric_limits<qint64>::max());
-        if (!revision)
+        revision.counter = ReadInteger(text, 0, std::numeric_limits<qint64>::max());
+        if (!revision.counter)
             throw StoredRecord::unreadable(
                 FDatabase.path(), RevisionPart,
                 QCoreApplication::translate("EmulatorStore", "версия %1 не является неотрицательным целым числом").arg(text));
+        revision.resetMark = row.isNull(1) ? QString() : row.text(1);
     });
     return revision;
 }
@@ -114,7 +120,10 @@ void DeviceModel::loadPart(const NamedPart &part, const QByteArray &json, QSqlDa
 
 void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
 {
-    const std::optional<qint64> storedRevision = readRevision();
+    FResetMark.reset();
+    const StoredRevision read = readRevision();
+    FResetMark = read.resetMark;
+    const std::optional<qint64> storedRevision = read.counter;
     const qint64 revision = storedRevision.value_or(0);
     if (revision == FKnownRevision && !reloadChanged)
         return;

@@ -43,6 +43,7 @@ struct ModelProfile;
 class DeviceModel final
 {
 public:
+    // The model of the device on the database, with nothing read yet: load() reads it.
     DeviceModel(EmulatorDatabase &database, const ModelProfile &profile, QRandomGenerator &random);
 
     ShiftModel shift;
@@ -70,6 +71,12 @@ public:
     std::size_t documentReadingNext = 0;
 
     EmulatorDatabase &database() { return FDatabase; }
+
+    // Reads the stored device, or writes a new one into an empty file.
+    void load();
+    // The mark of the file's last reset (DamagedStore) as the last state read carried it: empty for a file never
+    // reset, none when the revision record could not be read.
+    const std::optional<QString> &resetMark() const { return FResetMark; }
 
     // Runs work as one operation on the stored device (see above); returns what work returns.
     int32_t operation(const std::function<int32_t()> &work);
@@ -100,8 +107,13 @@ private:
 
     static void createSchema(EmulatorDatabase &database);
     static void eraseRows(QSqlDatabase &db);
-    // The revision counter; none when the file has no revision row.
-    std::optional<qint64> readRevision() const;
+    // The revision counter, none when the file has no revision row; and the mark of the last reset.
+    struct StoredRevision
+    {
+        std::optional<qint64> counter;
+        QString resetMark;
+    };
+    StoredRevision readRevision() const;
     // Reads the parts another connection wrote since the last known revision, and with reloadChanged
     // also those changed in memory (after a rollback).
     void refresh(QSqlDatabase &db, bool reloadChanged);
@@ -127,4 +139,5 @@ private:
     // wrote since, the next write needs no look at the revision.
     std::optional<EmulatorDatabase::DataVersion> FKnownFile;
     bool FInTransaction = false;
+    std::optional<QString> FResetMark;
 };

@@ -69,7 +69,7 @@ struct OpenConnection final
             QSqlDatabase::removeDatabase(name);
         };
         if (locks)
-            std::exchange(locks, nullptr)->leave(closeHandle);
+            std::exchange(locks, nullptr)->leave(handle, closeHandle);
         else
             closeHandle();
     }
@@ -109,6 +109,16 @@ struct ThreadConnections final
 };
 
 thread_local ThreadConnections CurrentThreadConnections;
+
+Exception movedFile(const QString &path)
+{
+    return Exception(QCoreApplication::translate("EmulatorStore",
+                                                 "Файл базы данных эмулятора ККТ «%1» перемещён или заменён другим "
+                                                 "файлом после того, как эмулятор его открыл. Эмулятор ничего в него не "
+                                                 "записал и не сбрасывает файл, который теперь лежит на этом месте; "
+                                                 "перезапустите программу.")
+                         .arg(path));
+}
 
 } // namespace
 
@@ -226,6 +236,8 @@ OpenConnection &EmulatorDatabase::openConnection() const
         throw Exception(QCoreApplication::translate("EmulatorStore", "Не удалось открыть базу данных эмулятора ККТ «%1»: %2")
                             .arg(FPath, reason));
     }
+    if (open->locks)
+        open->locks->watch(open->handle);
     OpenConnection &added = *CurrentThreadConnections.open.emplace_back(std::move(open));
     QSqlQuery(added.db).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     // The constructor's connection reads the file before it may write; every later one finds it the register's,
@@ -345,6 +357,7 @@ QVariant EmulatorDatabase::setting(const QString &name, const QVariant &fallback
 
 void EmulatorDatabase::setSetting(const QString &name, const QVariant &value)
 {
+    refuseWrite(openConnection());
     QSqlQuery query(connection());
     query.prepare(QStringLiteral("INSERT INTO settings (name, value) VALUES (?, ?) "
                                  "ON CONFLICT(name) DO UPDATE SET value = excluded.value"));
@@ -370,7 +383,9 @@ void EmulatorDatabase::beginWrite()
 {
     // Each try already waits the connection's busy timeout; a few tries bound the wait.
     constexpr int Tries = 3;
-    SqlStatement &begin = openConnection().statement(QStringLiteral("BEGIN IMMEDIATE"));
+    OpenConnection &open = openConnection();
+    refuseWrite(open);
+    SqlStatement &begin = open.statement(QStringLiteral("BEGIN IMMEDIATE"));
     for (int attempt = 1;; ++attempt) {
         try {
             begin.run();
@@ -409,4 +424,40 @@ void EmulatorDatabase::rollback() noexcept
     } catch (const std::exception &) {
         // Nothing to roll back without a connection, or no transaction open.
     }
+}
+
+void EmulatorDatabase::refuseWrite(OpenConnection &open) const
+{
+    // One stat of the name per write; see StoreFileLocks.h.
+    if (hasMoved(open.handle))
+        throw movedFile(FPath);
+    if (open.locks)
+        open.locks->refuseWriteAfterDamage();
+}
+
+void EmulatorDatabase::refuseIfMoved() const
+{
+    if (hasMoved(openConnection().handle))
+        throw movedFile(FPath);
+}
+
+bool EmulatorDatabase::hasMoved(sqlite3 *handle)
+{
+    int moved = 0;
+    return sqlite3_file_control(handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+}
+
+StoreFileLocks *EmulatorDatabase::fileGuard() const
+{
+    return openConnection().locks;
+}
+
+StoreFileLocks::Damage EmulatorDatabase::noteDamage(const QString &message, const std::optional<QString> &resetMark)
+{
+    OpenConnection &open = openConnection();
+    if (!open.locks) {
+        sqlite3_db_config(open.handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        return {message, resetMark, {}};
+    }
+    return open.locks->noteDamage(open.handle, message, resetMark, !hasMoved(open.handle));
 }

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "driver/emulator/StoreFileLocks.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 class SqlStatement;
 struct OpenConnection;
+struct sqlite3;
 
 // The emulated register's persistent state: an SQLite file, so that every program that creates the
 // register sees the same device across runs. Each thread gets its own connection, as Qt Sql requires: it is
@@ -72,7 +76,20 @@ public:
     // Never throws: it runs while another error is on its way.
     void rollback() noexcept;
 
+    // Throws Exception, naming the file, when the calling thread's connection finds its file moved or replaced under
+    // its name (one stat).
+    void refuseIfMoved() const;
+    // The process's guard of the file (StoreFileLocks.h); null when it could not be made.
+    StoreFileLocks *fileGuard() const;
+    // Damage met in the file on the calling thread's connection: remembered by the process and noted for the other
+    // programs (StoreFileLocks::noteDamage).
+    StoreFileLocks::Damage noteDamage(const QString &message, const std::optional<QString> &resetMark);
+
 private:
+    // Every write (a write transaction, a setting) starts here: a file moved under its name, or one this process met
+    // damage in, is not written.
+    void refuseWrite(OpenConnection &open) const;
+    static bool hasMoved(sqlite3 *handle);
     void createSchema();
     void makePrivate() const;
     OpenConnection &openConnection() const;

@@ -1226,8 +1226,8 @@ TEST_P(DamagedRecord, IsRefusedWithTheFileUnchangedUntilReset)
     expectRefused(fixture.options());
     EXPECT_EQ(fileBytes(path), before);
 
-    // The programs ask the user: a "no" leaves the file as it is, a "yes" keeps it aside and starts a factory-new
-    // register with the driver settings.
+    // The programs ask the user: a "no" leaves the file as it is, a "yes" keeps a copy of it and writes a factory-new
+    // register with the driver settings over it.
     QStringList asked;
     bool answer = false;
     EmulatedRegister::setDamagedStateQuestion([&](const QString &message) {
@@ -1246,11 +1246,12 @@ TEST_P(DamagedRecord, IsRefusedWithTheFileUnchangedUntilReset)
     EXPECT_FALSE(device->model().receipt.isReceiptOpen());
     EXPECT_EQ(TZelfa(device).get_Timeout(), KeptTimeout);
 
-    // The damaged file is kept whole beside the new one, under the name the question gave: its -wal holds the damage.
+    // A copy of the damaged file is kept whole beside it, under the name the question gave: its -wal holds the damage.
+    // The -shm is SQLite's index of the -wal and is rebuilt from it.
     const QStringList kept = keptFiles(path);
-    ASSERT_EQ(kept.size(), 3) << kept.join(QLatin1Char(' ')).toStdString();
+    ASSERT_EQ(kept.size(), 2) << kept.join(QLatin1Char(' ')).toStdString();
     const QString keptPath = QFileInfo(path).absolutePath() + QLatin1Char('/') + kept.first();
-    EXPECT_EQ(kept, QStringList({kept.first(), kept.first() + QStringLiteral("-shm"), kept.first() + QStringLiteral("-wal")}));
+    EXPECT_EQ(kept, QStringList({kept.first(), kept.first() + QStringLiteral("-wal")}));
     EXPECT_TRUE(asked.last().contains(keptPath)) << asked.last().toStdString();
     EXPECT_EQ(fileBytes(keptPath), before);
     EXPECT_EQ(fileBytes(keptPath + QStringLiteral("-wal")), walBefore);
@@ -1347,8 +1348,8 @@ class DamagedFile : public ::testing::TestWithParam<FileDamage>
 };
 
 // A file SQLite cannot read is a damaged state as a record is: the programs' question names the file and the reason;
-// a "no" leaves it as it is, a "yes" keeps it beside a new file that works.
-TEST_P(DamagedFile, IsRefusedUntilTheUserAgreesThenKeptBesideANewFile)
+// a "no" leaves it as it is, a "yes" keeps a copy of it beside it and resets the file to a register that works.
+TEST_P(DamagedFile, IsRefusedUntilTheUserAgreesThenCopiedAndReset)
 {
     EmulatorFixture fixture;
     const QString path = fixture.databasePath();
@@ -1368,7 +1369,7 @@ TEST_P(DamagedFile, IsRefusedUntilTheUserAgreesThenKeptBesideANewFile)
         EmulatedRegister::create(fixture.options());
         FAIL() << "a damaged file was opened";
     } catch (const EStoredRecordError &e) {
-        EXPECT_EQ(e.message().count(path), 1) << e.message().toStdString();
+        EXPECT_EQ(e.message().count(QStringLiteral("«%1»").arg(path)), 1) << e.message().toStdString();
         EXPECT_TRUE(e.message().contains(reason)) << e.message().toStdString();
     }
     EXPECT_EQ(fileBytes(path), before);
@@ -1380,12 +1381,11 @@ TEST_P(DamagedFile, IsRefusedUntilTheUserAgreesThenKeptBesideANewFile)
     const QStringList questions = prompts.questions();
     ASSERT_EQ(questions.size(), 2);
     EXPECT_TRUE(questions.first().contains(path) && questions.first().contains(reason)) << questions.first().toStdString();
-    // Beside the kept file only its own -wal and -shm, if SQLite made any.
+    // Beside the kept copy only its own -wal, if the file had one.
     const QStringList kept = keptFiles(path);
     ASSERT_FALSE(kept.isEmpty());
     for (const QString &name : kept.mid(1))
-        EXPECT_TRUE(name == kept.first() + QStringLiteral("-shm") || name == kept.first() + QStringLiteral("-wal"))
-            << kept.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(name, kept.first() + QStringLiteral("-wal")) << kept.join(QLatin1Char(' ')).toStdString();
     const QString keptPath = QFileInfo(path).absolutePath() + QLatin1Char('/') + kept.first();
     EXPECT_TRUE(questions.last().contains(keptPath)) << questions.last().toStdString();
     EXPECT_EQ(fileBytes(keptPath), before);
@@ -1979,7 +1979,7 @@ TEST(EmulatorStoreFile, AnUnreadableDocumentDueForTheOfdStopsEveryCallUntilARese
                 << message;
         }
     }
-    EXPECT_TRUE(device->damageMet());
+    EXPECT_TRUE(device->damageNoted());
     const QByteArray before = fileBytes(path);
     const QByteArray walBefore = fileBytes(path + QStringLiteral("-wal"));
 
@@ -1991,7 +1991,7 @@ TEST(EmulatorStoreFile, AnUnreadableDocumentDueForTheOfdStopsEveryCallUntilARese
     EXPECT_EQ(numberOnFile(*keptName, QStringLiteral("SELECT count(*) FROM fn_documents")), Documents);
     EXPECT_EQ(numberOnFile(*keptName, QStringLiteral("SELECT count(*) FROM fn_documents WHERE date <> 'вчера'")),
               Documents - 1);
-    EXPECT_FALSE(device->damageMet());
+    EXPECT_FALSE(device->damageNoted());
     EXPECT_EQ(registerFiscalStorage(driver), 0) << driver.get_ResultCodeDescription().toStdString();
     EXPECT_EQ(device->model().fiscal.lastDocumentNumber(), 1);
 }
