@@ -774,9 +774,9 @@ int32_t EmulatedRegister::runHandler(ZelfaOperation operation, const OperationHa
 
 void EmulatedRegister::meetDamage(const EStoredRecordError &damage)
 {
+    const StoreFileLocks::Damage noted = FStore->noteDamage(damage.message());
     // A file moved or replaced under the register: whatever has its name now is not the one to reset.
     database().refuseIfMoved();
-    const StoreFileLocks::Damage noted = FStore->noteDamage(damage.message());
     // The store is replaced in the reset: never under a transaction of an enclosing call.
     std::optional<QString> keptName;
     if (!model().inTransaction())

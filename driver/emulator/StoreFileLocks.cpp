@@ -191,7 +191,10 @@ StoreFileLocks::Damage StoreFileLocks::noteDamage(sqlite3 *connection, const QSt
     if (!FDamage)
         FDamage = Damage{message, resetMark, {}};
     FDamageMet = true;
-    if (writeNote && DamageNote::write(FDatabaseFile, FId, FDamage->message))
+    // A note in place (this program's, or another's that met the damage too) is left as it is.
+    if (const std::optional<DamageNote::Note> note = DamageNote::read(FDatabaseFile, FId))
+        FDamage->noteFile = note->fileName;
+    else if (writeNote && DamageNote::write(FDatabaseFile, FId, FDamage->message))
         FDamage->noteFile = DamageNote::fileName(FDatabaseFile);
     return *FDamage;
 }

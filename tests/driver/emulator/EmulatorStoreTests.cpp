@@ -1910,10 +1910,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ArchiveDamage{"UnknownType", "UPDATE fn_documents SET type = 99 WHERE number = %1"}),
     [](const ::testing::TestParamInfo<ArchiveDamage> &info) { return std::string(info.param.what); });
 
-// A program still working on a file that was set aside under another name (a reset after damage, in this program
-// or another) closes it last: a close that folded the journal back would remove the -wal and -shm by the old name,
-// which the new file now has. SQLite leaves the journal of a file that has moved; this holds it to that.
-TEST(EmulatorStoreFile, TheLastCloseOfAFileSetAsideLeavesTheJournalOfTheNewFileInItsPlace)
+// A program still working on a file that was moved away under another name (by hand; no program of ours renames it)
+// says so at its next write and writes nothing, never offering to reset the file that now has the name; and it closes
+// the moved file last: a close that folded the journal back would remove the -wal and -shm by the old name, which the
+// new file now has. SQLite leaves the journal of a file that has moved; this holds it to that.
+TEST(EmulatorStoreFile, AProgramWhoseFileWasMovedAwaySaysSoAndItsLastCloseLeavesTheNewFilesJournal)
 {
     EmulatorFixture fixture;
     const QString path = fixture.databasePath();
@@ -1933,6 +1934,20 @@ TEST(EmulatorStoreFile, TheLastCloseOfAFileSetAsideLeavesTheJournalOfTheNewFileI
     ASSERT_EQ(newFile.OpenSession(), 0);
     ASSERT_EQ(sellReceipt(newFile, rub(4)), 0);
     const int sold = newFile.get_DocumentNumber();
+
+    EmulatedRegister::setDamagedStateQuestion([](const QString &message) {
+        ADD_FAILURE() << "asked about " << message.toStdString();
+        return true;
+    });
+    const QByteArray movedBefore = fileBytes(keptName + QStringLiteral("-wal"));
+    try {
+        saleOf(*setAsideFile, rub(5));
+        ADD_FAILURE() << "a program wrote to a file moved away under it";
+    } catch (const EDispatchError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("«%1» перемещён").arg(path))) << e.message().toStdString();
+    }
+    EXPECT_EQ(fileBytes(keptName + QStringLiteral("-wal")), movedBefore);
+    EmulatedRegister::setDamagedStateQuestion({});
     setAsideFile.reset();
 
     for (const char *companion : {"-wal", "-shm"})
@@ -1949,7 +1964,7 @@ TEST(EmulatorStoreFile, TheLastCloseOfAFileSetAsideLeavesTheJournalOfTheNewFileI
 
 // Once the oldest unsent document is due, the OFD link reads it before every call: while it cannot be read no call
 // goes on, so that message, unlike a lone document's, points to the reset in the register's settings. That reset
-// keeps the file, with every readable document, beside the new one.
+// keeps a copy of the file, with every readable document, and resets the file itself.
 TEST(EmulatorStoreFile, AnUnreadableDocumentDueForTheOfdStopsEveryCallUntilAResetThatKeepsTheFile)
 {
     constexpr int Documents = 18;
@@ -1984,7 +1999,7 @@ TEST(EmulatorStoreFile, AnUnreadableDocumentDueForTheOfdStopsEveryCallUntilARese
     const QByteArray walBefore = fileBytes(path + QStringLiteral("-wal"));
 
     const std::optional<QString> keptName = device->resetToFactory();
-    ASSERT_TRUE(keptName.has_value()) << "the damaged file was erased in place";
+    ASSERT_TRUE(keptName.has_value()) << "the damaged file was erased without a copy";
     EXPECT_EQ(QStringList{QFileInfo(*keptName).fileName()}, keptFiles(path).mid(0, 1));
     EXPECT_EQ(fileBytes(*keptName), before);
     EXPECT_EQ(fileBytes(*keptName + QStringLiteral("-wal")), walBefore);
@@ -1997,8 +2012,8 @@ TEST(EmulatorStoreFile, AnUnreadableDocumentDueForTheOfdStopsEveryCallUntilARese
 }
 
 // Damage the start does not read (the archive's first page), met by the first call: the call asks as the start does;
-// declined, the call fails and the next start asks before it opens the file; agreed there, the file is kept byte for
-// byte beside a new one that works.
+// declined, the call fails and every next start reads the file, finds the damage and asks; agreed there, a copy of the
+// file is kept byte for byte and the file itself is reset to a register that works.
 TEST(EmulatorStoreFile, DamageAFirstCallMeetsIsAskedAboutAtTheCallAndAtEveryStartUntilReset)
 {
     EmulatorFixture fixture;
@@ -2042,8 +2057,8 @@ TEST(EmulatorStoreFile, DamageAFirstCallMeetsIsAskedAboutAtTheCallAndAtEveryStar
     EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
 }
 
-// A mark of damage belongs to the file it was met in: a file the user put in its place starts without a question.
-TEST(EmulatorStoreFile, AFileMovedAwayByHandTakesItsMarkOfDamageWithIt)
+// A damage note belongs to the file it was met in: a file the user put in its place starts without a question.
+TEST(EmulatorStoreFile, AFileMovedAwayByHandTakesItsDamageNoteWithIt)
 {
     EmulatorFixture fixture;
     const QString path = fixture.databasePath();
