@@ -47,6 +47,9 @@ constexpr const char *AskedReady = "[ready]";
 constexpr const char *AskedQuestion = "[asked]";
 // Its line "<result of the call that met the damage> <result of the next call> <questions at a restart> <result there>".
 constexpr const char *AskedReport = "[report] ";
+// The child that starts on the file it names, meets the damage there and, asked nothing, leaves it.
+constexpr const char *StarterDatabaseVariable = "ZELFA_RESET_TEST_STARTER_DATABASE";
+constexpr const char *StarterRefused = "[refused]";
 // Files by which the parent tells the child that it damaged the register and that it has reset it.
 const QString DamagedSignal = QStringLiteral(".damaged");
 const QString ResetSignal = QStringLiteral(".reset");
@@ -295,6 +298,19 @@ TEST(DamagedStoreResetChild, AnswersAfterTheOtherProgramReset)
     }
     printLine(AskedReport + QByteArray::number(met) + ' ' + QByteArray::number(next) + ' '
               + QByteArray::number(question.asked().size() - before) + ' ' + QByteArray::number(restarted));
+}
+
+// Starts on the file the parent names, as a program that meets its damage and cannot ask the user.
+TEST(DamagedStoreResetChild, StartsOnTheDamagedFile)
+{
+    const QString path = qEnvironmentVariable(StarterDatabaseVariable);
+    if (path.isEmpty())
+        GTEST_SKIP() << "run by DamagedStoreReset.AProgramThatNeverMetTheDamageLeavesTheJournalOfAFileItsNoteNames";
+    EmulatorOptions options;
+    options.databasePath = path;
+    options.clock = [clock = EmulatorFixture().clock] { return clock; };
+    EXPECT_THROW(EmulatedRegister::create(options), EStoredRecordError);
+    printLine(StarterRefused);
 }
 
 // Program B sells while program A starts on the damaged file and resets it. B's sales after the reset are on the
@@ -747,4 +763,32 @@ TEST(DamagedStoreReset, TheCallThatMetTheDamageIsNotDoneOnTheResetRegister)
         c.check(driver, *device);
         EXPECT_EQ(copiesKept(fixture.databasePath()).size(), 2);
     }
+}
+
+// A program that has the file open but never read its damage closes last, after another program met the damage and
+// left it noted: it folds nothing back, and the file and its -wal stay as they were.
+TEST(DamagedStoreReset, AProgramThatNeverMetTheDamageLeavesTheJournalOfAFileItsNoteNames)
+{
+    EmulatorFixture fixture;
+    const QString path = fixture.databasePath();
+    auto device = fixture.createRegister();
+    {
+        TZelfa driver(device);
+        ASSERT_EQ(registerFiscalStorage(driver), 0);
+    }
+    // Damage this program, which has read the whole state, does not read again; a start reads it.
+    runStatements(path, {QStringLiteral("UPDATE device_state SET json = '{\"broken\": tru' WHERE part = 'wares'")});
+    QProcess starter;
+    startChildTest(starter, "DamagedStoreResetChild.StartsOnTheDamagedFile", {{StarterDatabaseVariable, path}});
+    ASSERT_TRUE(starter.waitForFinished(60000));
+    const QByteArray output = starter.readAll();
+    ASSERT_TRUE(output.contains(StarterRefused)) << output.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(noteOf(path)));
+    const QByteArray before = bytesOfFile(path);
+    const QByteArray journalBefore = bytesOfFile(path + QStringLiteral("-wal"));
+    ASSERT_FALSE(journalBefore.isEmpty());
+
+    device.reset();
+    EXPECT_EQ(bytesOfFile(path), before);
+    EXPECT_EQ(bytesOfFile(path + QStringLiteral("-wal")), journalBefore);
 }
