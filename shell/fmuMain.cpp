@@ -255,6 +255,9 @@ void TfmMain::FormCreate(const TPageGroups &groups)
                 [this](TPageNotifier *sender, TChangeType changeType) { PagesChanged(changeType, sender->Failure()); });
             CreatePages(groups);
             InitializePages();
+            // The start asks for the driver once. One that does not start (its register's reset declined, say) has
+            // said why; the saved password and the caption then wait for it, and nothing else of the start asks again.
+            const bool driverStarted = runGuarded([] { (void)Driver(); }, this);
             LoadParams();
             // The list starts wide enough for its longest group name (the shown page has set its maximum).
             FSplitter->setSizes({std::max(165, ListContentWidth()), 580});
@@ -262,7 +265,8 @@ void TfmMain::FormCreate(const TPageGroups &groups)
                 return runGuarded([&text] { CheckPastedPassword(text); }, this);
             });
             SetApplicationTitle(windowTitle() + QLatin1Char(' ') + tr("кассовой техники"));
-            UpdateCaption();
+            if (driverStarted)
+                UpdateCaption();
             UpdateLanguage();
             ShowDriverPassword();
         },
@@ -510,12 +514,15 @@ void TfmMain::SetTab(int index)
 
 void TfmMain::PasswordChanged(const QString &text)
 {
-    Driver().put_Password(PasswordFromText(text));
+    // The box sets the password of a driver that runs; it never starts one, which may ask the user.
+    if (DriverExists())
+        Driver().put_Password(PasswordFromText(text));
 }
 
 void TfmMain::ShowDriverPassword()
 {
-    edtPassword->setText(QString::number(Driver().get_Password()));
+    if (DriverExists())
+        edtPassword->setText(QString::number(Driver().get_Password()));
 }
 
 void TfmMain::UpdateLanguage()

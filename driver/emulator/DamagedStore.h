@@ -4,24 +4,26 @@
 
 #include <optional>
 
-// A store that cannot be read is not reset in place: the damaged file is kept, with its -wal and -shm, beside a
-// new one under a name that says so, so that nothing in it is lost and it can still be looked into.
+class QRandomGenerator;
+
+// The reset of a register file found damaged. It is never renamed (StoreFileLocks.h): a byte copy of the file and its
+// -wal is kept beside it, and a factory register is written over the file itself, so that every program that uses the
+// path goes on in the same register.
 namespace DamagedStore {
 
-// The name the damaged file at path is kept under when it is set aside now: "<path>.damaged-<yyyyMMdd-HHmmss>",
-// with a number added while that name, its -wal or its -shm is taken.
+// The name a copy of the damaged file at path is kept under when it is reset now: "<file>.damaged-<yyyyMMdd-HHmmss>"
+// beside the real file, with a number added while that name, its -wal or its -shm is taken.
 QString keptName(const QString &path);
 
-// Moves the file at path, with its -wal and -shm, to keptName, then starts a new file at path that holds the
-// driver settings the damaged one still gives (none when its settings cannot be read whole), with no damage
-// marked. Throws Exception, with every file back where it was, when they cannot be moved.
-void setAside(const QString &path, const QString &keptName);
-
-// Damage met by a call, remembered beside the file ("<path>.damage-met") so that the next start asks about it
-// without reading the whole file: the mark is a file of its own, never the damaged one, and it names the file
-// it was written for by its device and inode, so a file put in its place since is not taken for the damaged one.
-void markDamage(const QString &path, const QString &message);
-// The message of the damage marked for the file now at path; none when none is, or the mark is of another file.
-std::optional<QString> markedDamage(const QString &path);
+// Resets the damaged register file at path in place: a factory register, with the driver settings the damaged file
+// still gives whole (none when they cannot all be read), stamped with a revision that no program has cached, replaces
+// it through SQLite's backup, while SQLite's write lock is held from before the copy of the file and its -wal is taken
+// (under keptName, or the next free name) to after the factory pages are in. Drops the file's damage note and what this
+// process knew of the damage. resetId is the reset id of the damaged state that was met: when the file carries
+// another one, another program has reset it since, and nothing is written. Returns the name of the kept copy, none
+// when nothing was written. Throws Exception, with the file as it was, when the copy cannot be kept (naming the folder
+// and why) or the file cannot be written.
+std::optional<QString> resetInPlace(const QString &path, const QString &keptName,
+                                    const std::optional<QString> &resetId, QRandomGenerator &random);
 
 } // namespace DamagedStore

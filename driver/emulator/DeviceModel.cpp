@@ -43,8 +43,12 @@ DeviceModel::DeviceModel(EmulatorDatabase &database, const ModelProfile &profile
               {"norbix", &norbix},   {"legacyMemory", &legacyMemory},   {"dumpStream", &dumpStream},
               {"firmwareUpdate", &firmwareUpdate}, {"tape", &tape}}}
 {
+}
+
+void DeviceModel::load()
+{
     if (!FDatabase.claimed()) {
-        load();
+        readUnclaimed();
         return;
     }
     createSchema(FDatabase);
@@ -62,7 +66,7 @@ void DeviceModel::claimFile()
     operation({});
 }
 
-void DeviceModel::load()
+void DeviceModel::readUnclaimed()
 {
     QSqlDatabase db = FDatabase.connection();
     readAsThisLayout(db);
@@ -186,17 +190,19 @@ void DeviceModel::createTables(QSqlDatabase &db)
     Registers::createSchema(db);
 }
 
-std::optional<qint64> DeviceModel::readRevision() const
+DeviceModel::StoredRevision DeviceModel::readRevision() const
 {
-    SqlStatement &query = FDatabase.statement(QStringLiteral("SELECT version FROM device_state WHERE part = 'revision'"));
-    std::optional<qint64> revision;
+    SqlStatement &query =
+        FDatabase.statement(QStringLiteral("SELECT version, json FROM device_state WHERE part = 'revision'"));
+    StoredRevision revision;
     forEachRow(query, [&](const SqlStatement &row) {
         const QString text = row.text(0);
-        revision = ReadInteger(text, 0, std::numeric_limits<qint64>::max());
-        if (!revision)
+        revision.counter = ReadInteger(text, 0, std::numeric_limits<qint64>::max());
+        if (!revision.counter)
             throw StoredRecord::unreadable(
                 FDatabase.path(), RevisionPart,
                 QCoreApplication::translate("EmulatorStore", "версия %1 не является неотрицательным целым числом").arg(text));
+        revision.resetId = row.isNull(1) ? QString() : row.text(1);
     });
     return revision;
 }
@@ -216,7 +222,10 @@ void DeviceModel::loadPart(const NamedPart &part, const QByteArray &json, QSqlDa
 
 void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
 {
-    const std::optional<qint64> storedRevision = readRevision();
+    FResetId.reset();
+    const StoredRevision read = readRevision();
+    FResetId = read.resetId;
+    const std::optional<qint64> storedRevision = read.counter;
     const qint64 revision = storedRevision.value_or(0);
     if (revision == FKnownRevision && !reloadChanged)
         return;

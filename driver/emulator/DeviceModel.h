@@ -43,10 +43,7 @@ struct ModelProfile;
 class DeviceModel final
 {
 public:
-    // Reads the stored device. On a database not claimed yet it only reads: tables an older file lacks read as empty,
-    // and records an older layout kept elsewhere read as this layout keeps them; claimFile() then writes. On a claimed
-    // one it also writes what the file lacks at once (its tables, the records added since, a new device in an empty
-    // file). Throws EStoredRecordError when a stored record cannot be read, having written nothing to an unclaimed file.
+    // The model of the device on the database, with nothing read yet: load() reads it.
     DeviceModel(EmulatorDatabase &database, const ModelProfile &profile, QRandomGenerator &random);
     // Once the device has loaded: claims the database (its first writes), then moves an older file to this layout and
     // writes what the load found missing. Does nothing on a claimed database.
@@ -77,6 +74,15 @@ public:
     std::size_t documentReadingNext = 0;
 
     EmulatorDatabase &database() { return FDatabase; }
+
+    // Reads the stored device. On a database not claimed yet it only reads: tables an older file lacks read as empty,
+    // and records an older layout kept elsewhere read as this layout keeps them; claimFile() then writes. On a claimed
+    // one it also writes what the file lacks at once (its tables, the records added since, a new device in an empty
+    // file). Throws EStoredRecordError when a stored record cannot be read, having written nothing to an unclaimed file.
+    void load();
+    // The id of the file's last reset (DamagedStore) as the last state read carried it: empty for a file never
+    // reset, none when the revision record could not be read.
+    const std::optional<QString> &resetId() const { return FResetId; }
 
     // Runs work as one operation on the stored device (see above); returns what work returns.
     int32_t operation(const std::function<int32_t()> &work);
@@ -109,10 +115,15 @@ private:
     static void createTables(QSqlDatabase &db);
     // On a connection that may not write the file: temporary stand-ins for what createSchema would add or move.
     static void readAsThisLayout(QSqlDatabase &db);
-    void load();
+    void readUnclaimed();
     static void eraseRows(QSqlDatabase &db);
-    // The revision counter; none when the file has no revision row.
-    std::optional<qint64> readRevision() const;
+    // The revision counter, none when the file has no revision row; and the id of the last reset.
+    struct StoredRevision
+    {
+        std::optional<qint64> counter;
+        QString resetId;
+    };
+    StoredRevision readRevision() const;
     // Reads the parts another connection wrote since the last known revision, and with reloadChanged
     // also those changed in memory (after a rollback).
     void refresh(QSqlDatabase &db, bool reloadChanged);
@@ -138,4 +149,5 @@ private:
     // wrote since, the next write needs no look at the revision.
     std::optional<EmulatorDatabase::DataVersion> FKnownFile;
     bool FInTransaction = false;
+    std::optional<QString> FResetId;
 };

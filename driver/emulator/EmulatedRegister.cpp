@@ -8,6 +8,7 @@
 #include "driver/emulator/PrintableText.h"
 #include "driver/emulator/RegisterLimits.h"
 #include "driver/emulator/ResultCodes.h"
+#include "driver/emulator/SqlStatement.h"
 #include "driver/emulator/StoredRecord.h"
 #include "driver/Exceptions.h"
 #include "driver/ZelfaFactory.h"
@@ -118,17 +119,18 @@ bool onUserInterfaceThread()
     return app && QThread::currentThread() == app->thread();
 }
 
-// The installed damaged-state question, asked where it can be: the name the file is kept under when the user
+// The installed damaged-state question, asked where it can be: the name the file's copy is kept under when the user
 // agrees, none otherwise.
-std::optional<QString> askToSetAside(const QString &path, const QString &damage)
+std::optional<QString> askToReset(const QString &path, const QString &damage)
 {
     if (!damagedStateQuestion() || !onUserInterfaceThread())
         return std::nullopt;
     const QString keptName = DamagedStore::keptName(path);
     const QString kept = QCoreApplication::translate("EmulatorStore",
-                                                     "При сбросе файл сохранится рядом под именем «%1», а эмулятор "
-                                                     "начнёт новый файл с теми настройками драйвера, которые "
-                                                     "удастся из него прочитать.")
+                                                     "При сбросе копия файла сохранится рядом под именем «%1», а в "
+                                                     "самом файле эмулятор начнёт заново, с теми настройками драйвера, "
+                                                     "которые удастся из него прочитать; программы, которые с ним "
+                                                     "работают, продолжат уже с новым состоянием.")
                              .arg(keptName);
     if (!damagedStateQuestion()(damage + QStringLiteral("\n\n") + kept))
         return std::nullopt;
@@ -143,6 +145,14 @@ void recordFailedCall(PropertyStore &props, const OperationContext &context, con
     props.set<ZelfaProperty::ResultCodeDescription>(failure.message());
     props.set<ZelfaProperty::ECRInput>(BytesToHex(context.requestFrame()));
     props.set<ZelfaProperty::ECROutput>(QString());
+}
+
+// The damage again, of its own kind, with the words that name its note.
+[[noreturn]] void throwDamage(const EStoredRecordError &damage, const QString &text)
+{
+    if (dynamic_cast<const EStoredFileError *>(&damage))
+        throw EStoredFileError(text);
+    throw EStoredRecordError(text);
 }
 
 } // namespace
@@ -333,29 +343,20 @@ EmulatedRegister::~EmulatedRegister() = default;
 
 void EmulatedRegister::openStore(const QString &path)
 {
-    FDatabase = std::make_unique<EmulatorDatabase>(path);
-    FPortHolder = std::make_unique<PortLocks::Holder>(*FDatabase);
+    auto store = std::make_unique<RegisterStore>(path, FRandom);
+    FStore.swap(store);
+    store.reset();
     loadSettings();
-    // Nothing is written to the file before the register's state has loaded from it.
-    FModel = std::make_unique<DeviceModel>(*FDatabase, *FProfile, FRandom);
-    FModel->claimFile();
     loadDeviceLine();
 }
 
-void EmulatedRegister::startNewFile(const QString &keptName)
+std::optional<QString> EmulatedRegister::resetDamagedStore(const QString &keptName, const std::optional<QString> &resetId)
 {
-    const QString path = FDatabase->path();
-    FModel.reset();
-    FPortHolder.reset();
-    FDatabase.reset();
-    try {
-        DamagedStore::setAside(path, keptName);
-    } catch (const Exception &) {
-        // Every file is back where it was: the register goes on with the damaged one, as before the question.
-        openStore(path);
-        throw;
-    }
+    const QString path = database().path();
+    // The register goes on with its store until the file is reset; then it takes a new store on the same file.
+    const std::optional<QString> kept = DamagedStore::resetInPlace(path, keptName, resetId, FRandom);
     openStore(path);
+    return kept;
 }
 
 void EmulatedRegister::setDriverVersion(bool legacy)
@@ -371,19 +372,19 @@ void EmulatedRegister::setDriverVersion(bool legacy)
 
 bool EmulatedRegister::reportsLegacyDriverVersion() const
 {
-    return FDatabase->setting(QLatin1String(ReportLegacyDriverVersionSetting), false).toBool();
+    return FStore->database().setting(QLatin1String(ReportLegacyDriverVersionSetting), false).toBool();
 }
 
 void EmulatedRegister::setReportLegacyDriverVersion(bool legacy)
 {
     std::lock_guard lock(FMutex);
-    FDatabase->setSetting(QLatin1String(ReportLegacyDriverVersionSetting), legacy);
+    database().setSetting(QLatin1String(ReportLegacyDriverVersionSetting), legacy);
     setDriverVersion(legacy);
 }
 
 EmulatedRegister::OSUSupport EmulatedRegister::osuSupport() const
 {
-    const int stored = FDatabase->setting(QLatin1String(OSUSupportSetting), 0).toInt();
+    const int stored = FStore->database().setting(QLatin1String(OSUSupportSetting), 0).toInt();
     return stored >= 0 && stored <= static_cast<int>(OSUSupport::NotInFirmware) ? static_cast<OSUSupport>(stored)
                                                                                 : OSUSupport::Supported;
 }
@@ -391,7 +392,7 @@ EmulatedRegister::OSUSupport EmulatedRegister::osuSupport() const
 void EmulatedRegister::setOSUSupport(OSUSupport support)
 {
     std::lock_guard lock(FMutex);
-    FDatabase->setSetting(QLatin1String(OSUSupportSetting), static_cast<int>(support));
+    database().setSetting(QLatin1String(OSUSupportSetting), static_cast<int>(support));
 }
 
 void EmulatedRegister::loadSettings()
@@ -399,14 +400,14 @@ void EmulatedRegister::loadSettings()
     setDriverVersion(reportsLegacyDriverVersion());
     const auto load = [this](std::span<const ZelfaProperty> properties) {
         for (ZelfaProperty property : properties) {
-            const QVariant stored = FDatabase->setting(settingName(property));
+            const QVariant stored = database().setting(settingName(property));
             if (stored.isValid() && !stored.isNull())
                 FProps.setValue(property, fromStored(ZelfaCatalogue::info(property).type, stored));
         }
     };
     load(PersistentSettings);
     load(SavedParams);
-    FProfile = &ModelProfile::byKey(FDatabase->setting(QStringLiteral("Profile")).toString());
+    FProfile = &FStore->profile();
     FProps.set<ZelfaProperty::UModel>(FProfile->uModel);
     FProps.set<ZelfaProperty::ModelIndex>(FProfile->modelIndex);
     FProps.set<ZelfaProperty::UDescription>(FProfile->uDescription);
@@ -415,11 +416,11 @@ void EmulatedRegister::loadSettings()
 void EmulatedRegister::loadDeviceLine()
 {
     const auto stored = [this](const char *name, int32_t driverValue) {
-        const QVariant value = FDatabase->setting(QLatin1String(name));
+        const QVariant value = database().setting(QLatin1String(name));
         if (value.isValid() && !value.isNull())
             return static_cast<int32_t>(value.toInt());
         // A database from before the device had a line of its own: it sits where the driver was set up.
-        FDatabase->setSetting(QLatin1String(name), driverValue);
+        database().setSetting(QLatin1String(name), driverValue);
         return driverValue;
     };
     FDeviceComNumber = stored(DeviceComNumberSetting, FProps.get<ZelfaProperty::ComNumber>());
@@ -429,8 +430,8 @@ void EmulatedRegister::loadDeviceLine()
 void EmulatedRegister::setDeviceLine(int32_t comNumber, int32_t baudRate)
 {
     std::lock_guard lock(FMutex);
-    FDatabase->setSetting(QLatin1String(DeviceComNumberSetting), comNumber);
-    FDatabase->setSetting(QLatin1String(DeviceBaudRateSetting), baudRate);
+    database().setSetting(QLatin1String(DeviceComNumberSetting), comNumber);
+    database().setSetting(QLatin1String(DeviceBaudRateSetting), baudRate);
     FDeviceComNumber = comNumber;
     FDeviceBaudRate = baudRate;
 }
@@ -474,30 +475,30 @@ std::span<const ZelfaProperty> EmulatedRegister::savedParams()
 
 void EmulatedRegister::saveSetting(ZelfaProperty property, const QVariant &value)
 {
-    FDatabase->setSetting(settingName(property), value);
+    database().setSetting(settingName(property), value);
 }
 
 void EmulatedRegister::saveSettings(const std::function<void()> &edits)
 {
     std::lock_guard lock(FMutex);
-    FDatabase->transaction([&](QSqlDatabase &) { edits(); });
+    database().transaction([&](QSqlDatabase &) { edits(); });
 }
 
 bool EmulatedRegister::setProfile(const ModelProfile &profile)
 {
     std::lock_guard lock(FMutex);
     // Read as every program left the device, in the transaction that writes the new model.
-    const bool changed = FModel->operation([&] {
-        if (documentOpenOnRegister(*FModel))
+    const bool changed = model().operation([&] {
+        if (documentOpenOnRegister(model()))
             return 0;
-        FDatabase->setSetting(QStringLiteral("Profile"), profile.key);
+        database().setSetting(QStringLiteral("Profile"), profile.key);
         return 1;
     }) != 0;
     if (!changed)
         return false;
-    FProfile = &profile;
     // The tables' structure follows the model.
-    FModel = std::make_unique<DeviceModel>(*FDatabase, profile, FRandom);
+    FStore->setProfile(profile, FRandom);
+    FProfile = &profile;
     FProps.set<ZelfaProperty::UModel>(profile.uModel);
     FProps.set<ZelfaProperty::ModelIndex>(profile.modelIndex);
     FProps.set<ZelfaProperty::UDescription>(profile.uDescription);
@@ -507,7 +508,7 @@ bool EmulatedRegister::setProfile(const ModelProfile &profile)
 void EmulatedRegister::readStored(const std::function<void()> &view)
 {
     std::lock_guard lock(FMutex);
-    if (FModel->inTransaction()) {
+    if (model().inTransaction()) {
         view();
         return;
     }
@@ -515,51 +516,59 @@ void EmulatedRegister::readStored(const std::function<void()> &view)
         view();
         return 0;
     };
-    if (!FModel->read(work))
-        FModel->operation(work);
+    if (!model().read(work))
+        model().operation(work);
 }
 
 std::vector<TapeEntry> EmulatedRegister::tapeEntries()
 {
     // The newest entries and the table are read as one: they move between the two as other programs print.
     std::vector<TapeEntry> entries;
-    readStored([&] { entries = FModel->tape.entries(*FDatabase); });
+    readStored([&] { entries = model().tape.entries(database()); });
     return entries;
 }
 
 int EmulatedRegister::acknowledgeOfdDocuments(int count)
 {
     std::lock_guard lock(FMutex);
-    return FModel->operation([&] { return FModel->fiscal.acknowledgeOldest(count, now(), FRandom); });
+    return model().operation([&] { return model().fiscal.acknowledgeOldest(count, now(), FRandom); });
 }
 
 std::optional<QString> EmulatedRegister::resetToFactory()
 {
     std::lock_guard lock(FMutex);
-    if (!damageMet()) {
+    std::optional<StoreFileLocks::Damage> damage;
+    if (StoreFileLocks *guard = database().fileGuard())
+        damage = guard->damage();
+    if (!damage && !damageNoted()) {
         try {
-            FModel->resetToFactory();
+            model().resetToFactory();
             return std::nullopt;
         } catch (const EStoredRecordError &e) {
-            DamagedStore::markDamage(FDatabase->path(), e.message());
+            damage = FStore->noteDamage(e.message());
         }
     }
-    const QString keptName = DamagedStore::keptName(FDatabase->path());
-    startNewFile(keptName);
-    return keptName;
+    database().refuseIfMoved();
+    const std::optional<QString> kept =
+        resetDamagedStore(DamagedStore::keptName(database().path()), damage ? damage->resetId : std::nullopt);
+    // Another program reset the file since: the register as the user asked for it is a new one all the same.
+    if (!kept)
+        model().resetToFactory();
+    return kept;
 }
 
-bool EmulatedRegister::damageMet() const
+bool EmulatedRegister::damageNoted() const
 {
-    return DamagedStore::markedDamage(FDatabase->path()).has_value();
+    const StoreFileLocks *guard = FStore->database().fileGuard();
+    return guard && (guard->damage() || guard->note());
 }
 
 std::optional<QString> EmulatedRegister::replaceFiscalStorage()
 {
     std::lock_guard lock(FMutex);
-    if (!FModel->replaceFiscalStorage())
+    if (!model().replaceFiscalStorage())
         return std::nullopt;
-    return FModel->fiscal.serial();
+    return model().fiscal.serial();
 }
 
 QDateTime EmulatedRegister::now() const
@@ -574,7 +583,7 @@ QDateTime EmulatedRegister::now() const
     } else {
         host = FHostClock.now();
     }
-    return FModel ? host.addSecs(FModel->service.clockOffset()) : host;
+    return FStore ? host.addSecs(FStore->model().service.clockOffset()) : host;
 }
 
 int32_t EmulatedRegister::operatorOfPassword(int32_t password) const
@@ -656,12 +665,12 @@ bool EmulatedRegister::ofdExchangeDue() const
 {
     if (FProps.get<ZelfaProperty::OFDExchangeSuspended>() || !FProfile->hasFiscalStorage())
         return false;
-    const FiscalStorage &fiscal = FModel->fiscal;
+    const FiscalStorage &fiscal = FStore->model().fiscal;
     if (fiscal.unsentCount() == 0)
         return false;
     std::optional<QDateTime> queued;
     try {
-        queued = fiscal.documentDate(FModel->database(), fiscal.firstUnsentDocument());
+        queued = fiscal.documentDate(FStore->database(), fiscal.firstUnsentDocument());
     } catch (const EStoredFileError &) {
         throw;
     } catch (const EStoredRecordError &e) {
@@ -678,7 +687,7 @@ bool EmulatedRegister::ofdExchangeDue() const
 void EmulatedRegister::exchangeWithOfd()
 {
     while (ofdExchangeDue())
-        FModel->fiscal.acknowledgeOldest(1, now(), FRandom);
+        model().fiscal.acknowledgeOldest(1, now(), FRandom);
 }
 
 int32_t EmulatedRegister::run(ZelfaOperation operation)
@@ -711,9 +720,11 @@ int32_t EmulatedRegister::run(ZelfaOperation operation)
                     // call loads and the OFD link every call asks first stop them all.
                     const bool stopsEveryCall = !handlerStarted || dynamic_cast<const EStoredFileError *>(&e);
                     e.restate(stopsEveryCall ? EStoredRecordError::Stopped::EveryCall : EStoredRecordError::Stopped::Call);
-                    if (!stopsEveryCall || !resetAfterDamage(e.message()))
+                    if (!stopsEveryCall)
                         throw;
-                    result = runHandler(operation, *handler, context, handlerStarted);
+                    // Reset, the register is a new one: the call is not done on it, and says so.
+                    meetDamage(e);
+                    result = ResultCodes::RegisterReset;
                 }
             } catch (const EDispatchError &e) {
                 recordFailedCall(FProps, context, e);
@@ -728,7 +739,7 @@ int32_t EmulatedRegister::run(ZelfaOperation operation)
                 description = e.message();
                 // The shift closing, which clears the counts, waits for an open receipt to end; cancelling it always
                 // works.
-                if (FModel->receipt.isReceiptOpen())
+                if (model().receipt.isReceiptOpen())
                     description += QLatin1Char(' ')
                                    + QCoreApplication::translate("Emulator", "Открыт чек: чтобы закрыть смену, сначала "
                                                                              "аннулируйте его.");
@@ -767,10 +778,10 @@ int32_t EmulatedRegister::runHandler(ZelfaOperation operation, const OperationHa
     case StoredAccess::Dialog: read = handler(context); break;
     case StoredAccess::None:
         if (!ofdExchangeDue())
-            read = FModel->withoutStore(start);
+            read = model().withoutStore(start);
         break;
     case StoredAccess::Reads:
-        read = FModel->read([&]() -> std::optional<int32_t> {
+        read = model().read([&]() -> std::optional<int32_t> {
             if (ofdExchangeDue())
                 return std::nullopt;
             return start();
@@ -779,24 +790,24 @@ int32_t EmulatedRegister::runHandler(ZelfaOperation operation, const OperationHa
     case StoredAccess::Writes: break;
     }
     // Handlers check before they change anything, so what changed is the call's effect.
-    return read ? *read : FModel->operation([&] {
+    return read ? *read : model().operation([&] {
         exchangeWithOfd();
         return start();
     });
 }
 
-bool EmulatedRegister::resetAfterDamage(const QString &message)
+void EmulatedRegister::meetDamage(const EStoredRecordError &damage)
 {
-    const QString path = FDatabase->path();
-    DamagedStore::markDamage(path, message);
-    // The connection is closed for the reset: never under a transaction of an enclosing call.
-    if (FModel->inTransaction())
-        return false;
-    const std::optional<QString> keptName = askToSetAside(path, message);
+    const StoreFileLocks::Damage noted = FStore->noteDamage(damage.message());
+    // A file moved or replaced under the register: whatever has its name now is not the one to reset.
+    database().refuseIfMoved();
+    // The store is replaced in the reset: never under a transaction of an enclosing call.
+    std::optional<QString> keptName;
+    if (!model().inTransaction())
+        keptName = askToReset(database().path(), noted.text());
     if (!keptName)
-        return false;
-    startNewFile(*keptName);
-    return true;
+        throwDamage(damage, noted.text());
+    resetDamagedStore(*keptName, noted.resetId);
 }
 
 QVariant EmulatedRegister::InvokeWithArgument(DispId operation, const QVariant &)
@@ -872,25 +883,66 @@ void EmulatedRegister::setDamagedStateQuestion(DamagedStateQuestion question)
 std::shared_ptr<EmulatedRegister> EmulatedRegister::create(EmulatorOptions options)
 {
     const QString path = options.databasePath.isEmpty() ? EmulatorDatabase::defaultPath() : options.databasePath;
-    // Damage a call met is asked about before the file is opened: the start itself might not read it.
-    std::optional<QString> damage = DamagedStore::markedDamage(path);
-    std::exception_ptr startFailure;
-    if (!damage) {
-        try {
-            return std::make_shared<EmulatedRegister>(options);
-        } catch (const EStoredRecordError &e) {
-            damage = e.message();
-            startFailure = std::current_exception();
-        }
+    // Held through the start: damage met while the register is built stays known to this process, with the id of
+    // the state it was met in, until the user has answered.
+    std::optional<StoreFileHold> hold(std::in_place, path);
+    std::shared_ptr<EmulatedRegister> device;
+    std::optional<StoreFileLocks::Damage> damage;
+    bool fileDamage = false;
+    try {
+        device = std::make_shared<EmulatedRegister>(options);
+        device->checkNotedDamage();
+        return device;
+    } catch (const EStoredRecordError &e) {
+        fileDamage = dynamic_cast<const EStoredFileError *>(&e) != nullptr;
+        if (!hold->guard())
+            hold.emplace(path); // the start made the file
+        StoreFileLocks *guard = hold->guard();
+        damage = !guard               ? StoreFileLocks::Damage{e.message(), std::nullopt, {}}
+                 : guard->damage() ? *guard->damage()
+                                   : guard->noteDamage(nullptr, e.message(), std::nullopt, false);
     }
-    const std::optional<QString> keptName = askToSetAside(path, *damage);
+    const std::optional<QString> keptName = askToReset(path, damage->text());
     if (!keptName) {
-        if (startFailure)
-            std::rethrow_exception(startFailure);
-        throw EStoredRecordError(*damage);
+        if (fileDamage)
+            throw EStoredFileError(damage->text());
+        throw EStoredRecordError(damage->text());
     }
-    DamagedStore::setAside(path, *keptName);
+    if (device) {
+        device->resetDamagedStore(*keptName, damage->resetId);
+        return device;
+    }
+    QRandomGenerator random = options.seed ? QRandomGenerator(*options.seed) : QRandomGenerator::securelySeeded();
+    DamagedStore::resetInPlace(path, *keptName, damage->resetId, random);
     return std::make_shared<EmulatedRegister>(options);
+}
+
+void EmulatedRegister::checkNotedDamage()
+{
+    const StoreFileLocks *guard = database().fileGuard();
+    if (!guard || !guard->note())
+        return;
+    try {
+        readStored([this] {
+            const FiscalStorage &fiscal = model().fiscal;
+            if (fiscal.unsentCount() > 0)
+                (void)fiscal.documentDate(database(), fiscal.firstUnsentDocument());
+            QStringList problems;
+            SqlStatement &check = database().statement(QStringLiteral("PRAGMA quick_check"));
+            while (check.next()) {
+                const QString problem = check.text(0);
+                if (problem != QLatin1String("ok"))
+                    problems << problem;
+            }
+            if (!problems.isEmpty())
+                throw StoredRecord::unreadableFile(database().path(), problems.join(QStringLiteral("; ")));
+        });
+    } catch (const EStoredRecordError &e) {
+        FStore->noteDamage(e.message());
+        throw;
+    }
+    // The damage is gone (a backup restored over the file, say): the register starts as it is.
+    DamageNote::drop(guard->fileName(), guard->identity());
 }
 
 void installEmulatedRegister()

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "driver/emulator/DeviceModel.h"
-#include "driver/emulator/EmulatorDatabase.h"
+#include "driver/emulator/RegisterStore.h"
 #include "driver/emulator/HostClock.h"
 #include "driver/emulator/ModelProfile.h"
-#include "driver/emulator/PortLocks.h"
 #include "driver/emulator/PropertyStore.h"
 #include "driver/IZelfa50.h"
 
@@ -136,20 +134,21 @@ public:
     int acknowledgeOfdDocuments(int count);
 
     // For operation handlers and the settings dialog.
-    EmulatorDatabase &database() { return *FDatabase; }
-    DeviceModel &model() { return *FModel; }
+    EmulatorDatabase &database() { return FStore->database(); }
+    DeviceModel &model() { return FStore->model(); }
     // This register object as the holder of the ports it locks.
-    PortLocks::Holder &portHolder() { return *FPortHolder; }
+    PortLocks::Holder &portHolder() { return FStore->portHolder(); }
     // Runs view on the stored device as other programs left it, in one read transaction (a write one when
     // the model must be written first), or in the transaction already open.
     void readStored(const std::function<void()> &view);
     // The paper tape as printed so far, for the settings dialog and tests.
     std::vector<TapeEntry> tapeEntries();
-    // Back to a new register's state (settings and profile are kept). A register that has met damage in its file
-    // is not erased in place: the file is kept beside a new one (DamagedStore) and its name returned.
+    // Back to a new register's state (settings and profile are kept). A register whose file has met damage is reset
+    // by DamagedStore::resetInPlace, which keeps a copy of the file first: its name is returned. Throws Exception,
+    // with the register going on as before, when that copy cannot be kept.
     std::optional<QString> resetToFactory();
-    // True once a call met damage in the register's file (DamagedStore::markedDamage), here or in another program.
-    bool damageMet() const;
+    // True while damage met in the register's file is remembered, in this program or by a damage note of any.
+    bool damageNoted() const;
     // Takes out a closed fiscal storage and fits a new one; returns the new serial, none when the storage
     // in place is not closed.
     std::optional<QString> replaceFiscalStorage();
@@ -208,12 +207,13 @@ public:
 
     // Asks the user whether a register whose stored state cannot be read goes back to factory state;
     // installed with the dialogs. Without it, or declined, the register does not start and the file stays.
-    // A call that meets damage asks it too, on the user-interface thread; agreed, the call runs on the new file.
+    // A call that meets damage asks it too, on the user-interface thread; agreed, the register is reset and the call
+    // answers ResultCodes::RegisterReset without being done.
     using DamagedStateQuestion = std::function<bool(const QString &message)>;
     static void setDamagedStateQuestion(DamagedStateQuestion question);
-    // Creates the register on the database. A damaged state, or damage that a call met earlier, is reset only when
-    // the question says yes: the damaged file is kept beside a new one (DamagedStore), which starts with the driver
-    // settings the damaged one still gives.
+    // Creates the register on the database. A damaged state, or damage a damage note names that the file still has,
+    // is reset only when the question says yes (DamagedStore::resetInPlace), with the driver settings the damaged file
+    // still gives; a note whose damage is gone is dropped.
     static std::shared_ptr<EmulatedRegister> create(EmulatorOptions options = {});
 
     PropertyStore &properties() { return FProps; }
@@ -232,13 +232,19 @@ private:
     // handlerStarted: set once the stored state is loaded and the OFD link has had its turn.
     int32_t runHandler(ZelfaOperation operation, const OperationHandler &handler, OperationContext &context,
                        bool &handlerStarted);
-    // Damage a call met: remembered for the next start, and offered for reset when the question can be asked
-    // here. True when the register now works on a new file.
-    bool resetAfterDamage(const QString &message);
-    // Keeps the file beside a new one under keptName and goes on with the new one. This object's connection is
-    // closed first, so nothing of this process writes the kept file after it has been moved.
-    void startNewFile(const QString &keptName);
+    // Damage a call met that stops every call: noted, then offered for reset when the question can be asked here.
+    // Returns once the register has been reset; throws the damage, naming its note, otherwise.
+    void meetDamage(const EStoredRecordError &damage);
+    // Resets the damaged file in place (DamagedStore::resetInPlace) and takes a new store on it; the copy's name, none
+    // when another program had reset the file. Throws Exception with the store as it was when the reset fails.
+    std::optional<QString> resetDamagedStore(const QString &keptName, const std::optional<QString> &resetId);
+    // Builds a store on the file and takes it in place of the current one in one step; a store that cannot be built
+    // leaves the current one.
     void openStore(const QString &path);
+    // At a start that finds a damage note naming the file: reads the file as the calls read it (the state, the first
+    // document waiting for the OFD, SQLite's quick check) and throws the damage it still has, noted again; drops the
+    // note when there is none.
+    void checkNotedDamage();
     // The OFD link: while the exchange is not suspended, each document is sent and acknowledged once it
     // has waited OfdSendDelaySeconds on the register's clock (the test clock runs it).
     void exchangeWithOfd();
@@ -248,16 +254,13 @@ private:
 
     mutable std::recursive_mutex FMutex;
     PropertyStore FProps;
-    std::unique_ptr<EmulatorDatabase> FDatabase;
-    // After the database: it gives its locks back before the database closes.
-    std::unique_ptr<PortLocks::Holder> FPortHolder;
+    std::unique_ptr<RegisterStore> FStore;
     const ModelProfile *FProfile = &ModelProfile::current();
     HostClock FHostClock;
     // The host's time, read once per operation (see now()).
     mutable std::optional<QDateTime> FOperationHostTime;
     bool FRunningOperation = false;
     QRandomGenerator FRandom;
-    std::unique_ptr<DeviceModel> FModel;
     OperationTable FOperations;
     QHash<int, QList<int32_t>> FScripted;
     struct InjectedFault

@@ -73,7 +73,7 @@ struct OpenConnection final
             QSqlDatabase::removeDatabase(name);
         };
         if (locks)
-            std::exchange(locks, nullptr)->leave(closeHandle);
+            std::exchange(locks, nullptr)->leave(handle, closeHandle);
         else
             closeHandle();
     }
@@ -157,6 +157,16 @@ bool folderWritable(const QString &folder, int *error)
         return true;
     *error = errno;
     return false;
+}
+
+Exception movedFile(const QString &path)
+{
+    return Exception(QCoreApplication::translate("EmulatorStore",
+                                                 "Файл базы данных эмулятора ККТ «%1» перемещён или заменён другим "
+                                                 "файлом после того, как эмулятор его открыл. Эмулятор ничего в него не "
+                                                 "записал и не сбрасывает файл, который теперь лежит на этом месте; "
+                                                 "перезапустите программу.")
+                         .arg(path));
 }
 
 } // namespace
@@ -273,6 +283,8 @@ OpenConnection &EmulatorDatabase::openConnection() const
         throw Exception(QCoreApplication::translate("EmulatorStore", "Не удалось открыть базу данных эмулятора ККТ «%1»: %2")
                             .arg(FPath, reason));
     }
+    if (open->locks)
+        open->locks->watch(open->handle);
     OpenConnection &added = *CurrentThreadConnections.open.emplace_back(std::move(open));
     // Set before the first read: SQLite then keeps the -wal's index in memory and never makes a -shm.
     if (FAccess == Access::ReadingWithoutSharedMemory) {
@@ -360,7 +372,8 @@ void EmulatorDatabase::createSchema()
     const Header header = readHeader(open->handle);
     const Companions companions = companionsOf(file);
     checkBeforeReading(FPath, header, companions);
-    if (header.stamp == Stamp)
+    // The header in the file is the whole database's only while no -wal holds a newer first page (a reset writes one).
+    if (header.stamp == Stamp && !companions.walHoldsData())
         checkLayout(FPath, header.layout);
     reopen(readingAccess(header, companions));
     open = &openConnection();
@@ -514,6 +527,7 @@ void EmulatorDatabase::setSetting(const QString &name, const QVariant &value)
     // Before the claim the settings may be a stand-in that the reading connection takes with it.
     if (!FRecognised)
         throw std::logic_error("A setting written to the emulator's database before the file was claimed");
+    refuseWrite(openConnection());
     QSqlQuery query(connection());
     query.prepare(QStringLiteral("INSERT INTO settings (name, value) VALUES (?, ?) "
                                  "ON CONFLICT(name) DO UPDATE SET value = excluded.value"));
@@ -539,7 +553,9 @@ void EmulatorDatabase::beginWrite()
 {
     // Each try already waits the connection's busy timeout; a few tries bound the wait.
     constexpr int Tries = 3;
-    SqlStatement &begin = openConnection().statement(QStringLiteral("BEGIN IMMEDIATE"));
+    OpenConnection &open = openConnection();
+    refuseWrite(open);
+    SqlStatement &begin = open.statement(QStringLiteral("BEGIN IMMEDIATE"));
     for (int attempt = 1;; ++attempt) {
         try {
             begin.run();
@@ -578,4 +594,41 @@ void EmulatorDatabase::rollback() noexcept
     } catch (const std::exception &) {
         // Nothing to roll back without a connection, or no transaction open.
     }
+}
+
+void EmulatorDatabase::refuseWrite(OpenConnection &open) const
+{
+    // One stat of the name per write; see StoreFileLocks.h.
+    if (hasMoved(open.handle))
+        throw movedFile(FPath);
+    if (open.locks)
+        open.locks->refuseWriteAfterDamage();
+}
+
+void EmulatorDatabase::refuseIfMoved() const
+{
+    if (hasMoved(openConnection().handle))
+        throw movedFile(FPath);
+}
+
+bool EmulatorDatabase::hasMoved(sqlite3 *handle)
+{
+    int moved = 0;
+    return sqlite3_file_control(handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+}
+
+StoreFileLocks *EmulatorDatabase::fileGuard() const
+{
+    return openConnection().locks;
+}
+
+StoreFileLocks::Damage EmulatorDatabase::noteDamage(const QString &message, const std::optional<QString> &resetId,
+                                                   bool writeNote)
+{
+    OpenConnection &open = openConnection();
+    if (!open.locks) {
+        sqlite3_db_config(open.handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        return {message, resetId, {}};
+    }
+    return open.locks->noteDamage(open.handle, message, resetId, writeNote && !hasMoved(open.handle));
 }

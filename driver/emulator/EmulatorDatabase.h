@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/emulator/StoreFileOwner.h"
+#include "driver/emulator/StoreFileLocks.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -8,10 +9,12 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 class Exception;
 class SqlStatement;
 struct OpenConnection;
+struct sqlite3;
 
 // The emulated register's persistent state: an SQLite file, so that every program that creates the
 // register sees the same device across runs. Each thread gets its own connection, as Qt Sql requires: it is
@@ -43,6 +46,8 @@ public:
     // folder and why, when it cannot write them.
     void claim();
     bool claimed() const { return FRecognised; }
+    // Whether the file carried the register's stamp when it was opened.
+    bool stamped() const { return FOwnership == StoreFileOwner::Ownership::Stamped; }
 
     const QString &path() const { return FPath; }
     QSqlDatabase connection() const;
@@ -91,6 +96,15 @@ public:
     // Never throws: it runs while another error is on its way.
     void rollback() noexcept;
 
+    // Throws Exception, naming the file, when the calling thread's connection finds its file moved or replaced under
+    // its name (one stat).
+    void refuseIfMoved() const;
+    // The process's guard of the file (StoreFileLocks.h); null when it could not be made.
+    StoreFileLocks *fileGuard() const;
+    // Damage met in the file on the calling thread's connection: remembered by the process and noted for the other
+    // programs (StoreFileLocks::noteDamage).
+    StoreFileLocks::Damage noteDamage(const QString &message, const std::optional<QString> &resetId, bool writeNote = true);
+
 private:
     // How the calling thread's connection opens the file: reading it alone (SQLite neither locks it nor looks at its
     // journals, so it makes none), reading it with its journals, reading it with a -wal but no -shm (the index of the
@@ -98,6 +112,10 @@ private:
     // writing.
     enum class Access { FileAlone, Reading, ReadingWithoutSharedMemory, Writing };
 
+    // Every write (a write transaction, a setting) starts here: a file moved under its name, or one this process met
+    // damage in, is not written.
+    void refuseWrite(OpenConnection &open) const;
+    static bool hasMoved(sqlite3 *handle);
     void createSchema();
     Access readingAccess(const StoreFileOwner::Header &header, const StoreFileOwner::Companions &companions);
     void reopen(Access access);

@@ -17,6 +17,7 @@ struct Description
 
 // Sorted by code.
 constexpr Description Descriptions[] = {
+    {RegisterReset, QT_TRANSLATE_NOOP("ResultCodes", "Эмулятор ККТ сброшен в заводское состояние, команда не выполнена")},
     {DatabaseNotFound, QT_TRANSLATE_NOOP("ResultCodes", "База данных чеков не найдена")},
     {NoMoreDocuments, QT_TRANSLATE_NOOP("ResultCodes", "Документ не найден")},
     {PortBusy, QT_TRANSLATE_NOOP("ResultCodes", "Порт занят")},

@@ -8,6 +8,7 @@
 namespace ResultCodes {
 
 inline constexpr int32_t Ok = 0;
+inline constexpr int32_t RegisterReset = -50;         // the call met a damaged file, which was reset: it was not done
 inline constexpr int32_t DatabaseNotFound = -42;      // no receipt database at the path given
 inline constexpr int32_t NoMoreDocuments = -41;       // the receipt database has no further document
 inline constexpr int32_t PortBusy = -3;                // another program holds the port (LockPort)

@@ -1,6 +1,7 @@
 #include "StoreFileLocks.h"
 
 #include "driver/LogCategories.h"
+#include "driver/emulator/StoredRecord.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <thread>
 #include <utility>
+#include <sqlite3.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,9 +25,10 @@ constexpr off_t SharedFirst = PendingByte + 2;
 constexpr off_t SharedSize = 510;
 constexpr off_t SharedMemoryInUse = 120 + 8;
 
+// Never blocks: a FIFO put in the file's place is not waited on.
 int openForReading(const QString &file)
 {
-    return ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    return ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
 }
 
 } // namespace
@@ -41,24 +44,24 @@ StoreFileLocks *StoreFileLocks::join(const QString &databaseFile)
 {
     Registry &files = registry();
     const std::lock_guard lock(files.mutex);
-    const auto find = [&](const FileId &id) {
+    const auto find = [&](const StoreFileIdentity &id) {
         const auto found = files.files.find(id);
         return found == files.files.end() ? nullptr : found->second;
     };
     struct stat named{};
-    if (::stat(QFile::encodeName(databaseFile).constData(), &named) != 0)
+    if (::stat(QFile::encodeName(databaseFile).constData(), &named) != 0 || !S_ISREG(named.st_mode))
         return nullptr;
     StoreFileLocks *guard = find({named.st_dev, named.st_ino});
     if (!guard) {
         // A descriptor is opened only for a file without a guard: one more closed later would drop SQLite's locks.
         const int descriptor = openForReading(databaseFile);
         struct stat opened{};
-        if (descriptor < 0 || ::fstat(descriptor, &opened) != 0) {
+        if (descriptor < 0 || ::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
             if (descriptor >= 0)
                 ::close(descriptor);
             return nullptr;
         }
-        const FileId id{opened.st_dev, opened.st_ino};
+        const StoreFileIdentity id{opened.st_dev, opened.st_ino};
         guard = find(id);
         if (guard) {
             guard->FAlsoOpen.push_back(descriptor);
@@ -71,7 +74,7 @@ StoreFileLocks *StoreFileLocks::join(const QString &databaseFile)
     return guard;
 }
 
-StoreFileLocks::StoreFileLocks(FileId id, int databaseDescriptor, QString databaseFile)
+StoreFileLocks::StoreFileLocks(StoreFileIdentity id, int databaseDescriptor, QString databaseFile)
     : FId(id),
       FDatabaseDescriptor(databaseDescriptor),
       FDatabaseFile(std::move(databaseFile))
@@ -122,13 +125,26 @@ void StoreFileLocks::warn()
                   qUtf8Printable(qt_error_string(errno)));
 }
 
-void StoreFileLocks::leave(const std::function<void()> &closeConnection)
+void StoreFileLocks::watch(sqlite3 *connection)
+{
+    sqlite3_commit_hook(connection, &StoreFileLocks::refuseCommit, this);
+}
+
+int StoreFileLocks::refuseCommit(void *guard)
+{
+    // Non-zero turns the commit into a rollback.
+    return static_cast<const StoreFileLocks *>(guard)->FDamageMet.load() ? 1 : 0;
+}
+
+void StoreFileLocks::leave(sqlite3 *connection, const std::function<void()> &closeConnection)
 {
     Registry &files = registry();
     {
         // Under the registry's mutex, so that a connection opening meanwhile either keeps this guard and its locks, or
         // joins a new one once this one's descriptors are closed.
         const std::lock_guard lock(files.mutex);
+        if (connection && (FDamage || (FUsers == 1 && DamageNote::read(FDatabaseFile, FId))))
+            sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         if (FUsers == 1 && FHeld)
             unlock();
         closeConnection();
@@ -157,4 +173,61 @@ bool StoreFileLocks::setLock(int descriptor, short type, off_t start, off_t leng
     lock.l_start = start;
     lock.l_len = length;
     return ::fcntl(descriptor, F_OFD_SETLK, &lock) == 0;
+}
+
+QString StoreFileLocks::Damage::text() const
+{
+    return noteFile.isEmpty() ? message : message + QLatin1Char(' ') + DamageNote::describe(noteFile);
+}
+
+StoreFileLocks::Damage StoreFileLocks::noteDamage(sqlite3 *connection, const QString &message,
+                                                  const std::optional<QString> &resetId, bool writeNote)
+{
+    if (connection) {
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_wal_autocheckpoint(connection, 0);
+    }
+    const std::lock_guard lock(registry().mutex);
+    if (!FDamage)
+        FDamage = Damage{message, resetId, {}};
+    FDamageMet = true;
+    // A note in place (this program's, or another's that met the damage too) is left as it is.
+    if (const std::optional<DamageNote::Note> note = DamageNote::read(FDatabaseFile, FId))
+        FDamage->noteFile = note->fileName;
+    else if (writeNote && DamageNote::write(FDatabaseFile, FId, FDamage->message))
+        FDamage->noteFile = DamageNote::fileName(FDatabaseFile);
+    return *FDamage;
+}
+
+std::optional<StoreFileLocks::Damage> StoreFileLocks::damage() const
+{
+    const std::lock_guard lock(registry().mutex);
+    return FDamage;
+}
+
+void StoreFileLocks::refuseWriteAfterDamage()
+{
+    if (!FDamageMet.load())
+        return;
+    const std::lock_guard lock(registry().mutex);
+    if (!FDamage)
+        return;
+    if (!FDamage->noteFile.isEmpty() && !DamageNote::read(FDatabaseFile, FId)) {
+        FDamage.reset();
+        FDamageMet = false;
+        return;
+    }
+    throw EStoredFileError(FDamage->text());
+}
+
+void StoreFileLocks::forgetDamage()
+{
+    const std::lock_guard lock(registry().mutex);
+    FDamage.reset();
+    FDamageMet = false;
+}
+
+std::optional<DamageNote::Note> StoreFileLocks::note() const
+{
+    return DamageNote::read(FDatabaseFile, FId);
 }

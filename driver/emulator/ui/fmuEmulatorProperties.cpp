@@ -238,11 +238,10 @@ void TfmEmulatorProperties::btnResetClick()
 {
     TPrompt question;
     question.title = tr("Внимание!");
-    // A damaged file is never erased in place: it is kept beside the new one.
-    question.text = FDevice.damageMet()
-                        ? tr("Сбросить ККТ в заводское состояние? Файл эмулятора повреждён: он сохранится рядом, "
-                             "а регистрация, смены, документы ФН, счетчики, таблицы и лента начнутся заново "
-                             "в новом файле.")
+    // A damaged file is copied before it is reset.
+    question.text = FDevice.damageNoted()
+                        ? tr("Сбросить ККТ в заводское состояние? Файл эмулятора повреждён: его копия сохранится "
+                             "рядом, а регистрация, смены, документы ФН, счетчики, таблицы и лента начнутся заново.")
                         : tr("Сбросить ККТ в заводское состояние? Регистрация, смены, документы ФН, "
                              "счетчики, таблицы и лента будут удалены.");
     question.okCancel = true;
@@ -252,7 +251,7 @@ void TfmEmulatorProperties::btnResetClick()
     try {
         if (const std::optional<QString> keptName = FDevice.resetToFactory())
             PromptInformation(this, windowTitle(),
-                              tr("Повреждённый файл эмулятора сохранён под именем «%1».").arg(*keptName));
+                              tr("Копия повреждённого файла эмулятора сохранена под именем «%1».").arg(*keptName));
     } catch (const std::exception &e) {
         PromptError(this, tr("Ошибка"), QString::fromUtf8(e.what()));
     }

@@ -104,7 +104,7 @@ TEST_P(DamageIsReported, AsWhatItStopped)
     }
     const QString expected = QString::fromUtf8(GetParam().stopped) + QString::fromUtf8(GetParam().reason).arg(path);
     EXPECT_TRUE(message.startsWith(expected)) << message.toStdString();
-    EXPECT_TRUE(message.endsWith(QString::fromUtf8(ResetAdvice))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QString::fromUtf8(ResetAdvice))) << message.toStdString();
     EXPECT_EQ(message.count(QStringLiteral("Эмулятор ККТ")), 1) << message.toStdString();
 }
 

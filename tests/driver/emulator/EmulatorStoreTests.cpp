@@ -1226,8 +1226,8 @@ TEST_P(DamagedRecord, IsRefusedWithTheFileUnchangedUntilReset)
     expectRefused(fixture.options());
     EXPECT_EQ(fileBytes(path), before);
 
-    // The programs ask the user: a "no" leaves the file as it is, a "yes" keeps it aside and starts a factory-new
-    // register with the driver settings.
+    // The programs ask the user: a "no" leaves the file as it is, a "yes" keeps a copy of it and writes a factory-new
+    // register with the driver settings over it.
     QStringList asked;
     bool answer = false;
     EmulatedRegister::setDamagedStateQuestion([&](const QString &message) {
@@ -1246,11 +1246,12 @@ TEST_P(DamagedRecord, IsRefusedWithTheFileUnchangedUntilReset)
     EXPECT_FALSE(device->model().receipt.isReceiptOpen());
     EXPECT_EQ(TZelfa(device).get_Timeout(), KeptTimeout);
 
-    // The damaged file is kept whole beside the new one, under the name the question gave: its -wal holds the damage.
+    // A copy of the damaged file is kept whole beside it, under the name the question gave: its -wal holds the damage.
+    // The -shm is SQLite's index of the -wal and is rebuilt from it.
     const QStringList kept = keptFiles(path);
-    ASSERT_EQ(kept.size(), 3) << kept.join(QLatin1Char(' ')).toStdString();
+    ASSERT_EQ(kept.size(), 2) << kept.join(QLatin1Char(' ')).toStdString();
     const QString keptPath = QFileInfo(path).absolutePath() + QLatin1Char('/') + kept.first();
-    EXPECT_EQ(kept, QStringList({kept.first(), kept.first() + QStringLiteral("-shm"), kept.first() + QStringLiteral("-wal")}));
+    EXPECT_EQ(kept, QStringList({kept.first(), kept.first() + QStringLiteral("-wal")}));
     EXPECT_TRUE(asked.last().contains(keptPath)) << asked.last().toStdString();
     EXPECT_EQ(fileBytes(keptPath), before);
     EXPECT_EQ(fileBytes(keptPath + QStringLiteral("-wal")), walBefore);
@@ -1333,8 +1334,8 @@ class DamagedFile : public ::testing::TestWithParam<FileDamage>
 };
 
 // A file SQLite cannot read is a damaged state as a record is: the programs' question names the file and the reason;
-// a "no" leaves it as it is, a "yes" keeps it beside a new file that works.
-TEST_P(DamagedFile, IsRefusedUntilTheUserAgreesThenKeptBesideANewFile)
+// a "no" leaves it as it is, a "yes" keeps a copy of it beside it and resets the file to a register that works.
+TEST_P(DamagedFile, IsRefusedUntilTheUserAgreesThenCopiedAndReset)
 {
     EmulatorFixture fixture;
     const QString path = fixture.databasePath();
@@ -1354,7 +1355,7 @@ TEST_P(DamagedFile, IsRefusedUntilTheUserAgreesThenKeptBesideANewFile)
         EmulatedRegister::create(fixture.options());
         FAIL() << "a damaged file was opened";
     } catch (const EStoredRecordError &e) {
-        EXPECT_EQ(e.message().count(path), 1) << e.message().toStdString();
+        EXPECT_EQ(e.message().count(QStringLiteral("«%1»").arg(path)), 1) << e.message().toStdString();
         EXPECT_TRUE(e.message().contains(reason)) << e.message().toStdString();
     }
     EXPECT_EQ(fileBytes(path), before);
@@ -1366,12 +1367,11 @@ TEST_P(DamagedFile, IsRefusedUntilTheUserAgreesThenKeptBesideANewFile)
     const QStringList questions = prompts.questions();
     ASSERT_EQ(questions.size(), 2);
     EXPECT_TRUE(questions.first().contains(path) && questions.first().contains(reason)) << questions.first().toStdString();
-    // Beside the kept file only its own -wal and -shm, if SQLite made any.
+    // Beside the kept copy only its own -wal, if the file had one.
     const QStringList kept = keptFiles(path);
     ASSERT_FALSE(kept.isEmpty());
     for (const QString &name : kept.mid(1))
-        EXPECT_TRUE(name == kept.first() + QStringLiteral("-shm") || name == kept.first() + QStringLiteral("-wal"))
-            << kept.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(name, kept.first() + QStringLiteral("-wal")) << kept.join(QLatin1Char(' ')).toStdString();
     const QString keptPath = QFileInfo(path).absolutePath() + QLatin1Char('/') + kept.first();
     EXPECT_TRUE(questions.last().contains(keptPath)) << questions.last().toStdString();
     EXPECT_EQ(fileBytes(keptPath), before);
@@ -1876,10 +1876,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ArchiveDamage{"UnknownType", "UPDATE fn_documents SET type = 99 WHERE number = %1"}),
     [](const ::testing::TestParamInfo<ArchiveDamage> &info) { return std::string(info.param.what); });
 
-// A program still working on a file that was set aside under another name (a reset after damage, in this program
-// or another) closes it last: a close that folded the journal back would remove the -wal and -shm by the old name,
-// which the new file now has. SQLite leaves the journal of a file that has moved; this holds it to that.
-TEST(EmulatorStoreFile, TheLastCloseOfAFileSetAsideLeavesTheJournalOfTheNewFileInItsPlace)
+// A program still working on a file that was moved away under another name (by hand; no program of ours renames it)
+// says so at its next write and writes nothing, never offering to reset the file that now has the name; and it closes
+// the moved file last: a close that folded the journal back would remove the -wal and -shm by the old name, which the
+// new file now has. SQLite leaves the journal of a file that has moved; this holds it to that.
+TEST(EmulatorStoreFile, AProgramWhoseFileWasMovedAwaySaysSoAndItsLastCloseLeavesTheNewFilesJournal)
 {
     EmulatorFixture fixture;
     const QString path = fixture.databasePath();
@@ -1899,6 +1900,20 @@ TEST(EmulatorStoreFile, TheLastCloseOfAFileSetAsideLeavesTheJournalOfTheNewFileI
     ASSERT_EQ(newFile.OpenSession(), 0);
     ASSERT_EQ(sellReceipt(newFile, rub(4)), 0);
     const int sold = newFile.get_DocumentNumber();
+
+    EmulatedRegister::setDamagedStateQuestion([](const QString &message) {
+        ADD_FAILURE() << "asked about " << message.toStdString();
+        return true;
+    });
+    const QByteArray movedBefore = fileBytes(keptName + QStringLiteral("-wal"));
+    try {
+        saleOf(*setAsideFile, rub(5));
+        ADD_FAILURE() << "a program wrote to a file moved away under it";
+    } catch (const EDispatchError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("«%1» перемещён").arg(path))) << e.message().toStdString();
+    }
+    EXPECT_EQ(fileBytes(keptName + QStringLiteral("-wal")), movedBefore);
+    EmulatedRegister::setDamagedStateQuestion({});
     setAsideFile.reset();
 
     for (const char *companion : {"-wal", "-shm"})
@@ -1915,7 +1930,7 @@ TEST(EmulatorStoreFile, TheLastCloseOfAFileSetAsideLeavesTheJournalOfTheNewFileI
 
 // Once the oldest unsent document is due, the OFD link reads it before every call: while it cannot be read no call
 // goes on, so that message, unlike a lone document's, points to the reset in the register's settings. That reset
-// keeps the file, with every readable document, beside the new one.
+// keeps a copy of the file, with every readable document, and resets the file itself.
 TEST(EmulatorStoreFile, AnUnreadableDocumentDueForTheOfdStopsEveryCallUntilAResetThatKeepsTheFile)
 {
     constexpr int Documents = 18;
@@ -1945,26 +1960,26 @@ TEST(EmulatorStoreFile, AnUnreadableDocumentDueForTheOfdStopsEveryCallUntilARese
                 << message;
         }
     }
-    EXPECT_TRUE(device->damageMet());
+    EXPECT_TRUE(device->damageNoted());
     const QByteArray before = fileBytes(path);
     const QByteArray walBefore = fileBytes(path + QStringLiteral("-wal"));
 
     const std::optional<QString> keptName = device->resetToFactory();
-    ASSERT_TRUE(keptName.has_value()) << "the damaged file was erased in place";
+    ASSERT_TRUE(keptName.has_value()) << "the damaged file was erased without a copy";
     EXPECT_EQ(QStringList{QFileInfo(*keptName).fileName()}, keptFiles(path).mid(0, 1));
     EXPECT_EQ(fileBytes(*keptName), before);
     EXPECT_EQ(fileBytes(*keptName + QStringLiteral("-wal")), walBefore);
     EXPECT_EQ(numberOnFile(*keptName, QStringLiteral("SELECT count(*) FROM fn_documents")), Documents);
     EXPECT_EQ(numberOnFile(*keptName, QStringLiteral("SELECT count(*) FROM fn_documents WHERE date <> 'вчера'")),
               Documents - 1);
-    EXPECT_FALSE(device->damageMet());
+    EXPECT_FALSE(device->damageNoted());
     EXPECT_EQ(registerFiscalStorage(driver), 0) << driver.get_ResultCodeDescription().toStdString();
     EXPECT_EQ(device->model().fiscal.lastDocumentNumber(), 1);
 }
 
 // Damage the start does not read (the archive's first page), met by the first call: the call asks as the start does;
-// declined, the call fails and the next start asks before it opens the file; agreed there, the file is kept byte for
-// byte beside a new one that works.
+// declined, the call fails and every next start reads the file, finds the damage and asks; agreed there, a copy of the
+// file is kept byte for byte and the file itself is reset to a register that works.
 TEST(EmulatorStoreFile, DamageAFirstCallMeetsIsAskedAboutAtTheCallAndAtEveryStartUntilReset)
 {
     EmulatorFixture fixture;
@@ -2008,8 +2023,8 @@ TEST(EmulatorStoreFile, DamageAFirstCallMeetsIsAskedAboutAtTheCallAndAtEveryStar
     EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
 }
 
-// A mark of damage belongs to the file it was met in: a file the user put in its place starts without a question.
-TEST(EmulatorStoreFile, AFileMovedAwayByHandTakesItsMarkOfDamageWithIt)
+// A damage note belongs to the file it was met in: a file the user put in its place starts without a question.
+TEST(EmulatorStoreFile, AFileMovedAwayByHandTakesItsDamageNoteWithIt)
 {
     EmulatorFixture fixture;
     const QString path = fixture.databasePath();

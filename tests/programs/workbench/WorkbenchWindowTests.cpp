@@ -315,8 +315,8 @@ TEST_F(Workbench, AMalformedRegisterFileIsNamedAndThePagesWorkOnceTheUserResetsI
 }
 
 // Damage the start did not read, met by a page's button: the call asks as the start does. Declined, the call fails
-// with its error beside no success on the status line, and the next start asks again; agreed, the file is kept byte
-// for byte beside a new one and the same button works.
+// with its error beside no success on the status line, and the next start asks again; agreed, a copy of the file is
+// kept byte for byte, the status line says the register was reset and the call not done, and the same button works.
 TEST_F(Workbench, DamageMetByAPageButtonIsAskedAboutAndAResetKeepsTheFileByteForByte)
 {
     const InstalledEmulatorDialogs dialogs;
@@ -352,6 +352,8 @@ TEST_F(Workbench, DamageMetByAPageButtonIsAskedAboutAndAResetKeepsTheFileByteFor
     prompts.answerQuestion(true);
     Named<QPushButton>(*status, "btnShortEcrStatus").click();
     EXPECT_EQ(prompts.questions().size(), 3);
+    EXPECT_EQ(result(), QStringLiteral("(-50) Эмулятор ККТ сброшен в заводское состояние, команда не выполнена"));
+    Named<QPushButton>(*status, "btnShortEcrStatus").click();
     EXPECT_EQ(result(), QStringLiteral("(0) Ошибок нет"));
     const QStringList kept =
         QDir(QFileInfo(path).absolutePath()).entryList({QFileInfo(path).fileName() + QStringLiteral(".damaged-*")}, QDir::Files);
