@@ -632,11 +632,11 @@
     </message>
     <message>
         <source>Теги документа, сохранённые в базе данных эмулятора, не могут войти в документ (%1). Документ можно отменить, чек — аннулировать.</source>
-        <translation>The document tags stored in the emulator's database cannot go into a document (%1). The document can be cancelled, the receipt voided.</translation>
+        <translation>The document tags stored in the emulator&apos;s database cannot go into a document (%1). The document can be cancelled, the receipt voided.</translation>
     </message>
     <message>
         <source>Составной тег %1 из %2 байт, сохранённый в базе данных эмулятора, длиннее %3 байт, которые вмещает тег. Его можно начать заново (FNBeginSTLVTag).</source>
-        <translation>Composite tag %1 of %2 bytes stored in the emulator's database is longer than the %3 bytes a tag holds. It can be started again (FNBeginSTLVTag).</translation>
+        <translation>Composite tag %1 of %2 bytes stored in the emulator&apos;s database is longer than the %3 bytes a tag holds. It can be started again (FNBeginSTLVTag).</translation>
     </message>
     <message>
         <source>цена %1 при количестве %2 не принимается ККТ</source>
@@ -660,7 +660,7 @@
     </message>
     <message>
         <source>Чек, сохранённый в базе данных эмулятора, нельзя дополнить или закрыть: %1. Чек можно аннулировать.</source>
-        <translation>The receipt stored in the emulator's database can be neither added to nor closed: %1. The receipt can be voided.</translation>
+        <translation>The receipt stored in the emulator&apos;s database can be neither added to nor closed: %1. The receipt can be voided.</translation>
     </message>
     <message>
         <source>строка %1: %2</source>
@@ -668,7 +668,7 @@
     </message>
     <message>
         <source>итог строк чека или его отдела вне диапазона %1</source>
-        <translation>the total of the receipt's lines or of its department is outside the range %1</translation>
+        <translation>the total of the receipt&apos;s lines or of its department is outside the range %1</translation>
     </message>
     <message>
         <source>промежуточный итог чека %1 ниже нуля</source>
@@ -841,16 +841,8 @@
         <translation>Another program is using the cash register: the emulated register&apos;s database “%1” is busy. Try again later.</translation>
     </message>
     <message>
-        <source>Не удалось сохранить повреждённую базу данных эмулятора ККТ «%1» под именем «%2»: %3</source>
-        <translation>Could not keep the damaged emulated register database “%1” as “%2”: %3</translation>
-    </message>
-    <message>
         <source>Эмулятор ККТ не может передать его в ОФД и не выполняет команды; сбросить эмулятор к заводскому состоянию можно в его настройках.</source>
         <translation>The emulated register cannot send it to the OFD and carries out no commands; the emulator can be reset to factory state in its settings.</translation>
-    </message>
-    <message>
-        <source>При сбросе файл сохранится рядом под именем «%1», а эмулятор начнёт новый файл с теми настройками драйвера, которые удастся из него прочитать.</source>
-        <translation>On a reset the file is kept beside the new one as “%1”, and the emulator starts a new file with whatever driver settings can still be read from it.</translation>
     </message>
     <message>
         <source>номер формата файла %1 меньше нуля</source>
@@ -1018,23 +1010,23 @@
     </message>
     <message>
         <source>Не удалось создать файл базы данных эмулятора ККТ «%1» в папке «%2»: %3.</source>
-        <translation>Cannot create the emulated register's database file “%1” in the folder “%2”: %3.</translation>
+        <translation>Cannot create the emulated register&apos;s database file “%1” in the folder “%2”: %3.</translation>
     </message>
     <message>
         <source>Нельзя записать базу данных эмулятора ККТ «%1»: в папку «%2» нельзя записывать (%3), а SQLite создаёт в ней журналы файла. Файл не изменён; разрешите запись в папку или укажите файл в другой папке.</source>
-        <translation>Cannot write the emulated register's database “%1”: the folder “%2” cannot be written (%3), and SQLite makes the file's journals there. The file is unchanged; allow writing to the folder or choose a file in another folder.</translation>
+        <translation>Cannot write the emulated register&apos;s database “%1”: the folder “%2” cannot be written (%3), and SQLite makes the file&apos;s journals there. The file is unchanged; allow writing to the folder or choose a file in another folder.</translation>
     </message>
     <message>
         <source>Файл базы данных эмулятора ККТ «%1» заменён другим, пока эмулятор его читал. Файл не изменён; перезапустите программу.</source>
-        <translation>The emulated register's database file “%1” was replaced by another while the register read it. The file is unchanged; restart the program.</translation>
+        <translation>The emulated register&apos;s database file “%1” was replaced by another while the register read it. The file is unchanged; restart the program.</translation>
     </message>
     <message>
         <source>Путь к базе данных эмулятора ККТ «%1» ведёт по кругу символических ссылок; укажите путь к файлу.</source>
-        <translation>The path of the emulated register's database “%1” leads round a loop of symbolic links; give the path of a file.</translation>
+        <translation>The path of the emulated register&apos;s database “%1” leads round a loop of symbolic links; give the path of a file.</translation>
     </message>
     <message>
         <source>Файла базы данных эмулятора ККТ «%1» нет, а журнал «%2» на его месте хранит данные: это журнал базы данных другой программы. Журнал не изменён; укажите файл эмулятора или новый файл.</source>
-        <translation>The emulated register's database file “%1” is missing, while the journal “%2” in its place holds data: it is another program's database journal. The journal is unchanged; choose the register's file or a new one.</translation>
+        <translation>The emulated register&apos;s database file “%1” is missing, while the journal “%2” in its place holds data: it is another program&apos;s database journal. The journal is unchanged; choose the register&apos;s file or a new one.</translation>
     </message>
     <message>
         <source>файл пуст, а журнал «%1» рядом с ним хранит данные; журнал тоже не изменён</source>
@@ -1042,11 +1034,11 @@
     </message>
     <message>
         <source>Файл «%1» — файл другой программы, а не эмулятора ККТ: это не база данных SQLite. Файл не изменён; укажите файл эмулятора или новый файл.</source>
-        <translation>“%1” is another program's file, not the emulated cash register's: it is not an SQLite database. The file is unchanged; choose the register's file or a new one.</translation>
+        <translation>“%1” is another program&apos;s file, not the emulated cash register&apos;s: it is not an SQLite database. The file is unchanged; choose the register&apos;s file or a new one.</translation>
     </message>
     <message>
         <source>в журнале «%1» рядом с ним незавершённая запись программы, а отметки эмулятора в файле нет; журнал тоже не изменён</source>
-        <translation>the journal “%1” beside it holds a program's unfinished write, and the file has no stamp of the register; the journal is unchanged too</translation>
+        <translation>the journal “%1” beside it holds a program&apos;s unfinished write, and the file has no stamp of the register; the journal is unchanged too</translation>
     </message>
     <message>
         <source>в нём нет таблицы «%1», которую пишет эмулятор</source>
@@ -1054,7 +1046,35 @@
     </message>
     <message>
         <source>Файл «%1» не известен как файл эмулятора ККТ: отметки эмулятора в нём нет, а SQLite не читает его (%2). Файл не изменён; укажите файл эмулятора или новый файл.</source>
-        <translation>“%1” is not known as the emulated cash register's file: it has no stamp of the register, and SQLite cannot read it (%2). The file is unchanged; choose the register's file or a new one.</translation>
+        <translation>“%1” is not known as the emulated cash register&apos;s file: it has no stamp of the register, and SQLite cannot read it (%2). The file is unchanged; choose the register&apos;s file or a new one.</translation>
+    </message>
+    <message>
+        <source>Повреждение записано в файл «%1»: пока он есть, эмулятор проверяет базу данных при каждом запуске.</source>
+        <translation>The damage is noted in the file “%1”: while it is there, the emulator checks the database at every start.</translation>
+    </message>
+    <message>
+        <source>Копия повреждённой базы данных эмулятора ККТ не сохранена в папке «%1» (%2): %3. Файл базы данных не изменён, эмулятор работает с ним, как до сброса.</source>
+        <translation>The copy of the damaged emulated register database was not kept in the folder “%1” (%2): %3. The database file is unchanged; the emulator works with it as before the reset.</translation>
+    </message>
+    <message>
+        <source>Не удалось сбросить эмулятор ККТ в файле «%1»: %2. Файл не изменён.</source>
+        <translation>Could not reset the emulated register in the file “%1”: %2. The file is unchanged.</translation>
+    </message>
+    <message>
+        <source>файл не читается</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>файл не открыт</source>
+        <translation>the file is not open</translation>
+    </message>
+    <message>
+        <source>При сбросе копия файла сохранится рядом под именем «%1», а в самом файле эмулятор начнёт заново, с теми настройками драйвера, которые удастся из него прочитать; программы, которые с ним работают, продолжат уже с новым состоянием.</source>
+        <translation>On a reset a copy of the file is kept beside it as “%1”, and the emulator starts anew in the file itself, with whatever driver settings can still be read from it; the programs that work with it go on with the new state.</translation>
+    </message>
+    <message>
+        <source>Файл базы данных эмулятора ККТ «%1» перемещён или заменён другим файлом после того, как эмулятор его открыл. Эмулятор ничего в него не записал и не сбрасывает файл, который теперь лежит на этом месте; перезапустите программу.</source>
+        <translation>The emulated register's database file “%1” was moved or replaced by another file after the emulator opened it. The emulator wrote nothing to it and does not reset the file now in its place; restart the program.</translation>
     </message>
 </context>
 <context>
@@ -2321,6 +2341,10 @@ Continue anyway?</translation>
     <message>
         <source>Переполнение накопления</source>
         <translation>Accumulation overflow</translation>
+    </message>
+    <message>
+        <source>Эмулятор ККТ сброшен в заводское состояние, команда не выполнена</source>
+        <translation>The emulated register was reset to factory state; the command was not carried out</translation>
     </message>
 </context>
 <context>
@@ -4563,12 +4587,12 @@ Continue anyway?</translation>
         <translation>The register&apos;s model was not changed: a receipt or document is open on the register. Close or cancel it, then change the model. The other settings were saved.</translation>
     </message>
     <message>
-        <source>Сбросить ККТ в заводское состояние? Файл эмулятора повреждён: он сохранится рядом, а регистрация, смены, документы ФН, счетчики, таблицы и лента начнутся заново в новом файле.</source>
-        <translation>Reset the register to factory state? The emulator&apos;s file is damaged: it will be kept beside the new one, and registration, shifts, FN documents, counters, tables and the tape will start afresh in a new file.</translation>
+        <source>Сбросить ККТ в заводское состояние? Файл эмулятора повреждён: его копия сохранится рядом, а регистрация, смены, документы ФН, счетчики, таблицы и лента начнутся заново.</source>
+        <translation>Reset the register to factory state? The emulator's file is damaged: a copy of it is kept beside it, and registration, shifts, FN documents, counters, tables and the tape start anew.</translation>
     </message>
     <message>
-        <source>Повреждённый файл эмулятора сохранён под именем «%1».</source>
-        <translation>The damaged emulator file has been kept as “%1”.</translation>
+        <source>Копия повреждённого файла эмулятора сохранена под именем «%1».</source>
+        <translation>A copy of the emulator's damaged file was kept as “%1”.</translation>
     </message>
 </context>
 <context>
