@@ -81,6 +81,27 @@ void DeviceModel::readUnclaimed()
     FDatabase.rollback();
 }
 
+std::vector<DeviceModel::LayoutTable> DeviceModel::layoutTables()
+{
+    std::vector<LayoutTable> tables;
+    const QString name = QStringLiteral("emulator-layout-%1").arg(reinterpret_cast<quintptr>(&tables));
+    {
+        QSqlDatabase layout = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        layout.setDatabaseName(QStringLiteral(":memory:"));
+        if (!layout.open())
+            throw Exception(layout.lastError().text());
+        createTables(layout);
+        QSqlQuery made(layout);
+        ensure(made.exec(QStringLiteral("SELECT name, sql FROM sqlite_schema WHERE type = 'table'")), made);
+        while (made.next())
+            tables.push_back({made.value(0).toString(), made.value(1).toString()});
+        made.finish();
+        layout.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return tables;
+}
+
 void DeviceModel::readAsThisLayout(QSqlDatabase &db)
 {
     QSqlQuery query(db);
@@ -92,30 +113,6 @@ void DeviceModel::readAsThisLayout(QSqlDatabase &db)
         query.finish();
         return found;
     };
-    // The tables of this layout, as createSchema makes them in a new file: made once in memory.
-    struct Table
-    {
-        QString name;
-        QString sql;
-    };
-    std::vector<Table> tables;
-    {
-        const QString name = QStringLiteral("emulator-layout-%1").arg(reinterpret_cast<quintptr>(&tables));
-        {
-            QSqlDatabase layout = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            layout.setDatabaseName(QStringLiteral(":memory:"));
-            if (!layout.open())
-                throw Exception(layout.lastError().text());
-            createTables(layout);
-            QSqlQuery made(layout);
-            ensure(made.exec(QStringLiteral("SELECT name, sql FROM sqlite_schema WHERE type = 'table'")), made);
-            while (made.next())
-                tables.push_back({made.value(0).toString(), made.value(1).toString()});
-            made.finish();
-            layout.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
     // Records an earlier layout kept elsewhere read as createSchema moves them: parts from before they had versions
     // at revision 0, the revision counter from its table of its own, the registers from rows per kind.
     QStringList standIns;
@@ -139,7 +136,11 @@ void DeviceModel::readAsThisLayout(QSqlDatabase &db)
     }
     const QStringList moved = Registers::readEarlierLayout(db);
     standIns << moved;
-    for (const Table &table : tables) {
+    // A table this layout has and the file lacks reads as empty: made as createSchema makes it in a new file, once in
+    // memory, only when one is missing.
+    const bool everyTable = std::all_of(LayoutTables.begin(), LayoutTables.end(),
+                                        [&](const char *table) { return inFile(QLatin1String(table)); });
+    for (const LayoutTable &table : everyTable ? std::vector<LayoutTable>() : layoutTables()) {
         const bool replaced = std::any_of(standIns.begin(), standIns.end(), [&](const QString &standIn) {
             return standIn.startsWith(QStringLiteral("CREATE TEMP VIEW %1 ").arg(table.name));
         });
@@ -190,21 +191,27 @@ void DeviceModel::createTables(QSqlDatabase &db)
     Registers::createSchema(db);
 }
 
-DeviceModel::StoredRevision DeviceModel::readRevision() const
+std::optional<qint64> DeviceModel::readRevision() const
 {
-    SqlStatement &query =
-        FDatabase.statement(QStringLiteral("SELECT version, json FROM device_state WHERE part = 'revision'"));
-    StoredRevision revision;
+    SqlStatement &query = FDatabase.statement(QStringLiteral("SELECT version FROM device_state WHERE part = 'revision'"));
+    std::optional<qint64> revision;
     forEachRow(query, [&](const SqlStatement &row) {
         const QString text = row.text(0);
-        revision.counter = ReadInteger(text, 0, std::numeric_limits<qint64>::max());
-        if (!revision.counter)
+        revision = ReadInteger(text, 0, std::numeric_limits<qint64>::max());
+        if (!revision)
             throw StoredRecord::unreadable(
                 FDatabase.path(), RevisionPart,
                 QCoreApplication::translate("EmulatorStore", "версия %1 не является неотрицательным целым числом").arg(text));
-        revision.resetId = row.isNull(1) ? QString() : row.text(1);
     });
     return revision;
+}
+
+QString DeviceModel::readResetId() const
+{
+    SqlStatement &query = FDatabase.statement(QStringLiteral("SELECT json FROM device_state WHERE part = 'revision'"));
+    QString id;
+    forEachRow(query, [&](const SqlStatement &row) { id = row.isNull(0) ? QString() : row.text(0); });
+    return id;
 }
 
 void DeviceModel::loadPart(const NamedPart &part, const QByteArray &json, QSqlDatabase &db)
@@ -222,13 +229,13 @@ void DeviceModel::loadPart(const NamedPart &part, const QByteArray &json, QSqlDa
 
 void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
 {
-    FResetId.reset();
-    const StoredRevision read = readRevision();
-    FResetId = read.resetId;
-    const std::optional<qint64> storedRevision = read.counter;
+    const std::optional<qint64> storedRevision = readRevision();
     const qint64 revision = storedRevision.value_or(0);
     if (revision == FKnownRevision && !reloadChanged)
         return;
+    // A reset writes a new revision with its id: the id is read again only with a revision not known.
+    FResetId.reset();
+    FResetId = readResetId();
     const bool first = FKnownRevision < 0;
     if (first)
         FFileLayout = FDatabase.layout();

@@ -83,6 +83,18 @@ public:
     // The id of the file's last reset (DamagedStore) as the last state read carried it: empty for a file never
     // reset, none when the revision record could not be read.
     const std::optional<QString> &resetId() const { return FResetId; }
+    // The tables createTables makes in a new file, by name; and made in memory, with the statements that make them.
+    static constexpr std::array<const char *, 13> LayoutTables{
+        "archive_reading", "device_state",          "dump_area",            "fn_documents", "notifications",
+        "ofd_tickets",     "port_locks",            "print_buffer",         "receipt_items", "register_values",
+        "replaced_fn_documents", "replaced_ofd_tickets", "tape"};
+    struct LayoutTable
+    {
+        QString name;
+        QString sql;
+    };
+    static std::vector<LayoutTable> layoutTables();
+
 
     // Runs work as one operation on the stored device (see above); returns what work returns.
     int32_t operation(const std::function<int32_t()> &work);
@@ -117,13 +129,10 @@ private:
     static void readAsThisLayout(QSqlDatabase &db);
     void readUnclaimed();
     static void eraseRows(QSqlDatabase &db);
-    // The revision counter, none when the file has no revision row; and the id of the last reset.
-    struct StoredRevision
-    {
-        std::optional<qint64> counter;
-        QString resetId;
-    };
-    StoredRevision readRevision() const;
+    // The revision counter; none when the file has no revision row.
+    std::optional<qint64> readRevision() const;
+    // The id of the file's last reset (DamagedStore), empty for a file never reset.
+    QString readResetId() const;
     // Reads the parts another connection wrote since the last known revision, and with reloadChanged
     // also those changed in memory (after a rollback).
     void refresh(QSqlDatabase &db, bool reloadChanged);

@@ -61,7 +61,8 @@ public:
     static void releaseThreadConnections();
 
     // The layout of the records and tables this program writes, kept in the file: a file of an earlier one may lack
-    // the records of parts added since, one of this layout lacks none. Raised when an older file needs moving.
+    // the records of parts added since, one of this layout lacks none. Raised when an older file needs moving or a table
+    // is added: a file of this layout that carries the register's stamp has every table this layout reads.
     static constexpr int StoreLayout = 1;
 
     // The layout number the file carries (SQLite's user_version): 0 for a new file and for files of every

@@ -642,3 +642,17 @@ TEST(EmulatorModel, DocumentTextIndentsStructuresAndBoundsTheirDepth)
     EXPECT_EQ(lines.at(8), QString(14, QLatin1Char(' ')) + QStringLiteral("1059:"));
     EXPECT_TRUE(lines.at(9).startsWith(QString(16, QLatin1Char(' ')) + QStringLiteral("1059: "))) << lines.at(9).toStdString();
 }
+
+// The names the store checks a file for are the tables a new file gets.
+TEST(DeviceModelLayout, TheTableNamesAreTheTablesANewFileGets)
+{
+    QStringList made;
+    for (const DeviceModel::LayoutTable &table : DeviceModel::layoutTables())
+        made << table.name;
+    QStringList named;
+    for (const char *table : DeviceModel::LayoutTables)
+        named << QString::fromLatin1(table);
+    made.sort();
+    named.sort();
+    EXPECT_EQ(named, made);
+}

@@ -16,7 +16,7 @@
 namespace {
 
 // Set by the parent for the child half: the database whose port the child locks.
-constexpr const char *ChildDatabaseVariable = "ZELFA_PORT_LOCK_TEST_CHILD_DATABASE";
+constexpr const char *PortLockChildDatabaseVariable = "ZELFA_PORT_LOCK_TEST_CHILD_DATABASE";
 
 // Marks the child's answers among what else it writes to stderr (Qt's warnings).
 constexpr const char *AnswerPrefix = "port lock answer: ";
@@ -49,7 +49,7 @@ std::unique_ptr<TZelfa> programOnDevicePort(const std::shared_ptr<EmulatedRegist
 void startOtherProgram(QProcess &other, const EmulatorFixture &fixture)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QLatin1String(ChildDatabaseVariable), fixture.databasePath());
+    environment.insert(QLatin1String(PortLockChildDatabaseVariable), fixture.databasePath());
     other.setProcessEnvironment(environment);
     other.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=PortLocksChild.*")});
 }
@@ -60,7 +60,7 @@ void startOtherProgram(QProcess &other, const EmulatorFixture &fixture)
 // program would, without giving anything back.
 TEST(PortLocksChild, LocksThePortOfTheParentsRegister)
 {
-    const QString path = qEnvironmentVariable(ChildDatabaseVariable);
+    const QString path = qEnvironmentVariable(PortLockChildDatabaseVariable);
     if (path.isEmpty())
         GTEST_SKIP() << "run by the PortLocks tests of another program";
     EmulatorOptions options;
