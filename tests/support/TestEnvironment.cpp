@@ -77,6 +77,41 @@ void EmulatedRegisterTest::openShift()
     ASSERT_EQ(driver->OpenSession(), 0);
 }
 
+void onOwnConnection(const QString &path, const std::function<void(QSqlDatabase &)> &work)
+{
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (db.open())
+            work(db);
+        else
+            ADD_FAILURE() << "cannot open " << path.toStdString();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+void execOnFile(const QString &path, const QStringList &statements)
+{
+    onOwnConnection(path, [&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        for (const QString &statement : statements)
+            ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
+    });
+}
+
+qint64 numberOnFile(const QString &path, const QString &statement)
+{
+    qint64 number = -1;
+    onOwnConnection(path, [&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        if (query.exec(statement) && query.next())
+            number = query.value(0).toLongLong();
+    });
+    return number;
+}
+
 void overwriteTablePage(const QString &databasePath, const char *table)
 {
     qint64 page = 0;

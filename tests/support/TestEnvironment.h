@@ -3,12 +3,15 @@
 #include "driver/emulator/EmulatedRegister.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
+class QSqlDatabase;
 class TZelfa;
 
 // How long a test waits for what a worker or the event loop brings about (QTest::qWaitFor): it only
@@ -53,6 +56,14 @@ QString validTestRNM();
 
 // Registers the fiscal storage through the driver, as the FN registration page would; returns the result.
 int32_t registerFiscalStorage(TZelfa &driver);
+
+// Runs work on the database file through a connection of its own, as another program would; the connection is
+// closed before returning.
+void onOwnConnection(const QString &path, const std::function<void(QSqlDatabase &)> &work);
+// Runs SQL on the database file through a connection of its own.
+void execOnFile(const QString &path, const QStringList &statements);
+// The first column of the first row a query gives on its own connection to the file; -1 when it gives none.
+qint64 numberOnFile(const QString &path, const QString &statement);
 
 // Fills the first page of a table of a register's file with bytes no page starts with, as a failing disk would:
 // SQLite then finds the file malformed. The file's -wal is folded into it first, so that the page is the one read.

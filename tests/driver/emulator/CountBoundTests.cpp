@@ -40,21 +40,6 @@ QStringList lastButOneDocumentNumber()
                            "amount, tlv FROM fn_documents WHERE number = 1")};
 }
 
-void runOnRegisterFile(const QString &path, const QStringList &statements)
-{
-    const QString name = QUuid::createUuid().toString();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open()) << path.toStdString();
-        QSqlQuery query(db);
-        for (const QString &statement : statements)
-            ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-}
-
 int32_t itemOf(TZelfa &driver, int32_t (TZelfa::*operation)(), Currency price = rub(5))
 {
     driver.put_StringForPrinting(QStringLiteral("Товар"));
@@ -134,7 +119,7 @@ protected:
                 ASSERT_EQ(beforeFilling(setup), 0) << setup.get_ResultCodeDescription().toStdString();
             }
         }
-        ASSERT_NO_FATAL_FAILURE(runOnRegisterFile(fixture.databasePath(), GetParam().fill() + moreFilling));
+        ASSERT_NO_FATAL_FAILURE(execOnFile(fixture.databasePath(), GetParam().fill() + moreFilling));
         device = fixture.createRegister();
         driver = std::make_unique<TZelfa>(device);
     }

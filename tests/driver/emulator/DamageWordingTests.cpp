@@ -14,25 +14,10 @@ namespace {
 
 constexpr const char *ResetAdvice = "Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.";
 
-void damageWithSql(const QString &path, const QStringList &statements)
-{
-    const QString name = QUuid::createUuid().toString();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open()) << path.toStdString();
-        QSqlQuery query(db);
-        for (const QString &statement : statements)
-            ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-}
-
 // The shift's record no longer JSON, written as a newer revision, so that a running register reads it again.
 void damageTheShiftRecord(const QString &path)
 {
-    damageWithSql(path, {QStringLiteral("UPDATE device_state SET version = version + 1 WHERE part = 'revision'"),
+    execOnFile(path, {QStringLiteral("UPDATE device_state SET version = version + 1 WHERE part = 'revision'"),
                          QStringLiteral("UPDATE device_state SET json = '{', version = (SELECT version FROM device_state "
                                         "WHERE part = 'revision') WHERE part = 'shift'")});
 }
@@ -40,7 +25,7 @@ void damageTheShiftRecord(const QString &path)
 // The tape's newest row read back as a feed past what it holds: only a call that reads the tape meets it.
 void damageTheTape(const QString &path)
 {
-    damageWithSql(path, {QStringLiteral("UPDATE tape SET kind = 1, count = 99999999999 WHERE id = (SELECT MAX(id) FROM tape)")});
+    execOnFile(path, {QStringLiteral("UPDATE tape SET kind = 1, count = 99999999999 WHERE id = (SELECT MAX(id) FROM tape)")});
 }
 
 struct DamageMet

@@ -62,46 +62,10 @@ QByteArray bytesOfFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Runs work on the file through a connection of its own, as another program would.
-void onPlainConnection(const QString &path, const std::function<void(QSqlDatabase &)> &work)
-{
-    const QString name = QUuid::createUuid().toString();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        if (db.open())
-            work(db);
-        else
-            ADD_FAILURE() << "cannot open " << path.toStdString();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-}
-
-void runStatements(const QString &path, const QStringList &statements)
-{
-    onPlainConnection(path, [&](QSqlDatabase &db) {
-        QSqlQuery query(db);
-        for (const QString &statement : statements)
-            ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
-    });
-}
-
-qint64 numberFromFile(const QString &path, const QString &statement)
-{
-    qint64 number = -1;
-    onPlainConnection(path, [&](QSqlDatabase &db) {
-        QSqlQuery query(db);
-        if (query.exec(statement) && query.next())
-            number = query.value(0).toLongLong();
-    });
-    return number;
-}
-
 // Damages the record of a part so that every program reads it at its next call: it is stamped with the next revision.
 void damageRecordForEveryProgram(const QString &path, const char *part)
 {
-    runStatements(path, {QStringLiteral("BEGIN IMMEDIATE"),
+    execOnFile(path, {QStringLiteral("BEGIN IMMEDIATE"),
                          QStringLiteral("UPDATE device_state SET version = version + 1 WHERE part = 'revision'"),
                          QStringLiteral("UPDATE device_state SET json = '{\"broken\": tru', version = (SELECT version "
                                         "FROM device_state WHERE part = 'revision') WHERE part = '%1'")
@@ -335,7 +299,7 @@ TEST(DamagedStoreReset, AnotherProgramSellingThroughTheResetGoesOnInTheResetFile
         << output.toStdString();
 
     // Damage that B, which has read the whole state, does not read again, and a start reads.
-    runStatements(path, {QStringLiteral("UPDATE device_state SET json = '{\"broken\": tru' WHERE part = 'wares'")});
+    execOnFile(path, {QStringLiteral("UPDATE device_state SET json = '{\"broken\": tru' WHERE part = 'wares'")});
     const AnsweredQuestion question(always(true));
     // A fitted storage of its own, whatever the fixture's seed.
     EmulatorOptions options = fixture.options();
@@ -370,12 +334,12 @@ TEST(DamagedStoreReset, AnotherProgramSellingThroughTheResetGoesOnInTheResetFile
     EXPECT_EQ(bytesOfFile(copy + QStringLiteral("-wal")), copyJournalAtReset);
     // Every sale B was told went through is in a file a program opens: on the new storage, in the file at the path.
     // Those on the old storage went through before the reset, so the copy holds them.
-    const qint64 lastKept = numberFromFile(copy, QStringLiteral("SELECT max(number) FROM fn_documents"));
+    const qint64 lastKept = numberOnFile(copy, QStringLiteral("SELECT max(number) FROM fn_documents"));
     for (const ChildSale &sale : salesIn(output)) {
         if (sale.result != 0)
             continue;
         if (sale.serial == newSerial) {
-            EXPECT_EQ(numberFromFile(path, QStringLiteral("SELECT count(*) FROM fn_documents WHERE number = %1 AND type = 3")
+            EXPECT_EQ(numberOnFile(path, QStringLiteral("SELECT count(*) FROM fn_documents WHERE number = %1 AND type = 3")
                                                .arg(sale.document)),
                       1)
                 << "document " << sale.document;
@@ -688,7 +652,7 @@ TEST(DamagedStoreReset, ADeclinedResetLeavesTheFileAndItsJournalAsTheyWereAfterT
     ASSERT_EQ(registerFiscalStorage(*driver), 0);
     ASSERT_NO_FATAL_FAILURE(overwriteTablePage(path, "fn_documents"));
     // Another program's write, still in the -wal.
-    runStatements(path, {QStringLiteral("INSERT INTO settings (name, value) VALUES ('Another', 1)")});
+    execOnFile(path, {QStringLiteral("INSERT INTO settings (name, value) VALUES ('Another', 1)")});
     {
         const AnsweredQuestion declined(always(false));
         EXPECT_THROW(driver->FNGetStatus(), EDispatchError);
@@ -777,7 +741,7 @@ TEST(DamagedStoreReset, AProgramThatNeverMetTheDamageLeavesTheJournalOfAFileItsN
         ASSERT_EQ(registerFiscalStorage(driver), 0);
     }
     // Damage this program, which has read the whole state, does not read again; a start reads it.
-    runStatements(path, {QStringLiteral("UPDATE device_state SET json = '{\"broken\": tru' WHERE part = 'wares'")});
+    execOnFile(path, {QStringLiteral("UPDATE device_state SET json = '{\"broken\": tru' WHERE part = 'wares'")});
     QProcess starter;
     startChildTest(starter, "DamagedStoreResetChild.StartsOnTheDamagedFile", {{StarterDatabaseVariable, path}});
     ASSERT_TRUE(starter.waitForFinished(60000));

@@ -119,45 +119,6 @@ void startChild(QProcess &process, const char *test, std::initializer_list<std::
     process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + QLatin1String(test)});
 }
 
-// Runs work on the database file through a connection of its own, as another program would; the connection
-// is closed before returning.
-void onOwnConnection(const QString &path, const std::function<void(QSqlDatabase &)> &work)
-{
-    const QString name = QUuid::createUuid().toString();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        if (db.open())
-            work(db);
-        else
-            ADD_FAILURE() << "cannot open " << path.toStdString();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-}
-
-// Runs SQL on the database file through a connection of its own.
-void execOnFile(const QString &path, const QStringList &statements)
-{
-    onOwnConnection(path, [&](QSqlDatabase &db) {
-        QSqlQuery query(db);
-        for (const QString &statement : statements)
-            ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
-    });
-}
-
-// The first column of the first row a query gives on its own connection to the file; -1 when it gives none.
-qint64 numberOnFile(const QString &path, const QString &statement)
-{
-    qint64 number = -1;
-    onOwnConnection(path, [&](QSqlDatabase &db) {
-        QSqlQuery query(db);
-        if (query.exec(statement) && query.next())
-            number = query.value(0).toLongLong();
-    });
-    return number;
-}
-
 qint64 storedRevision(const QString &path)
 {
     return numberOnFile(path, QStringLiteral("SELECT version FROM device_state WHERE part = 'revision'"));
