@@ -105,14 +105,13 @@ std::vector<DeviceModel::LayoutTable> DeviceModel::layoutTables()
 void DeviceModel::readAsThisLayout(QSqlDatabase &db)
 {
     QSqlQuery query(db);
-    const auto inFile = [&](const QString &table) {
-        ensure(query.exec(QStringLiteral("SELECT COUNT(*) FROM main.sqlite_schema WHERE type = 'table' AND name = '%1'")
-                              .arg(table)),
-               query);
-        const bool found = query.next() && query.value(0).toInt() != 0;
-        query.finish();
-        return found;
-    };
+    // The file's tables, read once.
+    QStringList fileTables;
+    ensure(query.exec(QStringLiteral("SELECT name FROM main.sqlite_schema WHERE type = 'table'")), query);
+    while (query.next())
+        fileTables << query.value(0).toString();
+    query.finish();
+    const auto inFile = [&](const QString &table) { return fileTables.contains(table); };
     // Records an earlier layout kept elsewhere read as createSchema moves them: parts from before they had versions
     // at revision 0, the revision counter from its table of its own, the registers from rows per kind.
     QStringList standIns;
