@@ -275,8 +275,7 @@ OpenConnection &EmulatorDatabase::openConnection() const
                             "EmulatorStore", "Не удалось открыть базу данных эмулятора ККТ «%1»: нет соединения SQLite")
                             .arg(FPath));
     }
-    // A file refused when it is read is left as it came, its -wal too; a file found the register's is folded back by
-    // the last program to close it, as SQLite does.
+    // Who folds the -wal back at a close, and when nobody does: StoreFileLocks.h.
     if (sqlite3_db_config(open->handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, FRecognised ? 0 : 1, nullptr) != SQLITE_OK) {
         const QString reason = QString::fromUtf8(sqlite3_errmsg(open->handle));
         open->close();
@@ -490,7 +489,7 @@ void EmulatorDatabase::claim()
     query.finish();
     if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value)")))
         fail();
-    // Locks held on a file in rollback-journal mode would keep every writer, this process too, from committing.
+    // The process holds its locks only on a file in WAL mode: StoreFileLocks.h.
     if (walMode && open.locks)
         open.locks->hold();
     sqlite3_db_config(open.handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);

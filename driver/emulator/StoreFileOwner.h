@@ -18,7 +18,7 @@ namespace StoreFileOwner {
 constexpr int Stamp = 0x5A454C52;
 
 // Throws Exception, naming the path, when what is there is no single regular file: a loop of symbolic links, a folder
-// or a device, or a file known under two names, which SQLite would give two journals.
+// or a device, or a file known under two names (the rules of a shared file are in StoreFileLocks.h).
 void checkPlace(const QString &path);
 
 // The journals SQLite keeps beside a database, named after its full name with every link resolved; a size of -1 for
