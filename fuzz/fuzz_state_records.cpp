@@ -92,6 +92,12 @@ void moveReceiptLines(const EmulatorDatabase &, QSqlDatabase &db, ReceiptModel &
     const Currency headroom = RegisterLimits::MaxCash - Currency::fromScaled(1000000);
     if (!receipt.isReceiptOpen() || receipt.itemsTotal() > headroom || receipt.total() > headroom)
         return;
+    // A receipt stored past today's bounds, as an earlier release could leave it, takes no line either.
+    try {
+        receipt.checkUsable();
+    } catch (const EStoredStateRefused &) {
+        return;
+    }
     for (std::size_t step = 0; step <= ReceiptModel::NewestItemsLimit + 1; ++step) {
         receipt.addItem({QStringLiteral("Добавлена %1").arg(step), Currency::fromScaled(500), 2.0, Currency::fromScaled(1000)});
         if (step % 2 == 1)

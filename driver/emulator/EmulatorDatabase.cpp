@@ -346,6 +346,13 @@ SqlStatement &EmulatorDatabase::statement(const QSqlDatabase &db, const QString 
 void EmulatorDatabase::createSchema()
 {
     using namespace StoreFileOwner;
+    if (FPath == QLatin1String(":memory:")) {
+        // A store in memory is no file: nothing lies in its place or beside it, and it is its connection's own.
+        FAccess = Access::Writing;
+        SqlStatement(openConnection().handle, QStringLiteral("CREATE TABLE settings (name TEXT PRIMARY KEY, value)")).run();
+        FRecognised = true;
+        return;
+    }
     // What is in the file's place and what lies beside it are read before SQLite opens the file: its first read of
     // the file would roll back a journal left beside it, or delete one beside an empty file, and make a -wal and -shm
     // beside a file in WAL mode.
