@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QSqlDatabase>
+#include <QCoreApplication>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QUuid>
 
@@ -75,6 +77,22 @@ void EmulatedRegisterTest::openShift()
 {
     ASSERT_EQ(registerFiscalStorage(*driver), 0);
     ASSERT_EQ(driver->OpenSession(), 0);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void startChildTest(QProcess &process, const char *test, std::initializer_list<std::pair<const char *, QString>> variables)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto &[name, value] : variables)
+        environment.insert(QLatin1String(name), value);
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + QLatin1String(test)});
 }
 
 void onOwnConnection(const QString &path, const std::function<void(QSqlDatabase &)> &work)

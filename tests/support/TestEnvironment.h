@@ -9,8 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
+class QProcess;
 class QSqlDatabase;
 class TZelfa;
 
@@ -56,6 +59,12 @@ QString validTestRNM();
 
 // Registers the fiscal storage through the driver, as the FN registration page would; returns the result.
 int32_t registerFiscalStorage(TZelfa &driver);
+
+// The bytes of a file; none when it cannot be read.
+QByteArray fileBytes(const QString &path);
+
+// Runs a child test of this test program, with these variables added to its environment, its output and errors merged.
+void startChildTest(QProcess &process, const char *test, std::initializer_list<std::pair<const char *, QString>> variables);
 
 // Runs work on the database file through a connection of its own, as another program would; the connection is
 // closed before returning.

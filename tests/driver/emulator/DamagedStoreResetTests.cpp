@@ -56,12 +56,6 @@ const QString ResetSignal = QStringLiteral(".reset");
 // What a child reports for a call that threw.
 constexpr int32_t CallThrew = -1000;
 
-QByteArray bytesOfFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Damages the record of a part so that every program reads it at its next call: it is stamped with the next revision.
 void damageRecordForEveryProgram(const QString &path, const char *part)
 {
@@ -136,16 +130,6 @@ std::shared_ptr<EmulatedRegister> registerOfChild(const QString &path)
     options.databasePath = path;
     options.clock = [clock = EmulatorFixture().clock] { return clock; };
     return EmulatedRegister::create(options);
-}
-
-void startChildTest(QProcess &process, const char *test, std::initializer_list<std::pair<const char *, QString>> variables)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const auto &[name, value] : variables)
-        environment.insert(QLatin1String(name), value);
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + QLatin1String(test)});
 }
 
 // Reads the child's output until `done` holds for it, for a minute at most.
@@ -310,8 +294,8 @@ TEST(DamagedStoreReset, AnotherProgramSellingThroughTheResetGoesOnInTheResetFile
     const QStringList kept = copiesKept(path);
     ASSERT_EQ(kept.size(), 2) << kept.join(QLatin1Char(' ')).toStdString();
     const QString copy = QFileInfo(path).absolutePath() + QLatin1Char('/') + kept.first();
-    const QByteArray copyAtReset = bytesOfFile(copy);
-    const QByteArray copyJournalAtReset = bytesOfFile(copy + QStringLiteral("-wal"));
+    const QByteArray copyAtReset = fileBytes(copy);
+    const QByteArray copyJournalAtReset = fileBytes(copy + QStringLiteral("-wal"));
     TZelfa driver(resetter);
     const QString newSerial = storageSerial(driver);
     ASSERT_NE(newSerial, oldSerial);
@@ -330,8 +314,8 @@ TEST(DamagedStoreReset, AnotherProgramSellingThroughTheResetGoesOnInTheResetFile
     output += seller.readAll();
     EXPECT_EQ(seller.exitCode(), 0) << output.toStdString();
 
-    EXPECT_EQ(bytesOfFile(copy), copyAtReset);
-    EXPECT_EQ(bytesOfFile(copy + QStringLiteral("-wal")), copyJournalAtReset);
+    EXPECT_EQ(fileBytes(copy), copyAtReset);
+    EXPECT_EQ(fileBytes(copy + QStringLiteral("-wal")), copyJournalAtReset);
     // Every sale B was told went through is in a file a program opens: on the new storage, in the file at the path.
     // Those on the old storage went through before the reset, so the copy holds them.
     const qint64 lastKept = numberOnFile(copy, QStringLiteral("SELECT max(number) FROM fn_documents"));
@@ -497,8 +481,8 @@ TEST_P(ResetThatCannotKeepTheCopy, LeavesTheRegisterWorkingAndSaysWhy)
     ASSERT_EQ(registerFiscalStorage(driver), 0);
     ASSERT_EQ(driver.OpenSession(), 0);
     damageRecordForEveryProgram(path, "shift");
-    const QByteArray before = bytesOfFile(path);
-    const QByteArray journalBefore = bytesOfFile(path + QStringLiteral("-wal"));
+    const QByteArray before = fileBytes(path);
+    const QByteArray journalBefore = fileBytes(path + QStringLiteral("-wal"));
 
     bool answer = true;
     const AnsweredQuestion question([&](const QString &) { return answer; });
@@ -510,8 +494,8 @@ TEST_P(ResetThatCannotKeepTheCopy, LeavesTheRegisterWorkingAndSaysWhy)
         EXPECT_TRUE(message.contains(QStringLiteral("«%1»").arg(QFileInfo(path).absolutePath()))) << message.toStdString();
         EXPECT_TRUE(message.contains(QString::fromUtf8(GetParam().reason))) << message.toStdString();
     }
-    EXPECT_EQ(bytesOfFile(path), before);
-    EXPECT_EQ(bytesOfFile(path + QStringLiteral("-wal")), journalBefore);
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(fileBytes(path + QStringLiteral("-wal")), journalBefore);
     EXPECT_TRUE(copiesKept(path).isEmpty());
 
     // Still the register on its damaged file: the tape the settings dialog shows reads as before, a call asks again.
@@ -519,7 +503,7 @@ TEST_P(ResetThatCannotKeepTheCopy, LeavesTheRegisterWorkingAndSaysWhy)
     EXPECT_THROW(device->tapeEntries(), EStoredRecordError);
     EXPECT_THROW(driver.Beep(), EDispatchError);
     EXPECT_EQ(question.asked().size(), 2);
-    EXPECT_EQ(bytesOfFile(path), before);
+    EXPECT_EQ(fileBytes(path), before);
     device.reset();
     GetParam().undo(folder);
 }
@@ -616,7 +600,7 @@ TEST(DamagedStoreReset, ABackupRestoredOverTheFileStartsWithoutTheQuestion)
         ASSERT_EQ(setup.OpenSession(), 0);
         ASSERT_EQ(sellOneReceipt(setup, rub(5)), 0);
     }
-    const QByteArray backup = bytesOfFile(path);
+    const QByteArray backup = fileBytes(path);
     ASSERT_FALSE(QFileInfo::exists(path + QStringLiteral("-wal"))) << "the last close folded the journal back";
     ASSERT_NO_FATAL_FAILURE(overwriteTablePage(path, "fn_documents"));
     {
@@ -658,15 +642,15 @@ TEST(DamagedStoreReset, ADeclinedResetLeavesTheFileAndItsJournalAsTheyWereAfterT
         EXPECT_THROW(driver->FNGetStatus(), EDispatchError);
         ASSERT_EQ(declined.asked().size(), 1);
     }
-    const QByteArray before = bytesOfFile(path);
-    const QByteArray journalBefore = bytesOfFile(path + QStringLiteral("-wal"));
+    const QByteArray before = fileBytes(path);
+    const QByteArray journalBefore = fileBytes(path + QStringLiteral("-wal"));
     ASSERT_FALSE(journalBefore.isEmpty());
     // Calls after the answer write nothing, and neither does the close.
     EXPECT_THROW(driver->Beep(), EDispatchError);
     driver.reset();
     device.reset();
-    EXPECT_EQ(bytesOfFile(path), before);
-    EXPECT_EQ(bytesOfFile(path + QStringLiteral("-wal")), journalBefore);
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(fileBytes(path + QStringLiteral("-wal")), journalBefore);
 }
 
 // After a reset the call that met the damage is not done: it says the register was reset.
@@ -748,11 +732,11 @@ TEST(DamagedStoreReset, AProgramThatNeverMetTheDamageLeavesTheJournalOfAFileItsN
     const QByteArray output = starter.readAll();
     ASSERT_TRUE(output.contains(StarterRefused)) << output.toStdString();
     ASSERT_TRUE(QFileInfo::exists(noteOf(path)));
-    const QByteArray before = bytesOfFile(path);
-    const QByteArray journalBefore = bytesOfFile(path + QStringLiteral("-wal"));
+    const QByteArray before = fileBytes(path);
+    const QByteArray journalBefore = fileBytes(path + QStringLiteral("-wal"));
     ASSERT_FALSE(journalBefore.isEmpty());
 
     device.reset();
-    EXPECT_EQ(bytesOfFile(path), before);
-    EXPECT_EQ(bytesOfFile(path + QStringLiteral("-wal")), journalBefore);
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(fileBytes(path + QStringLiteral("-wal")), journalBefore);
 }

@@ -108,17 +108,6 @@ std::shared_ptr<EmulatedRegister> childRegister(const QString &path)
     return std::make_shared<EmulatedRegister>(options);
 }
 
-// Runs a child test of this program with these variables added to its environment.
-void startChild(QProcess &process, const char *test, std::initializer_list<std::pair<const char *, QString>> variables)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const auto &[name, value] : variables)
-        environment.insert(QLatin1String(name), value);
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + QLatin1String(test)});
-}
-
 qint64 storedRevision(const QString &path)
 {
     return numberOnFile(path, QStringLiteral("SELECT version FROM device_state WHERE part = 'revision'"));
@@ -129,18 +118,12 @@ qint64 layoutOf(const QString &path)
     return numberOnFile(path, QStringLiteral("PRAGMA user_version"));
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Runs a child test of this program to its end and gives the words of its line that follows the mark.
 QList<QByteArray> childReport(const char *test, std::initializer_list<std::pair<const char *, QString>> variables,
                               const char *mark)
 {
     QProcess child;
-    startChild(child, test, variables);
+    startChildTest(child, test, variables);
     EXPECT_TRUE(child.waitForFinished(120000));
     const QByteArray output = child.readAll();
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
@@ -368,7 +351,7 @@ TEST_F(EmulatorStore, TwoProcessesSellIntoOneDatabase)
     std::vector<std::unique_ptr<QProcess>> children;
     for (int child = 0; child < 2; ++child) {
         auto process = std::make_unique<QProcess>();
-        startChild(*process, "EmulatorStoreChild.SellsIntoTheSharedDatabase",
+        startChildTest(*process, "EmulatorStoreChild.SellsIntoTheSharedDatabase",
                    {{ChildDatabaseVariable, fixture.databasePath()},
                     {ChildOutputVariable, fixture.databasePath() + QString::number(child)}});
         children.push_back(std::move(process));
@@ -411,7 +394,7 @@ TEST_F(EmulatorStore, KilledWhileSellingLeavesTheFileWhole)
     constexpr int Rounds = 3;
     for (int round = 0; round < Rounds; ++round) {
         QProcess child;
-        startChild(child, "EmulatorStoreChild.SellsUntilKilled", {{KilledChildDatabaseVariable, fixture.databasePath()}});
+        startChildTest(child, "EmulatorStoreChild.SellsUntilKilled", {{KilledChildDatabaseVariable, fixture.databasePath()}});
         QByteArray output;
         while (!output.contains(KilledChildSelling)) {
             ASSERT_TRUE(child.waitForReadyRead(60000)) << output.toStdString();
@@ -598,7 +581,7 @@ TEST_F(EmulatorStore, AnotherProgramSellsWhileADialogIsOpen)
                 return;
             shown = dialog->objectName();
             QProcess child;
-            startChild(child, "EmulatorStoreChild.SellsWhileTheParentShowsADialog",
+            startChildTest(child, "EmulatorStoreChild.SellsWhileTheParentShowsADialog",
                        {{DialogChildDatabaseVariable, fixture.databasePath()}});
             child.waitForFinished(120000);
             output = child.readAll();
@@ -679,7 +662,7 @@ TEST_F(EmulatorStore, AProgramThatLostItsLocksKeepsItsJournalAndEveryReceipt)
         }
     };
     const auto startSelling = [&](QProcess &child, const QString &output) {
-        startChild(child, "EmulatorStoreChild.SellsIntoTheSharedDatabase",
+        startChildTest(child, "EmulatorStoreChild.SellsIntoTheSharedDatabase",
                    {{ChildDatabaseVariable, path}, {ChildOutputVariable, output}});
     };
 
@@ -754,7 +737,7 @@ TEST(EmulatorStoreFile, TheLastProgramToCloseTheStoreFoldsItsJournalBackAndRemov
         ASSERT_EQ(registerFiscalStorage(driver), 0);
         ASSERT_EQ(driver.OpenSession(), 0);
         QProcess child;
-        startChild(child, "EmulatorStoreChild.SellsIntoTheSharedDatabase",
+        startChildTest(child, "EmulatorStoreChild.SellsIntoTheSharedDatabase",
                    {{ChildDatabaseVariable, path}, {ChildOutputVariable, path + QStringLiteral(".child")}});
         ASSERT_TRUE(child.waitForFinished(120000));
         ASSERT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
@@ -2129,7 +2112,6 @@ TEST(EmulatorStoreFile, AFileOfAnEarlierLayoutStartsTheRecordsAddedSinceNew)
     EXPECT_TRUE(device->tapeEntries().empty());
     EXPECT_EQ(layoutOf(fixture.databasePath()), EmulatorDatabase::StoreLayout) << "a moved file";
 }
-
 
 namespace {
 

@@ -76,12 +76,6 @@ std::string describeFolder(const std::map<QString, FolderEntry> &contents)
     return text;
 }
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -155,7 +149,7 @@ QByteArray anotherProgramsWal(const QString &scratch)
                QStringLiteral("CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT)"),
                QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
                               "INSERT INTO notes (body) SELECT 'заметка ' || i FROM n")});
-    const QByteArray wal = bytesOf(scratch + QStringLiteral("-wal"));
+    const QByteArray wal = fileBytes(scratch + QStringLiteral("-wal"));
     EXPECT_GT(wal.size(), 4096);
     return wal;
 }
@@ -174,9 +168,9 @@ void leaveHotJournal(const QString &path, const std::function<void(const QString
                                    "INSERT INTO filler SELECT randomblob(200) FROM n"),
                     QStringLiteral("PRAGMA cache_size=2"), QStringLiteral("BEGIN"),
                     QStringLiteral("UPDATE filler SET x = randomblob(200)")});
-        const QByteArray journal = bytesOf(source + QStringLiteral("-journal"));
+        const QByteArray journal = fileBytes(source + QStringLiteral("-journal"));
         ASSERT_GT(journal.size(), 0) << "the transaction wrote no journal";
-        ASSERT_NO_FATAL_FAILURE(writeBytes(path, bytesOf(source)));
+        ASSERT_NO_FATAL_FAILURE(writeBytes(path, fileBytes(source)));
         ASSERT_NO_FATAL_FAILURE(writeBytes(path + QStringLiteral("-journal"), journal));
         killed.run(QStringLiteral("ROLLBACK"));
     }
@@ -292,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const QString &path) {
                          const QString other = path + QStringLiteral(".other");
                          writeBytes(path + QStringLiteral("-wal"), anotherProgramsWal(other));
-                         writeBytes(path, bytesOf(other));
+                         writeBytes(path, fileBytes(other));
                          QFile::remove(other);
                      },
                      "«notes»", false},
@@ -542,7 +536,7 @@ RandomStoreShape makeRandomStore(QRandomGenerator &random, const QString &path)
         writeBytes(path + QStringLiteral("-wal"), chance(30) ? QByteArray() : wal);
         note(QStringLiteral("+wal"));
         shape.opensIfRegisters = false;
-        if (kind <= 1 && !bytesOf(path + QStringLiteral("-wal")).isEmpty())
+        if (kind <= 1 && !fileBytes(path + QStringLiteral("-wal")).isEmpty())
             shape.registers = false;
     }
     // A journal beside the register's own stamped file is rolled back into it as every program reads it, before it is

@@ -10,6 +10,7 @@
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/NamedControls.h"
 #include "tests/support/PageFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,11 +18,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -35,12 +33,6 @@ protected:
     {
     }
 };
-
-QByteArray contentsOfFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -79,15 +71,7 @@ TEST_F(WorkbenchOnADamagedRegister, ASettingsDialogResetThatCannotKeepTheCopySay
         ASSERT_EQ(setup.OpenSession(), 0);
     }
     // The first document waiting for the OFD cannot be read: once it is due, every call stops at it.
-    const QString connection = QUuid::createUuid().toString();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open());
-        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("UPDATE fn_documents SET date = 'вчера' WHERE number = 1")));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
+    ASSERT_NO_FATAL_FAILURE(execOnFile(path, {QStringLiteral("UPDATE fn_documents SET date = 'вчера' WHERE number = 1")}));
     emulator.clock = emulator.clock.addSecs(EmulatedRegister::OfdSendDelaySeconds);
     const auto damaged = EmulatedRegister::create(options);
     ZelfaFactory::setBuiltInControlMaker([damaged] { return damaged; });
@@ -103,8 +87,8 @@ TEST_F(WorkbenchOnADamagedRegister, ASettingsDialogResetThatCannotKeepTheCopySay
     Click(*status, "btnShortEcrStatus");
     ASSERT_EQ(prompts.questions().size(), 1);
     ASSERT_EQ(prompts.errors().size(), 1);
-    const QByteArray before = contentsOfFile(path);
-    const QByteArray journalBefore = contentsOfFile(path + QStringLiteral("-wal"));
+    const QByteArray before = fileBytes(path);
+    const QByteArray journalBefore = fileBytes(path + QStringLiteral("-wal"));
 
     prompts.answerQuestion(true);
     QString tapeShown;
@@ -129,8 +113,8 @@ TEST_F(WorkbenchOnADamagedRegister, ASettingsDialogResetThatCannotKeepTheCopySay
     EXPECT_TRUE(error.contains(QStringLiteral("File name too long"))) << error.toStdString();
     EXPECT_FALSE(tapeShown.isEmpty());
     EXPECT_FALSE(tapeShown.contains(QStringLiteral("Эмулятор ККТ"))) << tapeShown.toStdString();
-    EXPECT_EQ(contentsOfFile(path), before);
-    EXPECT_EQ(contentsOfFile(path + QStringLiteral("-wal")), journalBefore);
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(fileBytes(path + QStringLiteral("-wal")), journalBefore);
 
     // The register still answers, with the damage it still has.
     prompts.answerQuestion(false);
