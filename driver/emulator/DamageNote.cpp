@@ -64,9 +64,7 @@ namespace DamageNote {
 
 QString fileName(const QString &databaseFile)
 {
-    const QFileInfo file(databaseFile);
-    const QString real = file.canonicalFilePath();
-    return (real.isEmpty() ? file.absoluteFilePath() : real) + QStringLiteral(".damage-met");
+    return StoreFileOwner::realFile(databaseFile) + QStringLiteral(".damage-met");
 }
 
 bool write(const QString &databaseFile, StoreFileIdentity file, const QString &message)

@@ -1,18 +1,11 @@
 #pragma once
 
+#include "driver/emulator/StoreFileOwner.h"
+
 #include <QString>
 
 #include <optional>
 #include <sys/types.h>
-
-// The file a process has open, by its device and inode as read from a descriptor of it: the name may since lead to
-// another file.
-struct StoreFileIdentity
-{
-    dev_t device = 0;
-    ino_t inode = 0;
-    auto operator<=>(const StoreFileIdentity &) const = default;
-};
 
 // The damage note: "<file>.damage-met" beside the register's file, written when a program meets damage that stops
 // every call, so that every program learns of it (StoreFileLocks.h says who reads it and when). It names the damaged

@@ -5,6 +5,7 @@
 #include "driver/emulator/EmulatorDatabase.h"
 #include "driver/emulator/ModelProfile.h"
 #include "driver/emulator/SqlStatement.h"
+#include "driver/emulator/StoreFileOwner.h"
 #include "driver/emulator/StoreFileLocks.h"
 #include "driver/emulator/StoredRecord.h"
 
@@ -40,13 +41,6 @@ bool nameTaken(const QString &name)
         if (QFileInfo::exists(name + suffix))
             return true;
     return false;
-}
-
-// The file itself, every symbolic link resolved: SQLite keeps the -wal beside it, and so do the copy and the note.
-QString realFile(const QString &path)
-{
-    const QString real = QFileInfo(path).canonicalFilePath();
-    return real.isEmpty() ? QFileInfo(path).absoluteFilePath() : real;
 }
 
 // A connection of SQLite's own, for the steps Qt's driver does not offer. Closed as it goes out of scope, which is
@@ -288,7 +282,7 @@ namespace DamagedStore {
 
 QString keptName(const QString &path)
 {
-    const QString stem = realFile(path) + QStringLiteral(".damaged-")
+    const QString stem = StoreFileOwner::realFile(path) + QStringLiteral(".damaged-")
                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString name = stem;
     for (int number = 2; nameTaken(name); ++number)
@@ -299,7 +293,7 @@ QString keptName(const QString &path)
 std::optional<QString> resetInPlace(const QString &path, const QString &keptName,
                                     const std::optional<QString> &resetId, QRandomGenerator &random)
 {
-    const QString file = realFile(path);
+    const QString file = StoreFileOwner::realFile(path);
     // The process's guard of the file lives while the connections below do: its descriptor is not closed under them.
     const StoreFileHold hold(file);
     const auto forget = [&] {

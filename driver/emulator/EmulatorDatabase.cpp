@@ -131,17 +131,6 @@ void checkLayout(const QString &path, qint64 layout)
                             .arg(EmulatorDatabase::StoreLayout));
 }
 
-// The file a path names once every symbolic link on the way is followed, also when the last one points to no file.
-QString linkTarget(const QString &path)
-{
-    constexpr int MostLinks = 40; // as the system follows at most
-    QString target = QFileInfo(path).absoluteFilePath();
-    for (int link = 0; link < MostLinks && QFileInfo(target).isSymLink(); ++link)
-        target = QFileInfo(target).symLinkTarget();
-    const QString canonical = QFileInfo(target).canonicalFilePath();
-    return canonical.isEmpty() ? target : canonical;
-}
-
 // SQLite's name of the file for a connection that only reads: a URI, with the file's name escaped.
 QString readingName(const QString &path, bool fileAlone)
 {
@@ -357,7 +346,7 @@ void EmulatorDatabase::createSchema()
     // the file would roll back a journal left beside it, or delete one beside an empty file, and make a -wal and -shm
     // beside a file in WAL mode.
     checkPlace(FPath);
-    const QString file = linkTarget(FPath);
+    const QString file = realFile(FPath);
     if (!QFileInfo::exists(file)) {
         checkBeforeMaking(FPath, companionsOf(file));
         QDir().mkpath(QFileInfo(file).absolutePath());
@@ -448,7 +437,7 @@ void EmulatorDatabase::reopen(Access access)
 void EmulatorDatabase::checkWritable(const StoreFileOwner::Companions &companions) const
 {
     // The claim makes the -wal and -shm beside the file (and a rollback journal to switch an older file to WAL).
-    const QString folder = QFileInfo(linkTarget(FPath)).absolutePath();
+    const QString folder = QFileInfo(StoreFileOwner::realFile(FPath)).absolutePath();
     int error = 0;
     if ((companions.wal < 0 || !companions.sharedMemory) && !folderWritable(folder, &error))
         throw Exception(QCoreApplication::translate("EmulatorStore",

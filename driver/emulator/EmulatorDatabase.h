@@ -131,7 +131,7 @@ private:
     Access FAccess = Access::FileAlone;
     // What the constructor found, for the claim.
     StoreFileOwner::Ownership FOwnership = StoreFileOwner::Ownership::Empty;
-    StoreFileOwner::Identity FReadFile;
+    StoreFileIdentity FReadFile;
     // Set once the file is claimed: later connections check its stamp only.
     bool FRecognised = false;
 };

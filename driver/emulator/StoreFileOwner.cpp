@@ -298,12 +298,22 @@ void checkStamped(sqlite3 *db, const QString &path)
                             .arg(path));
 }
 
-Identity identityOf(const QString &path)
+StoreFileIdentity identityOf(const QString &path)
 {
     struct stat file{};
     if (::stat(QFile::encodeName(path).constData(), &file) != 0)
         return {};
     return {file.st_dev, file.st_ino};
+}
+
+QString realFile(const QString &path)
+{
+    constexpr int MostLinks = 40; // as the system follows at most
+    QString target = QFileInfo(path).absoluteFilePath();
+    for (int link = 0; link < MostLinks && QFileInfo(target).isSymLink(); ++link)
+        target = QFileInfo(target).symLinkTarget();
+    const QString canonical = QFileInfo(target).canonicalFilePath();
+    return canonical.isEmpty() ? target : canonical;
 }
 
 } // namespace StoreFileOwner

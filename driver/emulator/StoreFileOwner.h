@@ -6,6 +6,15 @@
 
 struct sqlite3;
 
+// The file a process has open, by its device and inode as read from a descriptor of it: the name may since lead to
+// another file.
+struct StoreFileIdentity
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    auto operator<=>(const StoreFileIdentity &) const = default;
+};
+
 // Whose the file at the register's path is, read before anything is written to it or beside it: another program's
 // file handed to the register (a mistyped path is enough) must come out as it went in, and so must its journals.
 //
@@ -65,12 +74,9 @@ Ownership recognise(sqlite3 *db, const QString &path, const Header &header);
 void checkStamped(sqlite3 *db, const QString &path);
 
 // The file at the path now, for telling whether another took its name; a device and inode of 0 when there is none.
-struct Identity
-{
-    dev_t device = 0;
-    ino_t inode = 0;
-    bool operator==(const Identity &) const = default;
-};
-Identity identityOf(const QString &path);
+StoreFileIdentity identityOf(const QString &path);
+// The file itself, every symbolic link on the way followed, also when the last one points to no file: SQLite keeps
+// the -wal beside it, and the register keeps a copy of a damaged file and its damage note there too.
+QString realFile(const QString &path);
 
 } // namespace StoreFileOwner
