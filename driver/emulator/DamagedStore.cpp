@@ -290,8 +290,7 @@ QString keptName(const QString &path)
     return name;
 }
 
-std::optional<QString> resetInPlace(const QString &path, const QString &keptName,
-                                    const std::optional<QString> &resetId, QRandomGenerator &random)
+ResetResult resetInPlace(const QString &path, const QString &keptName, const MetDamage &met, QRandomGenerator &random)
 {
     const QString file = StoreFileOwner::realFile(path);
     // The process's guard of the file lives while the connections below do: its descriptor is not closed under them.
@@ -345,9 +344,9 @@ std::optional<QString> resetInPlace(const QString &path, const QString &keptName
         // The write lock is held: no program commits until the backup ends.
         const std::optional<QString> fileResetId =
             reader.failure().isEmpty() ? readableResetId(reader.handle()) : std::nullopt;
-        if (resetId && fileResetId && *fileResetId != *resetId) {
+        if (met.resetId && fileResetId && *fileResetId != *met.resetId) {
             forget();
-            return std::nullopt;
+            return {ResetOutcome::AlreadyReset, {}};
         }
         kept = keepCopy(target.handle(), file, keptName);
     }
@@ -365,7 +364,7 @@ std::optional<QString> resetInPlace(const QString &path, const QString &keptName
     // A file in rollback-journal mode takes the journal mode of the register's files.
     sqlite3_exec(target.handle(), "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     forget();
-    return kept;
+    return {ResetOutcome::Reset, kept};
 }
 
 } // namespace DamagedStore

@@ -350,13 +350,16 @@ void EmulatedRegister::openStore(const QString &path)
     loadDeviceLine();
 }
 
-std::optional<QString> EmulatedRegister::resetDamagedStore(const QString &keptName, const std::optional<QString> &resetId)
+std::optional<QString> EmulatedRegister::resetDamagedStore(const QString &keptName, const StoreFileLocks::Damage &damage)
 {
     const QString path = database().path();
     // The register goes on with its store until the file is reset; then it takes a new store on the same file.
-    const std::optional<QString> kept = DamagedStore::resetInPlace(path, keptName, resetId, FRandom);
+    const DamagedStore::ResetResult reset =
+        DamagedStore::resetInPlace(path, keptName, {damage.file, damage.resetId}, FRandom);
     openStore(path);
-    return kept;
+    if (reset.outcome == DamagedStore::ResetOutcome::AlreadyReset)
+        return std::nullopt;
+    return reset.keptCopy;
 }
 
 void EmulatedRegister::setDriverVersion(bool legacy)
@@ -550,7 +553,7 @@ std::optional<QString> EmulatedRegister::resetToFactory()
     }
     database().refuseIfMoved();
     const std::optional<QString> kept =
-        resetDamagedStore(DamagedStore::keptName(database().path()), damage ? damage->resetId : std::nullopt);
+        resetDamagedStore(DamagedStore::keptName(database().path()), damage ? *damage : StoreFileLocks::Damage{});
     // Another program reset the file since: the register as the user asked for it is a new one all the same.
     if (!kept)
         model().resetToFactory();
@@ -807,7 +810,7 @@ void EmulatedRegister::meetDamage(const EStoredRecordError &damage)
         keptName = askToReset(database().path(), noted.text());
     if (!keptName)
         throwDamage(damage, noted.text());
-    resetDamagedStore(*keptName, noted.resetId);
+    resetDamagedStore(*keptName, noted);
 }
 
 QVariant EmulatedRegister::InvokeWithArgument(DispId operation, const QVariant &)
@@ -909,11 +912,11 @@ std::shared_ptr<EmulatedRegister> EmulatedRegister::create(EmulatorOptions optio
         throw EStoredRecordError(damage->text());
     }
     if (device) {
-        device->resetDamagedStore(*keptName, damage->resetId);
+        device->resetDamagedStore(*keptName, *damage);
         return device;
     }
     QRandomGenerator random = options.seed ? QRandomGenerator(*options.seed) : QRandomGenerator::securelySeeded();
-    DamagedStore::resetInPlace(path, *keptName, damage->resetId, random);
+    DamagedStore::resetInPlace(path, *keptName, {damage->file, damage->resetId}, random);
     return std::make_shared<EmulatedRegister>(options);
 }
 

@@ -237,7 +237,7 @@ private:
     void meetDamage(const EStoredRecordError &damage);
     // Resets the damaged file in place (DamagedStore::resetInPlace) and takes a new store on it; the copy's name, none
     // when another program had reset the file. Throws Exception with the store as it was when the reset fails.
-    std::optional<QString> resetDamagedStore(const QString &keptName, const std::optional<QString> &resetId);
+    std::optional<QString> resetDamagedStore(const QString &keptName, const StoreFileLocks::Damage &damage);
     // Builds a store on the file and takes it in place of the current one in one step; a store that cannot be built
     // leaves the current one.
     void openStore(const QString &path);

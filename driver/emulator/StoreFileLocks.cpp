@@ -189,7 +189,7 @@ StoreFileLocks::Damage StoreFileLocks::noteDamage(sqlite3 *connection, const QSt
     }
     const std::lock_guard lock(registry().mutex);
     if (!FDamage)
-        FDamage = Damage{message, resetId, {}};
+        FDamage = Damage{message, resetId, {}, FId};
     FDamageMet = true;
     // A note in place (this program's, or another's that met the damage too) is left as it is.
     if (const std::optional<DamageNote::Note> note = DamageNote::read(FDatabaseFile, FId))

@@ -100,6 +100,8 @@ public:
         // The id of the last reset as the model read it with the damaged state; none when it could not be read.
         std::optional<QString> resetId;
         QString noteFile; // empty when no note was written
+        // The file it was met in; zero when none was open.
+        StoreFileIdentity file;
         // The message and the note it was written to.
         QString text() const;
     };
