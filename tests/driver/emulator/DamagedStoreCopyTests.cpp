@@ -37,14 +37,10 @@ constexpr const char *HolderReadsVariable = "ZELFA_COPY_TEST_HOLDER_READS";
 // The child that starts on the damaged file it names and agrees to reset it; the driver kills it at the point named.
 constexpr const char *KilledDatabaseVariable = "ZELFA_COPY_TEST_KILLED_DATABASE";
 constexpr const char *KillPointVariable = "ZELFA_TEST_KILL_RESET_AT";
-// The child of DamagedStoreResetTests.cpp that meets the damage the parent puts in the file, and answers the question
-// only once the parent has reset the file: what it is told, and what it reports.
-constexpr const char *AskedDatabaseVariable = "ZELFA_RESET_TEST_ASKED_DATABASE";
-constexpr const char *AskedAnswerVariable = "ZELFA_RESET_TEST_ASKED_ANSWER";
-constexpr const char *AskedReady = "[ready]";
-constexpr const char *AskedQuestion = "[asked]";
-constexpr const char *AskedReport = "[report] ";
-const QString DamagedSignal = QStringLiteral(".damaged");
+// The child that starts on the damaged file it names and is asked; it agrees once "<file>.reset" exists.
+constexpr const char *LateDatabaseVariable = "ZELFA_COPY_TEST_LATE_DATABASE";
+constexpr const char *LateAsked = "[asked]";
+constexpr const char *LateStarted = "[started]";
 const QString ResetSignal = QStringLiteral(".reset");
 
 constexpr const char *Ready = "[ready]";
@@ -242,6 +238,30 @@ TEST(DamagedStoreCopyChild, HoldsTheFileOpen)
     sqlite3_close(db);
 }
 
+// Starts on the damaged file the parent names, and agrees to its reset only once the parent has reset it.
+TEST(DamagedStoreCopyChild, StartsAndAgreesOnceTheOtherHasReset)
+{
+    const QString path = qEnvironmentVariable(LateDatabaseVariable);
+    if (path.isEmpty())
+        GTEST_SKIP() << "run by DamagedStoreCopy.ASecondYesToDamageThatHidTheResetIdWritesNothing";
+    const AnsweredQuestion agreed([&] {
+        std::printf("%s\n", LateAsked);
+        std::fflush(stdout);
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFileInfo::exists(path + ResetSignal) && waited.elapsed() < 120000)
+            QThread::msleep(10);
+        return true;
+    });
+    try {
+        TZelfa driver(EmulatedRegister::create(optionsFor(path)));
+        if (driver.GetECRStatus() == 0)
+            std::printf("%s\n", LateStarted);
+    } catch (const Exception &e) {
+        std::printf("%s\n", e.message().toUtf8().constData());
+    }
+}
+
 // Starts on the damaged file and agrees to its reset; the driver kills the process part way through it.
 TEST(DamagedStoreCopyChild, ResetsUntilKilled)
 {
@@ -365,8 +385,9 @@ INSTANTIATE_TEST_SUITE_P(
                    realIn, spareIn, "известен под 2 именами"}),
     [](const ::testing::TestParamInfo<PlaceTaken> &info) { return std::string(info.param.what); });
 
-// Damage that hides the id of the file's last reset: A and B both meet it, A resets the file and sells on it, B agrees
-// afterwards. B finds the file whole and writes nothing: A's sale stays in the file, and there is one copy, A's.
+// Damage that hides the id of the file's last reset: A and B both start on it and are asked. A agrees, resets the file
+// and sells on it; B agrees afterwards and finds the file whole: it writes nothing, A's sale stays in the file, and
+// there is one copy, A's.
 TEST(DamagedStoreCopy, ASecondYesToDamageThatHidTheResetIdWritesNothing)
 {
     struct Hiding
@@ -386,23 +407,25 @@ TEST(DamagedStoreCopy, ASecondYesToDamageThatHidTheResetIdWritesNothing)
         EmulatorFixture fixture;
         const QString path = fixture.databasePath();
         ASSERT_NO_FATAL_FAILURE(makeRegisterWithReceipts(path, 2));
-        auto first = fixture.createRegister();
-        TZelfa driver(first);
-        ASSERT_EQ(driver.GetECRStatus(), 0);
-        QProcess other;
-        startChildTest(other, "DamagedStoreResetChild.AnswersAfterTheOtherProgramReset",
-                       {{AskedDatabaseVariable, path}, {AskedAnswerVariable, QStringLiteral("yes")}});
-        QByteArray output;
-        ASSERT_TRUE(readUntil(other, output, AskedReady)) << output.toStdString();
         ASSERT_NO_FATAL_FAILURE(hiding.damage(path));
-        touch(path + DamagedSignal);
-        ASSERT_TRUE(readUntil(other, output, AskedQuestion)) << output.toStdString();
+        QProcess other;
+        startChildTest(other, "DamagedStoreCopyChild.StartsAndAgreesOnceTheOtherHasReset",
+                       {{LateDatabaseVariable, path}});
+        QByteArray output;
+        ASSERT_TRUE(readUntil(other, output, LateAsked)) << output.toStdString();
 
+        std::shared_ptr<EmulatedRegister> first;
         {
             const AnsweredQuestion agreed([] { return true; });
-            EXPECT_EQ(driver.GetECRStatus(), ResultCodes::RegisterReset) << driver.get_ResultCodeDescription().toStdString();
+            try {
+                first = EmulatedRegister::create(fixture.options());
+            } catch (const Exception &e) {
+                FAIL() << e.message().toStdString();
+            }
+            ASSERT_EQ(agreed.asked(), 1);
         }
         ASSERT_EQ(databaseCopiesBeside(path).size(), 1);
+        TZelfa driver(first);
         ASSERT_EQ(registerFiscalStorage(driver), 0);
         ASSERT_EQ(driver.OpenSession(), 0);
         ASSERT_EQ(sellOneReceipt(driver), 0);
@@ -411,14 +434,7 @@ TEST(DamagedStoreCopy, ASecondYesToDamageThatHidTheResetIdWritesNothing)
 
         ASSERT_TRUE(other.waitForFinished(60000));
         output += other.readAll();
-        EXPECT_EQ(other.exitCode(), 0) << output.toStdString();
-        const qsizetype at = output.indexOf(AskedReport);
-        ASSERT_GE(at, 0) << output.toStdString();
-        const qsizetype from = at + qsizetype(std::strlen(AskedReport));
-        const QList<QByteArray> report = output.mid(from, output.indexOf('\n', from) - from).trimmed().split(' ');
-        ASSERT_EQ(report.size(), 4) << output.toStdString();
-        EXPECT_EQ(report[1].toInt(), 0) << "B's next call works on the file A reset";
-
+        EXPECT_TRUE(output.contains(LateStarted)) << output.toStdString();
         EXPECT_EQ(databaseCopiesBeside(path).size(), 1) << databaseCopiesBeside(path).join(' ').toStdString();
         EXPECT_EQ(documentsIn(path), documents);
         EXPECT_EQ(driver.GetECRStatus(), 0);
