@@ -253,7 +253,7 @@ int pageSizeOf(sqlite3 *target)
     return 4096;
 }
 
-void run(sqlite3 *db, const QString &sql)
+void execute(sqlite3 *db, const QString &sql)
 {
     if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
         throwStoreFailure(db);
@@ -263,7 +263,7 @@ void run(sqlite3 *db, const QString &sql)
 // its tables with their rows, then its indexes, triggers and views, and its owner stamp and layout number.
 void copyBuilt(sqlite3 *db)
 {
-    run(db, QStringLiteral("BEGIN"));
+    execute(db, QStringLiteral("BEGIN"));
     QStringList tables;
     QStringList tablesMade;
     QStringList afterRows;
@@ -279,18 +279,18 @@ void copyBuilt(sqlite3 *db)
         }
     }
     for (const QString &sql : tablesMade)
-        run(db, sql);
+        execute(db, sql);
     for (const QString &table : tables)
-        run(db, QStringLiteral("INSERT INTO main.\"%1\" SELECT * FROM built.\"%1\"").arg(table));
+        execute(db, QStringLiteral("INSERT INTO main.\"%1\" SELECT * FROM built.\"%1\"").arg(table));
     for (const QString &sql : afterRows)
-        run(db, sql);
+        execute(db, sql);
     for (const char *pragma : {"user_version", "application_id"}) {
         SqlStatement value(db, QStringLiteral("PRAGMA built.%1").arg(QLatin1String(pragma)));
         const qint64 number = value.next() ? value.integer(0) : 0;
         value.reset();
-        run(db, QStringLiteral("PRAGMA main.%1 = %2").arg(QLatin1String(pragma)).arg(number));
+        execute(db, QStringLiteral("PRAGMA main.%1 = %2").arg(QLatin1String(pragma)).arg(number));
     }
-    run(db, QStringLiteral("COMMIT"));
+    execute(db, QStringLiteral("COMMIT"));
 }
 
 // The factory register, built in memory: a reset killed at any moment leaves nothing of it anywhere. It is held in the
@@ -308,15 +308,15 @@ public:
         sqlite3_int64 size = 0;
         unsigned char *bytes = sqlite3_serialize(sqliteHandle(built.connection().driver()), "main", &size, 0);
         if (!bytes)
-            throw Exception(QStringLiteral("out of memory"));
-        run(FPages.handle(), QStringLiteral("PRAGMA page_size = %1").arg(pageSize));
-        run(FPages.handle(), QStringLiteral("ATTACH ':memory:' AS built"));
+            throw Exception(QString::fromUtf8(sqlite3_errstr(SQLITE_NOMEM)));
+        execute(FPages.handle(), QStringLiteral("PRAGMA page_size = %1").arg(pageSize));
+        execute(FPages.handle(), QStringLiteral("ATTACH ':memory:' AS built"));
         if (sqlite3_deserialize(FPages.handle(), "built", bytes, size, size,
                                 SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY)
             != SQLITE_OK)
             throwStoreFailure(FPages.handle());
         copyBuilt(FPages.handle());
-        run(FPages.handle(), QStringLiteral("DETACH built"));
+        execute(FPages.handle(), QStringLiteral("DETACH built"));
     }
     sqlite3 *handle() const { return FPages.handle(); }
 
@@ -394,6 +394,7 @@ void foldBack(sqlite3 *target, const QString &path, const QString &kept)
                                                 "файлом, и запустите эмулятор снова.")
                         .arg(path, kept));
 }
+
 } // namespace
 
 namespace DamagedStore {
@@ -473,7 +474,8 @@ ResetResult resetInPlace(const QString &path, const QString &keptName, const Met
             hold.guard()->forgetDamage();
         return {ResetOutcome::AlreadyReset, {}};
     }
-    const QString kept = KeptCopy::keep(target.handle(), file, keptName);
+    const QString kept =
+        KeptCopy::keep(target.handle(), file, nameTaken(keptName) ? DamagedStore::keptName(file) : keptName);
     try {
         write.write(file);
     } catch (...) {

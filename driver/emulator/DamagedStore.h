@@ -49,8 +49,8 @@ std::optional<QString> damageIn(const QString &path);
 // returns AlreadyReset when the file reads whole or another program has reset it, and throws Exception naming the file
 // when another file took its name or it has more names; nothing is written either way. The copy of the file and its
 // -wal is kept first (KeptCopy, under keptName or the next free name); the factory pages are then folded back into the
-// file itself, so that every program opens it, and the file's damage note is dropped; what this process knew of the
-// damage is forgotten whenever the file reads whole.
+// file itself, so that every program opens it, and the file's damage note is dropped. What this process knew of the
+// damage is forgotten in either outcome.
 // Throws Exception, with the file's data as it was and no copy left, when the copy cannot be kept (naming the folder
 // and why) or the factory pages cannot be written; and, once the file is reset, when a reader of another program keeps
 // the pages from the file while its own header cannot be read (saying so and where the copy is).

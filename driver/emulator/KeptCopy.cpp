@@ -1,7 +1,6 @@
 #include "KeptCopy.h"
 
 #include "driver/Exceptions.h"
-#include "driver/emulator/DamagedStore.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -166,14 +165,6 @@ void copyByName(const QString &file, PartOfCopy &part, const QString &keptName)
     ::close(descriptor);
 }
 
-bool nameTaken(const QString &name)
-{
-    for (const QString &suffix : {QString(), WalSuffix, QStringLiteral("-shm")})
-        if (QFileInfo::exists(name + suffix))
-            return true;
-    return false;
-}
-
 // Copies the -wal that goes with the database SQLite has open into a part; none when it holds nothing.
 std::unique_ptr<PartOfCopy> copyOfJournal(sqlite3 *connection, sqlite3_file *database, const QString &file,
                                         const QString &keptName)
@@ -203,9 +194,8 @@ std::unique_ptr<PartOfCopy> copyOfJournal(sqlite3 *connection, sqlite3_file *dat
 
 namespace KeptCopy {
 
-QString keep(sqlite3 *connection, const QString &file, const QString &keptName)
+QString keep(sqlite3 *connection, const QString &file, const QString &name)
 {
-    const QString name = nameTaken(keptName) ? DamagedStore::keptName(file) : keptName;
     sqlite3_file *database = nullptr;
     if (sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, &database) != SQLITE_OK || !database
         || !database->pMethods)
