@@ -3,6 +3,7 @@
 #include "driver/Exceptions.h"
 #include "driver/emulator/DeviceModel.h"
 #include "driver/emulator/EmulatorDatabase.h"
+#include "driver/emulator/KeptCopy.h"
 #include "driver/emulator/ModelProfile.h"
 #include "driver/emulator/SqlStatement.h"
 #include "driver/emulator/StoreFileOwner.h"
@@ -13,19 +14,21 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QSqlDriver>
 #include <QSqlQuery>
-#include <QTemporaryDir>
+#include <QStringList>
 #include <QVariant>
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
+#include <sys/stat.h>
 
 namespace {
 
@@ -150,10 +153,8 @@ std::optional<QString> readableResetId(sqlite3 *db)
 
 // A factory register with the carried settings, every part and the revision record stamped with revision: past every
 // revision another program has read from the damaged file, so that each reloads every part at its next call.
-void buildFactory(const QString &file, const CarriedSettings &settings, qint64 revision, QRandomGenerator &random)
+void buildFactory(EmulatorDatabase &factory, const CarriedSettings &settings, qint64 revision, QRandomGenerator &random)
 {
-    EmulatorDatabase factory(file);
-    factory.claim(); // a new, empty file
     QString profile;
     factory.transaction([&](QSqlDatabase &) {
         for (const auto &[name, value] : settings) {
@@ -176,104 +177,222 @@ void buildFactory(const QString &file, const CarriedSettings &settings, qint64 r
     });
 }
 
-Exception notKept(const QString &keptName, const QString &reason)
+// The cause of the last failure on db in words: the system's own for a failed read or write (a full disk, say), in
+// the user's language; SQLite's text otherwise.
+QString failureCause(sqlite3 *db, int result)
 {
-    const QFileInfo kept(keptName);
-    return Exception(QCoreApplication::translate("EmulatorStore",
-                                                 "Копия повреждённой базы данных эмулятора ККТ не сохранена в папке "
-                                                 "«%1» (%2): %3. Файл базы данных не изменён, эмулятор работает с ним, "
-                                                 "как до сброса.")
-                         .arg(kept.absolutePath(), kept.fileName(), reason));
+    const int primary = result & 0xff;
+    const int error = sqlite3_system_errno(db);
+    if ((primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN) && error != 0)
+        return qt_error_string(error);
+    return QString::fromUtf8(sqlite3_errstr(result));
 }
 
 Exception notReset(const QString &file, const QString &reason)
 {
     return Exception(QCoreApplication::translate("EmulatorStore",
-                                                 "Не удалось сбросить эмулятор ККТ в файле «%1»: %2. Файл не изменён.")
+                                                 "Не удалось сбросить эмулятор ККТ в файле «%1»: %2. Сброс отменён, "
+                                                 "данные в файле остались прежними.")
                          .arg(file, reason));
 }
 
-// Reads `size` bytes in pieces into a new private file.
-void writeCopy(const QString &name, qint64 size, const std::function<bool(char *, int, qint64)> &read)
+// A file other than the one the damage was met in now has the register's name: it is not the user's to reset.
+Exception replacedSinceMet(const QString &path)
 {
-    constexpr qint64 Piece = 1 << 20;
-    QSaveFile copy(name);
-    if (!copy.open(QIODevice::WriteOnly) || !copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        throw notKept(name, copy.errorString());
-    QByteArray buffer(int(std::min(Piece, std::max<qint64>(size, 1))), Qt::Uninitialized);
-    for (qint64 offset = 0; offset < size; offset += Piece) {
-        const int amount = int(std::min(Piece, size - offset));
-        if (!read(buffer.data(), amount, offset))
-            throw notKept(name, QCoreApplication::translate("EmulatorStore", "файл не читается"));
-        if (copy.write(buffer.constData(), amount) != amount)
-            throw notKept(name, copy.errorString());
-    }
-    if (!copy.commit())
-        throw notKept(name, copy.errorString());
+    return Exception(QCoreApplication::translate("EmulatorStore",
+                                                 "Файл базы данных эмулятора ККТ «%1» перемещён или заменён другим "
+                                                 "файлом после того, как в нём нашлось повреждение. Эмулятор не "
+                                                 "сбросил файл, который теперь лежит на этом месте, и ничего в него не "
+                                                 "записал; перезапустите программу.")
+                         .arg(path));
 }
 
-// Copies a file SQLite has open through its own handle: no descriptor of it is opened or closed here.
-void copyThroughSqlite(sqlite3_file *file, const QString &name)
+Exception knownUnderSeveralNames(const QString &path, nlink_t names)
 {
-    sqlite3_int64 size = 0;
-    if (file->pMethods->xFileSize(file, &size) != SQLITE_OK)
-        throw notKept(name, QCoreApplication::translate("EmulatorStore", "файл не читается"));
-    writeCopy(name, size, [file](char *buffer, int amount, qint64 offset) {
-        return file->pMethods->xRead(file, buffer, amount, offset) == SQLITE_OK;
-    });
+    return Exception(QCoreApplication::translate("EmulatorStore",
+                                                 "Файл базы данных эмулятора ККТ «%1» известен под %2 именами "
+                                                 "(жёсткие ссылки), и эмулятор его не сбросил: файл не изменён, копия "
+                                                 "не сохранена. Оставьте у файла одно имя.")
+                         .arg(path)
+                         .arg(names));
 }
 
-// The -wal read by its name, where SQLite has not opened it: SQLite locks no byte of it, so its descriptor may close.
-void copyByName(const QString &file, const QString &name)
+// Throws unless the file at path is the one the damage was met in (when that is known) and has no other name: a reset
+// writes only the file the user was asked about.
+void checkSameFile(const QString &path, const StoreFileIdentity &met)
 {
-    QFile source(file);
-    if (!source.open(QIODevice::ReadOnly))
-        throw notKept(name, source.errorString());
-    writeCopy(name, source.size(), [&source](char *buffer, int amount, qint64 offset) {
-        return source.seek(offset) && source.read(buffer, amount) == amount;
-    });
+    struct stat now{};
+    if (::stat(QFile::encodeName(StoreFileOwner::realFile(path)).constData(), &now) != 0
+        || (met != StoreFileIdentity{} && StoreFileIdentity{now.st_dev, now.st_ino} != met))
+        throw replacedSinceMet(path);
+    if (now.st_nlink != 1)
+        throw knownUnderSeveralNames(path, now.st_nlink);
 }
 
-// Keeps a byte copy of the file the connection has open and of its -wal under keptName (or the next free name); the
-// -shm is left out: it is SQLite's index of the -wal, rebuilt from it. Throws Exception naming the folder and why.
-QString keepCopy(sqlite3 *target, const QString &file, QString keptName)
+// The same, and that the file the connection has open still has the name.
+void checkSameFile(sqlite3 *target, const QString &path, const StoreFileIdentity &met)
 {
-    if (nameTaken(keptName))
-        keptName = DamagedStore::keptName(file);
+    int moved = 0;
+    if (sqlite3_file_control(target, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved)
+        throw replacedSinceMet(path);
+    checkSameFile(path, met);
+}
+
+// The page size SQLite gives the register's file as it opens it: the one its header says, when SQLite takes that one
+// (a power of two from 512 to 65536), its default otherwise. The backup writes a file in WAL mode only in pages of it.
+int pageSizeOf(sqlite3 *target)
+{
     sqlite3_file *database = nullptr;
-    if (sqlite3_file_control(target, "main", SQLITE_FCNTL_FILE_POINTER, &database) != SQLITE_OK || !database
-        || !database->pMethods)
-        throw notKept(keptName, QCoreApplication::translate("EmulatorStore", "файл не открыт"));
-    copyThroughSqlite(database, keptName);
-    try {
-        // Bytes 18 and 19 of the header say WAL mode: then the journal SQLite has open is the -wal.
-        char header[20] = {};
-        const bool walMode = database->pMethods->xRead(database, header, sizeof header, 0) == SQLITE_OK
-                             && header[18] == 2 && header[19] == 2;
-        sqlite3_file *wal = nullptr;
-        sqlite3_int64 walSize = 0;
-        if (walMode && sqlite3_file_control(target, "main", SQLITE_FCNTL_JOURNAL_POINTER, &wal) == SQLITE_OK && wal
-            && wal->pMethods) {
-            if (wal->pMethods->xFileSize(wal, &walSize) != SQLITE_OK || walSize > 0)
-                copyThroughSqlite(wal, keptName + QStringLiteral("-wal"));
-        } else if (QFileInfo(file + QStringLiteral("-wal")).size() > 0) {
-            copyByName(file + QStringLiteral("-wal"), keptName + QStringLiteral("-wal"));
-        }
-    } catch (...) {
-        QFile::remove(keptName);
-        throw;
+    unsigned char header[18] = {};
+    if (sqlite3_file_control(target, "main", SQLITE_FCNTL_FILE_POINTER, &database) == SQLITE_OK && database
+        && database->pMethods && database->pMethods->xRead(database, header, sizeof header, 0) == SQLITE_OK) {
+        const int size = header[16] << 8 | header[17] << 16;
+        if (size >= 512 && size <= 65536 && (size & (size - 1)) == 0)
+            return size;
     }
-    return keptName;
+    return 4096;
 }
 
-// A file whose header SQLite cannot read is emptied first: the backup needs a database to write into.
-void emptyUnreadable(sqlite3 *target, const QString &file)
+void execute(sqlite3 *db, const QString &sql)
 {
-    sqlite3_db_config(target, SQLITE_DBCONFIG_RESET_DATABASE, 1, nullptr);
-    const int result = sqlite3_exec(target, "VACUUM", nullptr, nullptr, nullptr);
-    sqlite3_db_config(target, SQLITE_DBCONFIG_RESET_DATABASE, 0, nullptr);
-    if (result != SQLITE_OK)
-        throw notReset(file, QString::fromUtf8(sqlite3_errmsg(target)));
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        throwStoreFailure(db);
+}
+
+// Copies the database attached as "built" into the empty main database of db, which has a page size of its own:
+// its tables with their rows, then its indexes, triggers and views, and its owner stamp and layout number.
+void copyBuilt(sqlite3 *db)
+{
+    execute(db, QStringLiteral("BEGIN"));
+    QStringList tables;
+    QStringList tablesMade;
+    QStringList afterRows;
+    {
+        SqlStatement schema(db, QStringLiteral("SELECT type, name, sql FROM built.sqlite_master WHERE sql IS NOT NULL"));
+        while (schema.next()) {
+            if (schema.text(0) != QLatin1String("table")) {
+                afterRows << schema.text(2);
+            } else if (!schema.text(1).startsWith(QLatin1String("sqlite_"))) {
+                tablesMade << schema.text(2);
+                tables << schema.text(1);
+            }
+        }
+    }
+    for (const QString &sql : tablesMade)
+        execute(db, sql);
+    for (const QString &table : tables)
+        execute(db, QStringLiteral("INSERT INTO main.\"%1\" SELECT * FROM built.\"%1\"").arg(table));
+    for (const QString &sql : afterRows)
+        execute(db, sql);
+    for (const char *pragma : {"user_version", "application_id"}) {
+        SqlStatement value(db, QStringLiteral("PRAGMA built.%1").arg(QLatin1String(pragma)));
+        const qint64 number = value.next() ? value.integer(0) : 0;
+        value.reset();
+        execute(db, QStringLiteral("PRAGMA main.%1 = %2").arg(QLatin1String(pragma)).arg(number));
+    }
+    execute(db, QStringLiteral("COMMIT"));
+}
+
+// The factory register, built in memory: a reset killed at any moment leaves nothing of it anywhere. It is held in the
+// page size of the file it is written over.
+class FactoryRegister final
+{
+public:
+    FactoryRegister(const CarriedSettings &settings, qint64 revision, int pageSize, QRandomGenerator &random)
+        : FPages(QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
+    {
+        if (!FPages.failure().isEmpty())
+            throw Exception(FPages.failure());
+        EmulatorDatabase built(QStringLiteral(":memory:"));
+        buildFactory(built, settings, revision, random);
+        sqlite3_int64 size = 0;
+        unsigned char *bytes = sqlite3_serialize(sqliteHandle(built.connection().driver()), "main", &size, 0);
+        if (!bytes)
+            throw Exception(QString::fromUtf8(sqlite3_errstr(SQLITE_NOMEM)));
+        execute(FPages.handle(), QStringLiteral("PRAGMA page_size = %1").arg(pageSize));
+        execute(FPages.handle(), QStringLiteral("ATTACH ':memory:' AS built"));
+        if (sqlite3_deserialize(FPages.handle(), "built", bytes, size, size,
+                                SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY)
+            != SQLITE_OK)
+            throwStoreFailure(FPages.handle());
+        copyBuilt(FPages.handle());
+        execute(FPages.handle(), QStringLiteral("DETACH built"));
+    }
+    sqlite3 *handle() const { return FPages.handle(); }
+
+private:
+    RawConnection FPages;
+};
+
+// SQLite's write lock on the register's file, taken by the backup's first step (which copies nothing) and held until
+// the factory pages are in. A file whose header SQLite cannot read is taken as an empty database
+// (SQLITE_DBCONFIG_RESET_DATABASE), so that its lock is had all the same and its bytes are copied under it.
+class FactoryPagesWrite final
+{
+public:
+    FactoryPagesWrite(sqlite3 *target, sqlite3 *source, const QString &path)
+        : FTarget(target)
+    {
+        FBackup = std::make_unique<Backup>(target, source);
+        int result = FBackup->step(0);
+        if (isDamagedStoreCode(result)) {
+            FBackup.reset();
+            sqlite3_db_config(target, SQLITE_DBCONFIG_RESET_DATABASE, 1, nullptr);
+            FBackup = std::make_unique<Backup>(target, source);
+            result = FBackup->step(0);
+        }
+        if (result != SQLITE_OK) {
+            const int finished = FBackup->finish();
+            throw notReset(path, failureCause(target, finished != SQLITE_OK ? finished : result));
+        }
+    }
+    ~FactoryPagesWrite() { sqlite3_db_config(FTarget, SQLITE_DBCONFIG_RESET_DATABASE, 0, nullptr); }
+    FactoryPagesWrite(const FactoryPagesWrite &) = delete;
+    FactoryPagesWrite &operator=(const FactoryPagesWrite &) = delete;
+
+    // Writes the factory pages and commits them; on a failure the file's data stays as it was (the backup rolls back)
+    // and the cause is thrown.
+    void write(const QString &path)
+    {
+        const int result = FBackup->step(-1);
+        const int finished = FBackup->finish();
+        if (result != SQLITE_DONE || finished != SQLITE_OK)
+            throw notReset(path, failureCause(FTarget, result != SQLITE_DONE && result != SQLITE_OK ? result : finished));
+        sqlite3_db_config(FTarget, SQLITE_DBCONFIG_RESET_DATABASE, 0, nullptr);
+    }
+
+private:
+    sqlite3 *FTarget;
+    std::unique_ptr<Backup> FBackup;
+};
+
+// Whether the first bytes of the file itself, not of its -wal, are a header every program reads.
+bool headerReadableOnDisk(sqlite3 *target)
+{
+    sqlite3_file *database = nullptr;
+    char header[20] = {};
+    return sqlite3_file_control(target, "main", SQLITE_FCNTL_FILE_POINTER, &database) == SQLITE_OK && database
+           && database->pMethods && database->pMethods->xRead(database, header, sizeof header, 0) == SQLITE_OK
+           && std::memcmp(header, "SQLite format 3", 16) == 0;
+}
+
+// Folds the factory pages back from the -wal into the file itself, waiting out readers for the busy timeout. Where a
+// reader keeps them from the file while its own header cannot be read, no program would open it: throws, saying
+// what the file holds now and where the copy is.
+void foldBack(sqlite3 *target, const QString &path, const QString &kept)
+{
+    int logged = 0;
+    int folded = 0;
+    const int result = sqlite3_wal_checkpoint_v2(target, "main", SQLITE_CHECKPOINT_FULL, &logged, &folded);
+    if ((result == SQLITE_OK && folded >= logged) || headerReadableOnDisk(target))
+        return;
+    throw Exception(QCoreApplication::translate("EmulatorStore",
+                                                "Эмулятор ККТ в файле «%1» сброшен в заводское состояние, копия "
+                                                "повреждённого файла сохранена как «%2». Заводское состояние пока "
+                                                "записано только в журнал «%1-wal»: другая программа читает файл, и "
+                                                "начало файла осталось повреждённым. Закройте программы, работающие с "
+                                                "файлом, и запустите эмулятор снова.")
+                        .arg(path, kept));
 }
 
 } // namespace
@@ -290,17 +409,44 @@ QString keptName(const QString &path)
     return name;
 }
 
+std::optional<QString> damageIn(const QString &path)
+{
+    try {
+        EmulatorDatabase database(path);
+        // The model draws nothing while it only reads.
+        QRandomGenerator unused;
+        DeviceModel model(database, ModelProfile::byKey(database.setting(QStringLiteral("Profile")).toString()), unused);
+        model.load();
+        database.beginRead();
+        try {
+            const FiscalStorage &fiscal = model.fiscal;
+            if (fiscal.unsentCount() > 0)
+                (void)fiscal.documentDate(database, fiscal.firstUnsentDocument());
+            QStringList problems;
+            SqlStatement &check = database.statement(QStringLiteral("PRAGMA quick_check"));
+            while (check.next())
+                if (check.text(0) != QLatin1String("ok"))
+                    problems << check.text(0);
+            if (!problems.isEmpty())
+                throw StoredRecord::unreadableFile(path, problems.join(QStringLiteral("; ")));
+        } catch (...) {
+            database.rollback();
+            throw;
+        }
+        database.rollback();
+        return std::nullopt;
+    } catch (const Exception &e) {
+        return e.message();
+    }
+}
+
 ResetResult resetInPlace(const QString &path, const QString &keptName, const MetDamage &met, QRandomGenerator &random)
 {
     const QString file = StoreFileOwner::realFile(path);
+    // Told before any connection opens what has the name now; told again under the write lock, where it counts.
+    checkSameFile(path, met.file);
     // The process's guard of the file lives while the connections below do: its descriptor is not closed under them.
     const StoreFileHold hold(file);
-    const auto forget = [&] {
-        if (hold.guard()) {
-            DamageNote::drop(file, hold.guard()->identity());
-            hold.guard()->forgetDamage();
-        }
-    };
 
     const RawConnection reader(file, SQLITE_OPEN_READONLY);
     const CarriedSettings settings = reader.failure().isEmpty() ? readableSettings(reader.handle()) : CarriedSettings();
@@ -308,63 +454,41 @@ ResetResult resetInPlace(const QString &path, const QString &keptName, const Met
     const qint64 stamp = revision && *revision < std::numeric_limits<qint64>::max() / 2
                              ? std::max(nowMicroseconds(), *revision + 1)
                              : nowMicroseconds();
-
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        throw notReset(file, folder.errorString());
-    const QString factoryFile = folder.filePath(QStringLiteral("register.sqlite"));
-    buildFactory(factoryFile, settings, stamp, random);
-    const RawConnection source(factoryFile, SQLITE_OPEN_READONLY);
     const RawConnection target(file, SQLITE_OPEN_READWRITE);
-    if (!source.failure().isEmpty())
-        throw notReset(file, source.failure());
     if (!target.failure().isEmpty())
         throw notReset(file, target.failure());
+    const FactoryRegister factory(settings, stamp, pageSizeOf(target.handle()), random);
     // Nothing of this connection folds the damaged -wal back, whatever happens below.
     sqlite3_db_config(target.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_wal_autocheckpoint(target.handle(), 0);
 
-    auto backup = std::make_unique<Backup>(target.handle(), source.handle());
-    int result = backup->step(0);
-    QString kept;
-    if (isDamagedStoreCode(result)) {
-        // No program can read or write this file; its bytes are kept before it is emptied.
-        backup.reset();
-        kept = keepCopy(target.handle(), file, keptName);
-        try {
-            emptyUnreadable(target.handle(), file);
-        } catch (...) {
-            QFile::remove(kept);
-            QFile::remove(kept + QStringLiteral("-wal"));
-            throw;
-        }
-        backup = std::make_unique<Backup>(target.handle(), source.handle());
-        result = backup->step(0);
-    } else if (result == SQLITE_OK) {
-        // The write lock is held: no program commits until the backup ends.
-        const std::optional<QString> fileResetId =
-            reader.failure().isEmpty() ? readableResetId(reader.handle()) : std::nullopt;
-        if (met.resetId && fileResetId && *fileResetId != *met.resetId) {
-            forget();
-            return {ResetOutcome::AlreadyReset, {}};
-        }
-        kept = keepCopy(target.handle(), file, keptName);
+    FactoryPagesWrite write(target.handle(), factory.handle(), file);
+    // The write lock is held: no program commits until the factory pages are in. Only the file the damage was met in,
+    // and only while the damage is still there, is written.
+    checkSameFile(target.handle(), path, met.file);
+    const std::optional<QString> fileResetId =
+        reader.failure().isEmpty() ? readableResetId(reader.handle()) : std::nullopt;
+    if (!damageIn(file) || (met.resetId && fileResetId && *fileResetId != *met.resetId)) {
+        // Whole again (another program reset it, or a backup came back): the damage note is not this program's to drop.
+        if (hold.guard())
+            hold.guard()->forgetDamage();
+        return {ResetOutcome::AlreadyReset, {}};
     }
-    if (result == SQLITE_OK)
-        result = backup->step(-1);
-    const int finished = backup->finish();
-    if (result != SQLITE_DONE || finished != SQLITE_OK) {
-        const QString reason = target.error();
-        if (!kept.isEmpty()) {
-            QFile::remove(kept);
-            QFile::remove(kept + QStringLiteral("-wal"));
-        }
-        throw notReset(file, reason);
+    const QString kept =
+        KeptCopy::keep(target.handle(), file, nameTaken(keptName) ? DamagedStore::keptName(file) : keptName);
+    try {
+        write.write(file);
+    } catch (...) {
+        KeptCopy::remove(kept);
+        throw;
     }
     // A file in rollback-journal mode takes the journal mode of the register's files.
     sqlite3_exec(target.handle(), "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    forget();
+    if (hold.guard()) {
+        DamageNote::drop(file, hold.guard()->identity());
+        hold.guard()->forgetDamage();
+    }
+    foldBack(target.handle(), file, kept);
     return {ResetOutcome::Reset, kept};
 }
-
 } // namespace DamagedStore

@@ -36,13 +36,24 @@ struct ResetResult
     QString keptCopy; // for ResetOutcome::Reset
 };
 
+// What a start checks of a register file noted damaged, on the file at path (which must be there) as it is now: the
+// state loads as the device model loads it, the first document waiting for the OFD reads and SQLite's quick check
+// passes. The message of the damage found; none when the file reads whole. Reads only.
+std::optional<QString> damageIn(const QString &path);
+
 // Resets the damaged register file at path in place: a factory register, with the driver settings the damaged file
 // still gives whole (none when they cannot all be read), stamped with a revision that no program has cached, replaces
-// it through SQLite's backup, while SQLite's write lock is held from before the copy of the file and its -wal is taken
-// (under keptName, or the next free name) to after the factory pages are in. Drops the file's damage note and what this
-// process knew of the damage. met is the damage the user was asked about: when the file carries another reset id,
-// another program has reset it since, and nothing is written. Throws Exception, with the file as it was, when the copy
-// cannot be kept (naming the folder and why) or the file cannot be written.
+// it through SQLite's backup. SQLite's write lock is held from before anything is looked at or copied to after the
+// factory pages are in; under it the file is written only when it is the one the damage was met in (met.file, when
+// known), has one name, and still holds damage (damageIn) with no other reset's id than met.resetId. Otherwise it
+// returns AlreadyReset when the file reads whole or another program has reset it, and throws Exception naming the file
+// when another file took its name or it has more names; nothing is written either way. The copy of the file and its
+// -wal is kept first (KeptCopy, under keptName or the next free name); the factory pages are then folded back into the
+// file itself, so that every program opens it, and the file's damage note is dropped. What this process knew of the
+// damage is forgotten in either outcome.
+// Throws Exception, with the file's data as it was and no copy left, when the copy cannot be kept (naming the folder
+// and why) or the factory pages cannot be written; and, once the file is reset, when a reader of another program keeps
+// the pages from the file while its own header cannot be read (saying so and where the copy is).
 ResetResult resetInPlace(const QString &path, const QString &keptName, const MetDamage &met, QRandomGenerator &random);
 
 } // namespace DamagedStore
