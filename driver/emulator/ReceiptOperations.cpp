@@ -518,6 +518,9 @@ int32_t beginShiftDocument(OperationContext &ctx, bool opening)
         return ResultCodes::ReceiptOpen;
     if (m.shift.isOpen() == opening)
         return opening ? ResultCodes::ShiftOpen : ResultCodes::ShiftClosed;
+    // The closing report has the number kept for it; the opening needs that one besides its own.
+    if (opening)
+        ensureDocumentNumberLeft(ctx, true);
     m.fiscal.beginDocument(opening ? FiscalStorage::OpenShiftReport : FiscalStorage::CloseShiftReport);
     return ResultCodes::Ok;
 }
