@@ -167,8 +167,8 @@ using ACorrectionBegunWhileItsCountIsFull = CountAtItsBound;
 } // namespace
 
 // The receipt or the document does not open: the call that would open it answers the overflow, naming the count and
-// what clears it, and leaves nothing to cancel. The shift closing goes through and, for a count of the shift, lets receipts open
-// again.
+// what clears it, and leaves nothing to cancel. The shift closing goes through and, for a count of the shift, lets
+// receipts open again.
 TEST_P(ACountThatIsFull, OpensNoReceiptAndTheShiftClosingClearsIt)
 {
     ASSERT_NO_FATAL_FAILURE(prepare(nullptr));
