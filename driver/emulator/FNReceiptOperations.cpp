@@ -1,6 +1,7 @@
 #include "driver/CommandCodes.h"
 #include "driver/emulator/EmulatorOperations.h"
 #include "driver/emulator/OperationHelpers.h"
+#include "driver/emulator/RegisterLimits.h"
 #include "driver/emulator/TagDescriptions.h"
 #include "driver/emulator/Tlv.h"
 #include "driver/TagNumbers.h"
@@ -57,6 +58,8 @@ int32_t beginCorrectionReceipt(OperationContext &ctx)
         return ResultCodes::ReceiptOpen;
     if (const int32_t result = ensureShiftForReceipt(ctx))
         return result;
+    // Its type, and so the counts of that type, come with its build.
+    ensureReceiptCanClose(ctx, std::nullopt);
     m.fiscal.beginDocument(FiscalStorage::ReceiptDocument);
     return ResultCodes::Ok;
 }
@@ -107,14 +110,24 @@ int32_t buildCorrection(OperationContext &ctx, bool secondVersion)
 
     print(ctx, Texts::tr("КАССОВЫЙ ЧЕК КОРРЕКЦИИ"));
     printPair(ctx, Texts::tr("ИТОГ"), QStringLiteral("=") + money(total));
-    m.registers.addCorrection(sign, total);
     FiscalDocument document;
     document.type = FiscalDocumentType::CorrectionReceipt;
     document.session = m.shift.number();
     document.operationType = sign;
     document.amount = total;
     document.tlv = tlv;
-    storeFiscalDocument(ctx, std::move(document));
+    try {
+        m.registers.addCorrection(sign, total);
+        storeFiscalDocument(ctx, std::move(document));
+    } catch (const EAccumulationOverflow &e) {
+        // The counts of the correction's type are known only here: a document begun for it stays begun, and the
+        // shift closing waits until it is cancelled.
+        if (m.fiscal.openDocument() != FiscalStorage::ReceiptDocument)
+            throw;
+        throw EAccumulationOverflow(e.message() + QLatin1Char(' ')
+                                    + Texts::tr("Начат документ ФН: чтобы закрыть смену, сначала отмените его "
+                                                "(FNCancelDocument)."));
+    }
     m.tape.cut(true);
     // Numbered among the shift's receipts, itself counted.
     ctx.props.set<ZelfaProperty::ReceiptNumber>(m.registers.receiptsInShift());

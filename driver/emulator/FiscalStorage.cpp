@@ -223,9 +223,25 @@ void FiscalStorage::beginComposite(int tag)
     touch();
 }
 
+void FiscalStorage::checkCompositeLength() const
+{
+    // An earlier release let a composite grow past what a tag's length carries.
+    if (FComposite.size() > RegisterLimits::MaxTagLength)
+        throw EStoredStateRefused(QCoreApplication::translate("Emulator",
+                                                              "Составной тег %1 из %2 байт, сохранённый в базе "
+                                                              "данных эмулятора, длиннее %3 байт, которые вмещает "
+                                                              "тег. Его можно начать заново (FNBeginSTLVTag).")
+                                      .arg(FCompositeTag)
+                                      .arg(FComposite.size())
+                                      .arg(RegisterLimits::MaxTagLength));
+}
+
 bool FiscalStorage::addToComposite(const QByteArray &tlv)
 {
-    if (FCompositeTag == 0 || FComposite.size() + tlv.size() > RegisterLimits::MaxTagLength)
+    if (FCompositeTag == 0)
+        return false;
+    checkCompositeLength();
+    if (FComposite.size() + tlv.size() > RegisterLimits::MaxTagLength)
         return false;
     checkPrintableTags(tlv);
     FComposite.append(tlv);
@@ -237,15 +253,7 @@ std::optional<QByteArray> FiscalStorage::takeComposite(int tag)
 {
     if (FCompositeTag == 0 || FCompositeTag != tag)
         return std::nullopt;
-    // An earlier release let a composite grow past what a tag's length carries.
-    if (FComposite.size() > RegisterLimits::MaxTagLength)
-        throw EStoredStateRefused(QCoreApplication::translate("Emulator",
-                                                              "Составной тег %1 из %2 байт, сохранённый в базе "
-                                                              "данных эмулятора, длиннее %3 байт, которые вмещает "
-                                                              "тег. Его можно начать заново (FNBeginSTLVTag).")
-                                      .arg(FCompositeTag)
-                                      .arg(FComposite.size())
-                                      .arg(RegisterLimits::MaxTagLength));
+    checkCompositeLength();
     QByteArray result = Tlv::encode(static_cast<uint16_t>(tag), FComposite);
     FCompositeTag = 0;
     FComposite.clear();

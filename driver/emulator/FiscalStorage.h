@@ -112,7 +112,8 @@ public:
     // Drops the tags of a document that is cancelled, whatever they hold.
     void dropDocumentTags();
     // A composite tag being built (FNBeginSTLVTag, FNAddTag, then a send of the same tag); its members are
-    // checked as the document's tags are.
+    // checked as the document's tags are. A member is not added (false) with no composite begun or past a tag's
+    // length; a stored composite already past it throws EStoredStateRefused, as its send does.
     void beginComposite(int tag);
     bool addToComposite(const QByteArray &tlv);
     // The composite as one tag; nothing when none of that number is being built. Throws EStoredStateRefused for a
@@ -149,6 +150,8 @@ public:
 
 private:
     const QByteArray &currentRegistrationsText() const;
+    // Throws EStoredStateRefused, naming the tag and its size, for a stored composite past a tag's length.
+    void checkCompositeLength() const;
 
     int FLifeState = ReadyForFiscalization;
     QString FSerial;

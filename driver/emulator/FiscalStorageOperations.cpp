@@ -148,6 +148,7 @@ int32_t beginRegistration(OperationContext &ctx)
         return ResultCodes::FNWrongState;
     if (m.shift.isOpen())
         return ResultCodes::ShiftOpen;
+    ensureDocumentNumberLeft(ctx, false);
     m.fiscal.beginDocument(life == FiscalStorage::FiscalMode ? FiscalStorage::ReregistrationReport
                                                              : FiscalStorage::RegistrationReport);
     return ResultCodes::Ok;
@@ -222,6 +223,7 @@ int32_t beginCloseFiscalMode(OperationContext &ctx)
         return result;
     if (model(ctx).shift.isOpen())
         return ResultCodes::ShiftOpen;
+    ensureDocumentNumberLeft(ctx, false);
     model(ctx).fiscal.beginDocument(FiscalStorage::CloseFiscalModeReport);
     return ResultCodes::Ok;
 }

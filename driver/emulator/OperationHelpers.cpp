@@ -25,20 +25,6 @@ QString fnTableText(OperationContext &ctx, int field)
     return model(ctx).tables.value(table, 1, field).toString();
 }
 
-// A document of the open shift other than its closing report: one number stays for that report, so that no
-// document number refuses the shift closing.
-void ensureNumberBesideShiftClosing(OperationContext &ctx)
-{
-    const int last = model(ctx).fiscal.lastDocumentNumber();
-    if (last < RegisterLimits::MaxDocumentNumber - 1)
-        return;
-    throw EAccumulationOverflow(
-        Texts::tr("%1: номер фискального документа %2, предел %3; последний номер остаётся для отчёта о закрытии смены.")
-            .arg(ResultCodes::description(ResultCodes::AccumulationOverflow))
-            .arg(last)
-            .arg(RegisterLimits::MaxDocumentNumber));
-}
-
 } // namespace
 
 void print(OperationContext &ctx, const QString &text, int font)
@@ -109,11 +95,26 @@ bool documentOpen(OperationContext &ctx)
     return model(ctx).receipt.isReceiptOpen() || model(ctx).fiscal.openDocument() != FiscalStorage::NoDocument;
 }
 
-void ensureReceiptCanClose(OperationContext &ctx, ReceiptType type)
+void ensureDocumentNumberLeft(OperationContext &ctx, bool besideShiftClosing)
+{
+    if (!hasFiscalStorage(ctx))
+        return;
+    const int last = model(ctx).fiscal.lastDocumentNumber();
+    if (last < RegisterLimits::MaxDocumentNumber - (besideShiftClosing ? 1 : 0))
+        return;
+    const QString refused =
+        besideShiftClosing ? Texts::tr("%1: номер фискального документа %2, предел %3; последний номер остаётся для "
+                                       "отчёта о закрытии смены.")
+                           : Texts::tr("%1: номер фискального документа %2, предел %3.");
+    throw EAccumulationOverflow(refused.arg(ResultCodes::description(ResultCodes::AccumulationOverflow))
+                                    .arg(last)
+                                    .arg(RegisterLimits::MaxDocumentNumber));
+}
+
+void ensureReceiptCanClose(OperationContext &ctx, std::optional<ReceiptType> type)
 {
     model(ctx).registers.ensureReceiptCountable(type);
-    if (hasFiscalStorage(ctx))
-        ensureNumberBesideShiftClosing(ctx);
+    ensureDocumentNumberLeft(ctx, true);
 }
 
 void storeFiscalDocument(OperationContext &ctx, FiscalDocument document)
@@ -121,8 +122,8 @@ void storeFiscalDocument(OperationContext &ctx, FiscalDocument document)
     DeviceModel &m = model(ctx);
     if (!hasFiscalStorage(ctx))
         return;
-    if (m.shift.isOpen() && document.type != FiscalDocumentType::CloseShift)
-        ensureNumberBesideShiftClosing(ctx);
+    // The shift's closing report takes the number kept for it.
+    ensureDocumentNumberLeft(ctx, m.shift.isOpen() && document.type != FiscalDocumentType::CloseShift);
     document.date = ctx.device.now();
     document.tlv.append(m.fiscal.takeDocumentTags());
     const FiscalDocument &stored = m.fiscal.storeDocument(std::move(document), ctx.device.random().generate());

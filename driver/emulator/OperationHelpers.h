@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <optional>
+
 // Steps that several groups of operations share.
 namespace Emulator {
 
@@ -42,8 +44,14 @@ int32_t ensureShiftForReceipt(OperationContext &ctx);
 void openShift(OperationContext &ctx);
 // A receipt of the type opens only when its close could be kept: its counts (Registers::ensureReceiptCountable)
 // and, with a fiscal storage, a number for its document beside the one the shift closing keeps. Throws
-// EAccumulationOverflow, naming what is full, when it could not; called in the open shift.
-void ensureReceiptCanClose(OperationContext &ctx, ReceiptType type);
+// EAccumulationOverflow, naming what is full, when it could not; called in the open shift. With no type (a correction
+// begun before its build gives it), what every receipt needs: the count of all receipts and the document number.
+void ensureReceiptCanClose(OperationContext &ctx, std::optional<ReceiptType> type);
+// A fiscal-storage document is begun or stored only when a number is left for it: throws EAccumulationOverflow,
+// naming the last number, when none is. Beside the shift closing (a document of the open shift, or the shift's
+// opening), one more stays for the shift's closing report, so that no document number refuses the shift closing.
+// Nothing to check without a fiscal storage.
+void ensureDocumentNumberLeft(OperationContext &ctx, bool besideShiftClosing);
 
 // Stores a fiscal document (when the model has a fiscal storage) with the document tags sent for it, and
 // answers its number and fiscal sign in DocumentNumber and FiscalSign. While a shift is open, the last document

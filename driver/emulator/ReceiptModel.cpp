@@ -193,7 +193,7 @@ void ReceiptModel::sumStoredItems()
     FItemsTotal = Currency();
     FDepartmentTotals = {};
     FStoredFault.clear();
-    FTotalKnown = true;
+    bool totalKnown = true;
     for (std::size_t i = 0; i < FItems.size(); ++i) {
         const ReceiptItem &item = FItems[i];
         if (const std::optional<QString> fault = lineFault(item); fault && FStoredFault.isEmpty())
@@ -202,21 +202,20 @@ void ReceiptModel::sumStoredItems()
         const std::optional<Currency> items = FItemsTotal.checkedAdd(item.amount);
         const std::optional<Currency> inDepartment = department.checkedAdd(item.amount);
         if (!items || !inDepartment) {
-            FTotalKnown = false;
+            totalKnown = false;
             continue;
         }
         FItemsTotal = *items;
         department = *inDepartment;
     }
     const std::optional<Currency> subtotal =
-        FTotalKnown ? receiptSubtotal(FItemsTotal, FDiscounts, FCharges) : std::nullopt;
-    FTotalKnown = subtotal.has_value();
+        totalKnown ? receiptSubtotal(FItemsTotal, FDiscounts, FCharges) : std::nullopt;
     if (!FStoredFault.isEmpty())
         return;
     const QString range = QStringLiteral("0..%1").arg(RegisterLimits::MaxCash.toString(2));
     const bool departmentsWithin = std::all_of(FDepartmentTotals.begin(), FDepartmentTotals.end(),
                                                [](Currency total) { return withinReceipt(total); });
-    if (!FTotalKnown || !withinReceipt(FItemsTotal) || !departmentsWithin)
+    if (!subtotal || !withinReceipt(FItemsTotal) || !departmentsWithin)
         FStoredFault =
             QCoreApplication::translate("Emulator", "итог строк чека или его отдела вне диапазона %1").arg(range);
     else if (*subtotal < Currency())
@@ -234,7 +233,6 @@ void ReceiptModel::close()
 {
     touch();
     FStoredFault.clear();
-    FTotalKnown = true;
     FRowItems = FCleanItems = 0;
     FDocument = Document::None;
     FCorrection = false;

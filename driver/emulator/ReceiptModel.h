@@ -56,11 +56,9 @@ public:
     // an amount not in whole kopecks, text the register cannot print, a quantity finer than it keeps). Empty when
     // nothing does; the receipt can then only be cancelled.
     const QString &storedFault() const { return FStoredFault; }
-    // Throws EStoredStateRefused naming the stored fault, if there is one.
+    // Throws EStoredStateRefused naming the stored fault, if there is one: every call that adds to the receipt, or
+    // uses its total (the subtotal, a discount or charge, a storno, the close), calls it before anything else.
     void checkUsable() const;
-    // Whether total() and the department totals hold the receipt's sums: false only for stored lines whose sum
-    // leaves what the money type holds.
-    bool totalKnown() const { return FTotalKnown; }
 
     const std::vector<ReceiptItem> &items() const { return FItems; }
     Currency itemsTotal() const { return FItemsTotal; }
@@ -94,7 +92,8 @@ private:
     bool newestOverflow() const;
     // Adds the line to the totals; false, with them unchanged, when one would leave what a receipt carries.
     bool addToTotals(const ReceiptItem &item);
-    // The totals of the lines read back, and the stored fault of the receipt they make.
+    // The totals of the lines read back, and the stored fault of the receipt they make. The totals hold the
+    // receipt's sums only when it has no stored fault: its lines may add up past what the money type holds.
     void sumStoredItems();
 
     Document FDocument = Document::None;
@@ -106,7 +105,6 @@ private:
     Currency FItemsTotal;
     std::array<Currency, 16> FDepartmentTotals{};
     QString FStoredFault;
-    bool FTotalKnown = true;
     // Lines [0, FRowItems) are the table's first rows, of which [0, FCleanItems) are stored as they are in
     // memory; the lines after them are the record's.
     std::size_t FRowItems = 0;

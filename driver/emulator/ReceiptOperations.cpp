@@ -260,9 +260,10 @@ int32_t checkSubTotal(OperationContext &ctx)
 {
     if (const int32_t result = requireReceipt(ctx, Command::SubTotal))
         return result;
-    // A stored receipt whose subtotal is past this release's bounds still shows it.
-    if (!model(ctx).receipt.totalKnown())
-        model(ctx).receipt.checkUsable();
+    // A stored receipt that can only be cancelled takes no payment, so it shows no subtotal to pay either (one not in
+    // whole kopecks or below zero is no amount a command carries): it answers what keeps it from closing, as the
+    // close does.
+    model(ctx).receipt.checkUsable();
     ctx.props.set<ZelfaProperty::Summ1>(model(ctx).receipt.total());
     return ResultCodes::Ok;
 }
@@ -517,6 +518,9 @@ int32_t beginShiftDocument(OperationContext &ctx, bool opening)
         return ResultCodes::ReceiptOpen;
     if (m.shift.isOpen() == opening)
         return opening ? ResultCodes::ShiftOpen : ResultCodes::ShiftClosed;
+    // The closing report has the number kept for it; the opening needs that one besides its own.
+    if (opening)
+        ensureDocumentNumberLeft(ctx, true);
     m.fiscal.beginDocument(opening ? FiscalStorage::OpenShiftReport : FiscalStorage::CloseShiftReport);
     return ResultCodes::Ok;
 }

@@ -368,10 +368,13 @@ void Registers::addReceipt(const ClosedReceipt &receipt)
     apply(changes);
 }
 
-void Registers::ensureReceiptCountable(ReceiptType type) const
+void Registers::ensureReceiptCountable(std::optional<ReceiptType> type) const
 {
     Accumulation close;
-    close.countReceipt(type);
+    if (type)
+        close.countReceipt(*type);
+    else
+        close.count(AllReceiptsCount);
     for (const int number : close.counts)
         if (FOperations[at(number)] >= maxOperations(number))
             throw overflowOf(Kind::Operation, number, QString::number(FOperations[at(number)]),

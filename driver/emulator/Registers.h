@@ -93,8 +93,9 @@ public:
     // a shift, a cancellation and the shift closing, are never refused by a count.
     void addReceipt(const ClosedReceipt &receipt);
     // A receipt opens only when its close could be counted: throws EAccumulationOverflow, naming the count that is
-    // full (the shift's receipts of the type, or all receipts) and what clears it, when it could not.
-    void ensureReceiptCountable(ReceiptType type) const;
+    // full (the shift's receipts of the type, or all receipts) and what clears it, when it could not. With no type
+    // (a correction begun before its build gives it), only the count of all receipts.
+    void ensureReceiptCountable(std::optional<ReceiptType> type) const;
     // The shift's receipts of the four types, corrections among them; counts read from an earlier release's file
     // may add up past 32 bits, which reads as the largest.
     int32_t receiptsInShift() const;

@@ -1,7 +1,11 @@
-// A count at its bound never blocks the ways out of a receipt and a shift: a receipt whose close could not be counted
-// does not open, and a cancellation and the shift closing are never refused by a count.
+// A count at its bound never blocks the ways out of a receipt and a shift: a receipt or a fiscal-storage document
+// whose close could not be counted or numbered does not open, and a cancellation and the shift closing are never
+// refused by a count.
 #include "driver/TavrixLib_TLB.h"
+#include "driver/emulator/EmulatedRegister.h"
+#include "driver/emulator/FiscalStorage.h"
 #include "driver/emulator/ModelProfile.h"
+#include "driver/emulator/ReceiptModel.h"
 #include "driver/emulator/ResultCodes.h"
 #include "tests/support/RegisterAmounts.h"
 #include "tests/support/TestEnvironment.h"
@@ -18,6 +22,9 @@ namespace {
 
 constexpr const char *ShiftClosingClears = "Закрытие смены обнуляет сменные регистры.";
 constexpr const char *CancelFirst = "Открыт чек: чтобы закрыть смену, сначала аннулируйте его.";
+constexpr const char *CancelTheBegunDocumentFirst =
+    "Начат документ ФН: чтобы закрыть смену, сначала отмените его (FNCancelDocument).";
+constexpr int32_t LastDocumentNumber = 2147483646;
 
 // Leaves operation register `number` at `value` in the file, as a long run in one shift would: in its row and in
 // the registers' record, which holds the newest values.
@@ -31,13 +38,21 @@ QStringList countInFile(int number, qint64 value)
                 .arg(value)};
 }
 
-// The archive's last document one short of the last number there is: that one is the shift closing's.
+// The archive's last document numbered `number`, every document sent.
+QStringList lastDocumentNumbered(int32_t number)
+{
+    return {QStringLiteral("UPDATE device_state SET json = json_set(json, '$.lastDocument', %1, "
+                           "'$.firstUnsent', %1 + 1) WHERE part = 'fiscal'")
+                .arg(number),
+            QStringLiteral("INSERT INTO fn_documents SELECT %1, type, date, fiscal_sign, session, operation, "
+                           "amount, tlv FROM fn_documents WHERE number = 1")
+                .arg(number)};
+}
+
+// One short of the last number there is: that one is the shift closing's.
 QStringList lastButOneDocumentNumber()
 {
-    return {QStringLiteral("UPDATE device_state SET json = json_set(json, '$.lastDocument', 2147483645, "
-                           "'$.firstUnsent', 2147483646) WHERE part = 'fiscal'"),
-            QStringLiteral("INSERT INTO fn_documents SELECT 2147483645, type, date, fiscal_sign, session, operation, "
-                           "amount, tlv FROM fn_documents WHERE number = 1")};
+    return lastDocumentNumbered(LastDocumentNumber - 1);
 }
 
 int32_t itemOf(TZelfa &driver, int32_t (TZelfa::*operation)(), Currency price = rub(5))
@@ -77,6 +92,20 @@ int32_t correctionOfAPurchaseReturn(TZelfa &driver)
     return itemOf(driver, &TZelfa::ReturnBuy);
 }
 
+// A correction of a sale of 5 roubles, built in one command into the document begun for it, if there is one.
+int32_t correctionOfASale(TZelfa &driver)
+{
+    driver.put_CheckType(1);
+    driver.put_Summ1(rub(5));
+    return driver.FNBuildCorrectionReceipt();
+}
+
+bool noDocumentOpen(EmulatedRegister &device)
+{
+    return device.model().receipt.document() == ReceiptModel::Document::None
+           && device.model().fiscal.openDocument() == FiscalStorage::NoDocument;
+}
+
 // Lines of 6 roubles with a discount of 1: the receipt totals 5, as the other cases' receipts do.
 int32_t saleWithADiscount(TZelfa &driver)
 {
@@ -93,7 +122,7 @@ struct BlockingCount
     QStringList (*fill)();
     const char *named; // what the overflow names
     bool clearedByTheShiftClosing;
-    // Opens a receipt whose close would count it, with one line of 5 roubles.
+    // Opens a receipt whose close would count it, with one line of 5 roubles, or begins a document of one.
     int32_t (*open)(TZelfa &);
 };
 
@@ -133,12 +162,13 @@ protected:
 
 using ACountThatIsFull = CountAtItsBound;
 using ACountFilledWhileAReceiptIsOpen = CountAtItsBound;
+using ACorrectionBegunWhileItsCountIsFull = CountAtItsBound;
 
 } // namespace
 
-// The receipt does not open: the call that would open it answers the overflow, naming the count and what clears it,
-// and leaves no receipt to cancel. The shift closing goes through and, for a count of the shift, lets receipts open
-// again.
+// The receipt or the document does not open: the call that would open it answers the overflow, naming the count and
+// what clears it, and leaves nothing to cancel. The shift closing goes through and, for a count of the shift, lets
+// receipts open again.
 TEST_P(ACountThatIsFull, OpensNoReceiptAndTheShiftClosingClearsIt)
 {
     ASSERT_NO_FATAL_FAILURE(prepare(nullptr));
@@ -151,7 +181,7 @@ TEST_P(ACountThatIsFull, OpensNoReceiptAndTheShiftClosingClearsIt)
     EXPECT_EQ(refused.endsWith(QString::fromUtf8(ShiftClosingClears)), GetParam().clearedByTheShiftClosing)
         << refused.toStdString();
     EXPECT_FALSE(refused.contains(QString::fromUtf8(CancelFirst))) << refused.toStdString();
-    EXPECT_FALSE(device->model().receipt.isReceiptOpen());
+    EXPECT_TRUE(noDocumentOpen(*device));
     EXPECT_EQ(d.CancelCheck(), ResultCodes::NotInMode) << "no receipt was opened";
 
     EXPECT_EQ(d.PrintReportWithCleaning(), 0) << description();
@@ -190,6 +220,13 @@ INSTANTIATE_TEST_SUITE_P(
         BlockingCount{"DocumentNumbers", false, lastButOneDocumentNumber,
                       "номер фискального документа 2147483645, предел 2147483646", false,
                       [](TZelfa &d) { return itemOf(d, &TZelfa::Sale); }},
+        // A correction begun before its build gives its type: what every receipt needs.
+        BlockingCount{"AllReceiptsForACorrectionBegun", false, [] { return countInFile(20, 2147483647); },
+                      "операционный регистр 20 «Количество чеков всего»", false,
+                      [](TZelfa &d) { return d.FNBeginCorrectionReceipt(); }},
+        BlockingCount{"DocumentNumbersForACorrectionBegun", false, lastButOneDocumentNumber,
+                      "номер фискального документа 2147483645, предел 2147483646", false,
+                      [](TZelfa &d) { return d.FNBeginCorrectionReceipt(); }},
         BlockingCount{"SalesOfTheShiftInFiscalMemory", true, [] { return countInFile(0, 65535); },
                       "операционный регистр 0 «Количество чеков приходов за смену»", true,
                       [](TZelfa &d) { return itemOf(d, &TZelfa::Sale); }},
@@ -246,3 +283,82 @@ INSTANTIATE_TEST_SUITE_P(
                       "операционный регистр 1 «Количество чеков расходов за смену»", true,
                       [](TZelfa &d) { return itemOf(d, &TZelfa::Buy); }}),
     [](const ::testing::TestParamInfo<BlockingCount> &info) { return std::string(info.param.what); });
+
+// The counts of a correction's type are known only at its build: the document begun for it stays begun, the overflow
+// says to cancel it before the shift closing, and once that is done the closing clears the count.
+TEST_P(ACorrectionBegunWhileItsCountIsFull, SaysToCancelItBeforeTheShiftClosing)
+{
+    ASSERT_NO_FATAL_FAILURE(prepare(nullptr));
+    TZelfa &d = *driver;
+    ASSERT_EQ(d.FNBeginCorrectionReceipt(), 0) << description();
+
+    EXPECT_EQ(GetParam().open(d), ResultCodes::AccumulationOverflow);
+    const QString refused = d.get_ResultCodeDescription();
+    EXPECT_TRUE(refused.startsWith(QStringLiteral("Переполнение накопления: ") + QString::fromUtf8(GetParam().named)))
+        << refused.toStdString();
+    EXPECT_TRUE(refused.endsWith(QString::fromUtf8(CancelTheBegunDocumentFirst))) << refused.toStdString();
+
+    EXPECT_EQ(d.FNCancelDocument(), 0) << description();
+    EXPECT_EQ(d.PrintReportWithCleaning(), 0) << description();
+    ASSERT_EQ(d.FNBeginCorrectionReceipt(), 0) << description();
+    EXPECT_EQ(GetParam().open(d), 0) << description();
+    EXPECT_TRUE(noDocumentOpen(*device));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CountBound, ACorrectionBegunWhileItsCountIsFull,
+    ::testing::Values(
+        BlockingCount{"CorrectionsOfASaleOfTheShift", false, [] { return countInFile(8, 65535); },
+                      "операционный регистр 8 «Количество чеков коррекции прихода за смену»", true, correctionOfASale},
+        BlockingCount{"SalesOfTheShift", false, [] { return countInFile(0, 65535); },
+                      "операционный регистр 0 «Количество чеков приходов за смену»", true, correctionOfASale}),
+    [](const ::testing::TestParamInfo<BlockingCount> &info) { return std::string(info.param.what); });
+
+namespace {
+
+// A fiscal-storage document begun with the shift closed, and the last document number at which it is not.
+struct BegunDocument
+{
+    const char *what;
+    int32_t lastDocument;
+    int32_t (*begin)(TZelfa &);
+    const char *named;
+};
+
+class AFiscalStorageDocumentWithNoNumberLeft : public ::testing::TestWithParam<BegunDocument>
+{
+};
+
+} // namespace
+
+// The document is not begun: the call answers the overflow naming the last number, and nothing waits to be cancelled.
+TEST_P(AFiscalStorageDocumentWithNoNumberLeft, IsNotBegun)
+{
+    EmulatorFixture fixture;
+    {
+        TZelfa setup(fixture.createRegister());
+        ASSERT_EQ(registerFiscalStorage(setup), 0) << setup.get_ResultCodeDescription().toStdString();
+    }
+    ASSERT_NO_FATAL_FAILURE(execOnFile(fixture.databasePath(), lastDocumentNumbered(GetParam().lastDocument)));
+    TZelfa d(fixture.createRegister());
+
+    EXPECT_EQ(GetParam().begin(d), ResultCodes::AccumulationOverflow);
+    const QString refused = d.get_ResultCodeDescription();
+    EXPECT_EQ(refused, QStringLiteral("Переполнение накопления: ") + QString::fromUtf8(GetParam().named));
+    ASSERT_EQ(d.FNGetStatus(), 0) << d.get_ResultCodeDescription().toStdString();
+    EXPECT_EQ(d.get_FNCurrentDocument(), FiscalStorage::NoDocument);
+    EXPECT_EQ(d.get_DocumentNumber(), GetParam().lastDocument);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CountBound, AFiscalStorageDocumentWithNoNumberLeft,
+    ::testing::Values(
+        // The shift's closing report needs a number after the opening's.
+        BegunDocument{"ShiftOpening", LastDocumentNumber - 1, [](TZelfa &d) { return d.FNBeginOpenSession(); },
+                      "номер фискального документа 2147483645, предел 2147483646; последний номер остаётся для "
+                      "отчёта о закрытии смены."},
+        BegunDocument{"Reregistration", LastDocumentNumber, [](TZelfa &d) { return d.FNBeginRegistrationReport(); },
+                      "номер фискального документа 2147483646, предел 2147483646."},
+        BegunDocument{"FiscalModeClosing", LastDocumentNumber, [](TZelfa &d) { return d.FNBeginCloseFiscalMode(); },
+                      "номер фискального документа 2147483646, предел 2147483646."}),
+    [](const ::testing::TestParamInfo<BegunDocument> &info) { return std::string(info.param.what); });

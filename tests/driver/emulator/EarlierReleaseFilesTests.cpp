@@ -67,28 +67,38 @@ std::vector<EarlierReleaseFile> earlierReleaseFiles(bool receiptOpen = false)
     return files;
 }
 
-// What a case's open receipt answers today where this release refuses what the earlier one took: the close, or the
-// send of the composite tag being built, answers 94 with a description holding `names`.
+// What this release refuses in a stored state an earlier one took: the receipt (it shows no subtotal, and is
+// neither added to nor closed), the document its close makes, the send of the composite tag being built, or that
+// composite itself (it is neither added to nor sent). The receipt closes after either of the last two.
+enum class Refused { Receipt, Document, CompositeSend, Composite };
+
+bool compositeRefused(Refused refused)
+{
+    return refused == Refused::CompositeSend || refused == Refused::Composite;
+}
+
+// What a case's open receipt answers today where this release refuses what the earlier one took: 94 with a
+// description holding `names`.
 struct RefusedUse
 {
     const char *caseName;
-    bool composite; // false: the close is refused; true: the composite's send is, and the close goes through
+    Refused refused;
     const char *names;
 };
 
 const RefusedUse RefusedUses[] = {
-    {"subtotal-below-zero", false, "промежуточный итог чека -8.00 ниже нуля"},
-    {"charge-storno-below-discount", false, "промежуточный итог чека -2.00 ниже нуля"},
-    {"control-characters", false, "тег 1191: Символ U+001B в позиции 2 не печатается"},
-    {"unprintable-line-name", false, "название: Символ U+0009 в позиции 5 не печатается"},
-    {"fractional-line-amount", false, "цена 99.9999 или сумма 99.9999 не в целых копейках"},
-    {"fractional-price", false, "цена 99.9999 или сумма 100.00 не в целых копейках"},
-    {"fractional-discount", false, "скидки 0.0001 или надбавки 0.00 не в целых копейках"},
-    {"fine-quantity", false, "количество 1.0000001 точнее, чем хранит ККТ"},
-    {"line-past-six-bytes", false, "цена 1000000000.00 при количестве 9999999 не принимается ККТ"},
-    {"byte-fields-past-one-byte", false, "налог 256 или признаки расчёта 4 и 1 не умещаются в байт"},
-    {"long-composite", true, "Составной тег 1223 из 70176 байт"},
-    {"composite-control-characters", true, "Символ U+001B в позиции 2 не печатается"},
+    {"subtotal-below-zero", Refused::Receipt, "промежуточный итог чека -8.00 ниже нуля"},
+    {"charge-storno-below-discount", Refused::Receipt, "промежуточный итог чека -2.00 ниже нуля"},
+    {"control-characters", Refused::Receipt, "тег 1191: Символ U+001B в позиции 2 не печатается"},
+    {"unprintable-line-name", Refused::Receipt, "название: Символ U+0009 в позиции 5 не печатается"},
+    {"fractional-line-amount", Refused::Receipt, "цена 99.9999 или сумма 99.9999 не в целых копейках"},
+    {"fractional-price", Refused::Receipt, "цена 99.9999 или сумма 100.00 не в целых копейках"},
+    {"fractional-discount", Refused::Receipt, "скидки 0.0001 или надбавки 0.00 не в целых копейках"},
+    {"fine-quantity", Refused::Receipt, "количество 1.0000001 точнее, чем хранит ККТ"},
+    {"line-past-six-bytes", Refused::Receipt, "цена 1000000000.00 при количестве 9999999 не принимается ККТ"},
+    {"byte-fields-past-one-byte", Refused::Receipt, "налог 256 или признаки расчёта 4 и 1 не умещаются в байт"},
+    {"long-composite", Refused::Composite, "Составной тег 1223 из 70176 байт"},
+    {"composite-control-characters", Refused::CompositeSend, "Символ U+001B в позиции 2 не печатается"},
 };
 
 const RefusedUse *refusedUseOf(const std::string &caseName)
@@ -163,6 +173,30 @@ std::string whatItAnswered(TZelfa &driver)
                                          << '"';
 }
 
+// A receipt that can only be cancelled shows no subtotal: the subtotal answers 94 naming what is wrong, as its
+// close does.
+void expectNoSubtotal(TZelfa &driver, const char *names)
+{
+    EXPECT_EQ(driver.CheckSubTotal(), 94);
+    EXPECT_TRUE(itsAnswerNames(driver, names));
+}
+
+// The composite tag 1223 being built is refused where it is sent and, past a tag's length, where it is added to, in
+// the same words; the composite stays as it was.
+void expectCompositeRefused(TZelfa &driver, Refused refused, const char *names)
+{
+    if (refused == Refused::Composite) {
+        driver.put_TagNumber(1227);
+        driver.put_TagType(7);
+        driver.put_TagValueStr(QStringLiteral("Иванов"));
+        EXPECT_EQ(driver.FNAddTag(), 94);
+        EXPECT_TRUE(itsAnswerNames(driver, names));
+    }
+    driver.put_TagNumber(1223);
+    EXPECT_NE(driver.FNSendSTLVTag(), 0);
+    EXPECT_TRUE(itsAnswerNames(driver, names));
+}
+
 void expectRegistersAsRead(TZelfa &driver, const QJsonObject &registers, bool cash)
 {
     const QJsonObject held = registers.value("held").toObject();
@@ -182,8 +216,9 @@ void expectRegistersAsRead(TZelfa &driver, const QJsonObject &registers, bool ca
     }
 }
 
-// Everything the release read back through its calls reads the same now.
-void expectAsTheReleaseRead(TZelfa &driver, const QJsonObject &state)
+// Everything the release read back through its calls reads the same now, but the subtotal of a receipt that can only
+// be cancelled.
+void expectAsTheReleaseRead(TZelfa &driver, const QJsonObject &state, const RefusedUse *refused)
 {
     ASSERT_EQ(driver.FNGetStatus(), 0) << whatItAnswered(driver);
     EXPECT_EQ(driver.get_DocumentNumber(), state.value("documentNumber").toInt());
@@ -193,7 +228,9 @@ void expectAsTheReleaseRead(TZelfa &driver, const QJsonObject &state)
     EXPECT_EQ(driver.get_FNSessionState() == 1, state.value("sessionOpen").toBool());
     ASSERT_EQ(driver.GetECRStatus(), 0) << whatItAnswered(driver);
     EXPECT_EQ(driver.get_ECRMode(), state.value("ecrMode").toInt());
-    if (state.contains("subtotal")) {
+    if (refused && refused->refused == Refused::Receipt) {
+        expectNoSubtotal(driver, refused->names);
+    } else if (state.contains("subtotal")) {
         ASSERT_EQ(driver.CheckSubTotal(), 0) << whatItAnswered(driver);
         EXPECT_EQ(driver.get_Summ1(), amountRead(state.value("subtotal")));
     } else {
@@ -248,7 +285,7 @@ TEST_P(EarlierReleaseFileOpens, ReadsAsItsReleaseReadIt)
 {
     const std::unique_ptr<TZelfa> driver = open(QStringLiteral("register.sqlite"));
     ASSERT_TRUE(driver);
-    expectAsTheReleaseRead(*driver, state);
+    expectAsTheReleaseRead(*driver, state, refusedUseOf(GetParam().caseName));
     if (!state.contains("subtotal"))
         expectANewReceiptCloses(*driver);
 }
@@ -261,15 +298,12 @@ TEST_P(EarlierReleaseReceipt, ClosesOrNamesWhatIsWrong)
     ASSERT_TRUE(driver);
     const RefusedUse *refused = refusedUseOf(GetParam().caseName);
     const int32_t documents = state.value("documentNumber").toInt();
-    if (refused && refused->composite) {
-        driver->put_TagNumber(1223);
-        EXPECT_NE(driver->FNSendSTLVTag(), 0);
-        EXPECT_TRUE(itsAnswerNames(*driver, refused->names));
-    }
+    if (refused && compositeRefused(refused->refused))
+        expectCompositeRefused(*driver, refused->refused, refused->names);
     // Paid in whole kopecks, as a command carries them; a receipt refused is paid nothing.
     const Currency subtotal = amountRead(state.value("subtotal"));
     const int64_t kopeck = Currency::Scale / 100;
-    const bool closeRefused = refused && !refused->composite;
+    const bool closeRefused = refused && !compositeRefused(refused->refused);
     const int32_t closed =
         payInCash(*driver, Currency::fromScaled(closeRefused ? 0 : (subtotal.scaled() + kopeck - 1) / kopeck * kopeck));
     if (closeRefused) {
@@ -277,8 +311,7 @@ TEST_P(EarlierReleaseReceipt, ClosesOrNamesWhatIsWrong)
         EXPECT_TRUE(itsAnswerNames(*driver, refused->names));
         ASSERT_EQ(driver->FNGetStatus(), 0);
         EXPECT_EQ(driver->get_DocumentNumber(), documents);
-        ASSERT_EQ(driver->CheckSubTotal(), 0) << whatItAnswered(*driver);
-        EXPECT_EQ(driver->get_Summ1(), subtotal);
+        expectNoSubtotal(*driver, refused->names);
     } else {
         ASSERT_EQ(closed, 0) << whatItAnswered(*driver);
         ASSERT_EQ(driver->FNGetStatus(), 0);
@@ -322,9 +355,7 @@ struct EarlierState
 {
     const char *what;
     const char *statement;
-    // What is refused: the receipt (it is neither closed nor added to), the document its close makes, or the send of
-    // the composite tag being built (the receipt closes).
-    enum class Use { Receipt, Document, Composite } use;
+    Refused refused;
     const char *names;
 };
 
@@ -383,16 +414,15 @@ TEST_P(StoredStateOfAnEarlierRelease, LoadsAndIsRefusedWhereItWouldBeUsed)
         FAIL() << "the file did not open: " << e.message().toStdString();
     }
     const char *names = GetParam().names;
-    if (GetParam().use == EarlierState::Use::Composite) {
-        driver->put_TagNumber(1223);
-        EXPECT_NE(driver->FNSendSTLVTag(), 0);
-        EXPECT_TRUE(itsAnswerNames(*driver, names));
+    if (compositeRefused(GetParam().refused)) {
+        expectCompositeRefused(*driver, GetParam().refused, names);
         ASSERT_EQ(payInCash(*driver, rub(12)), 0) << whatItAnswered(*driver);
         return;
     }
     EXPECT_EQ(payInCash(*driver, rub(12)), 94);
     EXPECT_TRUE(itsAnswerNames(*driver, names));
-    if (GetParam().use == EarlierState::Use::Receipt) {
+    if (GetParam().refused == Refused::Receipt) {
+        expectNoSubtotal(*driver, names);
         // Nor may the receipt grow.
         driver->put_StringForPrinting(QStringLiteral("Товар"));
         driver->put_Price(rub(1));
@@ -413,45 +443,52 @@ INSTANTIATE_TEST_SUITE_P(
         EarlierState{"LinePriceOfTheLargestInteger",
                      "UPDATE receipt_items SET json = json_set(json, '$.price', '9223372036854775807') "
                      "WHERE position = 0",
-                     EarlierState::Use::Receipt,
+                     Refused::Receipt,
                      "строка 1: цена 922337203685477.5807 при количестве 1 не принимается ККТ"},
         EarlierState{"LineAmountPastSixBytes",
                      "UPDATE receipt_items SET json = json_set(json, '$.amount', '28147497671065600') WHERE position = 0",
-                     EarlierState::Use::Receipt, "итог строк чека или его отдела вне диапазона 0..2814749767106.55"},
+                     Refused::Receipt, "итог строк чека или его отдела вне диапазона 0..2814749767106.55"},
         EarlierState{"LinesTotalPastTheMoneyType",
                      "UPDATE receipt_items SET json = json_set(json, '$.amount', '9223372036854775800')",
-                     EarlierState::Use::Receipt, "итог строк чека или его отдела вне диапазона"},
+                     Refused::Receipt, "итог строк чека или его отдела вне диапазона"},
         EarlierState{"LineTaxPastOneByte",
                      "UPDATE receipt_items SET json = json_set(json, '$.tax', 256) WHERE position = 0",
-                     EarlierState::Use::Receipt, "налог 256 или признаки расчёта 4 и 1 не умещаются в байт"},
+                     Refused::Receipt, "налог 256 или признаки расчёта 4 и 1 не умещаются в байт"},
         EarlierState{"LineAmountOfHundredthsOfKopecks",
                      "UPDATE receipt_items SET json = json_set(json, '$.amount', '19999') WHERE position = 1",
-                     EarlierState::Use::Receipt, "строка 2: цена 2.00 или сумма 1.9999 не в целых копейках"},
+                     Refused::Receipt, "строка 2: цена 2.00 или сумма 1.9999 не в целых копейках"},
         EarlierState{"LineQuantityOfTenToTheMinus300",
                      "UPDATE device_state SET json = json_set(json, '$.items[0].quantity', 1e-300) "
                      "WHERE part = 'receipt'",
-                     EarlierState::Use::Receipt, "количество 1e-300 точнее, чем хранит ККТ"},
+                     Refused::Receipt, "количество 1e-300 точнее, чем хранит ККТ"},
         EarlierState{"LineRowNameWithAnEscape",
                      "UPDATE receipt_items SET json = json_set(json, '$.name', 'Хлеб' || char(27)) WHERE position = 0",
-                     EarlierState::Use::Receipt, "строка 1: название: Символ U+001B в позиции 5 не печатается ККТ"},
+                     Refused::Receipt, "строка 1: название: Символ U+001B в позиции 5 не печатается ККТ"},
         EarlierState{"LineTagWithControlCharacters",
                      "UPDATE device_state SET json = json_set(json, '$.items[0].tags', 'a8040300411b07') "
                      "WHERE part = 'receipt'",
-                     EarlierState::Use::Receipt, "тег 1192: Символ U+001B в позиции 2 не печатается ККТ"},
+                     Refused::Receipt, "тег 1192: Символ U+001B в позиции 2 не печатается ККТ"},
         EarlierState{"DiscountsAtTheSixByteBound",
                      "UPDATE device_state SET json = json_set(json, '$.discounts', '28147497671065500') "
                      "WHERE part = 'receipt'",
-                     EarlierState::Use::Receipt, "промежуточный итог чека -2814749767094.55 ниже нуля"},
+                     Refused::Receipt, "промежуточный итог чека -2814749767094.55 ниже нуля"},
         EarlierState{"DiscountOfAHundredthOfAKopeck",
                      "UPDATE device_state SET json = json_set(json, '$.discounts', '1') WHERE part = 'receipt'",
-                     EarlierState::Use::Receipt, "скидки 0.0001 или надбавки 0.00 не в целых копейках"},
+                     Refused::Receipt, "скидки 0.0001 или надбавки 0.00 не в целых копейках"},
         EarlierState{"DocumentTagWithControlCharacters",
                      "UPDATE device_state SET json = json_set(json, '$.documentTags', 'a8040300411b07') "
                      "WHERE part = 'fiscal'",
-                     EarlierState::Use::Document,
+                     Refused::Document,
                      "не могут войти в документ (тег 1192: Символ U+001B в позиции 2 не печатается ККТ"},
         EarlierState{"CompositeMemberWithControlCharacters",
                      "UPDATE device_state SET json = json_set(json, '$.compositeTag', 1223, "
                      "'$.composite', 'a8040300411b07') WHERE part = 'fiscal'",
-                     EarlierState::Use::Composite, "Символ U+001B в позиции 2 не печатается ККТ"}),
+                     Refused::CompositeSend, "Символ U+001B в позиции 2 не печатается ККТ"},
+        // Two members of 40 000 bytes each.
+        EarlierState{"CompositePastATagsLength",
+                     "UPDATE device_state SET json = json_set(json, '$.compositeTag', 1223, '$.composite', "
+                     "'a704409c' || replace(hex(zeroblob(40000)), '00', '41') || "
+                     "'a704409c' || replace(hex(zeroblob(40000)), '00', '41')) WHERE part = 'fiscal'",
+                     Refused::Composite, "Составной тег 1223 из 80008 байт, сохранённый в базе данных эмулятора, "
+                                         "длиннее 65535 байт"}),
     [](const ::testing::TestParamInfo<EarlierState> &info) { return std::string(info.param.what); });
