@@ -174,18 +174,18 @@ QByteArray anotherProgramsWal(const QString &scratch)
 
 // A rollback-journal database left by a program killed inside a write transaction, at the path: the file with pages of
 // the transaction written into it, and its hot -journal with the pages they replaced. `prepare` makes the database
-// first; a table of filler gives the transaction more pages than the cache holds.
+// first; the transaction makes a table of filler with more pages than the cache holds, and the rollback takes the
+// table away with the rest of the transaction.
 void leaveHotJournal(const QString &path, const std::function<void(const QString &)> &prepare)
 {
     const QString source = path + QStringLiteral(".killed");
     ASSERT_NO_FATAL_FAILURE(prepare(source));
     {
         ForeignSqliteClient killed(source);
-        killed.run({QStringLiteral("PRAGMA journal_mode=DELETE"), QStringLiteral("CREATE TABLE filler (x)"),
+        killed.run({QStringLiteral("PRAGMA journal_mode=DELETE"), QStringLiteral("PRAGMA cache_size=2"),
+                    QStringLiteral("BEGIN"), QStringLiteral("CREATE TABLE filler (x)"),
                     QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
-                                   "INSERT INTO filler SELECT randomblob(200) FROM n"),
-                    QStringLiteral("PRAGMA cache_size=2"), QStringLiteral("BEGIN"),
-                    QStringLiteral("UPDATE filler SET x = randomblob(200)")});
+                                   "INSERT INTO filler SELECT randomblob(200) FROM n")});
         const QByteArray journal = fileBytes(source + QStringLiteral("-journal"));
         ASSERT_GT(journal.size(), 0) << "the transaction wrote no journal";
         ASSERT_NO_FATAL_FAILURE(writeBytes(path, fileBytes(source)));
