@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -69,10 +68,10 @@ QString fileName(const QString &databaseFile)
 
 bool write(const QString &databaseFile, StoreFileIdentity file, const QString &message)
 {
-    QSaveFile note(fileName(databaseFile));
+    // Another user of a shared folder may have put a link in the note's place: it is replaced, never written through.
+    StoreFileOwner::PrivateFileBeside note(fileName(databaseFile));
     const QByteArray contents = identityLine(file) + '\n' + message.toUtf8().left(NoteLimit - 64);
-    if (note.open(QIODevice::WriteOnly) && note.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        && note.write(contents) == contents.size() && note.commit())
+    if (note.open() && note.write(contents) && note.commit())
         return true;
     qCWarning(lcStore, "Damage met in %s is not noted for the other programs and the next start: %s",
               qUtf8Printable(databaseFile), qUtf8Printable(note.errorString()));

@@ -21,8 +21,8 @@ struct Note
 // Where the note of the register's file goes: beside the file itself, every symbolic link resolved.
 QString fileName(const QString &databaseFile);
 
-// Writes the note for the file, replacing any, with the register's file mode (0600); false, with a warning logged,
-// when it cannot be written.
+// Writes the note for the file, replacing whatever is in its place (a link there is replaced, not followed), with the
+// register's file mode (0600); false, with a warning logged, when it cannot be written.
 bool write(const QString &databaseFile, StoreFileIdentity file, const QString &message);
 
 // The note that names the file; none when there is none, when it names another file, or when what is in its place is

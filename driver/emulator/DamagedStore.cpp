@@ -57,6 +57,7 @@ public:
             FFailure = FHandle ? QString::fromUtf8(sqlite3_errmsg(FHandle)) : QStringLiteral("out of memory");
         else
             sqlite3_busy_timeout(FHandle, 5000);
+        StoreFileOwner::treatAsData(FHandle);
     }
     ~RawConnection() { sqlite3_close_v2(FHandle); }
     RawConnection(const RawConnection &) = delete;

@@ -196,10 +196,12 @@ void EmulatorDatabase::makePrivate() const
     constexpr QFileDevice::Permissions OthersAccess = QFileDevice::ReadGroup | QFileDevice::WriteGroup
                                                      | QFileDevice::ExeGroup | QFileDevice::ReadOther
                                                      | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
-        const QFileDevice::Permissions mode = QFile::permissions(FPath + suffix);
+    // The journals are SQLite's, beside the real file; the connection that claims the file looked at them as it opened.
+    const QString file = StoreFileOwner::realFile(FPath);
+    for (const QString &name : {file, file + QStringLiteral("-wal"), file + QStringLiteral("-shm")}) {
+        const QFileDevice::Permissions mode = QFile::permissions(name);
         if (mode & OthersAccess)
-            QFile::setPermissions(FPath + suffix, mode & OwnerAccess);
+            QFile::setPermissions(name, mode & OwnerAccess);
     }
 }
 
@@ -237,6 +239,10 @@ OpenConnection &EmulatorDatabase::openConnection() const
         return *open;
     static const bool releaserAdded = (ThreadResources::addReleaser(&EmulatorDatabase::releaseThreadConnections), true);
     Q_UNUSED(releaserAdded);
+    // SQLite looks at the journals beside the file as the connection first reads it: whatever another program put
+    // there since the start is looked at first.
+    if (FPath != QLatin1String(":memory:"))
+        StoreFileOwner::checkCompanionsBeside(StoreFileOwner::realFile(FPath));
     auto open = std::make_unique<OpenConnection>();
     open->instance = FInstance;
     open->name = QStringLiteral("emulator-%1-%2").arg(FInstance).arg(CurrentThreadConnections.serial);
@@ -264,8 +270,10 @@ OpenConnection &EmulatorDatabase::openConnection() const
                             "EmulatorStore", "Не удалось открыть базу данных эмулятора ККТ «%1»: нет соединения SQLite")
                             .arg(FPath));
     }
-    // Who folds the -wal back at a close, and when nobody does: StoreFileLocks.h.
-    if (sqlite3_db_config(open->handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, FRecognised ? 0 : 1, nullptr) != SQLITE_OK) {
+    // The file is data, before anything of it is read; who folds the -wal back at a close, and when nobody does:
+    // StoreFileLocks.h.
+    if (!StoreFileOwner::treatAsData(open->handle)
+        || sqlite3_db_config(open->handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, FRecognised ? 0 : 1, nullptr) != SQLITE_OK) {
         const QString reason = QString::fromUtf8(sqlite3_errmsg(open->handle));
         open->close();
         throw Exception(QCoreApplication::translate("EmulatorStore", "Не удалось открыть базу данных эмулятора ККТ «%1»: %2")
@@ -347,7 +355,13 @@ void EmulatorDatabase::createSchema()
     // beside a file in WAL mode.
     checkPlace(FPath);
     const QString file = realFile(FPath);
-    if (!QFileInfo::exists(file)) {
+    // Before a new file is made too: a refusal leaves nothing behind.
+    checkCompanionsBeside(file);
+    // SQLite opens a file it may not write for reading alone, and then leaves an empty -wal and a -shm beside it
+    // (another user's file, a read-only mount) before the first write fails: it is refused before it is opened.
+    if (QFileInfo::exists(file)) {
+        checkWritable(FPath);
+    } else {
         checkBeforeMaking(FPath, companionsOf(file));
         QDir().mkpath(QFileInfo(file).absolutePath());
         // The file holds passwords: it is private from its first byte, and SQLite gives its -wal and -shm files the mode
@@ -374,10 +388,7 @@ void EmulatorDatabase::createSchema()
     open = &openConnection();
     FOwnership = recognise(open->handle, FPath, header);
     (void)layout();
-    // The mode bits decide: a process of root could write a file its owner made read-only.
-    if (!(QFile::permissions(FPath) & QFileDevice::WriteOwner))
-        throw readOnly();
-    checkWritable(companions);
+    checkFolderWritable(companions);
     // A file without the settings table reads as one without settings, until the claim adds it.
     SqlStatement settings(open->handle, QStringLiteral("SELECT COUNT(*) FROM main.sqlite_schema WHERE name = 'settings'"));
     if (settings.next() && settings.integer(0) == 0)
@@ -395,8 +406,6 @@ EmulatorDatabase::Access EmulatorDatabase::readingAccess(const StoreFileOwner::H
     if (companions.journalHoldsData()) {
         // The register's own file with a transaction a program did not finish (others are refused before): SQLite rolls
         // it back at the first read of a connection that may write, which every program must before it reads.
-        if (!(QFile::permissions(FPath) & QFileDevice::WriteOwner))
-            throw readOnly();
         reopen(Access::Writing);
         SqlStatement(openConnection().handle, QStringLiteral("SELECT COUNT(*) FROM sqlite_schema")).run();
         return Access::Reading;
@@ -409,20 +418,12 @@ EmulatorDatabase::Access EmulatorDatabase::readingAccess(const StoreFileOwner::H
         if (!companions.walHoldsData())
             return Access::FileAlone;
         // Data in a -wal without its -shm, which any other connection would make to read it. One that locks the file
-        // for itself needs a descriptor it may write, which a file the user made read-only does not give.
-        if (!(QFile::permissions(FPath) & QFileDevice::WriteOwner))
-            throw readOnly();
+        // for itself needs a descriptor it may write, which the start made sure of.
         return Access::ReadingWithoutSharedMemory;
     }
     // A file in rollback-journal mode is read under SQLite's locks and gets no journal for it; an empty -wal beside it
     // would be opened, and a -shm made for it, and an empty -journal might be deleted.
     return companions.wal >= 0 || companions.journal >= 0 ? Access::FileAlone : Access::Reading;
-}
-
-Exception EmulatorDatabase::readOnly() const
-{
-    return Exception(QCoreApplication::translate("EmulatorStore", "Нельзя записать базу данных эмулятора ККТ «%1»: %2")
-                         .arg(FPath, QCoreApplication::translate("EmulatorStore", "файл доступен только для чтения")));
 }
 
 void EmulatorDatabase::reopen(Access access)
@@ -434,7 +435,7 @@ void EmulatorDatabase::reopen(Access access)
     FAccess = access;
 }
 
-void EmulatorDatabase::checkWritable(const StoreFileOwner::Companions &companions) const
+void EmulatorDatabase::checkFolderWritable(const StoreFileOwner::Companions &companions) const
 {
     // The claim makes the -wal and -shm beside the file (and a rollback journal to switch an older file to WAL).
     const QString folder = QFileInfo(StoreFileOwner::realFile(FPath)).absolutePath();
@@ -470,7 +471,7 @@ void EmulatorDatabase::claim()
     const auto fail = [&] {
         throwIfDamaged(query);
         StoreFileOwner::Companions none;
-        checkWritable(none);
+        checkFolderWritable(none);
         throw unwritable(query.lastError().text());
     };
     if (FOwnership == StoreFileOwner::Ownership::Stamped) {

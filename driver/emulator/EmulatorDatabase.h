@@ -11,7 +11,6 @@
 #include <functional>
 #include <optional>
 
-class Exception;
 class SqlStatement;
 struct OpenConnection;
 struct sqlite3;
@@ -120,8 +119,7 @@ private:
     void createSchema();
     Access readingAccess(const StoreFileOwner::Header &header, const StoreFileOwner::Companions &companions);
     void reopen(Access access);
-    Exception readOnly() const;
-    void checkWritable(const StoreFileOwner::Companions &companions) const;
+    void checkFolderWritable(const StoreFileOwner::Companions &companions) const;
     void makePrivate() const;
     OpenConnection &openConnection() const;
     void closeOwnConnection() noexcept;

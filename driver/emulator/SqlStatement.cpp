@@ -18,14 +18,18 @@ bool isBusy(int resultCode)
     return (resultCode & 0xFF) == SQLITE_BUSY;
 }
 
-QString failureMessage(const QString &detail)
-{
-    return QCoreApplication::translate("EmulatorStore", "База данных эмулятора ККТ: %1").arg(detail);
-}
-
 QString fileNameOf(sqlite3 *db)
 {
     return QString::fromUtf8(sqlite3_db_filename(db, "main"));
+}
+
+// SQLite's words, with the file they are about: a store in memory has no name.
+QString failureMessage(sqlite3 *db, const QString &detail)
+{
+    const QString file = db ? fileNameOf(db) : QString();
+    if (file.isEmpty())
+        return QCoreApplication::translate("EmulatorStore", "База данных эмулятора ККТ: %1").arg(detail);
+    return QCoreApplication::translate("EmulatorStore", "База данных эмулятора ККТ «%1»: %2").arg(file, detail);
 }
 
 QString busyMessage(sqlite3 *db)
@@ -54,7 +58,7 @@ QString storeFailureMessage(sqlite3 *db)
 {
     if (isBusy(sqlite3_extended_errcode(db)))
         return busyMessage(db);
-    return failureMessage(QString::fromUtf8(sqlite3_errmsg(db)));
+    return failureMessage(db, QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
 QString storeFailureMessage(const QSqlQuery &query)
@@ -63,7 +67,7 @@ QString storeFailureMessage(const QSqlQuery &query)
     sqlite3 *db = handleOf(query);
     if (isBusy(error.nativeErrorCode().toInt()) && db)
         return busyMessage(db);
-    return failureMessage(error.text());
+    return failureMessage(db, error.text());
 }
 
 bool isDamagedStoreCode(int resultCode)

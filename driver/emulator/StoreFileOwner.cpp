@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <sqlite3.h>
 
@@ -14,8 +15,11 @@
 #include <cerrno>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 #include <vector>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -111,25 +115,84 @@ bool holdsRows(sqlite3 *db, const KnownTable &table)
     return rows.next() && rows.integer(0) != 0;
 }
 
-// The tables of an unstamped file, each checked to be one the register writes, in one of its shapes; throws for any
-// other object.
+// The words of a refusal of a schema object the register never creates.
+QString foreignObject(const QString &type, const QString &name)
+{
+    if (type == QLatin1String("trigger"))
+        return QCoreApplication::translate("EmulatorStore",
+                                           "в нём есть триггер «%1», а эмулятор триггеров не создаёт")
+            .arg(name);
+    if (type == QLatin1String("view"))
+        return QCoreApplication::translate("EmulatorStore",
+                                           "в нём есть представление «%1», а эмулятор представлений не создаёт")
+            .arg(name);
+    if (type == QLatin1String("index"))
+        return QCoreApplication::translate("EmulatorStore", "в нём есть индекс «%1», а эмулятор таких не создаёт")
+            .arg(name);
+    return QCoreApplication::translate("EmulatorStore", "эмулятор не хранит «%1»").arg(name);
+}
+
+// The register's tables of the file, each in one of the shapes some release gave it; throws for any other object of
+// its main schema: a trigger or a view would run at the register's own reads and writes, and every release made only
+// its tables and the indexes SQLite makes for their keys. Tables SQLite keeps for itself (sqlite_sequence, the
+// statistics of ANALYZE) are its own.
 std::vector<const KnownTable *> registersTables(sqlite3 *db, const QString &path)
 {
-    SqlStatement objects(db, QStringLiteral("SELECT type, name FROM main.sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' "
-                                            "ESCAPE '\\' ORDER BY type = 'table' DESC, name"));
+    SqlStatement objects(db, QStringLiteral("SELECT type, name, substr(sql, 1, 13) = 'CREATE TABLE ', sql "
+                                            "FROM main.sqlite_schema ORDER BY type = 'table' DESC, name"));
     std::vector<const KnownTable *> tables;
     while (objects.next()) {
+        const QString type = objects.text(0);
         const QString name = objects.text(1);
-        const KnownTable *table = objects.text(0) == QLatin1String("table") ? knownTable(name) : nullptr;
-        if (!table)
-            throw notTheRegisters(path, QCoreApplication::translate("EmulatorStore",
-                                                                    "эмулятор не хранит «%1»")
-                                            .arg(name));
-        tables.push_back(table);
+        if (type == QLatin1String("table")) {
+            if (name.startsWith(QLatin1String("sqlite_")))
+                continue;
+            const KnownTable *table = knownTable(name);
+            if (table && objects.integer(2) != 0) {
+                tables.push_back(table);
+                continue;
+            }
+        } else if (type == QLatin1String("index") && objects.isNull(3)) {
+            // SQLite's own index of a PRIMARY KEY or UNIQUE constraint: it has no SQL, so no expression of the file's.
+            continue;
+        }
+        throw notTheRegisters(path, foreignObject(type, name));
     }
     for (const KnownTable *table : tables)
         checkShape(db, path, *table);
     return tables;
+}
+
+// Why the system refuses this process the reading and writing of a file, in words.
+QString refusedAccess(int error)
+{
+    switch (error) {
+    case EROFS:
+        return QCoreApplication::translate("EmulatorStore",
+                                           "файловая система, на которой он лежит, смонтирована только для чтения");
+    case EACCES:
+        return QCoreApplication::translate("EmulatorStore",
+                                           "у пользователя, от имени которого работает программа, нет права читать и "
+                                           "записывать его");
+    case EPERM: return QCoreApplication::translate("EmulatorStore", "файл защищён от изменений");
+    default: return qt_error_string(error);
+    }
+}
+
+// What is in a journal's place instead of a regular file.
+QString kindOfEntry(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QCoreApplication::translate("EmulatorStore", "папка");
+    if (S_ISLNK(mode))
+        return QCoreApplication::translate("EmulatorStore", "символическая ссылка");
+    if (S_ISFIFO(mode))
+        return QCoreApplication::translate("EmulatorStore", "именованный канал (FIFO)");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QCoreApplication::translate("EmulatorStore", "файл устройства");
+    if (S_ISSOCK(mode))
+        return QCoreApplication::translate("EmulatorStore", "сокет");
+    return QCoreApplication::translate("EmulatorStore", "не обычный файл");
 }
 
 quint32 bigEndian32(const unsigned char *bytes)
@@ -171,6 +234,136 @@ void checkPlace(const QString &path)
                                                     "изменён; оставьте у файла одно имя.")
                             .arg(path)
                             .arg(file.st_nlink));
+}
+
+void checkWritable(const QString &path)
+{
+    QString reason;
+    // The mode bits decide: a process of root could write a file its owner made read-only.
+    if (!(QFile::permissions(path) & QFileDevice::WriteOwner))
+        reason = QCoreApplication::translate("EmulatorStore", "файл доступен только для чтения");
+    else if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), R_OK | W_OK, AT_EACCESS) != 0)
+        reason = refusedAccess(errno);
+    if (!reason.isEmpty())
+        throw Exception(QCoreApplication::translate("EmulatorStore", "Нельзя записать базу данных эмулятора ККТ «%1»: %2")
+                            .arg(path, reason));
+}
+
+void checkCompanionsBeside(const QString &databaseFile)
+{
+    for (const char *suffix : {"-wal", "-shm", "-journal"}) {
+        const QString companion = databaseFile + QLatin1String(suffix);
+        struct stat entry{};
+        if (::lstat(QFile::encodeName(companion).constData(), &entry) != 0) {
+            if (errno == ENOENT)
+                continue;
+            throw Exception(QCoreApplication::translate("EmulatorStore",
+                                                        "Эмулятор ККТ не открывает базу данных «%1»: журнал «%2» рядом "
+                                                        "с ней не читается (%3).")
+                                .arg(databaseFile, companion, qt_error_string(errno)));
+        }
+        if (!S_ISREG(entry.st_mode))
+            throw Exception(QCoreApplication::translate("EmulatorStore",
+                                                        "Эмулятор ККТ не открывает базу данных «%1»: на месте её "
+                                                        "журнала «%2» находится %3, а не обычный файл, и SQLite открыл "
+                                                        "бы его как журнал. Уберите «%2» или укажите другой файл.")
+                                .arg(databaseFile, companion, kindOfEntry(entry.st_mode)));
+        if (::faccessat(AT_FDCWD, QFile::encodeName(companion).constData(), R_OK | W_OK, AT_EACCESS) != 0)
+            throw Exception(QCoreApplication::translate("EmulatorStore",
+                                                        "Эмулятор ККТ не открывает базу данных «%1»: журнал «%2» рядом "
+                                                        "с ней нельзя записать: %3.")
+                                .arg(databaseFile, companion, refusedAccess(errno)));
+    }
+}
+
+bool treatAsData(sqlite3 *db)
+{
+    int defensive = 0;
+    int trustedSchema = 1;
+    return db && sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &defensive) == SQLITE_OK && defensive == 1
+           && sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &trustedSchema) == SQLITE_OK
+           && trustedSchema == 0;
+}
+
+PrivateFileBeside::PrivateFileBeside(QString fileName)
+    : FFileName(std::move(fileName))
+{
+}
+
+PrivateFileBeside::~PrivateFileBeside()
+{
+    discard();
+}
+
+bool PrivateFileBeside::open()
+{
+    discard();
+    // A name nobody can foresee, made only if nothing has it: a link planted there is never followed.
+    constexpr int Tries = 16;
+    for (int attempt = 0; attempt < Tries && FDescriptor < 0; ++attempt) {
+        FTemporary = QFile::encodeName(FFileName) + '.'
+                     + QByteArray::number(QRandomGenerator::system()->generate64(), 36) + ".tmp";
+        FDescriptor = ::open(FTemporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+                             S_IRUSR | S_IWUSR);
+        if (FDescriptor < 0 && errno != EEXIST) {
+            FTemporary.clear();
+            return fail(errno);
+        }
+    }
+    if (FDescriptor < 0) {
+        FTemporary.clear();
+        return fail(EEXIST);
+    }
+    // The umask may have taken bits from 0600, never added any: the mode is set whole.
+    if (::fchmod(FDescriptor, S_IRUSR | S_IWUSR) != 0)
+        return fail(errno);
+    return true;
+}
+
+bool PrivateFileBeside::write(const char *data, qint64 size)
+{
+    if (FDescriptor < 0)
+        return false;
+    for (qint64 done = 0; done < size;) {
+        const ssize_t written = ::write(FDescriptor, data + done, size_t(size - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return fail(written < 0 ? errno : EIO);
+        done += written;
+    }
+    return true;
+}
+
+bool PrivateFileBeside::commit()
+{
+    if (FDescriptor < 0)
+        return false;
+    if (::fsync(FDescriptor) != 0)
+        return fail(errno);
+    const int closed = ::close(std::exchange(FDescriptor, -1));
+    if (closed != 0)
+        return fail(errno);
+    if (::rename(FTemporary.constData(), QFile::encodeName(FFileName).constData()) != 0)
+        return fail(errno);
+    FTemporary.clear();
+    return true;
+}
+
+bool PrivateFileBeside::fail(int error)
+{
+    FError = qt_error_string(error);
+    discard();
+    return false;
+}
+
+void PrivateFileBeside::discard()
+{
+    if (FDescriptor >= 0)
+        ::close(std::exchange(FDescriptor, -1));
+    if (!FTemporary.isEmpty())
+        ::unlink(FTemporary.constData());
+    FTemporary.clear();
 }
 
 Companions companionsOf(const QString &databaseFile)
@@ -257,13 +450,14 @@ Ownership recognise(sqlite3 *db, const QString &path, const Header &header)
 {
     try {
         const int stamp = applicationId(db);
-        if (stamp == Stamp)
-            return Ownership::Stamped;
-        if (stamp != 0)
+        if (stamp != Stamp && stamp != 0)
             throw notTheRegisters(path, QCoreApplication::translate("EmulatorStore", "файл помечен другой программой "
                                                                                      "(application_id %1)")
                                             .arg(stamp));
+        // The stamp says whose the file was, not what has been put into it since.
         const std::vector<const KnownTable *> tables = registersTables(db, path);
+        if (stamp == Stamp)
+            return Ownership::Stamped;
         for (const char *required : EveryReleaseTables) {
             if (std::find(tables.begin(), tables.end(), knownTable(QLatin1String(required))) != tables.end())
                 continue;

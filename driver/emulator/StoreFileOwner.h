@@ -30,6 +30,53 @@ constexpr int Stamp = 0x5A454C52;
 // or a device, or a file known under two names (the rules of a shared file are in StoreFileLocks.h).
 void checkPlace(const QString &path);
 
+// Throws Exception, naming the file and why, when this process may not write the existing file at the path: its mode
+// bits say it is read-only (they decide for root too, whom they do not stop), or the system refuses this process's
+// effective ids the writing (another user's file, a read-only mount). Looked at before SQLite opens the file, which
+// would otherwise leave a -wal and -shm beside a file it then cannot write.
+void checkWritable(const QString &path);
+
+// Throws Exception, naming the journal and why, when a name SQLite opens beside the database (its -wal, -shm or
+// -journal) holds anything but a regular file this process may read and write: SQLite would wait for ever on a FIFO,
+// write through a symbolic link to wherever it leads, and fail on a folder or a device with words that name nothing.
+// Looked at before SQLite opens the database, at every connection.
+void checkCompanionsBeside(const QString &databaseFile);
+
+// Sets a connection to the register's file to treat the file as data: SQLite's defensive mode on and its trust of the
+// schema off, so that what a file carries in its schema cannot rewrite it or run the program's own functions. The
+// objects themselves are refused by recognise(). Every connection to a register file takes it before its first
+// statement. False when SQLite refuses either setting.
+bool treatAsData(sqlite3 *db);
+
+// A file written beside the register's under a private name of its own (made with O_EXCL and O_NOFOLLOW, mode 0600)
+// and renamed over its name once whole: whatever is in its place, a symbolic link planted there included, is replaced,
+// never followed or opened. Nothing is left under either name when it is not committed.
+class PrivateFileBeside final
+{
+public:
+    explicit PrivateFileBeside(QString fileName);
+    ~PrivateFileBeside();
+    PrivateFileBeside(const PrivateFileBeside &) = delete;
+    PrivateFileBeside &operator=(const PrivateFileBeside &) = delete;
+
+    bool open();
+    bool write(const char *data, qint64 size);
+    bool write(const QByteArray &bytes) { return write(bytes.constData(), bytes.size()); }
+    // Puts the file under its name; false, with the file gone, when it cannot.
+    bool commit();
+    // Why the last step failed.
+    const QString &errorString() const { return FError; }
+
+private:
+    bool fail(int error);
+    void discard();
+
+    const QString FFileName;
+    QByteArray FTemporary;
+    int FDescriptor = -1;
+    QString FError;
+};
+
 // The journals SQLite keeps beside a database, named after its full name with every link resolved; a size of -1 for
 // one that is not there.
 struct Companions

@@ -2,6 +2,7 @@
 #include "driver/TagNumbers.h"
 #include "driver/TavrixLib_TLB.h"
 #include "driver/emulator/ResultCodes.h"
+#include "driver/emulator/SqlStatement.h"
 #include "driver/emulator/StoreFileOwner.h"
 #include "tests/support/RegisterAmounts.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -28,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -36,6 +39,7 @@
 #include <set>
 #include <thread>
 #include <utility>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -494,9 +498,10 @@ TEST_F(EmulatorStore, FailedWriteLeavesMemoryAndFileEqual)
     EXPECT_THROW(driver->CloseCheck(), EDispatchError);
     EXPECT_EQ(stateOf(device->model()), before);
     EXPECT_TRUE(device->model().receipt.isReceiptOpen());
-    EXPECT_EQ(stateOf(fixture.createRegister()->model()), before);
 
+    // A file carrying a trigger is refused at a start: it goes before another register reads the file.
     execOnFile(fixture.databasePath(), {QStringLiteral("DROP TRIGGER refuse")});
+    EXPECT_EQ(stateOf(fixture.createRegister()->model()), before);
     EXPECT_EQ(driver->CloseCheck(), 0);
     EXPECT_EQ(stateOf(fixture.createRegister()->model()), stateOf(device->model()));
     EXPECT_EQ(cashRegister(*driver, 88), rub(19));
@@ -753,26 +758,40 @@ TEST(EmulatorStoreFile, TheLastProgramToCloseTheStoreFoldsItsJournalBackAndRemov
 
 namespace {
 
-// Each write of a register is logged by a trigger on the file, so a test sees which rows a call wrote.
-void logRegisterWrites(const QString &path)
+// Each write of a register row by the register's connection on this thread, so a test sees which rows a call wrote.
+class RegisterRowWrites final
 {
-    QStringList statements{QStringLiteral("CREATE TABLE written (kind TEXT, number INTEGER)")};
-    for (const char *event : {"INSERT", "UPDATE"})
-        statements << QStringLiteral("CREATE TRIGGER log_%1 AFTER %1 ON register_values "
-                                     "BEGIN INSERT INTO written VALUES ('row', new.number); END")
-                          .arg(QLatin1String(event));
-    execOnFile(path, statements);
-}
+public:
+    explicit RegisterRowWrites(EmulatedRegister &device)
+        : FHandle(sqliteHandle(device.database().connection().driver()))
+    {
+        sqlite3_update_hook(FHandle, &RegisterRowWrites::written, this);
+    }
+    ~RegisterRowWrites() { sqlite3_update_hook(FHandle, nullptr, nullptr); }
+    RegisterRowWrites(const RegisterRowWrites &) = delete;
+    RegisterRowWrites &operator=(const RegisterRowWrites &) = delete;
 
-QStringList writtenRegisters(EmulatedRegister &device)
-{
-    QStringList written;
-    QSqlQuery query(device.database().connection());
-    EXPECT_TRUE(query.exec(QStringLiteral("SELECT kind || ' ' || number FROM written ORDER BY kind, number")));
-    while (query.next())
-        written << query.value(0).toString();
-    return written;
-}
+    // "row <number>" for each write, by number.
+    QStringList rows() const
+    {
+        std::vector<sqlite3_int64> numbers = FNumbers;
+        std::sort(numbers.begin(), numbers.end());
+        QStringList rows;
+        for (const sqlite3_int64 number : numbers)
+            rows << QStringLiteral("row %1").arg(number);
+        return rows;
+    }
+
+private:
+    static void written(void *log, int operation, const char *, const char *table, sqlite3_int64 row)
+    {
+        if (operation != SQLITE_DELETE && qstrcmp(table, "register_values") == 0)
+            static_cast<RegisterRowWrites *>(log)->FNumbers.push_back(row);
+    }
+
+    sqlite3 *FHandle;
+    std::vector<sqlite3_int64> FNumbers;
+};
 
 } // namespace
 
@@ -792,14 +811,14 @@ QStringList numbersInTheRecord(EmulatedRegister &device)
 // record holds writes them all to their rows. Another program reads the same values either way.
 TEST_F(EmulatorStore, ARegisterIsWrittenToItsRowOnlyWhenTheRecordIsFull)
 {
-    logRegisterWrites(fixture.databasePath());
+    const RegisterRowWrites writes(*device);
     ASSERT_EQ(sellReceipt(*driver, rub(12)), 0);
     ASSERT_EQ(sellReceipt(*driver, rub(4)), 0);
     // Department 1, card payment (type 2): the shift and grand totals (cash 0, 73, 88, 92, 193), the receipt
     // counts (operation 0, 20); no cash moved. A row holds a number's cash and operation register.
     const QStringList receiptNumbers{QStringLiteral("row 0"),  QStringLiteral("row 20"), QStringLiteral("row 73"),
                                      QStringLiteral("row 88"), QStringLiteral("row 92"), QStringLiteral("row 193")};
-    EXPECT_EQ(writtenRegisters(*device), QStringList());
+    EXPECT_EQ(writes.rows(), QStringList());
     EXPECT_EQ(numbersInTheRecord(*device), receiptNumbers);
     TZelfa other(fixture.createRegister());
     EXPECT_EQ(cashRegister(other, 92), rub(16));
@@ -816,7 +835,7 @@ TEST_F(EmulatorStore, ARegisterIsWrittenToItsRowOnlyWhenTheRecordIsFull)
     driver->put_Summ1(Currency());
     driver->put_Summ2(rub(16));
     ASSERT_EQ(driver->CloseCheck(), 0);
-    const QStringList written = writtenRegisters(*device);
+    const QStringList written = writes.rows();
     EXPECT_GT(static_cast<std::size_t>(written.size()), Registers::NewestNumbersLimit);
     for (const QString &number : receiptNumbers + QStringList{QStringLiteral("row 15")})
         EXPECT_TRUE(written.contains(number)) << number.toStdString();

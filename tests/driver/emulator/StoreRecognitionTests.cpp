@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -19,36 +20,53 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 #include <fcntl.h>
+#include <grp.h>
 #include <linux/fs.h>
+#include <pwd.h>
+#include <sched.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// A file of the folder as a refusal must leave it: its bytes and its mode.
+// An entry of the folder as a refusal must leave it: its kind, its mode and its bytes (a link's target).
 struct FolderEntry
 {
     QByteArray bytes;
     mode_t mode = 0;
 };
 
-// Every file in the folder, by name: a file the register made beside the one it refused shows here too.
+// Every entry in the folder, by name: a file the register made beside the one it refused shows here too. Only regular
+// files are read, and without following a link: a FIFO in the folder must not hold the test.
 std::map<QString, FolderEntry> folderContents(const QString &folder)
 {
     std::map<QString, FolderEntry> contents;
     const QDir dir(folder);
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        QFile file(dir.filePath(name));
+    for (const QString &name : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        const QString path = dir.filePath(name);
         struct stat status{};
-        ::lstat(QFile::encodeName(file.fileName()).constData(), &status);
-        contents[name] = {file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>"),
-                          status.st_mode & 07777};
+        ::lstat(QFile::encodeName(path).constData(), &status);
+        QByteArray bytes;
+        if (S_ISLNK(status.st_mode)) {
+            bytes = QFile::encodeName(QFile::symLinkTarget(path));
+        } else if (S_ISREG(status.st_mode)) {
+            QFile file(path);
+            bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+        }
+        contents[name] = {bytes, status.st_mode & (S_IFMT | 07777)};
     }
     return contents;
 }
@@ -156,18 +174,18 @@ QByteArray anotherProgramsWal(const QString &scratch)
 
 // A rollback-journal database left by a program killed inside a write transaction, at the path: the file with pages of
 // the transaction written into it, and its hot -journal with the pages they replaced. `prepare` makes the database
-// first; a table of filler gives the transaction more pages than the cache holds.
+// first; the transaction makes a table of filler with more pages than the cache holds, and the rollback takes the
+// table away with the rest of the transaction.
 void leaveHotJournal(const QString &path, const std::function<void(const QString &)> &prepare)
 {
     const QString source = path + QStringLiteral(".killed");
     ASSERT_NO_FATAL_FAILURE(prepare(source));
     {
         ForeignSqliteClient killed(source);
-        killed.run({QStringLiteral("PRAGMA journal_mode=DELETE"), QStringLiteral("CREATE TABLE filler (x)"),
+        killed.run({QStringLiteral("PRAGMA journal_mode=DELETE"), QStringLiteral("PRAGMA cache_size=2"),
+                    QStringLiteral("BEGIN"), QStringLiteral("CREATE TABLE filler (x)"),
                     QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
-                                   "INSERT INTO filler SELECT randomblob(200) FROM n"),
-                    QStringLiteral("PRAGMA cache_size=2"), QStringLiteral("BEGIN"),
-                    QStringLiteral("UPDATE filler SET x = randomblob(200)")});
+                                   "INSERT INTO filler SELECT randomblob(200) FROM n")});
         const QByteArray journal = fileBytes(source + QStringLiteral("-journal"));
         ASSERT_GT(journal.size(), 0) << "the transaction wrote no journal";
         ASSERT_NO_FATAL_FAILURE(writeBytes(path, fileBytes(source)));
@@ -599,4 +617,408 @@ TEST(EmulatorStoreRecognition, ARandomFileIsOpenedOnlyWhenItIsTheRegistersAndLef
     // The shapes reach both ways.
     EXPECT_GT(opened, Files / 10);
     EXPECT_GT(refused, Files / 10);
+}
+
+namespace {
+
+// A start on a file runs in a child of this test program, so that a start that waits for ever fails the test after a
+// bound instead of holding it. The child may run as another user, or see the file's folder mounted read-only.
+constexpr const char *ChildDatabaseVariable = "ZELFA_STORE_START_TEST_DATABASE";
+constexpr const char *ChildAsNobodyVariable = "ZELFA_STORE_START_TEST_AS_NOBODY";
+constexpr const char *ChildReadOnlyFolderVariable = "ZELFA_STORE_START_TEST_READ_ONLY_FOLDER";
+constexpr const char *ChildOutcomeMark = "[start outcome] ";
+constexpr const char *ChildCannotMark = "[cannot] ";
+constexpr int ChildBoundMs = 60000;
+
+void printLine(const QByteArray &line)
+{
+    std::printf("%s\n", line.constData());
+    std::fflush(stdout);
+}
+
+// The ids of the user nobody; none where there is no such user.
+std::optional<std::pair<uid_t, gid_t>> nobody()
+{
+    const passwd *user = ::getpwnam("nobody");
+    if (!user)
+        return std::nullopt;
+    return std::make_pair(user->pw_uid, user->pw_gid);
+}
+
+// Gives the folder and everything in it, links themselves, to nobody.
+void giveToNobody(const QString &folder)
+{
+    const auto [uid, gid] = *nobody();
+    ASSERT_EQ(::lchown(QFile::encodeName(folder).constData(), uid, gid), 0);
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        ASSERT_EQ(::lchown(QFile::encodeName(dir.filePath(name)).constData(), uid, gid), 0) << name.toStdString();
+}
+
+// How a start in the child ended.
+struct ChildStart
+{
+    bool finished = false;
+    std::optional<QString> refusal; // none when the register started and answered its first call
+    QString started;                // the first call's result and description, when it started
+    QString cannot;                 // why the child could not see the folder as the test asked
+    QByteArray output;
+};
+
+ChildStart startInChild(const QString &path, bool asNobody = false, const QString &readOnlyFolder = {})
+{
+    QProcess child;
+    startChildTest(child, "StoreStartChild.StartsAndMakesTheFirstCall",
+                   {{ChildDatabaseVariable, path},
+                    {ChildAsNobodyVariable, asNobody ? QStringLiteral("1") : QString()},
+                    {ChildReadOnlyFolderVariable, readOnlyFolder}});
+    ChildStart start;
+    start.finished = child.waitForFinished(ChildBoundMs);
+    if (!start.finished) {
+        child.kill();
+        child.waitForFinished();
+    }
+    start.output = child.readAll();
+    for (const QByteArray &line : start.output.split('\n')) {
+        if (line.startsWith(ChildCannotMark))
+            start.cannot = QString::fromUtf8(line.mid(qstrlen(ChildCannotMark)));
+        if (!line.startsWith(ChildOutcomeMark))
+            continue;
+        const QString outcome = QString::fromUtf8(line.mid(qstrlen(ChildOutcomeMark)));
+        if (outcome.startsWith(QLatin1String("refused ")))
+            start.refusal = outcome.mid(8);
+        else
+            start.started = outcome;
+    }
+    return start;
+}
+
+// Sees the folder mounted read-only, in a mount namespace of this thread's own; the reason when it cannot.
+QString seeFolderReadOnly(const QString &folder)
+{
+    const QByteArray name = QFile::encodeName(folder);
+    if (::unshare(CLONE_NEWNS) != 0)
+        return QStringLiteral("no mount namespace of its own: %1").arg(qt_error_string(errno));
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+        || ::mount(name.constData(), name.constData(), nullptr, MS_BIND, nullptr) != 0
+        || ::mount(nullptr, name.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+        return QStringLiteral("no read-only mount: %1").arg(qt_error_string(errno));
+    return {};
+}
+
+bool becomeNobody()
+{
+    const auto ids = nobody();
+    return ids && ::setgroups(0, nullptr) == 0 && ::setresgid(ids->second, ids->second, ids->second) == 0
+           && ::setresuid(ids->first, ids->first, ids->first) == 0;
+}
+
+} // namespace
+
+// The child: starts the register on the file, as both programs do, and makes the first call.
+TEST(StoreStartChild, StartsAndMakesTheFirstCall)
+{
+    const QString path = qEnvironmentVariable(ChildDatabaseVariable);
+    if (path.isEmpty())
+        GTEST_SKIP() << "run by the tests of what lies in and beside the register's file";
+    const QString readOnlyFolder = qEnvironmentVariable(ChildReadOnlyFolderVariable);
+    if (!readOnlyFolder.isEmpty()) {
+        const QString cannot = seeFolderReadOnly(readOnlyFolder);
+        if (!cannot.isEmpty()) {
+            printLine(ChildCannotMark + cannot.toUtf8());
+            return;
+        }
+    }
+    if (!qEnvironmentVariableIsEmpty(ChildAsNobodyVariable)) {
+        ASSERT_TRUE(becomeNobody()) << qt_error_string(errno).toStdString();
+    }
+    QString outcome;
+    try {
+        EmulatorOptions options;
+        options.databasePath = path;
+        TZelfa driver(EmulatedRegister::create(options));
+        const int32_t result = driver.GetECRStatus();
+        outcome = QStringLiteral("started %1 %2").arg(result).arg(driver.get_ResultCodeDescription());
+    } catch (const Exception &e) {
+        outcome = QStringLiteral("refused ") + e.message();
+    }
+    printLine(ChildOutcomeMark + outcome.simplified().toUtf8());
+}
+
+namespace {
+
+// A file and what lies beside it that the start refuses before SQLite opens the file (or before anything of the
+// file's schema can run), naming what it refuses and why, and leaving every file as it came.
+struct RefusedAtStart
+{
+    std::string what;
+    // Makes the file at path; `elsewhere` is a folder outside the file's, for what a link beside it points to.
+    std::function<void(const QString &path, const QString &elsewhere)> make;
+    std::string named;  // appended to the path: what the message names
+    std::string reason; // words of the cause
+    bool asAnotherUser = false; // the start runs as the owner of the folder, a user that mode bits stop
+};
+
+void PrintTo(const RefusedAtStart &refused, std::ostream *out)
+{
+    *out << refused.what;
+}
+
+// Puts something other than a journal SQLite may use in a name beside the file: a FIFO nobody writes to, a folder, a
+// link to a file elsewhere, or an empty file of mode 000.
+void placeCompanion(const QString &companion, const QString &kind, const QString &elsewhere)
+{
+    const QByteArray name = QFile::encodeName(companion);
+    if (kind == QLatin1String("Fifo")) {
+        ASSERT_EQ(::mkfifo(name.constData(), 0600), 0);
+    } else if (kind == QLatin1String("Folder")) {
+        ASSERT_TRUE(QDir().mkdir(companion));
+    } else if (kind == QLatin1String("Link")) {
+        const QString target = elsewhere + QStringLiteral("/target");
+        ASSERT_NO_FATAL_FAILURE(writeBytes(target, "чужой файл"));
+        ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), name.constData()), 0);
+    } else {
+        ASSERT_NO_FATAL_FAILURE(writeBytes(companion, {}));
+        ASSERT_EQ(::chmod(name.constData(), 0), 0);
+    }
+}
+
+QString earlierReleasesFile()
+{
+    const QDir folder(QStringLiteral(TAVRIX_TEST_DATA_DIR "/earlier-releases"));
+    const QStringList releases = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    return releases.isEmpty() ? QString() : folder.filePath(releases.first() + QStringLiteral("/archive.sqlite"));
+}
+
+void copyEarlierReleasesFile(const QString &path)
+{
+    const QString fixture = earlierReleasesFile();
+    ASSERT_FALSE(fixture.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(writeBytes(path, fileBytes(fixture)));
+}
+
+std::vector<RefusedAtStart> refusedAtStart()
+{
+    std::vector<RefusedAtStart> cases;
+    const std::pair<const char *, const char *> kinds[] = {
+        {"Fifo", "именованный канал"}, {"Folder", "папка"}, {"Link", "символическая ссылка"}, {"NoAccess", "нет права"}};
+    for (const char *suffix : {"-wal", "-shm", "-journal"})
+        for (const auto &[kind, words] : kinds) {
+            std::string what = std::string(suffix + 1) + "Is" + kind;
+            what[0] = char(std::toupper(what[0]));
+            cases.push_back({what,
+                             [suffix, kind](const QString &path, const QString &elsewhere) {
+                                 makeRegistersFile(path);
+                                 placeCompanion(path + QLatin1String(suffix), QLatin1String(kind), elsewhere);
+                             },
+                             suffix, words, kind == std::string("NoAccess")});
+        }
+    const auto fifoJournal = [](const QString &path) {
+        placeCompanion(path + QStringLiteral("-journal"), QStringLiteral("Fifo"), {});
+    };
+    cases.push_back({"AFifoJournalBesideAnEarlierReleasesFile",
+                     [=](const QString &path, const QString &) {
+                         copyEarlierReleasesFile(path);
+                         fifoJournal(path);
+                     },
+                     "-journal", "именованный канал"});
+    cases.push_back({"AFifoJournalBesideAnEmptyFile",
+                     [=](const QString &path, const QString &) {
+                         writeBytes(path, {});
+                         fifoJournal(path);
+                     },
+                     "-journal", "именованный канал"});
+    cases.push_back({"AFifoJournalBesideAnotherProgramsWalDatabase",
+                     [=](const QString &path, const QString &) {
+                         runOnFile(path, {QStringLiteral("PRAGMA journal_mode=WAL")});
+                         makeAnotherProgramsNotes(path);
+                         fifoJournal(path);
+                     },
+                     "-journal", "именованный канал"});
+    // A file is data: what its schema carries beyond the register's tables would run at the register's writes.
+    const auto registersFileWith = [](const QStringList &statements) {
+        return [statements](const QString &path, const QString &) {
+            makeRegistersFile(path);
+            runOnFile(path, statements);
+        };
+    };
+    cases.push_back({"ATriggerOnTheState",
+                     registersFileWith({QStringLiteral("CREATE TRIGGER count_writes AFTER UPDATE ON device_state "
+                                                       "BEGIN SELECT 1; END")}),
+                     "", "триггер «count_writes»"});
+    cases.push_back({"ATriggerThatRaises",
+                     registersFileWith({QStringLiteral("CREATE TRIGGER refuse_writes BEFORE UPDATE ON device_state "
+                                                       "BEGIN SELECT RAISE(ABORT, 'текст из файла'); END")}),
+                     "", "триггер «refuse_writes»"});
+    cases.push_back({"ATriggerThatNeverEnds",
+                     registersFileWith({QStringLiteral("CREATE TRIGGER endless AFTER UPDATE ON device_state BEGIN "
+                                                       "SELECT count(*) FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION "
+                                                       "ALL SELECT i + 1 FROM n) SELECT i FROM n); END")}),
+                     "", "триггер «endless»"});
+    cases.push_back({"AView",
+                     registersFileWith({QStringLiteral("CREATE VIEW state_parts AS SELECT part FROM device_state")}),
+                     "", "представление «state_parts»"});
+    cases.push_back({"AnIndexOfItsOwn",
+                     registersFileWith({QStringLiteral("CREATE INDEX state_by_json ON device_state (json)")}), "",
+                     "индекс «state_by_json»"});
+    cases.push_back({"StampedSettingsOfAnotherShape",
+                     registersFileWith({QStringLiteral("DROP TABLE settings"),
+                                        QStringLiteral("CREATE TABLE settings (key TEXT PRIMARY KEY, value, scope)")}),
+                     "", "«settings»"});
+    cases.push_back({"AnEarlierReleasesFileWithATrigger",
+                     [](const QString &path, const QString &) {
+                         copyEarlierReleasesFile(path);
+                         runOnFile(path, {QStringLiteral("CREATE TRIGGER count_writes AFTER UPDATE ON device_state "
+                                                         "BEGIN SELECT 1; END")});
+                     },
+                     "", "триггер «count_writes»"});
+    return cases;
+}
+
+class StoreRefusedAtStart : public ::testing::TestWithParam<RefusedAtStart>
+{
+};
+
+} // namespace
+
+// Every case is refused at the start, in a bounded time, with a message that names the file or the journal and says
+// why; the file, everything beside it and whatever a link there points to come out as they went in.
+TEST_P(StoreRefusedAtStart, IsNamedAndLeftAsItCame)
+{
+    const RefusedAtStart &refused = GetParam();
+    const bool dropToNobody = refused.asAnotherUser && ::geteuid() == 0;
+    if (dropToNobody && !nobody())
+        GTEST_SKIP() << "no user nobody to start as";
+    QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    const QString path = folder.filePath(QStringLiteral("EmulatedRegister.sqlite"));
+    ASSERT_NO_FATAL_FAILURE(refused.make(path, elsewhere.path()));
+    if (dropToNobody) {
+        ASSERT_NO_FATAL_FAILURE(giveToNobody(folder.path()));
+    }
+    const auto before = folderContents(folder.path());
+    const auto elsewhereBefore = folderContents(elsewhere.path());
+
+    const ChildStart start = startInChild(path, dropToNobody);
+    ASSERT_TRUE(start.finished) << "the start did not end within " << ChildBoundMs << " ms: " << start.output.toStdString();
+    ASSERT_TRUE(start.refusal) << "it started: " << start.started.toStdString() << "\n" << start.output.toStdString();
+    const QString named = path + QString::fromStdString(refused.named);
+    EXPECT_TRUE(start.refusal->contains(QStringLiteral("«%1»").arg(named))) << start.refusal->toStdString();
+    EXPECT_TRUE(start.refusal->contains(QString::fromStdString(refused.reason))) << start.refusal->toStdString();
+    const auto after = folderContents(folder.path());
+    EXPECT_TRUE(folderKept(before, after)) << "before: " << describeFolder(before) << "\nafter: " << describeFolder(after);
+    EXPECT_TRUE(folderKept(elsewhereBefore, folderContents(elsewhere.path())));
+}
+
+INSTANTIATE_TEST_SUITE_P(EmulatorStore, StoreRefusedAtStart, ::testing::ValuesIn(refusedAtStart()),
+                         [](const ::testing::TestParamInfo<RefusedAtStart> &info) { return info.param.what; });
+
+// Another user's register file in a folder both may write (0644 in a sticky folder open to all): SQLite would open it
+// for reading alone and leave an empty -wal and a -shm beside it before the first call failed. It is refused at the
+// start, named, with nothing made beside it.
+TEST(EmulatorStoreBeside, AnotherUsersFileIsRefusedAtTheStartWithNothingMadeBesideIt)
+{
+    if (::geteuid() != 0 || !nobody())
+        GTEST_SKIP() << "making a file of another user needs root and a user nobody";
+    QTemporaryDir top;
+    const QString folder = top.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_EQ(::chmod(QFile::encodeName(top.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+    const QString path = folder + QStringLiteral("/EmulatedRegister.sqlite");
+    ASSERT_NO_FATAL_FAILURE(makeRegistersFile(path));
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    const auto before = folderContents(folder);
+
+    const ChildStart start = startInChild(path, true);
+    ASSERT_TRUE(start.finished) << start.output.toStdString();
+    ASSERT_TRUE(start.refusal) << "it started: " << start.started.toStdString();
+    EXPECT_TRUE(start.refusal->contains(QStringLiteral("«%1»").arg(path)) && start.refusal->contains(QStringLiteral("нет права")))
+        << start.refusal->toStdString();
+    EXPECT_TRUE(folderKept(before, folderContents(folder))) << describeFolder(folderContents(folder));
+}
+
+// The register's file on a read-only mount, its -wal and -shm there (a program on another machine has it open): refused
+// at the start, named, and nothing beside it changes.
+TEST(EmulatorStoreBeside, AFileOnAReadOnlyMountIsRefusedAtTheStart)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("EmulatedRegister.sqlite"));
+    EmulatorOptions options;
+    options.databasePath = path;
+    TZelfa running(EmulatedRegister::create(options));
+    ASSERT_EQ(running.GetECRStatus(), 0);
+    ASSERT_TRUE(QFileInfo::exists(path + QStringLiteral("-wal")) && QFileInfo::exists(path + QStringLiteral("-shm")));
+    const auto before = folderContents(folder.path());
+
+    const ChildStart start = startInChild(path, false, folder.path());
+    if (!start.cannot.isEmpty())
+        GTEST_SKIP() << start.cannot.toStdString();
+    ASSERT_TRUE(start.finished) << start.output.toStdString();
+    ASSERT_TRUE(start.refusal) << "it started: " << start.started.toStdString();
+    EXPECT_TRUE(start.refusal->contains(QStringLiteral("«%1»").arg(path))
+                && start.refusal->contains(QStringLiteral("только для чтения")))
+        << start.refusal->toStdString();
+    EXPECT_TRUE(folderKept(before, folderContents(folder.path()))) << describeFolder(folderContents(folder.path()));
+}
+
+// The damage note's place beside the file, where another user of a shared folder may have put something: a link there
+// is replaced by the note, never written through, and a FIFO there is never waited on. The note is a private regular
+// file, and the message names it.
+TEST(EmulatorStoreBeside, TheDamageNoteReplacesWhatIsInItsPlace)
+{
+    for (const QString &kind : {QStringLiteral("Link"), QStringLiteral("Fifo")}) {
+        SCOPED_TRACE(kind.toStdString());
+        QTemporaryDir folder;
+        QTemporaryDir elsewhere;
+        const QString path = folder.filePath(QStringLiteral("EmulatedRegister.sqlite"));
+        const QString note = path + QStringLiteral(".damage-met");
+        ASSERT_NO_FATAL_FAILURE(makeRegistersFile(path));
+        runOnFile(path, {QStringLiteral("UPDATE device_state SET json = '{\"open\": tru' WHERE part = 'shift'")});
+        ASSERT_NO_FATAL_FAILURE(placeCompanion(note, kind, elsewhere.path()));
+        const auto elsewhereBefore = folderContents(elsewhere.path());
+
+        const ChildStart start = startInChild(path);
+        ASSERT_TRUE(start.finished) << "the start did not end within " << ChildBoundMs << " ms";
+        ASSERT_TRUE(start.refusal) << "a damaged file started: " << start.started.toStdString();
+        EXPECT_TRUE(start.refusal->contains(QStringLiteral("«%1»").arg(note))) << start.refusal->toStdString();
+        EXPECT_TRUE(folderKept(elsewhereBefore, folderContents(elsewhere.path())))
+            << "written through the link: " << describeFolder(folderContents(elsewhere.path()));
+        struct stat written{};
+        ASSERT_EQ(::lstat(QFile::encodeName(note).constData(), &written), 0);
+        EXPECT_TRUE(S_ISREG(written.st_mode));
+        EXPECT_EQ(written.st_mode & 07777, 0600u);
+        EXPECT_TRUE(fileBytes(note).contains("shift")) << fileBytes(note).toStdString();
+        for (const auto &[name, entry] : folderContents(folder.path())) {
+            EXPECT_TRUE(name.startsWith(QLatin1String("EmulatedRegister.sqlite")) && !name.endsWith(QLatin1String(".tmp")))
+                << "left beside the file: " << name.toStdString();
+        }
+    }
+}
+
+// The register's file whose -wal was torn (copied, or cut short by a failing disk) and has no -shm beside it: whatever
+// the start makes of it, a refusal names the file, and the file and its -wal stay as they came.
+TEST(EmulatorStoreBeside, ATornJournalWithoutItsIndexIsNamedWhenRefused)
+{
+    QTemporaryDir source;
+    const QString running = source.filePath(QStringLiteral("EmulatedRegister.sqlite"));
+    EmulatorOptions options;
+    options.databasePath = running;
+    TZelfa driver(EmulatedRegister::create(options));
+    ASSERT_EQ(registerFiscalStorage(driver), 0);
+    const QByteArray file = fileBytes(running);
+    const QByteArray wal = fileBytes(running + QStringLiteral("-wal"));
+    ASSERT_GT(wal.size(), 4096) << "the register's writes are in its -wal while it runs";
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("EmulatedRegister.sqlite"));
+    ASSERT_NO_FATAL_FAILURE(writeBytes(path, file));
+    ASSERT_NO_FATAL_FAILURE(writeBytes(path + QStringLiteral("-wal"), wal.left(wal.size() / 2)));
+    const auto before = folderContents(folder.path());
+    const ChildStart start = startInChild(path);
+    ASSERT_TRUE(start.finished) << start.output.toStdString();
+    if (!start.refusal)
+        return;
+    EXPECT_TRUE(start.refusal->contains(QStringLiteral("«%1»").arg(path))) << start.refusal->toStdString();
+    EXPECT_TRUE(folderKept(before, folderContents(folder.path()))) << describeFolder(folderContents(folder.path()));
 }
