@@ -148,6 +148,50 @@ bool folderWritable(const QString &folder, int *error)
     return false;
 }
 
+// The authorizer of a connection that may write but only reads the file: every statement that would change the
+// file itself is refused as it is prepared; its temporary schema stays writable.
+int refuseWritesToTheFile(void *, int action, const char *first, const char *second, const char *database,
+                          const char *)
+{
+    const auto isMain = [](const char *name) { return name && qstrcmp(name, "main") == 0; };
+    switch (action) {
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+        // SQLite asks about its own schema table as it declares a table-valued function (json_each, a pragma's
+        // table); no statement may write that table itself, defensive mode sees to it.
+        if (qstrcmp(first, "sqlite_master") == 0 || qstrcmp(first, "sqlite_schema") == 0)
+            return SQLITE_OK;
+        return isMain(database) ? SQLITE_DENY : SQLITE_OK;
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_CREATE_INDEX:
+    case SQLITE_CREATE_TRIGGER:
+    case SQLITE_CREATE_VIEW:
+    case SQLITE_DROP_TABLE:
+    case SQLITE_DROP_INDEX:
+    case SQLITE_DROP_TRIGGER:
+    case SQLITE_DROP_VIEW:
+    case SQLITE_CREATE_VTABLE:
+    case SQLITE_DROP_VTABLE:
+        return isMain(database) ? SQLITE_DENY : SQLITE_OK;
+    case SQLITE_ALTER_TABLE: return isMain(first) ? SQLITE_DENY : SQLITE_OK;
+    case SQLITE_PRAGMA: {
+        // The pragmas that write the file: those that set a number or mode kept in it, and those that fold or vacuum.
+        static const QByteArrayList SetInTheFile = {"application_id", "user_version",  "schema_version",
+                                                    "journal_mode",   "auto_vacuum",   "page_size",
+                                                    "writable_schema"};
+        static const QByteArrayList WriteAlways = {"wal_checkpoint", "incremental_vacuum", "optimize"};
+        const QByteArray pragma = QByteArray(first).toLower();
+        return WriteAlways.contains(pragma) || (second && SetInTheFile.contains(pragma)) ? SQLITE_DENY : SQLITE_OK;
+    }
+    case SQLITE_ANALYZE:
+    case SQLITE_REINDEX:
+    case SQLITE_ATTACH:
+    case SQLITE_DETACH: return SQLITE_DENY;
+    default: return SQLITE_OK;
+    }
+}
+
 Exception movedFile(const QString &path)
 {
     return Exception(QCoreApplication::translate("EmulatorStore",
@@ -282,11 +326,13 @@ OpenConnection &EmulatorDatabase::openConnection() const
     if (open->locks)
         open->locks->watch(open->handle);
     OpenConnection &added = *CurrentThreadConnections.open.emplace_back(std::move(open));
-    // Set before the first read: SQLite then keeps the -wal's index in memory and never makes a -shm.
+    // Set before the first read: SQLite then keeps the -wal's index in memory and never makes a -shm. The connection
+    // may write, so that it can lock the file for itself: nothing of it writes to the file, while the stand-ins of
+    // a file of an earlier layout still go into its temporary schema.
     if (FAccess == Access::ReadingWithoutSharedMemory) {
+        sqlite3_set_authorizer(added.handle, &refuseWritesToTheFile, nullptr);
         QSqlQuery pragmas(added.db);
-        if (!pragmas.exec(QStringLiteral("PRAGMA query_only = 1"))
-            || !pragmas.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"))) {
+        if (!pragmas.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"))) {
             const QString reason = pragmas.lastError().text();
             pragmas.finish();
             added.close();
@@ -380,6 +426,11 @@ void EmulatorDatabase::createSchema()
     OpenConnection *open = &openConnection();
     const Header header = readHeader(open->handle);
     const Companions companions = companionsOf(file);
+    // A file whose header no longer says SQLite is another program's, unless a damage note names it: then it is the
+    // register's own file, damaged since a program met it.
+    if (header.size > 0 && !header.sqlite && DamageNote::read(file, identityOf(file)))
+        throw StoredRecord::unreadableFile(
+            FPath, QCoreApplication::translate("EmulatorStore", "заголовок файла повреждён: это не база данных SQLite"));
     checkBeforeReading(FPath, header, companions);
     // The header in the file is the whole database's only while no -wal holds a newer first page (a reset writes one).
     if (header.stamp == Stamp && !companions.walHoldsData())

@@ -145,9 +145,11 @@ void copyThroughSqlite(sqlite3_file *file, PartOfCopy &part, const QString &kept
 }
 
 // The -wal read by its name, where SQLite has not opened it: SQLite locks no byte of it, so its descriptor may close.
+// A link in its place is not followed and a FIFO is not waited on: only a regular file is copied.
 void copyByName(const QString &file, PartOfCopy &part, const QString &keptName)
 {
-    const int descriptor = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    const int descriptor =
+        ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
     if (descriptor < 0)
         throw notKept(keptName, qt_error_string(errno));
     struct stat status{};
@@ -155,6 +157,8 @@ void copyByName(const QString &file, PartOfCopy &part, const QString &keptName)
     try {
         if (!sized)
             throw notKept(keptName, qt_error_string(errno));
+        if (!S_ISREG(status.st_mode))
+            throw notKept(keptName, QCoreApplication::translate("EmulatorStore", "«%1» не обычный файл").arg(file));
         copyInto(part, status.st_size, [descriptor](char *buffer, int amount, qint64 offset) {
             return ::pread(descriptor, buffer, size_t(amount), off_t(offset)) == amount;
         }, keptName);

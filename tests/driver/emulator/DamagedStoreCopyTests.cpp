@@ -49,10 +49,16 @@ class AnsweredQuestion final
 {
 public:
     explicit AnsweredQuestion(std::function<bool()> answer)
+        : AnsweredQuestion(std::function<bool(const QString &)>([answer = std::move(answer)](const QString &) {
+              return answer();
+          }))
     {
-        EmulatedRegister::setDamagedStateQuestion([this, answer = std::move(answer)](const QString &) {
+    }
+    explicit AnsweredQuestion(std::function<bool(const QString &question)> answer)
+    {
+        EmulatedRegister::setDamagedStateQuestion([this, answer = std::move(answer)](const QString &question) {
             ++FAsked;
-            return answer();
+            return answer(question);
         });
     }
     ~AnsweredQuestion() { EmulatedRegister::setDamagedStateQuestion({}); }
@@ -527,6 +533,42 @@ TEST(DamagedStoreCopy, AResetOfAnOverwrittenHeaderLeavesAFileEveryStartOpens)
     } catch (const Exception &e) {
         FAIL() << e.message().toStdString();
     }
+    EXPECT_EQ(restarted->model().fiscal.lastDocumentNumber(), 0);
+}
+
+// A program meets the header of its file overwritten at a call and the user declines. The next start is asked about
+// the damage of the register's own file, which the note names, never told that it is another program's file; agreed,
+// the file is reset and opens.
+TEST(DamagedStoreCopy, AStartOnAnOverwrittenHeaderThatANoteNamesIsAskedAboutTheDamage)
+{
+    EmulatorFixture fixture;
+    const QString path = fixture.databasePath();
+    {
+        auto device = fixture.createRegister();
+        TZelfa driver(device);
+        ASSERT_EQ(registerFiscalStorage(driver), 0);
+        foldBack(path);
+        execOnFile(path, {QStringLiteral("INSERT INTO settings (name, value) VALUES ('Another', 1)")});
+        overwriteBytes(path, 0, QByteArray(100, '\x5A'));
+        const AnsweredQuestion declined([] { return false; });
+        EXPECT_THROW(driver.GetECRStatus(), EDispatchError);
+        EXPECT_EQ(declined.asked(), 1);
+    }
+    QString question;
+    const AnsweredQuestion agreed([&](const QString &text) {
+        question = text;
+        return true;
+    });
+    std::shared_ptr<EmulatedRegister> restarted;
+    try {
+        restarted = EmulatedRegister::create(fixture.options());
+    } catch (const Exception &e) {
+        FAIL() << e.message().toStdString();
+    }
+    EXPECT_EQ(agreed.asked(), 1);
+    EXPECT_FALSE(question.contains(QStringLiteral("другой программы"))) << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("«%1»").arg(path))) << question.toStdString();
+    EXPECT_EQ(databaseCopiesBeside(path).size(), 1);
     EXPECT_EQ(restarted->model().fiscal.lastDocumentNumber(), 0);
 }
 

@@ -998,7 +998,9 @@ TEST(EmulatorStoreBeside, TheDamageNoteReplacesWhatIsInItsPlace)
 
 // The register's file whose -wal was torn (copied, or cut short by a failing disk) and has no -shm beside it: whatever
 // the start makes of it, a refusal names the file, and the file and its -wal stay as they came.
-TEST(EmulatorStoreBeside, ATornJournalWithoutItsIndexIsNamedWhenRefused)
+// A -wal whose last frames were cut off, with no -shm beside it, is read as SQLite reads it, up to its last whole
+// commit: the register starts on it.
+TEST(EmulatorStoreBeside, ATornJournalWithoutItsIndexIsReadUpToItsLastWholeCommit)
 {
     QTemporaryDir source;
     const QString running = source.filePath(QStringLiteral("EmulatedRegister.sqlite"));
@@ -1014,11 +1016,8 @@ TEST(EmulatorStoreBeside, ATornJournalWithoutItsIndexIsNamedWhenRefused)
     const QString path = folder.filePath(QStringLiteral("EmulatedRegister.sqlite"));
     ASSERT_NO_FATAL_FAILURE(writeBytes(path, file));
     ASSERT_NO_FATAL_FAILURE(writeBytes(path + QStringLiteral("-wal"), wal.left(wal.size() / 2)));
-    const auto before = folderContents(folder.path());
     const ChildStart start = startInChild(path);
     ASSERT_TRUE(start.finished) << start.output.toStdString();
-    if (!start.refusal)
-        return;
-    EXPECT_TRUE(start.refusal->contains(QStringLiteral("«%1»").arg(path))) << start.refusal->toStdString();
-    EXPECT_TRUE(folderKept(before, folderContents(folder.path()))) << describeFolder(folderContents(folder.path()));
+    EXPECT_FALSE(start.refusal) << start.refusal.value_or(QString()).toStdString();
+    EXPECT_TRUE(start.started.startsWith(QLatin1String("started 0 "))) << start.output.toStdString();
 }
