@@ -332,9 +332,6 @@ QString isoText(const QDateTime &value)
     return QString::fromLatin1(text, length);
 }
 
-namespace {
-
-// The user's words for a stored record, by the key it is stored under; a key not listed is shown as it is.
 QString recordTitle(const QString &record)
 {
     static constexpr struct
@@ -365,8 +362,6 @@ QString recordTitle(const QString &record)
     }
     return record;
 }
-
-} // namespace
 
 EStoredRecordError unreadable(const QString &fileName, const QString &record, const QString &detail)
 {
