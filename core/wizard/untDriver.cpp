@@ -19,8 +19,8 @@ constexpr int32_t LayoutModelParam = 28;
 constexpr int32_t TagTypeByte = 0;
 constexpr int32_t TagTypeString = 7;
 
-// Whether the last call made on this thread through a wizard's control threw.
-thread_local bool LastCallFailedOutright = false;
+// The wizard's control whose last call on this thread threw; none when its last call returned.
+thread_local const IZelfa50 *ControlWhoseLastCallThrew = nullptr;
 
 QString resultMessage(int32_t resultCode, const QString &description)
 {
@@ -56,13 +56,13 @@ private:
     template <typename Call>
     auto noted(Call call) -> decltype(call())
     {
-        LastCallFailedOutright = true;
+        ControlWhoseLastCallThrew = this;
         if constexpr (std::is_void_v<decltype(call())>) {
             call();
-            LastCallFailedOutright = false;
+            ControlWhoseLastCallThrew = nullptr;
         } else {
             auto result = call();
-            LastCallFailedOutright = false;
+            ControlWhoseLastCallThrew = nullptr;
             return result;
         }
     }
@@ -111,7 +111,7 @@ TZelfa &Driver()
 
 DisconnectOnExit::~DisconnectOnExit()
 {
-    if (LastCallFailedOutright)
+    if (&FDriver.ControlInterface() == ControlWhoseLastCallThrew)
         return;
     try {
         FDriver.Disconnect();
