@@ -84,7 +84,7 @@ std::shared_ptr<TDriver> &sharedDriverLocked()
         try {
             SharedDriver = std::make_shared<TDriver>();
         } catch (Exception &e) {
-            e.setMessage(QCoreApplication::translate("untDriver", "Ошибка создания объекта драйвера: ") + e.message());
+            e.setMessage(QCoreApplication::translate("untDriver", "Не удалось создать объект драйвера: ") + e.message());
             throw;
         }
     }

@@ -147,7 +147,8 @@ private:
 };
 
 // The shared driver object, created on first use. A creation failure is raised with the prefix
-// "Ошибка создания объекта драйвера: " and the next call tries again.
+// "Не удалось создать объект драйвера: " (the status line puts its own "Ошибка: " before it) and the next call
+// tries again.
 TDriver &Driver();
 bool DriverExists();
 // Drops the shared driver. Workers share it only through DriverTransaction; this waits until the ones of

@@ -427,9 +427,12 @@ void TfmMain::PagesChanged(TChangeType changeType, const QString &failure)
                 DriverTransaction transaction;
                 values = ReadStatusValues(transaction.driver());
             }
-            // A driver whose call threw may keep the frames of the call before, which belong to another handler.
+            // A driver whose call threw, or answered an error without exchanging (no connection, a NAK), may keep the
+            // frames of the call before, which belong to another handler. A handler that stopped at a driver's
+            // non-zero result (a page's Check) has failed as well, though it has no message of its own.
+            const bool failed = !failure.isEmpty() || values.ResultCode != 0;
             const bool framesOfThisHandler =
-                failure.isEmpty() || values.ECRInput != FInputAtStart || values.ECROutput != FOutputAtStart;
+                !failed || values.ECRInput != FInputAtStart || values.ECROutput != FOutputAtStart;
             showFrame(edtInput, framesOfThisHandler ? values.ECRInput : QString());
             showFrame(edtOutput, framesOfThisHandler ? values.ECROutput : QString());
             if (failure.isEmpty())

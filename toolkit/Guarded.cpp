@@ -3,11 +3,14 @@
 #include "core/Guard.h"
 #include "toolkit/Prompts.h"
 
+#include <QCoreApplication>
+
 namespace {
 
+// Empty until the main window names the program.
 QString &titleStorage()
 {
-    static QString title = QStringLiteral("ZV: Driver test");
+    static QString title;
     return title;
 }
 
@@ -15,6 +18,9 @@ QString &titleStorage()
 
 QString ApplicationTitle()
 {
+    // Translated when asked, so that it follows the catalogue the program loaded after start.
+    if (titleStorage().isEmpty())
+        return QCoreApplication::translate("Guarded", "Тест драйвера кассовой техники");
     return titleStorage();
 }
 

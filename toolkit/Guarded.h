@@ -7,7 +7,8 @@
 class QWidget;
 struct TFailure;
 
-// The application title that messages carry ("ZV: Driver test" at start, then the window's title).
+// The application title that messages carry ("Тест драйвера кассовой техники" in the interface's language until
+// the main window sets its own).
 QString ApplicationTitle();
 void SetApplicationTitle(const QString &title);
 

@@ -3,8 +3,12 @@
 #include "driver/Exceptions.h"
 #include "driver/LogCategories.h"
 #include "driver/LogicalTables.h"
+#include "driver/ZelfaFactory.h"
+
+#include <QCoreApplication>
 
 #include <memory>
+#include <type_traits>
 
 namespace wizard {
 
@@ -14,6 +18,62 @@ constexpr int32_t FieldNotFound = 93;
 constexpr int32_t LayoutModelParam = 28;
 constexpr int32_t TagTypeByte = 0;
 constexpr int32_t TagTypeString = 7;
+
+// The wizard's control whose last call on this thread threw; none when its last call returned.
+thread_local const IZelfa50 *ControlWhoseLastCallThrew = nullptr;
+
+QString resultMessage(int32_t resultCode, const QString &description)
+{
+    return QCoreApplication::translate("wizard", "Ошибка %1, %2").arg(resultCode).arg(description);
+}
+
+// The wizard's control over the driver's own: it passes every call on, turns RegisterResetResult into ERegisterReset
+// and notes the calls that threw.
+class WizardControl final : public IZelfa50
+{
+public:
+    explicit WizardControl(std::shared_ptr<IZelfa50> control) : FControl(std::move(control)) {}
+
+    DispId GetIDOfName(const QString &name) override { return FControl->GetIDOfName(name); }
+    QVariant GetProperty(DispId id) override { return FControl->GetProperty(id); }
+    void PutProperty(DispId id, const QVariant &value) override
+    {
+        noted([&] { FControl->PutProperty(id, value); });
+    }
+    int32_t Invoke(DispId operation) override
+    {
+        const int32_t result = noted([&] { return FControl->Invoke(operation); });
+        if (result == RegisterResetResult)
+            throw ERegisterReset(resultMessage(result, description()));
+        return result;
+    }
+    QVariant InvokeWithArgument(DispId operation, const QVariant &argument) override
+    {
+        return noted([&] { return FControl->InvokeWithArgument(operation, argument); });
+    }
+
+private:
+    template <typename Call>
+    auto noted(Call call) -> decltype(call())
+    {
+        ControlWhoseLastCallThrew = this;
+        if constexpr (std::is_void_v<decltype(call())>) {
+            call();
+            ControlWhoseLastCallThrew = nullptr;
+        } else {
+            auto result = call();
+            ControlWhoseLastCallThrew = nullptr;
+            return result;
+        }
+    }
+
+    QString description()
+    {
+        return FControl->GetProperty(FControl->GetIDOfName(QStringLiteral("ResultCodeDescription"))).toString();
+    }
+
+    std::shared_ptr<IZelfa50> FControl;
+};
 
 std::unique_ptr<TZelfa> &control()
 {
@@ -27,7 +87,7 @@ void CreateDriver()
 {
     if (control())
         return;
-    auto created = std::make_unique<TZelfa>();
+    auto created = std::make_unique<TZelfa>(std::make_shared<WizardControl>(ZelfaFactory::createControl()));
     created->put_OFDExchangeSuspended(true);
     control() = std::move(created);
 }
@@ -51,6 +111,8 @@ TZelfa &Driver()
 
 DisconnectOnExit::~DisconnectOnExit()
 {
+    if (&FDriver.ControlInterface() == ControlWhoseLastCallThrew)
+        return;
     try {
         FDriver.Disconnect();
     } catch (const std::exception &error) {
@@ -61,7 +123,7 @@ DisconnectOnExit::~DisconnectOnExit()
 void DriverCheck(TZelfa &driver, int32_t resultCode)
 {
     if (resultCode != 0)
-        throw Exception(QStringLiteral("Ошибка %1, %2").arg(resultCode).arg(driver.get_ResultCodeDescription()));
+        throw Exception(resultMessage(resultCode, driver.get_ResultCodeDescription()));
 }
 
 DriverAccess::DriverAccess(TZelfa &driver, BusyRetry busyRetry) : FDriver(driver), FBusyRetry(std::move(busyRetry)) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/wizard/BusyRetry.h"
+#include "driver/Exceptions.h"
 #include "driver/TavrixLib_TLB.h"
 
 #include <QString>
@@ -11,8 +12,22 @@
 // factory, never the test program's shared TDriver.
 namespace wizard {
 
+// The driver's answer of a call that found its register reset to factory state under it (the user agreed to reset a
+// damaged emulated register): the call was not done.
+constexpr int32_t RegisterResetResult = -50;
+
+// A call on the wizard's control answered RegisterResetResult. The step that made the call ends there with the
+// driver's words, and the wizard stays on the page the step started from: what the step read or wrote before
+// belongs to a register that is no longer there. Pressed again, the step runs on the factory register.
+class ERegisterReset final : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
 // Creates the control when there is none and suspends the driver's own OFD exchange; a second call does
 // nothing. Throws Exception when the control cannot be created (the reference then stays empty).
+// Every call of every page goes through this control: a call that answers RegisterResetResult throws ERegisterReset.
 void CreateDriver();
 void FreeDriver();
 bool DriverExists();
@@ -20,7 +35,8 @@ bool DriverExists();
 TZelfa &Driver();
 
 // Ends a page's use of the control with Disconnect, whatever happened, so the next page starts from a
-// closed connection.
+// closed connection. A control whose last call on this thread failed outright (threw) is not asked again: it would
+// fail again, and a damaged register would ask the user about the same press a second time.
 class DisconnectOnExit final
 {
 public:

@@ -259,7 +259,7 @@ void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
             throw StoredRecord::unreadable(FDatabase.path(), RevisionPart,
                                            QCoreApplication::translate("EmulatorStore",
                                                                        "записи нет, а запись «%1» записана в версии %2")
-                                               .arg(name)
+                                               .arg(StoredRecord::recordTitle(name))
                                                .arg(*version));
         if (!version || *version > revision)
             throw StoredRecord::unreadable(FDatabase.path(), name,
@@ -292,7 +292,7 @@ void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
                     "EmulatorStore",
                     "в базе данных «%1» нет записи «%2». "
                     "Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.")
-                    .arg(FDatabase.path(), QString::fromLatin1(part.name)));
+                    .arg(FDatabase.path(), StoredRecord::recordTitle(QString::fromLatin1(part.name))));
         }
     }
     FKnownRevision = revision;

@@ -332,6 +332,37 @@ QString isoText(const QDateTime &value)
     return QString::fromLatin1(text, length);
 }
 
+QString recordTitle(const QString &record)
+{
+    static constexpr struct
+    {
+        const char *key;
+        const char *title;
+    } Titles[] = {
+        {"shift", QT_TRANSLATE_NOOP("EmulatorStore", "состояние смены")},
+        {"receipt", QT_TRANSLATE_NOOP("EmulatorStore", "открытый документ")},
+        {"registers", QT_TRANSLATE_NOOP("EmulatorStore", "регистры")},
+        {"tables", QT_TRANSLATE_NOOP("EmulatorStore", "таблицы ККТ")},
+        {"fiscal", QT_TRANSLATE_NOOP("EmulatorStore", "фискальный накопитель")},
+        {"notifications", QT_TRANSLATE_NOOP("EmulatorStore", "уведомления о реализации")},
+        {"service", QT_TRANSLATE_NOOP("EmulatorStore", "сервисные настройки")},
+        {"wares", QT_TRANSLATE_NOOP("EmulatorStore", "база товаров")},
+        {"zReportBuffer", QT_TRANSLATE_NOOP("EmulatorStore", "буфер Z-отчётов")},
+        {"norbix", QT_TRANSLATE_NOOP("EmulatorStore", "платежи Norbix")},
+        {"legacyMemory", QT_TRANSLATE_NOOP("EmulatorStore", "фискальная память и ЭКЛЗ")},
+        {"dumpStream", QT_TRANSLATE_NOOP("EmulatorStore", "выгрузка дампа")},
+        {"firmwareUpdate", QT_TRANSLATE_NOOP("EmulatorStore", "обновление прошивки")},
+        {"tape", QT_TRANSLATE_NOOP("EmulatorStore", "лента")},
+        {"print_buffer", QT_TRANSLATE_NOOP("EmulatorStore", "буфер печати")},
+        {"revision", QT_TRANSLATE_NOOP("EmulatorStore", "версия состояния")},
+    };
+    for (const auto &entry : Titles) {
+        if (record == QLatin1String(entry.key))
+            return QCoreApplication::translate("EmulatorStore", entry.title);
+    }
+    return record;
+}
+
 EStoredRecordError unreadable(const QString &fileName, const QString &record, const QString &detail)
 {
     return EStoredRecordError(
@@ -339,7 +370,7 @@ EStoredRecordError unreadable(const QString &fileName, const QString &record, co
         QCoreApplication::translate("EmulatorStore",
                                     "в базе данных «%1» не читается запись «%2» (%3). "
                                     "Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.")
-            .arg(fileName, record, detail));
+            .arg(fileName, recordTitle(record), detail));
 }
 
 EStoredFileError unreadableFile(const QString &fileName, const QString &detail)

@@ -127,6 +127,8 @@ QString moneyText(Currency amount);
 // A date and time as QDateTime::toString(Qt::ISODate) writes it ("2026-12-01T10:00:00", then "Z" or "+03:00"
 // for a time in UTC or at an offset), without its general formatter.
 QString isoText(const QDateTime &value);
+// The user's words for a stored record, by the key it is stored under ("shift"); a key not listed is given as it is.
+QString recordTitle(const QString &record);
 // The error that stops the register: the record `record` of the database file cannot be read, for `detail`.
 EStoredRecordError unreadable(const QString &fileName, const QString &record, const QString &detail);
 // The same when the file itself cannot be read, for `detail`.

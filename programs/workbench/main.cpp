@@ -9,7 +9,6 @@
 #include "pages/receipts/fmuExpayments2.h"
 #include "programs/workbench/TavrixPages.h"
 #include "shell/fmuMain.h"
-#include "toolkit/Guarded.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -40,7 +39,6 @@ int main(int argc, char **argv)
     installEmulatorDialogs();
     // A driver library chosen in the settings replaces the emulated register (the environment still wins).
     ZelfaFactory::setLibraryPath(SettingsStore::open()->value(QStringLiteral("Driver/Library")).toString());
-    SetApplicationTitle(QStringLiteral("ZV: Driver test"));
     if (!translator.isEmpty())
         QApplication::installTranslator(&translator);
     QTranslator qtTranslator;

@@ -66,7 +66,7 @@ TEST_F(SharedDriver, CreationFailureIsPrefixedAndRetried)
             Driver();
             FAIL() << "the driver was created";
         } catch (const Exception &e) {
-            EXPECT_EQ(e.message(), QStringLiteral("Ошибка создания объекта драйвера: класс не зарегистрирован"));
+            EXPECT_EQ(e.message(), QStringLiteral("Не удалось создать объект драйвера: класс не зарегистрирован"));
         }
         EXPECT_FALSE(DriverExists());
     }
@@ -99,7 +99,7 @@ TEST_F(SharedDriver, MissingOrWrongLibraryGivesThePrefixedError)
             Driver();
             FAIL() << "created from " << path.toStdString();
         } catch (const EDriverNotInstalled &e) {
-            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Ошибка создания объекта драйвера: "))) << e.what();
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Не удалось создать объект драйвера: "))) << e.what();
             EXPECT_TRUE(e.message().contains(path)) << e.what();
         }
     }

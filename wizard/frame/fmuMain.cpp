@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <exception>
+
 namespace wizard {
 
 namespace {
@@ -220,10 +222,10 @@ void TfmMain::Home()
 {
     TController &controller = Controller();
     controller.NextPageClass = PageClasses::SelectWorkType;
-    ShowPage(0);
     // The page shown is the one whose Next runs on the next click, whoever asked for Home.
     if (FPages->Count() > 0)
         controller.CurrentPage = FPages->Items(0);
+    ShowPage(0);
 }
 
 TParamPage *TfmMain::FindPageByClass(const TParamPageClass &pageClass)
@@ -245,13 +247,41 @@ void TfmMain::ShowPage(int index)
     if (index != FIndex) {
         TParamPage *page = FPages->Items(index);
         page->ensureBuilt();
+        // The page and its title come first: what its reading asks or reports is seen under its own title.
         FSiteLayout->setCurrentWidget(page);
-        // A page whose reading fails is reported and shown all the same.
-        RunGuarded(this, [page] { page->FormShow(); });
         pnlTop->setText(page->windowTitle());
         FIndex = index;
+        // A page whose reading fails is reported and shown all the same; one whose reading met a register reset
+        // under it ends the step, which its caller undoes.
+        std::exception_ptr reset;
+        RunGuarded(this, [page, &reset] {
+            try {
+                page->FormShow();
+            } catch (const ERegisterReset &) {
+                reset = std::current_exception();
+            }
+        });
+        if (reset)
+            std::rethrow_exception(reset);
     }
     EnablePrev(index != 0);
+}
+
+void TfmMain::MoveTo(int index)
+{
+    TController &controller = Controller();
+    TParamPage *from = controller.CurrentPage;
+    const int fromIndex = FIndex;
+    controller.CurrentPage = FPages->Items(index);
+    try {
+        ShowPage(index);
+    } catch (const ERegisterReset &) {
+        // The step is not taken: the page it started from comes back, read from the register as it is now.
+        controller.CurrentPage = from;
+        if (fromIndex >= 0)
+            ShowPage(fromIndex);
+        throw;
+    }
 }
 
 int TfmMain::NextPageIndex() const
@@ -276,9 +306,8 @@ void TfmMain::btnNextClick()
     const int index = NextPageIndex();
     if (index >= FPages->Count())
         return;
-    controller.CurrentPage = FPages->Items(index);
-    controller.CurrentPage->PrevPage = oldPage;
-    ShowPage(index);
+    FPages->Items(index)->PrevPage = oldPage;
+    MoveTo(index);
 }
 
 void TfmMain::btnPrevClick()
@@ -289,8 +318,7 @@ void TfmMain::btnPrevClick()
     const int index = PrevPageIndex();
     if (index >= FPages->Count())
         return;
-    controller.CurrentPage = FPages->Items(index);
-    ShowPage(index);
+    MoveTo(index);
 }
 
 void TfmMain::btnHomeClick()

@@ -39,6 +39,8 @@ public:
     TParamPages &Pages() const { return *FPages; }
     // The index of the page shown, -1 before the first.
     int PageIndex() const { return FIndex; }
+    // Shows the page and reads it; throws ERegisterReset, with the page shown, when its reading met a register
+    // reset under it.
     void ShowPage(int index);
     int NextPageIndex() const;
     int PrevPageIndex() const;
@@ -51,6 +53,9 @@ private:
     void createControls();
     void CreatePages();
     void AddPage(TParamPage *page);
+    // Shows the page a step leads to; when its reading meets a register reset under it, the page the step started
+    // from comes back and ERegisterReset goes on to the step's caller, which reports it.
+    void MoveTo(int index);
     void btnNextClick();
     void btnPrevClick();
     void btnHomeClick();

@@ -17,7 +17,7 @@ bool askFactoryResetOfDamagedState(const QString &message)
                     + QCoreApplication::translate("EmulatorDialogs",
                                                   "Сбросить ККТ в заводское состояние? Регистрация, смены, "
                                                   "документы ФН, счетчики, таблицы и лента начнутся заново.");
-    question.okCancel = true;
+    // A yes-or-no question: Qt's own catalogue words its buttons.
     question.warning = true;
     return PromptQuestion(nullptr, question);
 }

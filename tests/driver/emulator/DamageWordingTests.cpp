@@ -4,6 +4,7 @@
 #include "tests/support/RegisterAmounts.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QUuid>
@@ -97,12 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
     DamageWording, DamageIsReported,
     ::testing::Values(
         DamageMet{"ARecordAtTheStart", damageTheShiftRecord, nullptr, true, "Эмулятор ККТ не запущен: ",
-                  "в базе данных «%1» не читается запись «shift» ("},
+                  "в базе данных «%1» не читается запись «состояние смены» ("},
         // Every call loads the state first.
         DamageMet{"ARecordEveryCallLoads", damageTheShiftRecord, [](TZelfa &d) { return d.GetECRStatus(); }, true,
-                  "Эмулятор ККТ не выполняет команды: ", "в базе данных «%1» не читается запись «shift» ("},
+                  "Эмулятор ККТ не выполняет команды: ", "в базе данных «%1» не читается запись «состояние смены» ("},
         DamageMet{"ARecordOnlyThisCallReads", damageTheTape, [](TZelfa &d) { return d.RepeatDocument(); }, true,
-                  "Эмулятор ККТ не выполнил команду: ", "в базе данных «%1» не читается запись «tape» ("},
+                  "Эмулятор ККТ не выполнил команду: ", "в базе данных «%1» не читается запись «лента» ("},
         DamageMet{"TheFileAtTheStart", [](const QString &path) { overwriteTablePage(path, "device_state"); }, nullptr, true,
                   "Эмулятор ККТ не запущен: ", "база данных «%1» не читается ("},
         // The registration's document waits for the OFD, which every call asks first.
@@ -110,3 +111,51 @@ INSTANTIATE_TEST_SUITE_P(
                   [](TZelfa &d) { return d.GetECRStatus(); }, false, "Эмулятор ККТ не выполняет команды: ",
                   "база данных «%1» не читается ("}),
     [](const ::testing::TestParamInfo<DamageMet> &info) { return std::string(info.param.what); });
+
+// Every state record the register stores is named in the user's words when it cannot be read, never by the key it is
+// stored under, and the parser's detail follows the name.
+TEST(DamageWording, EveryStoredRecordIsNamedInTheUsersWords)
+{
+    EmulatorFixture fixture;
+    const QString path = fixture.databasePath();
+    {
+        TZelfa driver(fixture.createRegister());
+        ASSERT_EQ(registerFiscalStorage(driver), 0);
+    }
+    QList<std::pair<QString, QString>> records;
+    onOwnConnection(path, [&records](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral("SELECT part, json FROM device_state WHERE part <> 'revision'")));
+        while (query.next())
+            records.append({query.value(0).toString(), query.value(1).toString()});
+    });
+    ASSERT_GE(records.size(), 10) << "the register stores its state in parts";
+
+    static const QRegularExpression namedRecord(QStringLiteral("не читается запись «([^»]+)» \\(неверный JSON"));
+    for (const auto &[part, json] : records) {
+        SCOPED_TRACE(part.toStdString());
+        const auto setRecord = [&path, &part = part](const QString &text) {
+            onOwnConnection(path, [&](QSqlDatabase &db) {
+                QSqlQuery query(db);
+                ASSERT_TRUE(query.prepare(QStringLiteral("UPDATE device_state SET json = ? WHERE part = ?")));
+                query.addBindValue(text);
+                query.addBindValue(part);
+                ASSERT_TRUE(query.exec());
+            });
+        };
+        ASSERT_NO_FATAL_FAILURE(setRecord(QStringLiteral("{")));
+        QString message;
+        try {
+            fixture.createRegister();
+        } catch (const EStoredRecordError &e) {
+            message = e.message();
+        }
+        const QRegularExpressionMatch match = namedRecord.match(message);
+        ASSERT_TRUE(match.hasMatch()) << message.toStdString();
+        const QString name = match.captured(1);
+        EXPECT_NE(name, part);
+        EXPECT_TRUE(name.contains(QRegularExpression(QStringLiteral("[а-яё]")))) << name.toStdString();
+        ASSERT_NO_FATAL_FAILURE(setRecord(json));
+    }
+    EXPECT_NO_THROW(fixture.createRegister()) << "each record was put back";
+}

@@ -1179,7 +1179,7 @@ TEST_P(DamagedRecord, IsRefusedWithTheFileUnchangedUntilReset)
             ADD_FAILURE() << "a damaged register started";
         } catch (const EStoredRecordError &e) {
             EXPECT_TRUE(e.message().contains(options.databasePath)) << e.message().toStdString();
-            EXPECT_TRUE(e.message().contains(QStringLiteral("«%1»").arg(QLatin1String(GetParam().part))))
+            EXPECT_TRUE(e.message().contains(QStringLiteral("«%1»").arg(StoredRecord::recordTitle(QLatin1String(GetParam().part)))))
                 << e.message().toStdString();
             if (GetParam().detail) {
                 EXPECT_TRUE(e.message().contains(QString::fromUtf8(GetParam().detail))) << e.message().toStdString();
@@ -1753,7 +1753,7 @@ TEST_P(DamagedRow, IsRefusedWhenReadWithTheFileUnchanged)
         FAIL() << "a damaged row was read";
     } catch (const EDispatchError &e) {
         EXPECT_TRUE(e.message().contains(fixture.databasePath())) << e.message().toStdString();
-        EXPECT_TRUE(e.message().contains(QStringLiteral("«%1»").arg(QLatin1String(GetParam().record))))
+        EXPECT_TRUE(e.message().contains(QStringLiteral("«%1»").arg(StoredRecord::recordTitle(QLatin1String(GetParam().record)))))
             << e.message().toStdString();
     }
     EXPECT_EQ(fileBytes(fixture.databasePath()), before);

@@ -315,12 +315,12 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "только для чтения", false},
         RefusedShape{"AnEarlierReleasesFileThatFailsToLoad",
-                     [](const QString &path) { makeEarlierReleasesDamagedFile(path, {}); }, "«shift»", true},
+                     [](const QString &path) { makeEarlierReleasesDamagedFile(path, {}); }, "«состояние смены»", true},
         RefusedShape{"AnEarlierReleasesRollbackJournalFileThatFailsToLoad",
                      [](const QString &path) {
                          makeEarlierReleasesDamagedFile(path, {QStringLiteral("PRAGMA journal_mode=DELETE")});
                      },
-                     "«shift»", true}),
+                     "«состояние смены»", true}),
     [](const ::testing::TestParamInfo<RefusedShape> &info) { return std::string(info.param.what); });
 
 // The register's own file left with a transaction a program did not finish is read as every SQLite client reads it:

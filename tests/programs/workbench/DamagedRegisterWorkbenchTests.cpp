@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -33,6 +34,18 @@ protected:
     {
     }
 };
+
+// Set for the child that starts the workbench in a process that has shown nothing before.
+constexpr const char *FirstStartChildVariable = "TAVRIX_WORKBENCH_FIRST_START_CHILD";
+
+const TPrompt *firstShown(const ScriptedPrompts &prompts, TPromptKind kind)
+{
+    for (const TPrompt &prompt : prompts.shown()) {
+        if (prompt.kind == kind)
+            return &prompt;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -54,6 +67,35 @@ TEST_F(WorkbenchOnADamagedRegister, ADeclinedStartAsksOnce)
     EXPECT_EQ(prompts.questions().size(), 1);
     EXPECT_EQ(prompts.errors().size(), 1) << prompts.errors().join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(DriverExists());
+    const TPrompt *question = firstShown(prompts, TPromptKind::Question);
+    ASSERT_NE(question, nullptr);
+    EXPECT_FALSE(question->okCancel) << "a yes-or-no question";
+}
+
+// The first start of the program, declined: its error box carries the program's title in the interface's language.
+TEST_F(WorkbenchOnADamagedRegister, FirstStartInAFreshProcess)
+{
+    if (qEnvironmentVariableIsEmpty(FirstStartChildVariable))
+        GTEST_SKIP() << "run by WorkbenchFirstStart.ADeclinedStartIsTitledByTheProgram";
+    const MalformedBuiltInRegister malformed;
+    ASSERT_FALSE(HasFatalFailure());
+    prompts.answerQuestion(false);
+    TfmMain window(TavrixPageGroups());
+    window.show();
+    SettleLayouts();
+    const TPrompt *error = firstShown(prompts, TPromptKind::Error);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->title, QStringLiteral("Тест драйвера кассовой техники"));
+}
+
+TEST(WorkbenchFirstStart, ADeclinedStartIsTitledByTheProgram)
+{
+    QProcess child;
+    startChildTest(child, "WorkbenchOnADamagedRegister.FirstStartInAFreshProcess", {{FirstStartChildVariable, QStringLiteral("1")}});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }
 
 // The reset in the settings dialog of a register whose damage a call met, when the copy of the file cannot be kept (its

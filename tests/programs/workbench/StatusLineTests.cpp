@@ -1,6 +1,8 @@
 // The workbench's status line after a page button whose call fails: the failure, beside no frames of the button
 // pressed before, on the built-in register and on a driver whose call throws.
+#include "driver/Exceptions.h"
 #include "driver/TavrixLib_TLB.h"
+#include "driver/ZelfaFactory.h"
 #include "programs/workbench/TavrixPages.h"
 #include "shell/fmuMain.h"
 #include "shell/fmuTabbedPage.h"
@@ -69,6 +71,15 @@ class StatusLineOnADriverThatThrows : public DriverPageTest
 {
 };
 
+// A driver library that answers an error it met before any exchange and keeps the frames of its call before.
+class StatusLineOnADriverThatKeepsItsFrames : public DriverPageTest
+{
+};
+
+class StatusLineWithoutADriver : public DriverPageTest
+{
+};
+
 } // namespace
 
 // Damage met by "Краткий запрос" (0x10) after "Параметры устройства" (0xFC): declined, the call fails before it
@@ -98,7 +109,7 @@ TEST_F(StatusLineOnTheBuiltInRegister, AFailedCallShowsNoFramesOfTheButtonBefore
     EXPECT_EQ(driver.get_ECRInput(), QString());
     EXPECT_EQ(driver.get_ECROutput(), QString());
     EXPECT_NE(driver.get_ResultCode(), 0);
-    EXPECT_TRUE(driver.get_ResultCodeDescription().contains(QStringLiteral("«shift»")))
+    EXPECT_TRUE(driver.get_ResultCodeDescription().contains(QStringLiteral("«состояние смены»")))
         << driver.get_ResultCodeDescription().toStdString();
 }
 
@@ -120,10 +131,56 @@ TEST_F(StatusLineOnADriverThatThrows, AFailedCallShowsNoFramesTheDriverKept)
     EXPECT_EQ(status.box("edtOutput"), QString());
     EXPECT_EQ(prompts.errors().size(), 1);
 
-    // A call that answers an error shows its own frames beside its result.
-    control->setValue(QStringLiteral("ECRInput"), QStringLiteral("02 05 10"));
+    // A call that answers an error shows its own frames beside its result: the driver holds the frames of the button
+    // before when it starts, and this call's own once it has answered.
+    control->scriptValues(QStringLiteral("ECRInput"), {QStringLiteral("02 05 FC"), QStringLiteral("02 05 10")});
     control->scriptResults(QStringLiteral("GetShortECRStatus"), {0x50});
     status.press("btnShortEcrStatus");
     EXPECT_TRUE(status.box("edtResult").startsWith(QStringLiteral("(80)"))) << status.box("edtResult").toStdString();
     EXPECT_EQ(status.box("edtInput"), QStringLiteral("02 05 10"));
+}
+
+// "(-1) Нет связи" and "(-2) NAK" answered by the button's only call, which a page's Check ends silently: the
+// status line shows the result beside none of the frames the driver kept from the button before.
+TEST_F(StatusLineOnADriverThatKeepsItsFrames, AFailedCallShowsItsResultAndNoFramesOfTheButtonBefore)
+{
+    control->setValue(QStringLiteral("ECRInput"), QStringLiteral("02 05 FC"));
+    control->setValue(QStringLiteral("ECROutput"), QStringLiteral("02 0A FC 00"));
+    StatusWindow status;
+    const struct
+    {
+        int32_t code;
+        const char *description;
+        const char *shown;
+    } failures[] = {{-1, "Нет связи", "(-1) Нет связи"}, {-2, "NAK", "(-2) NAK"}};
+    for (const auto &failure : failures) {
+        SCOPED_TRACE(failure.shown);
+        control->setValue(QStringLiteral("ResultCodeDescription"), QStringLiteral("Ошибок нет"));
+        status.press("btnDeviceMetrics");
+        ASSERT_EQ(status.box("edtResult"), QStringLiteral("(0) Ошибок нет"));
+        ASSERT_EQ(status.box("edtInput"), QStringLiteral("02 05 FC"));
+        ASSERT_EQ(status.box("edtOutput"), QStringLiteral("02 0A FC 00"));
+
+        control->setValue(QStringLiteral("ResultCodeDescription"), QString::fromUtf8(failure.description));
+        control->scriptResults(QStringLiteral("GetShortECRStatus"), {failure.code});
+        status.press("btnShortEcrStatus");
+        EXPECT_EQ(status.box("edtResult"), QString::fromUtf8(failure.shown));
+        EXPECT_EQ(status.box("edtInput"), QString());
+        EXPECT_EQ(status.box("edtOutput"), QString());
+    }
+    EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join(QLatin1Char('\n')).toStdString();
+}
+
+// A driver that cannot be created: the button's failure is shown once as a failure, "Ошибка" said once.
+TEST_F(StatusLineWithoutADriver, ADriverThatCannotBeCreatedIsReportedOnce)
+{
+    ZelfaFactory::setBuiltInControlMaker([]() -> std::shared_ptr<IZelfa50> {
+        throw Exception(QStringLiteral("класс не зарегистрирован"));
+    });
+    StatusWindow status;
+    status.press("btnShortEcrStatus");
+    const QString shown = status.box("edtResult");
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Ошибка: "))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("класс не зарегистрирован"))) << shown.toStdString();
+    EXPECT_EQ(shown.count(QStringLiteral("Ошибка"), Qt::CaseInsensitive), 1) << shown.toStdString();
 }
