@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <vector>
 #include <sys/types.h>
 
@@ -110,10 +111,13 @@ public:
     Damage noteDamage(sqlite3 *connection, const QString &message, const std::optional<QString> &resetId,
                       bool writeNote = true);
     std::optional<Damage> damage() const;
-    // At the start of a write: throws EStoredFileError with the damage met while its note is in place (or none could
-    // be written). A note dropped since (another program reset the file, or a start found it whole) ends it.
-    void refuseWriteAfterDamage();
-    // After a reset of the file: it is whole, and its note is gone.
+    // At the start of a write on the connection: throws EStoredFileError with the damage met while its note is in place
+    // (or none could be written). A note dropped since (another program reset the file, or a start found it whole) ends
+    // it. A connection that met damage since ended is first set back to work as before it (restoreAfterDamage).
+    void refuseWriteAfterDamage(sqlite3 *connection);
+    // The damage met in the file has ended for this process (the file was reset, or reads whole again): commits go
+    // through again, and each connection that met it checkpoints again, set back on its own thread at its next write or
+    // at its close. The note is left to whoever drops it.
     void forgetDamage();
     // The damage note that names this file.
     std::optional<DamageNote::Note> note() const;
@@ -126,6 +130,10 @@ private:
     };
     static Registry &registry();
     static int refuseCommit(void *guard);
+    // Under the registry's mutex: a connection that held back the -wal for damage since ended folds it back again, as
+    // SQLite does by default.
+    void restoreAfterDamage(sqlite3 *connection);
+    void endDamage();
 
     StoreFileLocks(StoreFileIdentity id, int databaseDescriptor, QString databaseFile);
     ~StoreFileLocks();
@@ -145,8 +153,13 @@ private:
     bool FHeld = false;
     bool FWarned = false;
     std::optional<Damage> FDamage;
+    // The connections noteDamage set to hold back the -wal (no automatic checkpoint, none at their close), each set
+    // back by its own thread once the damage has ended.
+    std::set<sqlite3 *> FHoldingBack;
     // Read by the commit hook of every connection, without the mutex.
     std::atomic<bool> FDamageMet{false};
+    // Read at every write without the mutex: the damage ended while a connection still holds back the -wal.
+    std::atomic<bool> FRestorePending{false};
 };
 
 // A user of the process's guard of a file without a connection, for as long as it lives: what the process learnt of the
