@@ -895,9 +895,11 @@ TEST(DamagedStoreReset, AProgramWithAReceiptOpenLearnsOfAnotherProgramsResetAtIt
 // receipt, and B, the last program to close, folds it back and removes it.
 TEST(DamagedStoreReset, ADeclinedProgramCheckpointsAgainOnceAnotherProgramResetTheFile)
 {
-    // SQLite's automatic checkpoint comes once the -wal holds 1000 pages; the receipts write several times as many.
+    // SQLite's automatic checkpoint comes once the -wal holds 1000 pages; the receipts write about two and a half times
+    // as many, and one receipt's call a few pages.
     constexpr qint64 AutocheckpointPages = 1000;
-    constexpr int Receipts = 400;
+    constexpr qint64 PagesOfOneCall = 100;
+    constexpr int Receipts = 600;
     EmulatorFixture fixture;
     const QString path = fixture.databasePath();
     auto device = fixture.createRegister();
@@ -916,7 +918,7 @@ TEST(DamagedStoreReset, ADeclinedProgramCheckpointsAgainOnceAnotherProgramResetT
     EXPECT_EQ(sellOneReceipt(*driver, rub(3)), ResultCodes::RegisterReset);
     EXPECT_EQ(driver->get_ResultCodeDescription(), resetByAnotherProgram(path));
     const qint64 pageSize = numberOnFile(path, QStringLiteral("PRAGMA page_size"));
-    const qint64 walBound = 32 + 2 * AutocheckpointPages * (24 + pageSize);
+    const qint64 walBound = 32 + (AutocheckpointPages + PagesOfOneCall) * (24 + pageSize);
     qint64 largestWal = 0;
     for (int receipt = 0; receipt < Receipts; ++receipt) {
         ASSERT_EQ(sellOneReceipt(*driver, rub(1 + receipt % 50)), 0) << driver->get_ResultCodeDescription().toStdString();
