@@ -985,7 +985,11 @@ std::shared_ptr<EmulatedRegister> EmulatedRegister::create(EmulatorOptions optio
         return device;
     }
     QRandomGenerator random = options.seed ? QRandomGenerator(*options.seed) : QRandomGenerator::securelySeeded();
-    DamagedStore::resetInPlace(path, *keptName, {damage->file, damage->resetId}, random);
+    const DamagedStore::ResetResult reset =
+        DamagedStore::resetInPlace(path, *keptName, {damage->file, damage->resetId}, random);
+    // Another program reset the file while the user was asked: the damage met is gone with it, noted or not.
+    if (reset.outcome == DamagedStore::ResetOutcome::AlreadyReset && hold->guard())
+        hold->guard()->forgetDamage();
     return std::make_shared<EmulatedRegister>(options);
 }
 

@@ -62,9 +62,16 @@ struct sqlite3;
 // device and inode of the descriptor this class holds, never by whatever the name leads to now, then holds the
 // message; it is read only when it is a small regular file. A start that finds it reads the register (its state, the
 // first document waiting for the OFD, SQLite's quick check) and asks only if the damage is still there, else it drops
-// the note. A reset drops it too, and a program that met the damage writes again once the note is gone: the reset
-// stamped every part of the file with a revision beyond any a program knew, so the next call reloads them all. A reset
-// asked for once another program has reset the file (its revision record carries the id of each reset) writes nothing.
+// the note. A reset drops it too. A reset asked for once another program has reset the file (its revision record
+// carries the id of each reset) writes nothing.
+//
+// The end of damage. The damage a program met ends for it once the file it met it in was reset (the reset id changed)
+// or reads whole again (a backup restored over it), whether or not a note was written: its next call finds that out,
+// is not done and says so (ResultCodes::RegisterReset), and the program works again as before the damage: commits go
+// through, and each connection that held back the -wal checkpoints again, set back by its own thread at its next write
+// or at its close (SQLite's settings of a connection are not changed under another thread). A program drops only the
+// note of the damage it met. Every program, damaged or not, learns of a reset at its first call that reads the stored
+// device after it: the reset id rides on the revision every such call reads.
 //
 // Releases. Programs of different releases must not use one register at once: an earlier release drops its locks when
 // it closes a descriptor of the file, so the last program of this one may fold back and delete the journal while the
