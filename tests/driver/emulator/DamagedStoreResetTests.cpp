@@ -975,3 +975,46 @@ TEST(DamagedStoreReset, AStartThatCannotReadTheStampedFileNotesTheDamage)
     expectOnlyWhatIsTrue(declined.asked().first());
     EXPECT_TRUE(QFileInfo(noteOf(path)).isFile());
 }
+
+// B meets damage and declines; then another program writes the damaged record back as it was (as a backup restored
+// would), without a reset. B's next call finds the file whole: it is not done and says so, B's note of the damage
+// goes, and the call after it works on the register as the file holds it.
+TEST(DamagedStoreReset, TheDamageEndsOnceTheFileReadsWholeAgain)
+{
+    EmulatorFixture fixture;
+    const QString path = fixture.databasePath();
+    auto device = fixture.createRegister();
+    TZelfa driver(device);
+    ASSERT_EQ(registerFiscalStorage(driver), 0);
+    ASSERT_EQ(driver.OpenSession(), 0);
+    QString shift;
+    onOwnConnection(path, [&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral("SELECT json FROM device_state WHERE part = 'shift'")) && query.next());
+        shift = query.value(0).toString();
+    });
+    damageRecordForEveryProgram(path, "shift");
+    {
+        const AnsweredQuestion declined(always(false));
+        EXPECT_THROW(driver.GetECRStatus(), EDispatchError);
+        ASSERT_EQ(declined.asked().size(), 1);
+    }
+    ASSERT_TRUE(QFileInfo::exists(noteOf(path)));
+    onOwnConnection(path, [&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.prepare(QStringLiteral("UPDATE device_state SET json = ? WHERE part = 'shift'")));
+        query.addBindValue(shift);
+        ASSERT_TRUE(query.exec());
+    });
+
+    const AnsweredQuestion unexpected([](const QString &message) {
+        ADD_FAILURE() << "asked: " << message.toStdString();
+        return false;
+    });
+    EXPECT_EQ(sellOneReceipt(driver, rub(3)), ResultCodes::RegisterReset);
+    EXPECT_TRUE(driver.get_ResultCodeDescription().contains(QStringLiteral("больше не повреждён")))
+        << driver.get_ResultCodeDescription().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(noteOf(path)));
+    EXPECT_EQ(sellOneReceipt(driver, rub(4)), 0) << driver.get_ResultCodeDescription().toStdString();
+    EXPECT_EQ(numberOnFile(path, QStringLiteral("SELECT count(*) FROM fn_documents WHERE type = 3")), 1);
+}
