@@ -34,6 +34,14 @@ LegacyFiscalMemory newLegacyMemory(const ModelProfile &profile)
 
 } // namespace
 
+ERegisterReplaced ERegisterReplaced::resetByAnotherProgram(const QString &path)
+{
+    return ERegisterReplaced(QCoreApplication::translate("EmulatorStore", "Другая программа сбросила эмулятор ККТ в "
+                                                                          "файле «%1» в заводское состояние; команда не "
+                                                                          "выполнена.")
+                                 .arg(path));
+}
+
 DeviceModel::DeviceModel(EmulatorDatabase &database, const ModelProfile &profile, QRandomGenerator &random)
     : tables(profile), printBuffer(database), FDatabase(database), FRandom(random), FProfile(profile),
       FFnTable(profile.parameters.value(TableModelParameter::FiscalStorage).value.toInt()),
@@ -190,27 +198,24 @@ void DeviceModel::createTables(QSqlDatabase &db)
     Registers::createSchema(db);
 }
 
-std::optional<qint64> DeviceModel::readRevision() const
+std::optional<qint64> DeviceModel::readRevision(bool readResetId, std::optional<QString> &resetId) const
 {
-    SqlStatement &query = FDatabase.statement(QStringLiteral("SELECT version FROM device_state WHERE part = 'revision'"));
+    // The reset id rides on the revision's row, so that a call reads no more than the revision it always reads.
+    SqlStatement &query =
+        FDatabase.statement(QStringLiteral("SELECT version, json FROM device_state WHERE part = 'revision'"));
     std::optional<qint64> revision;
+    resetId = QString(); // no row: never reset
     forEachRow(query, [&](const SqlStatement &row) {
         const QString text = row.text(0);
         revision = ReadInteger(text, 0, std::numeric_limits<qint64>::max());
+        if (readResetId || !revision || *revision != FKnownRevision)
+            resetId = row.isNull(1) ? QString() : row.text(1);
         if (!revision)
             throw StoredRecord::unreadable(
                 FDatabase.path(), RevisionPart,
                 QCoreApplication::translate("EmulatorStore", "версия %1 не является неотрицательным целым числом").arg(text));
     });
     return revision;
-}
-
-QString DeviceModel::readResetId() const
-{
-    SqlStatement &query = FDatabase.statement(QStringLiteral("SELECT json FROM device_state WHERE part = 'revision'"));
-    QString id;
-    forEachRow(query, [&](const SqlStatement &row) { id = row.isNull(0) ? QString() : row.text(0); });
-    return id;
 }
 
 void DeviceModel::loadPart(const NamedPart &part, const QByteArray &json, QSqlDatabase &db)
@@ -228,13 +233,27 @@ void DeviceModel::loadPart(const NamedPart &part, const QByteArray &json, QSqlDa
 
 void DeviceModel::refresh(QSqlDatabase &db, bool reloadChanged)
 {
-    const std::optional<qint64> storedRevision = readRevision();
+    std::optional<QString> resetId;
+    std::optional<qint64> storedRevision;
+    try {
+        storedRevision = readRevision(reloadChanged || !FResetId, resetId);
+    } catch (const EStoredRecordError &) {
+        // A model that knew no reset id keeps the one of the state it met damage in.
+        if (!FResetId)
+            FResetId = resetId;
+        throw;
+    }
     const qint64 revision = storedRevision.value_or(0);
     if (revision == FKnownRevision && !reloadChanged)
         return;
-    // A reset writes a new revision with its id: the id is read again only with a revision not known.
-    FResetId.reset();
-    FResetId = readResetId();
+    // A reset writes a new revision with its id: another id than the one this model read means that the register it
+    // holds is gone from the file. The next read takes the whole file as it is now.
+    if (FResetId && resetId && *resetId != *FResetId) {
+        FResetId = resetId;
+        FKnownRevision = -2;
+        throw ERegisterReplaced::resetByAnotherProgram(FDatabase.path());
+    }
+    FResetId = resetId;
     const bool first = FKnownRevision < 0;
     if (first)
         FFileLayout = FDatabase.layout();
@@ -462,12 +481,39 @@ void DeviceModel::eraseRows(QSqlDatabase &db)
 
 void DeviceModel::resetToFactory()
 {
-    operation([this] {
+    QString resetId;
+    operation([&] {
         QSqlDatabase db = FDatabase.connection();
         eraseRows(db);
         applyFactoryState();
+        // The revision this write stamps: past every id a reset wrote before.
+        resetId = QStringLiteral("{\"reset\":%1}").arg(FKnownRevision + 1);
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("UPDATE device_state SET json = ? WHERE part = 'revision'"));
+        query.addBindValue(resetId);
+        ensure(query.exec(), query);
         return 0;
     });
+    FResetId = resetId;
+}
+
+void DeviceModel::reread(const std::function<void()> &check)
+{
+    for (const NamedPart &part : FParts)
+        part.part->markSaved();
+    FKnownRevision = -2;
+    FKnownFile.reset();
+    QSqlDatabase db = FDatabase.connection();
+    FDatabase.beginRead();
+    const QScopedValueRollback inTransaction(FInTransaction, true);
+    try {
+        refresh(db, false);
+        check();
+    } catch (...) {
+        FDatabase.rollback();
+        throw;
+    }
+    FDatabase.rollback();
 }
 
 void DeviceModel::applyFactoryState()

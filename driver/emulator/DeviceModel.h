@@ -29,6 +29,16 @@
 
 struct ModelProfile;
 
+// The register's file was reset by another program since this model last read it: what the model held is gone from
+// the file, and the call that found it out is not done. The model reads the file afresh at its next call.
+class ERegisterReplaced final : public Exception
+{
+public:
+    using Exception::Exception;
+    // Another program reset the register in the file at path.
+    static ERegisterReplaced resetByAnotherProgram(const QString &path);
+};
+
 // The whole device behind the emulated register, kept in an SQLite file that several programs share.
 //
 // Each call that writes is one write transaction (BEGIN IMMEDIATE, so writers in all processes take turns):
@@ -80,9 +90,14 @@ public:
     // one it also writes what the file lacks at once (its tables, the records added since, a new device in an empty
     // file). Throws EStoredRecordError when a stored record cannot be read, having written nothing to an unclaimed file.
     void load();
-    // The id of the file's last reset (DamagedStore) as the last state read carried it: empty for a file never
-    // reset, none when the revision record could not be read.
+    // The id of the file's last reset (DamagedStore, or resetToFactory) as the last state read carried it: empty for a
+    // file never reset, none when the revision record could not be read. It rides on the revision every call reads: a
+    // call that finds another id than the one it knew throws ERegisterReplaced.
     const std::optional<QString> &resetId() const { return FResetId; }
+    // Drops what the model holds and reads the whole stored device again in one read transaction, as a start does,
+    // then runs check in it: for a register whose file was found damaged, to see whether it still is. Throws
+    // EStoredRecordError while it is, ERegisterReplaced when the file was reset since.
+    void reread(const std::function<void()> &check);
     // The tables createTables makes in a new file, by name; and made in memory, with the statements that make them.
     static constexpr std::array<const char *, 13> LayoutTables{
         "archive_reading", "device_state",          "dump_area",            "fn_documents", "notifications",
@@ -110,7 +125,8 @@ public:
     void save();
     // True while an operation or a read runs its work.
     bool inTransaction() const { return FInTransaction; }
-    // A new register: closed shift, unregistered fiscal storage, empty registers, tape and archive.
+    // A new register: closed shift, unregistered fiscal storage, empty registers, tape and archive. The file gets a
+    // reset id of its own, so that every other program learns of the reset at its next call.
     void resetToFactory();
     // Fits a new fiscal storage in place of one whose archive is closed, and writes it; false when the
     // storage in place is not closed (a register takes out only a closed storage).
@@ -129,10 +145,10 @@ private:
     static void readAsThisLayout(QSqlDatabase &db);
     void readUnclaimed();
     static void eraseRows(QSqlDatabase &db);
-    // The revision counter; none when the file has no revision row.
-    std::optional<qint64> readRevision() const;
-    // The id of the file's last reset (DamagedStore), empty for a file never reset.
-    QString readResetId() const;
+    // The revision counter, none when the file has no revision row; and the id of the file's last reset (empty for a
+    // file never reset), read from the row only when the revision is not the one known or readResetId. The id is read
+    // before the counter is checked: damage in the counter leaves it known.
+    std::optional<qint64> readRevision(bool readResetId, std::optional<QString> &resetId) const;
     // Reads the parts another connection wrote since the last known revision, and with reloadChanged
     // also those changed in memory (after a rollback).
     void refresh(QSqlDatabase &db, bool reloadChanged);

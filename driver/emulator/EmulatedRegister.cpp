@@ -119,6 +119,27 @@ bool onUserInterfaceThread()
     return app && QThread::currentThread() == app->thread();
 }
 
+QString ofdStopped(bool pointToSettings)
+{
+    return pointToSettings ? QCoreApplication::translate("EmulatorStore",
+                                                         "Эмулятор ККТ не может передать его в ОФД и не выполняет "
+                                                         "команды; сбросить эмулятор к заводскому состоянию можно в "
+                                                         "его настройках.")
+                           : QCoreApplication::translate("EmulatorStore",
+                                                         "Эмулятор ККТ не может передать его в ОФД и не выполняет "
+                                                         "команды.");
+}
+
+// The damage as the question shows it: the question offers the reset itself, so the words that send the user to the
+// settings for it go.
+QString withoutPointerToSettings(QString damage)
+{
+    damage.replace(QCoreApplication::translate("EmulatorStore", "Файл не изменён; сбросить эмулятор к заводскому "
+                                                                "состоянию можно в его настройках."),
+                   QCoreApplication::translate("EmulatorStore", "Файл не изменён."));
+    return damage.replace(ofdStopped(true), ofdStopped(false));
+}
+
 // The installed damaged-state question, asked where it can be: the name the file's copy is kept under when the user
 // agrees, none otherwise.
 std::optional<QString> askToReset(const QString &path, const QString &damage)
@@ -132,7 +153,7 @@ std::optional<QString> askToReset(const QString &path, const QString &damage)
                                                      "которые удастся из него прочитать; программы, которые с ним "
                                                      "работают, продолжат уже с новым состоянием.")
                              .arg(keptName);
-    if (!damagedStateQuestion()(damage + QStringLiteral("\n\n") + kept))
+    if (!damagedStateQuestion()(withoutPointerToSettings(damage) + QStringLiteral("\n\n") + kept))
         return std::nullopt;
     return keptName;
 }
@@ -356,9 +377,14 @@ std::optional<QString> EmulatedRegister::resetDamagedStore(const QString &keptNa
     // The register goes on with its store until the file is reset; then it takes a new store on the same file.
     const DamagedStore::ResetResult reset =
         DamagedStore::resetInPlace(path, keptName, {damage.file, damage.resetId}, FRandom);
-    openStore(path);
-    if (reset.outcome == DamagedStore::ResetOutcome::AlreadyReset)
+    if (reset.outcome == DamagedStore::ResetOutcome::AlreadyReset) {
+        // The damage this program met is gone with the file it was in; a note in place now is of newer damage.
+        if (StoreFileLocks *guard = database().fileGuard())
+            guard->forgetDamage();
+        openStore(path);
         return std::nullopt;
+    }
+    openStore(path);
     return reset.keptCopy;
 }
 
@@ -540,8 +566,9 @@ int EmulatedRegister::acknowledgeOfdDocuments(int count)
 std::optional<QString> EmulatedRegister::resetToFactory()
 {
     std::lock_guard lock(FMutex);
+    StoreFileLocks *guard = database().fileGuard();
     std::optional<StoreFileLocks::Damage> damage;
-    if (StoreFileLocks *guard = database().fileGuard())
+    if (guard)
         damage = guard->damage();
     if (!damage && !damageNoted()) {
         try {
@@ -552,11 +579,16 @@ std::optional<QString> EmulatedRegister::resetToFactory()
         }
     }
     database().refuseIfMoved();
-    const std::optional<QString> kept =
-        resetDamagedStore(DamagedStore::keptName(database().path()), damage ? *damage : StoreFileLocks::Damage{});
-    // Another program reset the file since: the register as the user asked for it is a new one all the same.
+    // Damage another program noted and this one has not met: the file as this program last read it.
+    if (!damage)
+        damage = StoreFileLocks::Damage{{}, model().resetId(), {}, guard ? guard->identity() : StoreFileIdentity{}};
+    const std::optional<QString> kept = resetDamagedStore(DamagedStore::keptName(database().path()), *damage);
+    // Another program reset the file since the user asked: its new register stays as it is.
     if (!kept)
-        model().resetToFactory();
+        throw Exception(QCoreApplication::translate("EmulatorStore",
+                                                    "Другая программа уже сбросила эмулятор ККТ в файле «%1» в "
+                                                    "заводское состояние; файл не изменён.")
+                            .arg(database().path()));
     return kept;
 }
 
@@ -678,11 +710,7 @@ bool EmulatedRegister::ofdExchangeDue() const
         throw;
     } catch (const EStoredRecordError &e) {
         // Every call asks the OFD link first: while this document cannot be read, none goes on.
-        throw EStoredRecordError(e.message() + QLatin1Char(' ')
-                                 + QCoreApplication::translate("EmulatorStore",
-                                                               "Эмулятор ККТ не может передать его в ОФД и не "
-                                                               "выполняет команды; сбросить эмулятор к заводскому "
-                                                               "состоянию можно в его настройках."));
+        throw EStoredRecordError(e.message() + QLatin1Char(' ') + ofdStopped(true));
     }
     return queued && queued->secsTo(now()) >= OfdSendDelaySeconds;
 }
@@ -750,6 +778,13 @@ int32_t EmulatedRegister::run(ZelfaOperation operation)
                 // Nothing of the call was kept: the stored state it needed stays as an earlier release left it.
                 result = ResultCodes::WrongOperation;
                 description = e.message();
+            } catch (const ERegisterReplaced &e) {
+                // Another program reset the register, or the file is whole again: the call was not done, and damage
+                // this program met in the file before is gone with it.
+                if (const StoreFileLocks *guard = database().fileGuard(); guard && guard->damage())
+                    endDamage(*guard->damage());
+                result = ResultCodes::RegisterReset;
+                description = e.message();
             } catch (const std::exception &e) {
                 const EDispatchError failure(DispatchResult::Fail, QString::fromUtf8(e.what()));
                 recordFailedCall(FProps, context, failure);
@@ -801,16 +836,50 @@ int32_t EmulatedRegister::runHandler(ZelfaOperation operation, const OperationHa
 
 void EmulatedRegister::meetDamage(const EStoredRecordError &damage)
 {
+    const StoreFileLocks *guard = database().fileGuard();
+    const bool metBefore = guard && guard->damage();
     const StoreFileLocks::Damage noted = FStore->noteDamage(damage.message());
     // A file moved or replaced under the register: whatever has its name now is not the one to reset.
     database().refuseIfMoved();
-    // The store is replaced in the reset: never under a transaction of an enclosing call.
-    std::optional<QString> keptName;
-    if (!model().inTransaction())
-        keptName = askToReset(database().path(), noted.text());
+    // The store is replaced in the reset, and the model read again to look for the damage: never under a transaction of
+    // an enclosing call.
+    if (model().inTransaction())
+        throwDamage(damage, noted.text());
+    if (metBefore)
+        throwIfDamageGone(noted);
+    const std::optional<QString> keptName = askToReset(database().path(), noted.text());
     if (!keptName)
         throwDamage(damage, noted.text());
-    resetDamagedStore(*keptName, noted);
+    if (!resetDamagedStore(*keptName, noted))
+        throw ERegisterReplaced::resetByAnotherProgram(database().path());
+}
+
+void EmulatedRegister::throwIfDamageGone(const StoreFileLocks::Damage &met)
+{
+    try {
+        model().reread([this] { readWhatCallsNeed(); });
+    } catch (const ERegisterReplaced &) {
+        endDamage(met);
+        throw;
+    } catch (const EStoredRecordError &) {
+        return;
+    }
+    endDamage(met);
+    throw ERegisterReplaced(QCoreApplication::translate("EmulatorStore",
+                                                        "Файл эмулятора ККТ «%1» больше не повреждён: другая программа "
+                                                        "сбросила или заменила его. Команда не выполнена.")
+                                .arg(database().path()));
+}
+
+void EmulatedRegister::endDamage(const StoreFileLocks::Damage &met)
+{
+    StoreFileLocks *guard = database().fileGuard();
+    if (!guard)
+        return;
+    // Only the note of the damage this program met: one with other words tells of newer damage, met by another program.
+    if (const std::optional<DamageNote::Note> note = guard->note(); note && note->message == met.message)
+        DamageNote::drop(guard->fileName(), guard->identity());
+    guard->forgetDamage();
 }
 
 QVariant EmulatedRegister::InvokeWithArgument(DispId operation, const QVariant &)
@@ -916,8 +985,28 @@ std::shared_ptr<EmulatedRegister> EmulatedRegister::create(EmulatorOptions optio
         return device;
     }
     QRandomGenerator random = options.seed ? QRandomGenerator(*options.seed) : QRandomGenerator::securelySeeded();
-    DamagedStore::resetInPlace(path, *keptName, {damage->file, damage->resetId}, random);
+    const DamagedStore::ResetResult reset =
+        DamagedStore::resetInPlace(path, *keptName, {damage->file, damage->resetId}, random);
+    // Another program reset the file while the user was asked: the damage met is gone with it, noted or not.
+    if (reset.outcome == DamagedStore::ResetOutcome::AlreadyReset && hold->guard())
+        hold->guard()->forgetDamage();
     return std::make_shared<EmulatedRegister>(options);
+}
+
+void EmulatedRegister::readWhatCallsNeed()
+{
+    const FiscalStorage &fiscal = model().fiscal;
+    if (fiscal.unsentCount() > 0)
+        (void)fiscal.documentDate(database(), fiscal.firstUnsentDocument());
+    QStringList problems;
+    SqlStatement &check = database().statement(QStringLiteral("PRAGMA quick_check"));
+    while (check.next()) {
+        const QString problem = check.text(0);
+        if (problem != QLatin1String("ok"))
+            problems << problem;
+    }
+    if (!problems.isEmpty())
+        throw StoredRecord::unreadableFile(database().path(), problems.join(QStringLiteral("; ")));
 }
 
 void EmulatedRegister::checkNotedDamage()
@@ -926,20 +1015,7 @@ void EmulatedRegister::checkNotedDamage()
     if (!guard || !guard->note())
         return;
     try {
-        readStored([this] {
-            const FiscalStorage &fiscal = model().fiscal;
-            if (fiscal.unsentCount() > 0)
-                (void)fiscal.documentDate(database(), fiscal.firstUnsentDocument());
-            QStringList problems;
-            SqlStatement &check = database().statement(QStringLiteral("PRAGMA quick_check"));
-            while (check.next()) {
-                const QString problem = check.text(0);
-                if (problem != QLatin1String("ok"))
-                    problems << problem;
-            }
-            if (!problems.isEmpty())
-                throw StoredRecord::unreadableFile(database().path(), problems.join(QStringLiteral("; ")));
-        });
+        readStored([this] { readWhatCallsNeed(); });
     } catch (const EStoredRecordError &e) {
         FStore->noteDamage(e.message());
         throw;

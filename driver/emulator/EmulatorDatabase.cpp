@@ -649,7 +649,7 @@ void EmulatorDatabase::refuseWrite(OpenConnection &open) const
     if (hasMoved(open.handle))
         throw movedFile(FPath);
     if (open.locks)
-        open.locks->refuseWriteAfterDamage();
+        open.locks->refuseWriteAfterDamage(open.handle);
 }
 
 void EmulatorDatabase::refuseIfMoved() const

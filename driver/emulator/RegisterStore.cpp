@@ -3,8 +3,27 @@
 #include "driver/emulator/ModelProfile.h"
 #include "driver/emulator/StoredRecord.h"
 
+namespace {
+
+std::unique_ptr<EmulatorDatabase> openDatabase(const QString &path)
+{
+    try {
+        return std::make_unique<EmulatorDatabase>(path);
+    } catch (const EStoredFileError &e) {
+        // Only a file that carries the register's stamp is found damaged as it opens: other programs of this release
+        // may have it open, and the note keeps them from folding it back. The process remembers it while the caller
+        // holds the file's guard.
+        const StoreFileHold hold(path);
+        if (hold.guard())
+            hold.guard()->noteDamage(nullptr, e.message(), std::nullopt);
+        throw;
+    }
+}
+
+} // namespace
+
 RegisterStore::RegisterStore(const QString &path, QRandomGenerator &random)
-    : FDatabase(std::make_unique<EmulatorDatabase>(path))
+    : FDatabase(openDatabase(path))
 {
     try {
         FPortHolder = std::make_unique<PortLocks::Holder>(*FDatabase);

@@ -17,8 +17,8 @@ struct ModelProfile;
 class RegisterStore final
 {
 public:
-    // Opens the file at path and reads the device. Damage met on the way (EStoredRecordError) is noted for this process
-    // and the other programs (StoreFileLocks.h) before it is thrown on.
+    // Opens the file at path and reads the device. Damage met on the way (EStoredRecordError), a stamped file SQLite
+    // cannot read included, is noted for this process and the other programs (StoreFileLocks.h) before it is thrown on.
     RegisterStore(const QString &path, QRandomGenerator &random);
     ~RegisterStore();
     RegisterStore(const RegisterStore &) = delete;

@@ -24,6 +24,8 @@ constexpr off_t PendingByte = 0x40000000;
 constexpr off_t SharedFirst = PendingByte + 2;
 constexpr off_t SharedSize = 510;
 constexpr off_t SharedMemoryInUse = 120 + 8;
+// SQLite's own threshold of an automatic checkpoint, in pages of the -wal.
+constexpr int DefaultAutocheckpointPages = 1000;
 
 // Never blocks: a FIFO put in the file's place is not waited on.
 int openForReading(const QString &file)
@@ -145,6 +147,10 @@ void StoreFileLocks::leave(sqlite3 *connection, const std::function<void()> &clo
         const std::lock_guard lock(files.mutex);
         if (connection && (FDamage || (FUsers == 1 && DamageNote::read(FDatabaseFile, FId))))
             sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        else if (connection)
+            restoreAfterDamage(connection);
+        if (FHoldingBack.erase(connection) && FHoldingBack.empty())
+            FRestorePending = false;
         if (FUsers == 1 && FHeld)
             unlock();
         closeConnection();
@@ -183,11 +189,12 @@ QString StoreFileLocks::Damage::text() const
 StoreFileLocks::Damage StoreFileLocks::noteDamage(sqlite3 *connection, const QString &message,
                                                   const std::optional<QString> &resetId, bool writeNote)
 {
+    const std::lock_guard lock(registry().mutex);
     if (connection) {
         sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_wal_autocheckpoint(connection, 0);
+        FHoldingBack.insert(connection);
     }
-    const std::lock_guard lock(registry().mutex);
     if (!FDamage)
         FDamage = Damage{message, resetId, {}, FId};
     FDamageMet = true;
@@ -205,26 +212,40 @@ std::optional<StoreFileLocks::Damage> StoreFileLocks::damage() const
     return FDamage;
 }
 
-void StoreFileLocks::refuseWriteAfterDamage()
+void StoreFileLocks::refuseWriteAfterDamage(sqlite3 *connection)
 {
-    if (!FDamageMet.load())
+    if (!FDamageMet.load() && !FRestorePending.load())
         return;
     const std::lock_guard lock(registry().mutex);
-    if (!FDamage)
+    if (FDamage && !FDamage->noteFile.isEmpty() && !DamageNote::read(FDatabaseFile, FId))
+        endDamage();
+    if (FDamage)
+        throw EStoredFileError(FDamage->text());
+    restoreAfterDamage(connection);
+}
+
+void StoreFileLocks::restoreAfterDamage(sqlite3 *connection)
+{
+    if (FDamage || !FHoldingBack.erase(connection))
         return;
-    if (!FDamage->noteFile.isEmpty() && !DamageNote::read(FDatabaseFile, FId)) {
-        FDamage.reset();
-        FDamageMet = false;
-        return;
-    }
-    throw EStoredFileError(FDamage->text());
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_wal_autocheckpoint(connection, DefaultAutocheckpointPages);
+    FRestorePending = !FHoldingBack.empty();
 }
 
 void StoreFileLocks::forgetDamage()
 {
     const std::lock_guard lock(registry().mutex);
+    endDamage();
+}
+
+void StoreFileLocks::endDamage()
+{
     FDamage.reset();
     FDamageMet = false;
+    // Other threads' connections are set back by their own threads: SQLite's settings of a connection in use are not
+    // changed under it.
+    FRestorePending = !FHoldingBack.empty();
 }
 
 std::optional<DamageNote::Note> StoreFileLocks::note() const

@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <vector>
 #include <sys/types.h>
 
@@ -61,9 +62,16 @@ struct sqlite3;
 // device and inode of the descriptor this class holds, never by whatever the name leads to now, then holds the
 // message; it is read only when it is a small regular file. A start that finds it reads the register (its state, the
 // first document waiting for the OFD, SQLite's quick check) and asks only if the damage is still there, else it drops
-// the note. A reset drops it too, and a program that met the damage writes again once the note is gone: the reset
-// stamped every part of the file with a revision beyond any a program knew, so the next call reloads them all. A reset
-// asked for once another program has reset the file (its revision record carries the id of each reset) writes nothing.
+// the note. A reset drops it too. A reset asked for once another program has reset the file (its revision record
+// carries the id of each reset) writes nothing.
+//
+// The end of damage. The damage a program met ends for it once the file it met it in was reset (the reset id changed)
+// or reads whole again (a backup restored over it), whether or not a note was written: its next call finds that out,
+// is not done and says so (ResultCodes::RegisterReset), and the program works again as before the damage: commits go
+// through, and each connection that held back the -wal checkpoints again, set back by its own thread at its next write
+// or at its close (SQLite's settings of a connection are not changed under another thread). A program drops only the
+// note of the damage it met. Every program, damaged or not, learns of a reset at its first call that reads the stored
+// device after it: the reset id rides on the revision every such call reads.
 //
 // Releases. Programs of different releases must not use one register at once: an earlier release drops its locks when
 // it closes a descriptor of the file, so the last program of this one may fold back and delete the journal while the
@@ -110,10 +118,13 @@ public:
     Damage noteDamage(sqlite3 *connection, const QString &message, const std::optional<QString> &resetId,
                       bool writeNote = true);
     std::optional<Damage> damage() const;
-    // At the start of a write: throws EStoredFileError with the damage met while its note is in place (or none could
-    // be written). A note dropped since (another program reset the file, or a start found it whole) ends it.
-    void refuseWriteAfterDamage();
-    // After a reset of the file: it is whole, and its note is gone.
+    // At the start of a write on the connection: throws EStoredFileError with the damage met while its note is in place
+    // (or none could be written). A note dropped since (another program reset the file, or a start found it whole) ends
+    // it. A connection that met damage since ended is first set back to work as before it (restoreAfterDamage).
+    void refuseWriteAfterDamage(sqlite3 *connection);
+    // The damage met in the file has ended for this process (the file was reset, or reads whole again): commits go
+    // through again, and each connection that met it checkpoints again, set back on its own thread at its next write or
+    // at its close. The note is left to whoever drops it.
     void forgetDamage();
     // The damage note that names this file.
     std::optional<DamageNote::Note> note() const;
@@ -126,6 +137,10 @@ private:
     };
     static Registry &registry();
     static int refuseCommit(void *guard);
+    // Under the registry's mutex: a connection that held back the -wal for damage since ended folds it back again, as
+    // SQLite does by default.
+    void restoreAfterDamage(sqlite3 *connection);
+    void endDamage();
 
     StoreFileLocks(StoreFileIdentity id, int databaseDescriptor, QString databaseFile);
     ~StoreFileLocks();
@@ -145,8 +160,13 @@ private:
     bool FHeld = false;
     bool FWarned = false;
     std::optional<Damage> FDamage;
+    // The connections noteDamage set to hold back the -wal (no automatic checkpoint, none at their close), each set
+    // back by its own thread once the damage has ended.
+    std::set<sqlite3 *> FHoldingBack;
     // Read by the commit hook of every connection, without the mutex.
     std::atomic<bool> FDamageMet{false};
+    // Read at every write without the mutex: the damage ended while a connection still holds back the -wal.
+    std::atomic<bool> FRestorePending{false};
 };
 
 // A user of the process's guard of a file without a connection, for as long as it lives: what the process learnt of the

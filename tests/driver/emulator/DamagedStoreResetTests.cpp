@@ -50,6 +50,13 @@ constexpr const char *AskedReport = "[report] ";
 // The child that starts on the file it names, meets the damage there and, asked nothing, leaves it.
 constexpr const char *StarterDatabaseVariable = "ZELFA_RESET_TEST_STARTER_DATABASE";
 constexpr const char *StarterRefused = "[refused]";
+// The child that resets the register at the file it names, as the mode says: "yes" agrees to reset the damage its
+// start meets, "later" agrees only once "<file>.reset" exists, "settings" resets a register without damage from its
+// settings; then, but for "later", it registers the fiscal storage and opens a shift.
+constexpr const char *ResetterDatabaseVariable = "ZELFA_RESET_TEST_RESETTER_DATABASE";
+constexpr const char *ResetterModeVariable = "ZELFA_RESET_TEST_RESETTER_MODE";
+// Its last line: "[done] <result of the registration>".
+constexpr const char *ResetterDone = "[done] ";
 // Files by which the parent tells the child that it damaged the register and that it has reset it.
 const QString DamagedSignal = QStringLiteral(".damaged");
 const QString ResetSignal = QStringLiteral(".reset");
@@ -261,6 +268,33 @@ TEST(DamagedStoreResetChild, StartsOnTheDamagedFile)
     printLine(StarterRefused);
 }
 
+// Starts on the file the parent names and resets it there, as the mode says (see ResetterModeVariable).
+TEST(DamagedStoreResetChild, ResetsTheRegister)
+{
+    const QString path = qEnvironmentVariable(ResetterDatabaseVariable);
+    if (path.isEmpty())
+        GTEST_SKIP() << "run by the DamagedStoreReset tests of programs that learn of another program's reset";
+    const QString mode = qEnvironmentVariable(ResetterModeVariable);
+    const AnsweredQuestion question([&](const QString &) {
+        printLine(AskedQuestion);
+        if (mode == QLatin1String("later"))
+            waitForFile(path + ResetSignal);
+        return true;
+    });
+    auto device = registerOfChild(path);
+    if (mode == QLatin1String("later")) {
+        printLine(ResetterDone);
+        return;
+    }
+    if (mode == QLatin1String("settings")) {
+        ASSERT_EQ(device->resetToFactory(), std::nullopt);
+    }
+    TZelfa driver(device);
+    const int32_t registered = registerFiscalStorage(driver);
+    ASSERT_EQ(driver.OpenSession(), 0);
+    printLine(ResetterDone + QByteArray::number(registered));
+}
+
 // Program B sells while program A starts on the damaged file and resets it. B's sales after the reset are on the
 // factory register at the path, never in the kept copy, which no program opens: it stays as it was when the reset
 // ended.
@@ -335,7 +369,8 @@ TEST(DamagedStoreReset, AnotherProgramSellingThroughTheResetGoesOnInTheResetFile
 }
 
 // A and B both meet the same damage. A resets the file and opens a receipt on it; B answers afterwards. Agreed, B
-// writes nothing over A's file; declined, B's next call and its next start work on A's file, asking nothing.
+// writes nothing over A's file; declined, B's next call says that another program reset the register, and the calls
+// after it and its next start work on A's file, asking nothing.
 TEST(DamagedStoreReset, AProgramThatMetTheDamageTooGoesOnInTheFileAnotherReset)
 {
     for (const char *answer : {"yes", "no"}) {
@@ -382,8 +417,10 @@ TEST(DamagedStoreReset, AProgramThatMetTheDamageTooGoesOnInTheFileAnotherReset)
         const qsizetype from = at + qsizetype(std::strlen(AskedReport));
         const QList<QByteArray> report = output.mid(from, output.indexOf('\n', from) - from).trimmed().split(' ');
         ASSERT_EQ(report.size(), 4) << output.toStdString();
-        EXPECT_EQ(report[0].toInt(), std::string_view(answer) == "yes" ? ResultCodes::RegisterReset : CallThrew);
-        EXPECT_EQ(report[1].toInt(), 0) << "B's next call works on the file A reset";
+        const bool agreed = std::string_view(answer) == "yes";
+        EXPECT_EQ(report[0].toInt(), agreed ? ResultCodes::RegisterReset : CallThrew);
+        // Declined, B learns of A's reset at its next call, which is not done; agreed, it learnt of it at its answer.
+        EXPECT_EQ(report[1].toInt(), agreed ? 0 : ResultCodes::RegisterReset);
         EXPECT_EQ(report[2].toInt(), 0) << "B's restart asks nothing";
         EXPECT_EQ(report[3].toInt(), 0);
 
@@ -739,4 +776,245 @@ TEST(DamagedStoreReset, AProgramThatNeverMetTheDamageLeavesTheJournalOfAFileItsN
     device.reset();
     EXPECT_EQ(fileBytes(path), before);
     EXPECT_EQ(fileBytes(path + QStringLiteral("-wal")), journalBefore);
+}
+
+namespace {
+
+// Runs the resetting child on the file to its end; its output.
+QByteArray resetInAnotherProgram(const QString &path, const char *mode)
+{
+    QProcess resetter;
+    startChildTest(resetter, "DamagedStoreResetChild.ResetsTheRegister",
+                   {{ResetterDatabaseVariable, path}, {ResetterModeVariable, QString::fromLatin1(mode)}});
+    EXPECT_TRUE(resetter.waitForFinished(60000));
+    const QByteArray output = resetter.readAll();
+    EXPECT_EQ(resetter.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QByteArray(ResetterDone) + '0')) << output.toStdString();
+    return output;
+}
+
+QString resetByAnotherProgram(const QString &path)
+{
+    return QStringLiteral("Другая программа сбросила эмулятор ККТ в файле «%1» в заводское состояние; команда не "
+                          "выполнена.")
+        .arg(path);
+}
+
+// The question offers the reset itself: it does not send the user to the settings for it.
+void expectOnlyWhatIsTrue(const QString &question)
+{
+    EXPECT_FALSE(question.contains(QStringLiteral("можно в его настройках"))) << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("Файл не изменён."))) << question.toStdString();
+}
+
+} // namespace
+
+// A and B both start on a file whose revision record cannot be read, and both are asked. A agrees, registers and sells;
+// B agrees afterwards: it finds the file reset already and writes nothing, so A's receipts stay in the file at the path
+// and A's next sale goes through.
+TEST(DamagedStoreReset, ASecondYesAtTheStartLeavesTheFileAnotherProgramReset)
+{
+    EmulatorFixture fixture;
+    const QString path = fixture.databasePath();
+    {
+        TZelfa setup(fixture.createRegister());
+        ASSERT_EQ(registerFiscalStorage(setup), 0);
+        ASSERT_EQ(setup.OpenSession(), 0);
+        ASSERT_EQ(sellOneReceipt(setup, rub(5)), 0);
+    }
+    execOnFile(path, {QStringLiteral("UPDATE device_state SET version = 'x' WHERE part = 'revision'")});
+    QProcess other;
+    startChildTest(other, "DamagedStoreResetChild.ResetsTheRegister",
+                   {{ResetterDatabaseVariable, path}, {ResetterModeVariable, QStringLiteral("later")}});
+    QByteArray output;
+    ASSERT_TRUE(readUntil(other, output, [](const QByteArray &text) { return text.contains(AskedQuestion); }))
+        << output.toStdString();
+
+    std::shared_ptr<EmulatedRegister> first;
+    {
+        const AnsweredQuestion agreed(always(true));
+        ASSERT_NO_THROW(first = EmulatedRegister::create(fixture.options()));
+        ASSERT_EQ(agreed.asked().size(), 1);
+        expectOnlyWhatIsTrue(agreed.asked().first());
+    }
+    TZelfa driver(first);
+    ASSERT_EQ(registerFiscalStorage(driver), 0);
+    ASSERT_EQ(driver.OpenSession(), 0);
+    for (int receipt = 3; receipt <= 8; ++receipt)
+        ASSERT_EQ(sellOneReceipt(driver, rub(receipt)), 0) << driver.get_ResultCodeDescription().toStdString();
+    QFile(path + ResetSignal).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(other.waitForFinished(60000));
+    output += other.readAll();
+    ASSERT_EQ(other.exitCode(), 0) << output.toStdString();
+
+    const QStringList kept = copiesKept(path);
+    EXPECT_EQ(kept.size() - kept.filter(QStringLiteral("-wal")).size(), 1) << "one copy, of A's reset: "
+                                                                            << kept.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(sellOneReceipt(driver, rub(9)), 0) << driver.get_ResultCodeDescription().toStdString();
+    EXPECT_EQ(numberOnFile(path, QStringLiteral("SELECT count(*) FROM fn_documents WHERE type = 3")), 7);
+}
+
+// B has a receipt open with one line when A resets the register and registers its new storage, from a start that met
+// damage or from the settings of a register without any. B's next sale is not done and says so; its next receipt is a
+// new one on the new register, with only its own line.
+TEST(DamagedStoreReset, AProgramWithAReceiptOpenLearnsOfAnotherProgramsResetAtItsNextCall)
+{
+    for (const char *mode : {"yes", "settings"}) {
+        SCOPED_TRACE(mode);
+        EmulatorFixture fixture;
+        const QString path = fixture.databasePath();
+        auto device = fixture.createRegister();
+        TZelfa driver(device);
+        ASSERT_EQ(registerFiscalStorage(driver), 0);
+        ASSERT_EQ(driver.OpenSession(), 0);
+        driver.put_StringForPrinting(QStringLiteral("Первый"));
+        driver.put_Price(rub(5));
+        driver.put_Quantity(1);
+        driver.put_Department(1);
+        driver.put_Tax1(1);
+        ASSERT_EQ(driver.Sale(), 0);
+        const QString oldSerial = storageSerial(driver);
+        if (std::string_view(mode) == "yes") {
+            // Damage B, which has read the whole state, does not read again, and A's start reads.
+            execOnFile(path, {QStringLiteral("UPDATE device_state SET json = '{\"broken\": tru' WHERE part = 'wares'")});
+        }
+        resetInAnotherProgram(path, mode);
+
+        driver.put_Price(rub(7));
+        EXPECT_EQ(driver.Sale(), ResultCodes::RegisterReset);
+        EXPECT_EQ(driver.get_ResultCodeDescription(), resetByAnotherProgram(path));
+        EXPECT_EQ(numberOnFile(path, QStringLiteral("SELECT count(*) FROM fn_documents WHERE type = 3")), 0);
+        EXPECT_NE(storageSerial(driver), oldSerial);
+        EXPECT_EQ(sellOneReceipt(driver, rub(9)), 0) << driver.get_ResultCodeDescription().toStdString();
+        EXPECT_EQ(numberOnFile(path, QStringLiteral("SELECT count(*) FROM fn_documents WHERE type = 3")), 1);
+    }
+}
+
+// B meets damage and declines; A resets the file. B's next call says that another program reset the register, and from
+// then on B works as before the damage: its -wal is folded back as SQLite's automatic checkpoints do, not grown by every
+// receipt, and B, the last program to close, folds it back and removes it.
+TEST(DamagedStoreReset, ADeclinedProgramCheckpointsAgainOnceAnotherProgramResetTheFile)
+{
+    // SQLite's automatic checkpoint comes once the -wal holds 1000 pages; the receipts write about two and a half times
+    // as many, and one receipt's call a few pages.
+    constexpr qint64 AutocheckpointPages = 1000;
+    constexpr qint64 PagesOfOneCall = 100;
+    constexpr int Receipts = 600;
+    EmulatorFixture fixture;
+    const QString path = fixture.databasePath();
+    auto device = fixture.createRegister();
+    auto driver = std::make_unique<TZelfa>(device);
+    ASSERT_EQ(registerFiscalStorage(*driver), 0);
+    ASSERT_EQ(driver->OpenSession(), 0);
+    damageRecordForEveryProgram(path, "shift");
+    {
+        const AnsweredQuestion declined(always(false));
+        EXPECT_THROW(driver->GetECRStatus(), EDispatchError);
+        ASSERT_EQ(declined.asked().size(), 1);
+        expectOnlyWhatIsTrue(declined.asked().first());
+    }
+    resetInAnotherProgram(path, "yes");
+
+    EXPECT_EQ(sellOneReceipt(*driver, rub(3)), ResultCodes::RegisterReset);
+    EXPECT_EQ(driver->get_ResultCodeDescription(), resetByAnotherProgram(path));
+    const qint64 pageSize = numberOnFile(path, QStringLiteral("PRAGMA page_size"));
+    const qint64 walBound = 32 + (AutocheckpointPages + PagesOfOneCall) * (24 + pageSize);
+    qint64 largestWal = 0;
+    for (int receipt = 0; receipt < Receipts; ++receipt) {
+        ASSERT_EQ(sellOneReceipt(*driver, rub(1 + receipt % 50)), 0) << driver->get_ResultCodeDescription().toStdString();
+        largestWal = std::max(largestWal, QFileInfo(path + QStringLiteral("-wal")).size());
+    }
+    EXPECT_LE(largestWal, walBound);
+    driver.reset();
+    device.reset();
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-wal")));
+}
+
+// B meets damage where no note can be written beside the file (a folder stands in its place), and declines. Once the
+// note's place is free, A starts, meets the damage and resets it. B is not asked about the old damage again: its next
+// call says that another program reset the register, and the call after it works on A's register.
+TEST(DamagedStoreReset, WithoutANoteTheDamageEndsOnceAnotherProgramResetTheFile)
+{
+    EmulatorFixture fixture;
+    const QString path = fixture.databasePath();
+    auto device = fixture.createRegister();
+    TZelfa driver(device);
+    ASSERT_EQ(registerFiscalStorage(driver), 0);
+    ASSERT_EQ(driver.OpenSession(), 0);
+    ASSERT_TRUE(QDir().mkdir(noteOf(path)));
+    damageRecordForEveryProgram(path, "shift");
+    {
+        const AnsweredQuestion declined(always(false));
+        EXPECT_THROW(driver.GetECRStatus(), EDispatchError);
+        ASSERT_EQ(declined.asked().size(), 1);
+    }
+    ASSERT_TRUE(QDir().rmdir(noteOf(path)));
+    resetInAnotherProgram(path, "yes");
+
+    const AnsweredQuestion unexpected([](const QString &message) {
+        ADD_FAILURE() << "asked: " << message.toStdString();
+        return false;
+    });
+    EXPECT_EQ(sellOneReceipt(driver, rub(3)), ResultCodes::RegisterReset);
+    EXPECT_EQ(driver.get_ResultCodeDescription(), resetByAnotherProgram(path));
+    EXPECT_EQ(sellOneReceipt(driver, rub(4)), 0) << driver.get_ResultCodeDescription().toStdString();
+    EXPECT_EQ(numberOnFile(path, QStringLiteral("SELECT count(*) FROM fn_documents WHERE type = 3")), 1);
+}
+
+// A start that cannot read the header of the register's own, stamped file notes the damage for the other programs and
+// the next start, as a start that cannot read a record does.
+TEST(DamagedStoreReset, AStartThatCannotReadTheStampedFileNotesTheDamage)
+{
+    EmulatorFixture fixture;
+    const QString path = fixture.databasePath();
+    fixture.createRegister();
+    execOnFile(path, {QStringLiteral("PRAGMA user_version = -1")});
+    const AnsweredQuestion declined(always(false));
+    EXPECT_THROW(EmulatedRegister::create(fixture.options()), EStoredFileError);
+    ASSERT_EQ(declined.asked().size(), 1);
+    expectOnlyWhatIsTrue(declined.asked().first());
+    EXPECT_TRUE(QFileInfo(noteOf(path)).isFile());
+}
+
+// B meets damage and declines; then another program writes the damaged record back as it was (as a backup restored
+// would), without a reset. B's next call finds the file whole: it is not done and says so, B's note of the damage
+// goes, and the call after it works on the register as the file holds it.
+TEST(DamagedStoreReset, TheDamageEndsOnceTheFileReadsWholeAgain)
+{
+    EmulatorFixture fixture;
+    const QString path = fixture.databasePath();
+    auto device = fixture.createRegister();
+    TZelfa driver(device);
+    ASSERT_EQ(registerFiscalStorage(driver), 0);
+    ASSERT_EQ(driver.OpenSession(), 0);
+    QString shift;
+    onOwnConnection(path, [&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral("SELECT json FROM device_state WHERE part = 'shift'")) && query.next());
+        shift = query.value(0).toString();
+    });
+    damageRecordForEveryProgram(path, "shift");
+    {
+        const AnsweredQuestion declined(always(false));
+        EXPECT_THROW(driver.GetECRStatus(), EDispatchError);
+        ASSERT_EQ(declined.asked().size(), 1);
+    }
+    ASSERT_TRUE(QFileInfo::exists(noteOf(path)));
+    onOwnConnection(path, [&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.prepare(QStringLiteral("UPDATE device_state SET json = ? WHERE part = 'shift'")));
+        query.addBindValue(shift);
+        ASSERT_TRUE(query.exec());
+    });
+
+    const AnsweredQuestion unexpected([](const QString &message) {
+        ADD_FAILURE() << "asked: " << message.toStdString();
+        return false;
+    });
+    EXPECT_EQ(sellOneReceipt(driver, rub(3)), ResultCodes::RegisterReset);
+    EXPECT_TRUE(driver.get_ResultCodeDescription().contains(QStringLiteral("больше не повреждён")))
+        << driver.get_ResultCodeDescription().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(noteOf(path)));
+    EXPECT_EQ(sellOneReceipt(driver, rub(4)), 0) << driver.get_ResultCodeDescription().toStdString();
+    EXPECT_EQ(numberOnFile(path, QStringLiteral("SELECT count(*) FROM fn_documents WHERE type = 3")), 1);
 }

@@ -595,15 +595,23 @@ TEST(EmulatorStoreRecognition, ARandomFileIsOpenedOnlyWhenItIsTheRegistersAndLef
         EmulatorOptions options;
         options.databasePath = path;
         std::optional<QString> refusal;
+        bool damaged = false;
         try {
             TZelfa driver(EmulatedRegister::create(options));
             EXPECT_EQ(driver.GetECRStatus(), 0) << driver.get_ResultCodeDescription().toStdString();
+        } catch (const EStoredRecordError &e) {
+            refusal = e.message();
+            damaged = true;
         } catch (const Exception &e) {
             refusal = e.message();
         }
         if (refusal) {
             ++refused;
-            const auto after = folderContents(folder.path());
+            auto after = folderContents(folder.path());
+            // The register's own file found damaged gets its damage note beside it, for the other programs.
+            if (damaged) {
+                EXPECT_EQ(after.erase(QStringLiteral("EmulatedRegister.sqlite.damage-met")), 1u) << refusal->toStdString();
+            }
             EXPECT_TRUE(folderKept(before, after)) << refusal->toStdString() << "\nbefore: " << describeFolder(before)
                                          << "\nafter: " << describeFolder(after);
             EXPECT_FALSE(shape.registers && shape.opensIfRegisters) << "its own file refused: " << refusal->toStdString();
