@@ -996,7 +996,7 @@ TEST(EmulatorStoreBeside, TheDamageNoteReplacesWhatIsInItsPlace)
         ASSERT_EQ(::lstat(QFile::encodeName(note).constData(), &written), 0);
         EXPECT_TRUE(S_ISREG(written.st_mode));
         EXPECT_EQ(written.st_mode & 07777, 0600u);
-        EXPECT_TRUE(fileBytes(note).contains("shift")) << fileBytes(note).toStdString();
+        EXPECT_TRUE(QString::fromUtf8(fileBytes(note)).contains(QStringLiteral("«состояние смены»"))) << fileBytes(note).toStdString();
         for (const auto &[name, entry] : folderContents(folder.path())) {
             EXPECT_TRUE(name.startsWith(QLatin1String("EmulatedRegister.sqlite")) && !name.endsWith(QLatin1String(".tmp")))
                 << "left beside the file: " << name.toStdString();
