@@ -686,6 +686,14 @@
         <source>тег %1: %2</source>
         <translation>tag %1: %2</translation>
     </message>
+    <message>
+        <source>Начат документ ФН: чтобы закрыть смену, сначала отмените его (FNCancelDocument).</source>
+        <translation>A fiscal storage document is begun: to close the shift, cancel it first (FNCancelDocument).</translation>
+    </message>
+    <message>
+        <source>%1: номер фискального документа %2, предел %3.</source>
+        <translation>%1: fiscal document number %2, limit %3.</translation>
+    </message>
 </context>
 <context>
     <name>EmulatorDialogs</name>
@@ -1057,10 +1065,6 @@
         <translation>The copy of the damaged emulated register database was not kept in the folder “%1” (%2): %3. The database file is unchanged; the emulator works with it as before the reset.</translation>
     </message>
     <message>
-        <source>Не удалось сбросить эмулятор ККТ в файле «%1»: %2. Файл не изменён.</source>
-        <translation>Could not reset the emulated register in the file “%1”: %2. The file is unchanged.</translation>
-    </message>
-    <message>
         <source>файл не читается</source>
         <translation>the file cannot be read</translation>
     </message>
@@ -1074,7 +1078,183 @@
     </message>
     <message>
         <source>Файл базы данных эмулятора ККТ «%1» перемещён или заменён другим файлом после того, как эмулятор его открыл. Эмулятор ничего в него не записал и не сбрасывает файл, который теперь лежит на этом месте; перезапустите программу.</source>
-        <translation>The emulated register's database file “%1” was moved or replaced by another file after the emulator opened it. The emulator wrote nothing to it and does not reset the file now in its place; restart the program.</translation>
+        <translation>The emulated register&apos;s database file “%1” was moved or replaced by another file after the emulator opened it. The emulator wrote nothing to it and does not reset the file now in its place; restart the program.</translation>
+    </message>
+    <message>
+        <source>Не удалось сбросить эмулятор ККТ в файле «%1»: %2. Сброс отменён, данные в файле остались прежними.</source>
+        <translation>Could not reset the emulated register in the file “%1”: %2. The reset was cancelled; the data in the file is as it was.</translation>
+    </message>
+    <message>
+        <source>Файл базы данных эмулятора ККТ «%1» перемещён или заменён другим файлом после того, как в нём нашлось повреждение. Эмулятор не сбросил файл, который теперь лежит на этом месте, и ничего в него не записал; перезапустите программу.</source>
+        <translation>The emulated register&apos;s database file “%1” was moved or replaced by another file after damage was found in it. The emulator did not reset the file now in its place and wrote nothing to it; restart the program.</translation>
+    </message>
+    <message>
+        <source>Файл базы данных эмулятора ККТ «%1» известен под %2 именами (жёсткие ссылки), и эмулятор его не сбросил: файл не изменён, копия не сохранена. Оставьте у файла одно имя.</source>
+        <translation>The emulated register&apos;s database file “%1” is known under %2 names (hard links), and the emulator did not reset it: the file is unchanged and no copy was kept. Leave the file one name.</translation>
+    </message>
+    <message>
+        <source>Эмулятор ККТ в файле «%1» сброшен в заводское состояние, копия повреждённого файла сохранена как «%2». Заводское состояние пока записано только в журнал «%1-wal»: другая программа читает файл, и начало файла осталось повреждённым. Закройте программы, работающие с файлом, и запустите эмулятор снова.</source>
+        <translation>The emulated register in the file “%1” was reset to factory state, and a copy of the damaged file was kept as “%2”. The factory state is so far written only to the journal “%1-wal”: another program is reading the file, and the beginning of the file is still damaged. Close the programs that use the file and start the emulator again.</translation>
+    </message>
+    <message>
+        <source>Другая программа сбросила эмулятор ККТ в файле «%1» в заводское состояние; команда не выполнена.</source>
+        <translation>Another program reset the emulated register in the file “%1” to factory state; the command was not executed.</translation>
+    </message>
+    <message>
+        <source>Эмулятор ККТ не может передать его в ОФД и не выполняет команды.</source>
+        <translation>The emulated register cannot send it to the OFD and executes no commands.</translation>
+    </message>
+    <message>
+        <source>Файл не изменён; сбросить эмулятор к заводскому состоянию можно в его настройках.</source>
+        <translation>The file is unchanged; the emulator can be reset to factory state in its settings.</translation>
+    </message>
+    <message>
+        <source>Файл не изменён.</source>
+        <translation>The file is unchanged.</translation>
+    </message>
+    <message>
+        <source>Другая программа уже сбросила эмулятор ККТ в файле «%1» в заводское состояние; файл не изменён.</source>
+        <translation>Another program has already reset the emulated register in the file “%1” to factory state; the file is unchanged.</translation>
+    </message>
+    <message>
+        <source>Файл эмулятора ККТ «%1» больше не повреждён: другая программа сбросила или заменила его. Команда не выполнена.</source>
+        <translation>The emulated register&apos;s file “%1” is no longer damaged: another program reset or replaced it. The command was not executed.</translation>
+    </message>
+    <message>
+        <source>заголовок файла повреждён: это не база данных SQLite</source>
+        <translation>the file&apos;s header is damaged: it is not an SQLite database</translation>
+    </message>
+    <message>
+        <source>«%1» не обычный файл</source>
+        <translation>“%1” is not a regular file</translation>
+    </message>
+    <message>
+        <source>База данных эмулятора ККТ «%1»: %2</source>
+        <translation>The emulated register&apos;s database “%1”: %2</translation>
+    </message>
+    <message>
+        <source>в нём есть триггер «%1», а эмулятор триггеров не создаёт</source>
+        <translation>it holds a trigger “%1”, and the emulator creates no triggers</translation>
+    </message>
+    <message>
+        <source>в нём есть представление «%1», а эмулятор представлений не создаёт</source>
+        <translation>it holds a view “%1”, and the emulator creates no views</translation>
+    </message>
+    <message>
+        <source>в нём есть индекс «%1», а эмулятор таких не создаёт</source>
+        <translation>it holds an index “%1”, which the emulator does not create</translation>
+    </message>
+    <message>
+        <source>файловая система, на которой он лежит, смонтирована только для чтения</source>
+        <translation>the file system it is on is mounted read-only</translation>
+    </message>
+    <message>
+        <source>у пользователя, от имени которого работает программа, нет права читать и записывать его</source>
+        <translation>the user the program runs as may not read and write it</translation>
+    </message>
+    <message>
+        <source>файл защищён от изменений</source>
+        <translation>the file is protected against changes</translation>
+    </message>
+    <message>
+        <source>папка</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>символическая ссылка</source>
+        <translation>a symbolic link</translation>
+    </message>
+    <message>
+        <source>именованный канал (FIFO)</source>
+        <translation>a named pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>файл устройства</source>
+        <translation>a device file</translation>
+    </message>
+    <message>
+        <source>сокет</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>не обычный файл</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>Эмулятор ККТ не открывает базу данных «%1»: журнал «%2» рядом с ней не читается (%3).</source>
+        <translation>The emulated register does not open the database “%1”: the journal “%2” beside it cannot be read (%3).</translation>
+    </message>
+    <message>
+        <source>Эмулятор ККТ не открывает базу данных «%1»: на месте её журнала «%2» находится %3, а не обычный файл, и SQLite открыл бы его как журнал. Уберите «%2» или укажите другой файл.</source>
+        <translation>The emulated register does not open the database “%1”: in the place of its journal “%2” there is %3, not a regular file, and SQLite would open it as the journal. Remove “%2” or choose another file.</translation>
+    </message>
+    <message>
+        <source>Эмулятор ККТ не открывает базу данных «%1»: журнал «%2» рядом с ней нельзя записать: %3.</source>
+        <translation>The emulated register does not open the database “%1”: the journal “%2” beside it cannot be written: %3.</translation>
+    </message>
+    <message>
+        <source>состояние смены</source>
+        <translation>shift state</translation>
+    </message>
+    <message>
+        <source>открытый документ</source>
+        <translation>open document</translation>
+    </message>
+    <message>
+        <source>регистры</source>
+        <translation>registers</translation>
+    </message>
+    <message>
+        <source>таблицы ККТ</source>
+        <translation>register tables</translation>
+    </message>
+    <message>
+        <source>фискальный накопитель</source>
+        <translation>fiscal storage</translation>
+    </message>
+    <message>
+        <source>уведомления о реализации</source>
+        <translation>sale notifications</translation>
+    </message>
+    <message>
+        <source>сервисные настройки</source>
+        <translation>service settings</translation>
+    </message>
+    <message>
+        <source>база товаров</source>
+        <translation>ware base</translation>
+    </message>
+    <message>
+        <source>буфер Z-отчётов</source>
+        <translation>Z-report buffer</translation>
+    </message>
+    <message>
+        <source>платежи Norbix</source>
+        <translation>Norbix payments</translation>
+    </message>
+    <message>
+        <source>фискальная память и ЭКЛЗ</source>
+        <translation>fiscal memory and EKLZ</translation>
+    </message>
+    <message>
+        <source>выгрузка дампа</source>
+        <translation>dump upload</translation>
+    </message>
+    <message>
+        <source>обновление прошивки</source>
+        <translation>firmware update</translation>
+    </message>
+    <message>
+        <source>лента</source>
+        <translation>tape</translation>
+    </message>
+    <message>
+        <source>буфер печати</source>
+        <translation>print buffer</translation>
+    </message>
+    <message>
+        <source>версия состояния</source>
+        <translation>state revision</translation>
     </message>
 </context>
 <context>
@@ -1465,6 +1645,10 @@ Continue anyway?</translation>
     <message>
         <source>Неизвестная ошибка</source>
         <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>Тест драйвера кассовой техники</source>
+        <translation>Cash register driver test</translation>
     </message>
 </context>
 <context>
@@ -4588,11 +4772,11 @@ Continue anyway?</translation>
     </message>
     <message>
         <source>Сбросить ККТ в заводское состояние? Файл эмулятора повреждён: его копия сохранится рядом, а регистрация, смены, документы ФН, счетчики, таблицы и лента начнутся заново.</source>
-        <translation>Reset the register to factory state? The emulator's file is damaged: a copy of it is kept beside it, and registration, shifts, FN documents, counters, tables and the tape start anew.</translation>
+        <translation>Reset the register to factory state? The emulator&apos;s file is damaged: a copy of it is kept beside it, and registration, shifts, FN documents, counters, tables and the tape start anew.</translation>
     </message>
     <message>
         <source>Копия повреждённого файла эмулятора сохранена под именем «%1».</source>
-        <translation>A copy of the emulator's damaged file was kept as “%1”.</translation>
+        <translation>A copy of the emulator&apos;s damaged file was kept as “%1”.</translation>
     </message>
 </context>
 <context>
@@ -9781,12 +9965,12 @@ or newer and a subscription for Q3 2022</translation>
 <context>
     <name>untDriver</name>
     <message>
-        <source>Ошибка создания объекта драйвера: </source>
-        <translation>Error creating the driver object: </translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; не является целым числом</source>
         <translation>&apos;%1&apos; is not an integer</translation>
+    </message>
+    <message>
+        <source>Не удалось создать объект драйвера: </source>
+        <translation>Could not create the driver object: </translation>
     </message>
 </context>
 <context>
@@ -9825,6 +10009,13 @@ or newer and a subscription for Q3 2022</translation>
     <message>
         <source>&apos;%1&apos; не является допустимым числом с плавающей точкой</source>
         <translation>&apos;%1&apos; is not a valid floating point value</translation>
+    </message>
+</context>
+<context>
+    <name>wizard</name>
+    <message>
+        <source>Ошибка %1, %2</source>
+        <translation>Error %1, %2</translation>
     </message>
 </context>
 </TS>
