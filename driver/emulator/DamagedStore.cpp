@@ -410,6 +410,20 @@ QString keptName(const QString &path)
     return name;
 }
 
+void readWhatCallsNeed(EmulatorDatabase &database, const DeviceModel &model)
+{
+    const FiscalStorage &fiscal = model.fiscal;
+    if (fiscal.unsentCount() > 0)
+        (void)fiscal.documentDate(database, fiscal.firstUnsentDocument());
+    QStringList problems;
+    SqlStatement &check = database.statement(QStringLiteral("PRAGMA quick_check"));
+    while (check.next())
+        if (check.text(0) != QLatin1String("ok"))
+            problems << check.text(0);
+    if (!problems.isEmpty())
+        throw StoredRecord::unreadableFile(database.path(), problems.join(QStringLiteral("; ")));
+}
+
 std::optional<QString> damageIn(const QString &path)
 {
     try {
@@ -420,16 +434,7 @@ std::optional<QString> damageIn(const QString &path)
         model.load();
         database.beginRead();
         try {
-            const FiscalStorage &fiscal = model.fiscal;
-            if (fiscal.unsentCount() > 0)
-                (void)fiscal.documentDate(database, fiscal.firstUnsentDocument());
-            QStringList problems;
-            SqlStatement &check = database.statement(QStringLiteral("PRAGMA quick_check"));
-            while (check.next())
-                if (check.text(0) != QLatin1String("ok"))
-                    problems << check.text(0);
-            if (!problems.isEmpty())
-                throw StoredRecord::unreadableFile(path, problems.join(QStringLiteral("; ")));
+            readWhatCallsNeed(database, model);
         } catch (...) {
             database.rollback();
             throw;

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class DeviceModel;
+class EmulatorDatabase;
 class QRandomGenerator;
 
 // The reset of a register file found damaged. It is never renamed (StoreFileLocks.h): a byte copy of the file and its
@@ -35,6 +37,10 @@ struct ResetResult
     ResetOutcome outcome = ResetOutcome::AlreadyReset;
     QString keptCopy; // for ResetOutcome::Reset
 };
+
+// Reads what every call reads beyond the state the model loaded, inside the caller's transaction: the first document
+// waiting for the OFD, and SQLite's quick check of the file. Throws EStoredRecordError with the damage found.
+void readWhatCallsNeed(EmulatorDatabase &database, const DeviceModel &model);
 
 // What a start checks of a register file noted damaged, on the file at path (which must be there) as it is now: the
 // state loads as the device model loads it, the first document waiting for the OFD reads and SQLite's quick check

@@ -995,18 +995,7 @@ std::shared_ptr<EmulatedRegister> EmulatedRegister::create(EmulatorOptions optio
 
 void EmulatedRegister::readWhatCallsNeed()
 {
-    const FiscalStorage &fiscal = model().fiscal;
-    if (fiscal.unsentCount() > 0)
-        (void)fiscal.documentDate(database(), fiscal.firstUnsentDocument());
-    QStringList problems;
-    SqlStatement &check = database().statement(QStringLiteral("PRAGMA quick_check"));
-    while (check.next()) {
-        const QString problem = check.text(0);
-        if (problem != QLatin1String("ok"))
-            problems << problem;
-    }
-    if (!problems.isEmpty())
-        throw StoredRecord::unreadableFile(database().path(), problems.join(QStringLiteral("; ")));
+    DamagedStore::readWhatCallsNeed(database(), model());
 }
 
 void EmulatedRegister::checkNotedDamage()

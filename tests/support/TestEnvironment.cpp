@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QUuid>
@@ -155,4 +156,40 @@ void overwriteTablePage(const QString &databasePath, const char *table)
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.seek((page - 1) * pageSize));
     ASSERT_EQ(file.write(QByteArray(pageSize, '\xA5')), pageSize);
+}
+
+AnsweredQuestion::AnsweredQuestion(std::function<bool(const QString &question)> answer)
+{
+    EmulatedRegister::setDamagedStateQuestion([this, answer = std::move(answer)](const QString &question) {
+        FAsked << question;
+        return answer(question);
+    });
+}
+
+AnsweredQuestion::~AnsweredQuestion()
+{
+    EmulatedRegister::setDamagedStateQuestion({});
+}
+
+std::function<bool(const QString &)> always(bool answer)
+{
+    return [answer](const QString &) { return answer; };
+}
+
+bool readUntil(QProcess &child, QByteArray &output, const std::function<bool(const QByteArray &)> &done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done(output)) {
+        if (waited.elapsed() > 60000 || (child.state() == QProcess::NotRunning && child.bytesAvailable() == 0))
+            return false;
+        child.waitForReadyRead(100);
+        output += child.readAll();
+    }
+    return true;
+}
+
+bool readUntil(QProcess &child, QByteArray &output, const char *text)
+{
+    return readUntil(child, output, [text](const QByteArray &read) { return read.contains(text); });
 }

@@ -63,6 +63,28 @@ int32_t registerFiscalStorage(TZelfa &driver);
 // The bytes of a file; none when it cannot be read.
 QByteArray fileBytes(const QString &path);
 
+// The damaged-state question answered by `answer` while it lives; keeps the questions asked.
+class AnsweredQuestion final
+{
+public:
+    explicit AnsweredQuestion(std::function<bool(const QString &question)> answer);
+    ~AnsweredQuestion();
+    AnsweredQuestion(const AnsweredQuestion &) = delete;
+    AnsweredQuestion &operator=(const AnsweredQuestion &) = delete;
+
+    const QStringList &asked() const { return FAsked; }
+
+private:
+    QStringList FAsked;
+};
+// The same answer to every question.
+std::function<bool(const QString &)> always(bool answer);
+
+// Reads a child's output until `done` holds for it, for a minute at most; false when the child ended first.
+bool readUntil(QProcess &child, QByteArray &output, const std::function<bool(const QByteArray &)> &done);
+// The same until the output holds `text`.
+bool readUntil(QProcess &child, QByteArray &output, const char *text);
+
 // Runs a child test of this test program, with these variables added to its environment, its output and errors merged.
 void startChildTest(QProcess &process, const char *test, std::initializer_list<std::pair<const char *, QString>> variables);
 

@@ -44,33 +44,6 @@ const QString ResetSignal = QStringLiteral(".reset");
 constexpr const char *Ready = "[ready]";
 const QString StopSignal = QStringLiteral(".stop");
 
-// The damaged-state question answered by `answer` while it lives; counts the questions.
-class AnsweredQuestion final
-{
-public:
-    explicit AnsweredQuestion(std::function<bool()> answer)
-        : AnsweredQuestion(std::function<bool(const QString &)>([answer = std::move(answer)](const QString &) {
-              return answer();
-          }))
-    {
-    }
-    explicit AnsweredQuestion(std::function<bool(const QString &question)> answer)
-    {
-        EmulatedRegister::setDamagedStateQuestion([this, answer = std::move(answer)](const QString &question) {
-            ++FAsked;
-            return answer(question);
-        });
-    }
-    ~AnsweredQuestion() { EmulatedRegister::setDamagedStateQuestion({}); }
-    AnsweredQuestion(const AnsweredQuestion &) = delete;
-    AnsweredQuestion &operator=(const AnsweredQuestion &) = delete;
-
-    int asked() const { return FAsked; }
-
-private:
-    int FAsked = 0;
-};
-
 EmulatorOptions optionsFor(const QString &path)
 {
     EmulatorOptions options;
@@ -124,19 +97,6 @@ QStringList everythingIn(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-// Reads the child's output until it holds `text`, for a minute at most.
-bool readUntil(QProcess &child, QByteArray &output, const char *text)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!output.contains(text)) {
-        if (waited.elapsed() > 60000 || (child.state() == QProcess::NotRunning && child.bytesAvailable() == 0))
-            return false;
-        child.waitForReadyRead(100);
-        output += child.readAll();
-    }
-    return true;
-}
 
 void touch(const QString &name)
 {
@@ -248,7 +208,7 @@ TEST(DamagedStoreCopyChild, StartsAndAgreesOnceTheOtherHasReset)
     const QString path = qEnvironmentVariable(LateDatabaseVariable);
     if (path.isEmpty())
         GTEST_SKIP() << "run by DamagedStoreCopy.ASecondYesToDamageThatHidTheResetIdWritesNothing";
-    const AnsweredQuestion agreed([&] {
+    const AnsweredQuestion agreed([&](const QString &) {
         std::printf("%s\n", LateAsked);
         std::fflush(stdout);
         QElapsedTimer waited;
@@ -272,7 +232,7 @@ TEST(DamagedStoreCopyChild, ResetsUntilKilled)
     const QString path = qEnvironmentVariable(KilledDatabaseVariable);
     if (path.isEmpty())
         GTEST_SKIP() << "run by DamagedStoreCopy.AResetKilledLeavesAWholeCopyOrNoneAndNothingInTheTemporaryFolder";
-    const AnsweredQuestion agreed([] { return true; });
+    const AnsweredQuestion agreed(always(true));
     try {
         EmulatedRegister::create(optionsFor(path));
     } catch (const Exception &e) {
@@ -337,14 +297,14 @@ TEST_P(ResetUnderATakenPlace, WritesNothingAndSaysWhy)
     damageRecordForEveryProgram(realIn(folder), "shift");
     QByteArray damaged;
     QByteArray damagedJournal;
-    const AnsweredQuestion agreed([&] {
+    const AnsweredQuestion agreed([&](const QString &) {
         damaged = fileBytes(realIn(folder));
         damagedJournal = fileBytes(realIn(folder) + QStringLiteral("-wal"));
         place.takePlace(folder);
         return true;
     });
     const std::optional<QString> message = callMeetingTheDamage(driver);
-    ASSERT_EQ(agreed.asked(), 1);
+    ASSERT_EQ(agreed.asked().size(), 1);
     ASSERT_TRUE(message);
     EXPECT_TRUE(message->contains(QStringLiteral("«%1»").arg(path))) << message->toStdString();
     EXPECT_TRUE(message->contains(QString::fromUtf8(place.said))) << message->toStdString();
@@ -420,13 +380,13 @@ TEST(DamagedStoreCopy, ASecondYesToDamageThatHidTheResetIdWritesNothing)
 
         std::shared_ptr<EmulatedRegister> first;
         {
-            const AnsweredQuestion agreed([] { return true; });
+            const AnsweredQuestion agreed(always(true));
             try {
                 first = EmulatedRegister::create(fixture.options());
             } catch (const Exception &e) {
                 FAIL() << e.message().toStdString();
             }
-            ASSERT_EQ(agreed.asked(), 1);
+            ASSERT_EQ(agreed.asked().size(), 1);
         }
         ASSERT_EQ(databaseCopiesBeside(path).size(), 1);
         TZelfa driver(first);
@@ -462,10 +422,10 @@ TEST(DamagedStoreCopy, AFileWithAnUnreadableHeaderHeldByAnotherProgramIsReset)
     const QByteArray damaged = fileBytes(path);
 
     {
-        const AnsweredQuestion agreed([] { return true; });
+        const AnsweredQuestion agreed(always(true));
         try {
             TZelfa driver(EmulatedRegister::create(fixture.options()));
-            EXPECT_EQ(agreed.asked(), 1);
+            EXPECT_EQ(agreed.asked().size(), 1);
             EXPECT_EQ(driver.FNGetStatus(), 0);
         } catch (const Exception &e) {
             ADD_FAILURE() << e.message().toStdString();
@@ -477,7 +437,7 @@ TEST(DamagedStoreCopy, AFileWithAnUnreadableHeaderHeldByAnotherProgramIsReset)
 
     touch(path + StopSignal);
     ASSERT_TRUE(holder.waitForFinished(60000));
-    const AnsweredQuestion unexpected([] {
+    const AnsweredQuestion unexpected([](const QString &) {
         ADD_FAILURE() << "asked again";
         return false;
     });
@@ -502,10 +462,10 @@ std::optional<QString> resetAfterTheHeaderIsOverwritten(const EmulatorFixture &f
     beforeTheDamage();
     execOnFile(path, {QStringLiteral("INSERT INTO settings (name, value) VALUES ('Another', 1)")});
     overwriteBytes(path, 0, QByteArray(100, '\x5A'));
-    const AnsweredQuestion agreed([] { return true; });
+    const AnsweredQuestion agreed(always(true));
     try {
         const int32_t result = driver.GetECRStatus();
-        EXPECT_EQ(agreed.asked(), 1);
+        EXPECT_EQ(agreed.asked().size(), 1);
         EXPECT_EQ(result, ResultCodes::RegisterReset) << driver.get_ResultCodeDescription().toStdString();
         return std::nullopt;
     } catch (const EDispatchError &e) {
@@ -523,7 +483,7 @@ TEST(DamagedStoreCopy, AResetOfAnOverwrittenHeaderLeavesAFileEveryStartOpens)
     const std::optional<QString> failure = resetAfterTheHeaderIsOverwritten(fixture, [] {});
     EXPECT_FALSE(failure) << failure.value_or(QString()).toStdString();
     EXPECT_EQ(databaseCopiesBeside(fixture.databasePath()).size(), 1);
-    const AnsweredQuestion unexpected([] {
+    const AnsweredQuestion unexpected([](const QString &) {
         ADD_FAILURE() << "asked again";
         return false;
     });
@@ -550,9 +510,9 @@ TEST(DamagedStoreCopy, AStartOnAnOverwrittenHeaderThatANoteNamesIsAskedAboutTheD
         foldBack(path);
         execOnFile(path, {QStringLiteral("INSERT INTO settings (name, value) VALUES ('Another', 1)")});
         overwriteBytes(path, 0, QByteArray(100, '\x5A'));
-        const AnsweredQuestion declined([] { return false; });
+        const AnsweredQuestion declined(always(false));
         EXPECT_THROW(driver.GetECRStatus(), EDispatchError);
-        EXPECT_EQ(declined.asked(), 1);
+        EXPECT_EQ(declined.asked().size(), 1);
     }
     QString question;
     const AnsweredQuestion agreed([&](const QString &text) {
@@ -565,7 +525,7 @@ TEST(DamagedStoreCopy, AStartOnAnOverwrittenHeaderThatANoteNamesIsAskedAboutTheD
     } catch (const Exception &e) {
         FAIL() << e.message().toStdString();
     }
-    EXPECT_EQ(agreed.asked(), 1);
+    EXPECT_EQ(agreed.asked().size(), 1);
     EXPECT_FALSE(question.contains(QStringLiteral("другой программы"))) << question.toStdString();
     EXPECT_TRUE(question.contains(QStringLiteral("«%1»").arg(path))) << question.toStdString();
     EXPECT_EQ(databaseCopiesBeside(path).size(), 1);
@@ -633,7 +593,7 @@ TEST(DamagedStoreCopy, AResetKilledLeavesAWholeCopyOrNoneAndNothingInTheTemporar
         EXPECT_EQ(fileBytes(path), damaged);
         EXPECT_EQ(fileBytes(path + QStringLiteral("-wal")), damagedJournal);
         {
-            const AnsweredQuestion agreed([] { return true; });
+            const AnsweredQuestion agreed(always(true));
             ASSERT_NO_THROW(EmulatedRegister::create(fixture.options()));
         }
         const QStringList kept = databaseCopiesBeside(path);
@@ -678,7 +638,7 @@ TEST(DamagedStoreCopy, AFailedWriteSaysTheCauseAndTheFile)
                               .arg(QFileInfo(path).size())});
         const QByteArray before = fileBytes(path);
         FileSizeLimit limit;
-        const AnsweredQuestion agreed([&] {
+        const AnsweredQuestion agreed([&](const QString &) {
             limit.set(room.limit(QFileInfo(path).size(), QFileInfo(path + QStringLiteral("-wal")).size()));
             return true;
         });

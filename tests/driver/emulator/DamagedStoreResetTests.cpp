@@ -86,32 +86,6 @@ QString noteOf(const QString &realFile)
     return realFile + QStringLiteral(".damage-met");
 }
 
-// The damaged-state question answered by `answer` while it lives; keeps the questions.
-class AnsweredQuestion final
-{
-public:
-    explicit AnsweredQuestion(std::function<bool(const QString &)> answer)
-    {
-        EmulatedRegister::setDamagedStateQuestion([this, answer = std::move(answer)](const QString &message) {
-            FAsked << message;
-            return answer(message);
-        });
-    }
-    ~AnsweredQuestion() { EmulatedRegister::setDamagedStateQuestion({}); }
-    AnsweredQuestion(const AnsweredQuestion &) = delete;
-    AnsweredQuestion &operator=(const AnsweredQuestion &) = delete;
-
-    const QStringList &asked() const { return FAsked; }
-
-private:
-    QStringList FAsked;
-};
-
-std::function<bool(const QString &)> always(bool answer)
-{
-    return [answer](const QString &) { return answer; };
-}
-
 int32_t sellOneReceipt(TZelfa &driver, Currency price)
 {
     driver.put_StringForPrinting(QStringLiteral("Товар"));
@@ -137,20 +111,6 @@ std::shared_ptr<EmulatedRegister> registerOfChild(const QString &path)
     options.databasePath = path;
     options.clock = [clock = EmulatorFixture().clock] { return clock; };
     return EmulatedRegister::create(options);
-}
-
-// Reads the child's output until `done` holds for it, for a minute at most.
-bool readUntil(QProcess &child, QByteArray &output, const std::function<bool(const QByteArray &)> &done)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done(output)) {
-        if (waited.elapsed() > 60000 || (child.state() == QProcess::NotRunning && child.bytesAvailable() == 0))
-            return false;
-        child.waitForReadyRead(100);
-        output += child.readAll();
-    }
-    return true;
 }
 
 void waitForFile(const QString &name)
