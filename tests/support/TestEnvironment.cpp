@@ -193,3 +193,13 @@ bool readUntil(QProcess &child, QByteArray &output, const char *text)
 {
     return readUntil(child, output, [text](const QByteArray &read) { return read.contains(text); });
 }
+
+void damageRecordForEveryProgram(const QString &path, const char *part)
+{
+    execOnFile(path, {QStringLiteral("BEGIN IMMEDIATE"),
+                      QStringLiteral("UPDATE device_state SET version = version + 1 WHERE part = 'revision'"),
+                      QStringLiteral("UPDATE device_state SET json = '{\"broken\": tru', version = (SELECT version "
+                                     "FROM device_state WHERE part = 'revision') WHERE part = '%1'")
+                          .arg(QLatin1String(part)),
+                      QStringLiteral("COMMIT")});
+}

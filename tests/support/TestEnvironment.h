@@ -96,6 +96,9 @@ void execOnFile(const QString &path, const QStringList &statements);
 // The first column of the first row a query gives on its own connection to the file; -1 when it gives none.
 qint64 numberOnFile(const QString &path, const QString &statement);
 
+// Damages the record of a part so that every program reads it at its next call: it is stamped with the next revision.
+void damageRecordForEveryProgram(const QString &path, const char *part);
+
 // Fills the first page of a table of a register's file with bytes no page starts with, as a failing disk would:
 // SQLite then finds the file malformed. The file's -wal is folded into it first, so that the page is the one read.
 void overwriteTablePage(const QString &databasePath, const char *table);

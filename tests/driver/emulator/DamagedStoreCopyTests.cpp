@@ -39,7 +39,7 @@ constexpr const char *KillPointVariable = "ZELFA_TEST_KILL_RESET_AT";
 constexpr const char *LateDatabaseVariable = "ZELFA_COPY_TEST_LATE_DATABASE";
 constexpr const char *LateAsked = "[asked]";
 constexpr const char *LateStarted = "[started]";
-const QString ResetSignal = QStringLiteral(".reset");
+const QString AgreeSignal = QStringLiteral(".reset");
 
 constexpr const char *Ready = "[ready]";
 const QString StopSignal = QStringLiteral(".stop");
@@ -123,17 +123,6 @@ void foldBack(const QString &path)
     });
 }
 
-// Damages the record of a part so that every program reads it at its next call: it is stamped with the next revision.
-void damageRecordForEveryProgram(const QString &path, const char *part)
-{
-    execOnFile(path, {QStringLiteral("BEGIN IMMEDIATE"),
-                      QStringLiteral("UPDATE device_state SET version = version + 1 WHERE part = 'revision'"),
-                      QStringLiteral("UPDATE device_state SET json = '{\"broken\": tru', version = (SELECT version "
-                                     "FROM device_state WHERE part = 'revision') WHERE part = '%1'")
-                          .arg(QLatin1String(part)),
-                      QStringLiteral("COMMIT")});
-}
-
 // The program's call that meets damage put in the file. The message it fails with; none when it did not fail.
 std::optional<QString> callMeetingTheDamage(TZelfa &driver)
 {
@@ -213,7 +202,7 @@ TEST(DamagedStoreCopyChild, StartsAndAgreesOnceTheOtherHasReset)
         std::fflush(stdout);
         QElapsedTimer waited;
         waited.start();
-        while (!QFileInfo::exists(path + ResetSignal) && waited.elapsed() < 120000)
+        while (!QFileInfo::exists(path + AgreeSignal) && waited.elapsed() < 120000)
             QThread::msleep(10);
         return true;
     });
@@ -394,7 +383,7 @@ TEST(DamagedStoreCopy, ASecondYesToDamageThatHidTheResetIdWritesNothing)
         ASSERT_EQ(driver.OpenSession(), 0);
         ASSERT_EQ(sellOneReceipt(driver), 0);
         const qint64 documents = documentsIn(path);
-        touch(path + ResetSignal);
+        touch(path + AgreeSignal);
 
         ASSERT_TRUE(other.waitForFinished(60000));
         output += other.readAll();

@@ -63,17 +63,6 @@ const QString ResetSignal = QStringLiteral(".reset");
 // What a child reports for a call that threw.
 constexpr int32_t CallThrew = -1000;
 
-// Damages the record of a part so that every program reads it at its next call: it is stamped with the next revision.
-void damageRecordForEveryProgram(const QString &path, const char *part)
-{
-    execOnFile(path, {QStringLiteral("BEGIN IMMEDIATE"),
-                         QStringLiteral("UPDATE device_state SET version = version + 1 WHERE part = 'revision'"),
-                         QStringLiteral("UPDATE device_state SET json = '{\"broken\": tru', version = (SELECT version "
-                                        "FROM device_state WHERE part = 'revision') WHERE part = '%1'")
-                             .arg(QLatin1String(part)),
-                         QStringLiteral("COMMIT")});
-}
-
 // The copies a reset kept beside the real file, by name, and their -wal.
 QStringList copiesKept(const QString &realFile)
 {
