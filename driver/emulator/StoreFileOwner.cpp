@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <initializer_list>
+#include <map>
 #include <utility>
 #include <vector>
 #include <fcntl.h>
@@ -83,17 +84,33 @@ int applicationId(sqlite3 *db)
     return query.next() ? static_cast<int>(query.integer(0)) : 0;
 }
 
+// A table's columns: each name with its place in the key (0 for a column not in it).
+using TableColumns = std::vector<std::pair<QString, qint64>>;
+
+// Whose tables' shapes are checked: a stamped file is the register's by its stamp, and only the table read before
+// its state loads (the settings) is looked at; the state's own tables name what is wrong as they are read.
+enum class Shapes { EveryTable, SettingsOnly };
+
+// The columns of the tables of the file's main schema, read by one statement.
+std::map<QString, TableColumns> columnsOfTables(sqlite3 *db, Shapes shapes)
+{
+    SqlStatement columns(db, QStringLiteral("SELECT m.name, c.name, c.pk FROM main.sqlite_schema AS m, "
+                                            "pragma_table_info(m.name, 'main') AS c WHERE m.type = 'table'%1")
+                                 .arg(shapes == Shapes::SettingsOnly ? QStringLiteral(" AND m.name = 'settings'")
+                                                                     : QString()));
+    std::map<QString, TableColumns> tables;
+    while (columns.next())
+        tables[columns.text(0)].emplace_back(columns.text(1), columns.integer(2));
+    return tables;
+}
+
 // Throws when the table's columns are not one of the shapes the register gave it: its key in order, then only
 // columns of its own.
-void checkShape(sqlite3 *db, const QString &path, const KnownTable &table)
+void checkShape(const QString &path, const KnownTable &table, const TableColumns &columns)
 {
-    SqlStatement columns(db, QStringLiteral("SELECT name, pk FROM pragma_table_info(?)"));
-    columns.bind(0, QString::fromLatin1(table.name));
     int keyColumns = 0;
     bool shaped = true;
-    while (columns.next()) {
-        const QString column = columns.text(0);
-        const qint64 keyPosition = columns.integer(1);
+    for (const auto &[column, keyPosition] : columns) {
         const auto matches = [&](const char *name) { return column == QLatin1String(name); };
         if (keyPosition > 0) {
             ++keyColumns;
@@ -136,7 +153,7 @@ QString foreignObject(const QString &type, const QString &name)
 // its main schema: a trigger or a view would run at the register's own reads and writes, and every release made only
 // its tables and the indexes SQLite makes for their keys. Tables SQLite keeps for itself (sqlite_sequence, the
 // statistics of ANALYZE) are its own.
-std::vector<const KnownTable *> registersTables(sqlite3 *db, const QString &path)
+std::vector<const KnownTable *> registersTables(sqlite3 *db, const QString &path, Shapes shapes)
 {
     SqlStatement objects(db, QStringLiteral("SELECT type, name, substr(sql, 1, 13) = 'CREATE TABLE ', sql "
                                             "FROM main.sqlite_schema ORDER BY type = 'table' DESC, name"));
@@ -158,8 +175,14 @@ std::vector<const KnownTable *> registersTables(sqlite3 *db, const QString &path
         }
         throw notTheRegisters(path, foreignObject(type, name));
     }
-    for (const KnownTable *table : tables)
-        checkShape(db, path, *table);
+    if (!tables.empty()) {
+        const std::map<QString, TableColumns> columns = columnsOfTables(db, shapes);
+        for (const KnownTable *table : tables) {
+            const auto found = columns.find(QString::fromLatin1(table->name));
+            if (found != columns.end() || shapes == Shapes::EveryTable)
+                checkShape(path, *table, found == columns.end() ? TableColumns() : found->second);
+        }
+    }
     return tables;
 }
 
@@ -455,7 +478,8 @@ Ownership recognise(sqlite3 *db, const QString &path, const Header &header)
                                                                                      "(application_id %1)")
                                             .arg(stamp));
         // The stamp says whose the file was, not what has been put into it since.
-        const std::vector<const KnownTable *> tables = registersTables(db, path);
+        const std::vector<const KnownTable *> tables =
+            registersTables(db, path, stamp == Stamp ? Shapes::SettingsOnly : Shapes::EveryTable);
         if (stamp == Stamp)
             return Ownership::Stamped;
         for (const char *required : EveryReleaseTables) {
