@@ -110,7 +110,9 @@ void checkShape(const QString &path, const KnownTable &table, const TableColumns
 {
     int keyColumns = 0;
     bool shaped = true;
-    for (const auto &[column, keyPosition] : columns) {
+    for (const auto &entry : columns) {
+        const QString &column = entry.first;
+        const qint64 keyPosition = entry.second;
         const auto matches = [&](const char *name) { return column == QLatin1String(name); };
         if (keyPosition > 0) {
             ++keyColumns;
