@@ -377,14 +377,10 @@ std::optional<QString> EmulatedRegister::resetDamagedStore(const QString &keptNa
     // The register goes on with its store until the file is reset; then it takes a new store on the same file.
     const DamagedStore::ResetResult reset =
         DamagedStore::resetInPlace(path, keptName, {damage.file, damage.resetId}, FRandom);
-    if (reset.outcome == DamagedStore::ResetOutcome::AlreadyReset) {
-        // The damage this program met is gone with the file it was in; a note in place now is of newer damage.
-        if (StoreFileLocks *guard = database().fileGuard())
-            guard->forgetDamage();
-        openStore(path);
-        return std::nullopt;
-    }
     openStore(path);
+    // Another program reset the file: the damage this program met is forgotten with it (DamagedStore::resetInPlace).
+    if (reset.outcome == DamagedStore::ResetOutcome::AlreadyReset)
+        return std::nullopt;
     return reset.keptCopy;
 }
 
@@ -857,7 +853,7 @@ void EmulatedRegister::meetDamage(const EStoredRecordError &damage)
 void EmulatedRegister::throwIfDamageGone(const StoreFileLocks::Damage &met)
 {
     try {
-        model().reread([this] { readWhatCallsNeed(); });
+        model().reread([this] { DamagedStore::readWhatCallsNeed(database(), model()); });
     } catch (const ERegisterReplaced &) {
         endDamage(met);
         throw;
@@ -985,17 +981,10 @@ std::shared_ptr<EmulatedRegister> EmulatedRegister::create(EmulatorOptions optio
         return device;
     }
     QRandomGenerator random = options.seed ? QRandomGenerator(*options.seed) : QRandomGenerator::securelySeeded();
-    const DamagedStore::ResetResult reset =
-        DamagedStore::resetInPlace(path, *keptName, {damage->file, damage->resetId}, random);
-    // Another program reset the file while the user was asked: the damage met is gone with it, noted or not.
-    if (reset.outcome == DamagedStore::ResetOutcome::AlreadyReset && hold->guard())
-        hold->guard()->forgetDamage();
+    // Another program may have reset the file while the user was asked: then nothing is written, and the damage met is
+    // forgotten with it, noted or not.
+    DamagedStore::resetInPlace(path, *keptName, {damage->file, damage->resetId}, random);
     return std::make_shared<EmulatedRegister>(options);
-}
-
-void EmulatedRegister::readWhatCallsNeed()
-{
-    DamagedStore::readWhatCallsNeed(database(), model());
 }
 
 void EmulatedRegister::checkNotedDamage()
@@ -1004,7 +993,7 @@ void EmulatedRegister::checkNotedDamage()
     if (!guard || !guard->note())
         return;
     try {
-        readStored([this] { readWhatCallsNeed(); });
+        readStored([this] { DamagedStore::readWhatCallsNeed(database(), model()); });
     } catch (const EStoredRecordError &e) {
         FStore->noteDamage(e.message());
         throw;

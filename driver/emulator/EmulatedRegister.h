@@ -240,9 +240,6 @@ private:
     void throwIfDamageGone(const StoreFileLocks::Damage &met);
     // The damage met has ended for this program: its commits and checkpoints go on, and its note, if still in place, goes.
     void endDamage(const StoreFileLocks::Damage &met);
-    // Reads, in the transaction open, what every call needs beyond the state (the first document waiting for the OFD)
-    // and SQLite's quick check of the file; throws the damage it meets.
-    void readWhatCallsNeed();
     // Resets the damaged file in place (DamagedStore::resetInPlace) and takes a new store on it; the copy's name, none
     // when another program had reset the file. Throws Exception with the store as it was when the reset fails.
     std::optional<QString> resetDamagedStore(const QString &keptName, const StoreFileLocks::Damage &damage);

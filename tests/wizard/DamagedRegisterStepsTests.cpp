@@ -23,14 +23,6 @@ namespace {
 
 constexpr const char *ResetWords = "Эмулятор ККТ сброшен в заводское состояние, команда не выполнена";
 
-// The shift's record no longer JSON, written as a newer revision: the next call that loads the state meets it.
-void breakTheShiftRecord(const QString &path)
-{
-    execOnFile(path, {QStringLiteral("UPDATE device_state SET version = version + 1 WHERE part = 'revision'"),
-                         QStringLiteral("UPDATE device_state SET json = '{', version = (SELECT version FROM device_state "
-                                        "WHERE part = 'revision') WHERE part = 'shift'")});
-}
-
 // The wizard on a registered register whose shift is closed and whose documents have reached the OFD, at the state
 // check before a re-registration without a new FN.
 class WizardOnARegisterDamagedUnderIt : public WizardPageTest
@@ -103,7 +95,7 @@ TEST_P(ResetUnderAStep, KeepsThePageAndSaysSo)
     const int startIndex = window->PageIndex();
     const QString startTitle = title();
 
-    ASSERT_NO_FATAL_FAILURE(breakTheShiftRecord(emulator.databasePath()));
+    ASSERT_NO_FATAL_FAILURE(damageRecordForEveryProgram(emulator.databasePath(), "shift"));
     prompts.answerQuestion(true);
     GetParam().press(*this);
     ASSERT_EQ(prompts.questions().size(), 1) << "the damage was not met";
@@ -148,7 +140,7 @@ TEST_F(WizardOnARegisterDamagedUnderIt, APageButtonAsksOncePerPress)
 {
     ASSERT_NO_FATAL_FAILURE(openAtTheStateCheck());
     TParamPage *stateCheck = Controller().CurrentPage;
-    ASSERT_NO_FATAL_FAILURE(breakTheShiftRecord(emulator.databasePath()));
+    ASSERT_NO_FATAL_FAILURE(damageRecordForEveryProgram(emulator.databasePath(), "shift"));
 
     prompts.answerQuestion(false);
     Named<QPushButton>(*stateCheck, "btnSyncDateTime").click();

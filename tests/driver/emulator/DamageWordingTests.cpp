@@ -18,9 +18,7 @@ constexpr const char *ResetAdvice = "Файл не изменён; сброси�
 // The shift's record no longer JSON, written as a newer revision, so that a running register reads it again.
 void damageTheShiftRecord(const QString &path)
 {
-    execOnFile(path, {QStringLiteral("UPDATE device_state SET version = version + 1 WHERE part = 'revision'"),
-                         QStringLiteral("UPDATE device_state SET json = '{', version = (SELECT version FROM device_state "
-                                        "WHERE part = 'revision') WHERE part = 'shift'")});
+    damageRecordForEveryProgram(path, "shift");
 }
 
 // The tape's newest row read back as a feed past what it holds: only a call that reads the tape meets it.
